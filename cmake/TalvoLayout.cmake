@@ -1,0 +1,59 @@
+# The build tree is laid out like an installation:
+#   bin/   the programs, lib/   every library and module,
+#   share/talvo/help/   the help files, tests/   the test programs.
+include(GNUInstallDirs)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+set(TALVO_HELP_BUILD_DIR ${CMAKE_BINARY_DIR}/share/talvo/help)
+set(TALVO_TEST_BUILD_DIR ${CMAKE_BINARY_DIR}/tests)
+file(MAKE_DIRECTORY ${TALVO_HELP_BUILD_DIR})
+
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
+set(CMAKE_INSTALL_RPATH "$ORIGIN")
+set(CMAKE_CXX_VISIBILITY_PRESET default)
+
+# Warnings for our own code; outside headers come in as system headers.
+add_compile_options(-Wall -Wextra)
+
+# A shared library of the system: SONAME, $ORIGIN run path, installed to lib/.
+function(talvo_library name)
+  cmake_parse_arguments(A "MODULE" "" "SOURCES" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+    INSTALL_RPATH "$ORIGIN")
+  if(A_MODULE)
+    # Modules are loaded by path; they carry no version suffix.
+    set_target_properties(${name} PROPERTIES VERSION "" SOVERSION "")
+  endif()
+  install(TARGETS ${name} LIBRARY DESTINATION lib RUNTIME DESTINATION bin)
+endfunction()
+
+# A program of the installation in bin/.
+function(talvo_program name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
+# One GoogleTest executable per library, registered with ctest.
+# GUI tests run headless; fixtures are reached through compile definitions.
+function(talvo_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEFS" ${ARGN})
+  if(NOT TALVO_BUILD_TESTS)
+    return()
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE ${A_DEFS}
+    TALVO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${TALVO_TEST_BUILD_DIR}
+    INSTALL_RPATH "$ORIGIN/../lib")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_USER_DIR=${CMAKE_BINARY_DIR}/test-user;LC_ALL=C.UTF-8"
+    TIMEOUT 600)
+endfunction()
