@@ -65,9 +65,14 @@ TEST(ParameterList, OwnsItsValuesAndCopiesDeeply)
         EXPECT_EQ((std::vector<std::string>{"a", "b"}), assigned.names());
         EXPECT_EQ(6, Counted::alive);
 
+        list.set("c", list.get("b")); // moves: owned once, deleted once
+        EXPECT_EQ((std::vector<std::string>{"a", "c"}), list.names());
+        EXPECT_EQ(6, Counted::alive);
+        list.set("b", new Counted(2));
+
         ParameterList moved(std::move(copy));
         EXPECT_EQ(30, moved.get("a")->toInt());
-        EXPECT_EQ(6, Counted::alive);
+        EXPECT_EQ(7, Counted::alive);
     }
     EXPECT_EQ(0, Counted::alive);
 }
