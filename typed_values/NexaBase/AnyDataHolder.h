@@ -1,0 +1,142 @@
+#ifndef NEXABASE_ANYDATAHOLDER_H
+#define NEXABASE_ANYDATAHOLDER_H
+
+#include <NexaBase/Any.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+namespace NexaBase {
+
+// Tolerance of equals() for doubles: 2^-52.
+inline constexpr double DFLT_EPS = std::numeric_limits<double>::epsilon();
+
+namespace detail {
+
+// Which operation of another value gives its content as a T. Only the six
+// scalar types have one; any other T converts from nothing.
+template <class T> struct AnyConversion {
+    static constexpr bool available = false;
+};
+template <> struct AnyConversion<std::string> {
+    static constexpr bool available = true;
+    static std::string from(Any const& o) { return o.toString(Any::SEPARATOR); }
+};
+template <> struct AnyConversion<bool> {
+    static constexpr bool available = true;
+    static bool from(Any const& o) { return o.toBool(); }
+};
+template <> struct AnyConversion<double> {
+    static constexpr bool available = true;
+    static double from(Any const& o) { return o.toDouble(); }
+};
+template <> struct AnyConversion<int> {
+    static constexpr bool available = true;
+    static int from(Any const& o) { return o.toInt(); }
+};
+template <> struct AnyConversion<long> {
+    static constexpr bool available = true;
+    static long from(Any const& o) { return o.toLong(); }
+};
+template <> struct AnyConversion<unsigned long long> {
+    static constexpr bool available = true;
+    static unsigned long long from(Any const& o) { return o.toBit64(); }
+};
+
+template <class T, class = void> struct HasEquality : std::false_type {};
+template <class T>
+struct HasEquality<T, std::void_t<decltype(std::declval<T const&>() == std::declval<T const&>())>>
+    : std::true_type {};
+
+} // namespace detail
+
+// A value holding one heap-allocated T that it owns alone.
+template <class T> class AnyDataHolder : public Any {
+public:
+    AnyDataHolder() : value_(new T()) {}
+    explicit AnyDataHolder(T const& value) : value_(new T(value)) {}
+    AnyDataHolder(AnyDataHolder const& other) : Any(other), value_(new T(*other.value_)) {}
+    AnyDataHolder& operator=(AnyDataHolder const& other)
+    {
+        if (this != &other)
+            *value_ = *other.value_;
+        return *this;
+    }
+    ~AnyDataHolder() override { delete value_; }
+
+    T& value() { return *value_; }
+    T const& value() const { return *value_; }
+    void setValue(T const& value) { *value_ = value; }
+
+    void copy(Any const& other) override
+    {
+        if (&other == this)
+            return;
+        T converted = convert(other);
+        *value_ = std::move(converted);
+    }
+
+    bool isCompatible(Any const& other) const override
+    {
+        try {
+            (void)convert(other);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    bool isCompatibleType(Any const& other) const override
+    {
+        std::string const type = other.getTypeString();
+        if (type == getTypeString())
+            return true;
+        if constexpr (std::is_same_v<T, double>)
+            return type == "IntAny" || type == "UnsignedIntAny";
+        return false;
+    }
+
+    bool equals(Any const& other) const override
+    {
+        auto const* holder = dynamic_cast<AnyDataHolder<T> const*>(&other);
+        if (holder == nullptr)
+            return false;
+        if constexpr (std::is_same_v<T, double>) {
+            // A NaN on either side makes the comparison false.
+            return std::fabs(*value_ - *holder->value_) <= DFLT_EPS;
+        } else if constexpr (detail::HasEquality<T>::value) {
+            return static_cast<bool>(*value_ == *holder->value_);
+        } else {
+            return holder == this;
+        }
+    }
+
+protected:
+    // The other value's content as a T. Any failure of the conversion is
+    // reported as a failed copy naming the other value's dynamic type.
+    T convert(Any const& other) const
+    {
+        try {
+            if constexpr (detail::AnyConversion<T>::available) {
+                return detail::AnyConversion<T>::from(other);
+            } else {
+                // A kind without scalar conversions takes only its own kind.
+                auto const* holder = dynamic_cast<AnyDataHolder<T> const*>(&other);
+                if (holder == nullptr)
+                    throw WrongTypeException(typeid(other), "");
+                return *holder->value_;
+            }
+        } catch (...) {
+            throw WrongTypeException(getTypeString(), typeid(other), "Unable to copy");
+        }
+    }
+
+    T* value_;
+};
+
+} // namespace NexaBase
+
+#endif

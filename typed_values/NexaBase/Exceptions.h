@@ -1,0 +1,11 @@
+#ifndef NEXABASE_EXCEPTIONS_H
+#define NEXABASE_EXCEPTIONS_H
+
+#include <NexaBase/ExceptionBase.h>
+#include <NexaBase/FailedException.h>
+#include <NexaBase/OperationFailedException.h>
+#include <NexaBase/OutOfBoundException.h>
+#include <NexaBase/RuntimeException.h>
+#include <NexaBase/WrongTypeException.h>
+
+#endif

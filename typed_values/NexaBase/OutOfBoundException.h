@@ -1,0 +1,25 @@
+#ifndef NEXABASE_OUTOFBOUNDEXCEPTION_H
+#define NEXABASE_OUTOFBOUNDEXCEPTION_H
+
+#include <NexaBase/RuntimeException.h>
+
+namespace NexaBase {
+
+// An element index outside a value's size.
+class OutOfBoundException : public RuntimeException {
+public:
+    // Defined in the core library; composes the message from all three.
+    OutOfBoundException(long size, long index, std::string const& text);
+    ~OutOfBoundException() override {}
+
+    long size() const { return size_; }
+    long index() const { return index_; }
+
+private:
+    long size_;
+    long index_;
+};
+
+} // namespace NexaBase
+
+#endif

@@ -1,0 +1,16 @@
+#ifndef NEXABASE_RUNTIMEEXCEPTION_H
+#define NEXABASE_RUNTIMEEXCEPTION_H
+
+#include <NexaBase/ExceptionBase.h>
+
+namespace NexaBase {
+
+class RuntimeException : public ExceptionBase {
+public:
+    explicit RuntimeException(std::string message) : ExceptionBase(std::move(message)) {}
+    ~RuntimeException() override {}
+};
+
+} // namespace NexaBase
+
+#endif

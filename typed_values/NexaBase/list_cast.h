@@ -1,0 +1,52 @@
+#ifndef NEXABASE_LIST_CAST_H
+#define NEXABASE_LIST_CAST_H
+
+#include <NexaBase/ScalarAny.h>
+
+#include <boost/tokenizer.hpp>
+
+#include <string>
+#include <type_traits>
+
+namespace NexaBase {
+
+namespace detail {
+
+template <class E> E elementFromText(std::string const& token)
+{
+    if constexpr (std::is_same_v<E, std::string>)
+        return token;
+    else
+        return scalarFromText<E>(token);
+}
+
+} // namespace detail
+
+// Splits the text at every character of separators (empty tokens dropped)
+// and converts each token to the list's element type. ok is set to true
+// after each token taken; a token that does not convert sets it to false
+// and ends the split with the tokens taken so far. Without any token, ok
+// keeps the value the caller gave it.
+template <class List, class Text>
+List list_cast(Text const& text, bool& ok, std::string const& separators)
+{
+    using Element = typename List::value_type;
+    List result;
+    std::string const source(text);
+    boost::char_separator<char> const separator(separators.c_str(), "", boost::drop_empty_tokens);
+    boost::tokenizer<boost::char_separator<char>> const tokens(source, separator);
+    for (auto const& token : tokens) {
+        try {
+            result.push_back(detail::elementFromText<Element>(token));
+        } catch (...) {
+            ok = false;
+            return result;
+        }
+        ok = true;
+    }
+    return result;
+}
+
+} // namespace NexaBase
+
+#endif
