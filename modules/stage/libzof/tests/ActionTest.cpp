@@ -6,6 +6,7 @@
 #include "Adapters/VoidSlotAdapter.h"
 #include "CreateControllerAction.h"
 #include "RecordingController.h"
+#include "QtPrinters.h"
 #include "SignalSource.h"
 
 #include <QPointer>

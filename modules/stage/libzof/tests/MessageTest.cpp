@@ -21,6 +21,7 @@
 #include "Adapters/UIntSlotAdapter.h"
 #include "Adapters/VoidSignalAdapter.h"
 #include "Adapters/VoidSlotAdapter.h"
+#include "QtPrinters.h"
 #include "SignalSource.h"
 
 #include <QPointer>
