@@ -26,9 +26,9 @@ public:
     static AtomLabel layout(CompoundLayerData const& layer, unsigned atom, QFont const& font);
 
     bool empty() const { return runs_.empty(); }
-    // The symbol's box, a little padded: bonds stop at its border.
+    // The symbol's box, a little padded.
     QRectF symbolRect() const { return symbolRect_; }
-    // Everything the label covers.
+    // Everything the label covers: bonds stop at its border.
     QRectF bounds() const { return bounds_; }
     QString text() const;
     void draw(QPainter& painter) const;

@@ -110,7 +110,7 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
         AtomLabel const label = AtomLabel::layout(layer, i, font);
         if (label.empty()) continue;
         layer.flag[i] |= CompoundLayerData::Labelled;
-        layer.labels[i] = label.symbolRect();
+        layer.labels[i] = label.bounds();
         layer.size[i] = std::max(label.symbolRect().width(), label.symbolRect().height());
     }
 

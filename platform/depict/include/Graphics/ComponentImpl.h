@@ -1,6 +1,8 @@
 #ifndef GRAPHICS_COMPONENTIMPL_H
 #define GRAPHICS_COMPONENTIMPL_H
 
+#include <Graphics/Component.h>
+
 #include <boost/make_shared.hpp>
 
 #include <string>
