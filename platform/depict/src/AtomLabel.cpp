@@ -74,18 +74,18 @@ AtomLabel AtomLabel::layout(CompoundLayerData const& layer, unsigned index, QFon
     double left = symLeft;
     double right = symLeft + symW;
     QString const count = hydrogens > 1 ? QString::number(hydrogens) : QString();
+    if (atom.isotope > 0) {
+        QString const iso = QString::number(atom.isotope);
+        double const iw = sm.horizontalAdvance(iso);
+        label.runs_.push_back(Run{iso, small, QPointF(left - iw, superBase)});
+        left -= iw;
+    }
     if (hydrogens > 0 && hLeft) {
         double const cw = sm.horizontalAdvance(count);
         double const hw = fm.horizontalAdvance(QStringLiteral("H"));
         if (!count.isEmpty()) label.runs_.push_back(Run{count, small, QPointF(left - cw, subBase)});
         label.runs_.push_back(Run{QStringLiteral("H"), font, QPointF(left - cw - hw, baseline)});
         left -= cw + hw;
-    }
-    if (atom.isotope > 0) {
-        QString const iso = QString::number(atom.isotope);
-        double const iw = sm.horizontalAdvance(iso);
-        label.runs_.push_back(Run{iso, small, QPointF(left - iw, superBase)});
-        left -= iw;
     }
     if (hydrogens > 0 && !hLeft) {
         double const hw = fm.horizontalAdvance(QStringLiteral("H"));
