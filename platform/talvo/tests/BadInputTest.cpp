@@ -134,8 +134,9 @@ TEST(BadInputFiles, FuzzFindingsReadOrderly)
         s.append(entry.path().string());
         for (Talvo::URId id = 0; id < s.base_size(); ++id) {
             Talvo::Source::Ref ref = s.getRefByURId(id);
-            if (ref.valid())
+            if (ref.valid()) {
                 EXPECT_NE(ref.compound(), nullptr) << entry.path();
+            }
             (void)s.getTextByURId(id);
         }
     }
