@@ -257,6 +257,28 @@ TEST(ContentTest, EraseContentActionLeavesNoTraceInAncestors)
     root.removeChildContent(page);
 }
 
+TEST(ContentTest, ControllerThatDiesLeavesItsContent)
+{
+    Content content;
+    Action action(QStringLiteral("T"), nullptr);
+    content.addContentAction(action);
+    auto* controller = new RecordingController;
+    content.addContentController(controller);
+    ASSERT_EQ(content.contentControllers().size(), 1u);
+    delete controller;
+    EXPECT_TRUE(content.contentControllers().empty());
+    content.updateControllers();
+    action.setLabel(QStringLiteral("nobody listens"));
+
+    // A content that dies first leaves its controllers without a content.
+    RecordingController survivor;
+    {
+        Content shortLived;
+        shortLived.addContentController(&survivor);
+    }
+    EXPECT_EQ(survivor.content(), nullptr);
+}
+
 namespace {
 
 class WidgetContentTest : public ::testing::Test
