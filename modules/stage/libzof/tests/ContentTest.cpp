@@ -12,8 +12,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(Content*)
-
 namespace {
 
 Action* makeAction(Content& owner, const char* type, quint32 scope)
@@ -255,6 +253,28 @@ TEST(ContentTest, EraseContentActionLeavesNoTraceInAncestors)
     page.eraseContentController(&connected);
     page.removeChildContent(view);
     root.removeChildContent(page);
+}
+
+TEST(ContentTest, ControllerThatDiesLeavesItsContent)
+{
+    Content content;
+    Action action(QStringLiteral("T"), nullptr);
+    content.addContentAction(action);
+    auto* controller = new RecordingController;
+    content.addContentController(controller);
+    ASSERT_EQ(content.contentControllers().size(), 1u);
+    delete controller;
+    EXPECT_TRUE(content.contentControllers().empty());
+    content.updateControllers();
+    action.setLabel(QStringLiteral("nobody listens"));
+
+    // A content that dies first leaves its controllers without a content.
+    RecordingController survivor;
+    {
+        Content shortLived;
+        shortLived.addContentController(&survivor);
+    }
+    EXPECT_EQ(survivor.content(), nullptr);
 }
 
 namespace {
