@@ -10,7 +10,10 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <limits>
 
 namespace Graphics {
@@ -52,6 +55,57 @@ int optionalInt(Talvo::ChemObj const& obj, Talvo::PropertyKey const& key)
 typedef Math::Vector<double, 2u, Math::DummyVectorAllocator> Point;
 
 double cross(Point const& u, Point const& v) { return u[0] * v[1] - u[1] * v[0]; }
+
+
+// Places the fragments of a record (a salt, a solvate) side by side, left to
+// right in their file order by x, when their drawings would overlap;
+// fragments that stand apart keep the file's layout.
+void separateFragments(CompoundPrimitive& prim)
+{
+    unsigned const n = unsigned(prim.atoms.size());
+    std::vector<unsigned> root(n);
+    for (unsigned i = 0; i < n; ++i) root[i] = i;
+    std::function<unsigned(unsigned)> find = [&](unsigned i) { return root[i] == i ? i : root[i] = find(root[i]); };
+    for (BondPrimitive const& b : prim.bonds)
+        if (b.first < n && b.second < n) root[find(b.first)] = find(b.second);
+
+    struct Box {
+        double minX, minY, maxX, maxY;
+        std::vector<unsigned> atoms;
+    };
+    std::map<unsigned, Box> boxes;
+    for (unsigned i = 0; i < n; ++i) {
+        Point const& p = prim.atoms[i].position;
+        auto it = boxes.find(find(i));
+        if (it == boxes.end()) it = boxes.emplace(find(i), Box{p[0], p[1], p[0], p[1], {}}).first;
+        Box& box = it->second;
+        box.minX = std::min(box.minX, p[0]);
+        box.maxX = std::max(box.maxX, p[0]);
+        box.minY = std::min(box.minY, p[1]);
+        box.maxY = std::max(box.maxY, p[1]);
+        box.atoms.push_back(i);
+    }
+    if (boxes.size() < 2) return;
+    double const margin = 0.7;  // room for labels and charges
+    std::vector<Box*> order;
+    for (auto& b : boxes) order.push_back(&b.second);
+    bool overlap = false;
+    for (std::size_t i = 0; i < order.size() && !overlap; ++i)
+        for (std::size_t j = i + 1; j < order.size() && !overlap; ++j)
+            overlap = order[i]->minX - margin < order[j]->maxX + margin && order[j]->minX - margin < order[i]->maxX + margin &&
+                      order[i]->minY - margin < order[j]->maxY + margin && order[j]->minY - margin < order[i]->maxY + margin;
+    if (!overlap) return;
+    std::stable_sort(order.begin(), order.end(),
+                     [](Box const* a, Box const* b) { return a->minX + a->maxX < b->minX + b->maxX; });
+    double cursor = 0.0;
+    for (Box* box : order) {
+        Point const shift(cursor - box->minX, -(box->minY + box->maxY) / 2.0);
+        for (unsigned a : box->atoms) prim.atoms[a].position += shift;
+        cursor += box->maxX - box->minX + 2.0 * margin + 0.6;
+    }
+    double const width = cursor - 2.0 * margin - 0.6;
+    for (AtomPrimitive& a : prim.atoms) a.position[0] -= width / 2.0;
+}
 
 } // namespace
 
@@ -156,6 +210,7 @@ SharedPrimitive TalvoCompoundGenerator::generate(boost::shared_ptr<void> const& 
         double const side = cross(pb - pa, c - pa);
         if (std::fabs(side) > 1e-9) p.side = side > 0 ? BondPrimitive::Left : BondPrimitive::Right;
     }
+    separateFragments(*prim);
     return prim;
 }
 

@@ -205,3 +205,20 @@ TEST(CompoundDrawer, ErrorTextIsWrittenIntoTheCell)
             if (qGray(image.pixel(x, y)) < 200) ++ink;
     EXPECT_GT(ink, 20);
 }
+
+TEST(TalvoCompoundGenerator, FragmentsOfASaltDoNotOverlap)
+{
+    ensureGuiApp();
+    Talvo::SharedSource source = open("structures.sdf");
+    for (unsigned record : {3u, 6u}) {  // sodium acetate, ammonium chloride
+        SCOPED_TRACE(record);
+        boost::shared_ptr<CompoundPrimitive> prim = generate(*source, record);
+        CompoundLayerData layer;
+        render(*prim, &layer);
+        std::vector<QRectF> boxes;
+        for (unsigned i = 0; i < layer.atomCount(); ++i)
+            if (!layer.labels[i].isEmpty()) boxes.push_back(layer.labels[i]);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j]));
+    }
+}
