@@ -6,6 +6,7 @@
 #include <Talvo/Source.h>
 
 #include <NexaBase/ExceptionBase.h>
+#include <NexaBase/RuntimeException.h>
 #include <NexaBase/ScalarAny.h>
 
 #include <gtest/gtest.h>
@@ -199,8 +200,9 @@ TEST(CompoundProperties, PositionsFromFileElseComputed)
 TEST(CompoundProperties, ComplexityIsBertzIndex)
 {
     EXPECT_NEAR(smiles("c1ccccc1")->getProperty(key("M_COMPLEXITY"))->toDouble(), 71.96, 0.01);
-    double aspirin = smiles("CC(=O)Oc1ccccc1C(=O)O")->getProperty(key("M_COMPLEXITY"))->toDouble();
-    EXPECT_GT(aspirin, 71.96);
+    EXPECT_NEAR(smiles("CC(=O)Oc1ccccc1C(=O)O")->getProperty(key("M_COMPLEXITY"))->toDouble(), 343.22, 0.01);
+    // Large structures stay quick: only the nearest atoms decide an atom's class.
+    EXPECT_GT(smiles(std::string(2000, 'C').c_str())->getProperty(key("M_COMPLEXITY"))->toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(Compound().getProperty(key("M_COMPLEXITY"))->toDouble(), 0.0);
     // Tests of callers set it directly.
     auto c = smiles("C");
@@ -236,7 +238,9 @@ TEST(CompoundProperties, ErrorsAreNexaExceptions)
     EXPECT_THROW(c->getAtomByIndex(0).getBondWith(c->getAtomByIndex(0)), NexaBase::ExceptionBase);
     EXPECT_THROW(c->getGroup(key("A_XY")), NexaBase::ExceptionBase);  // not a group
     EXPECT_THROW(Compound::fromSmiles("C1CC"), NexaBase::ExceptionBase);
-    EXPECT_THROW(Compound::fromMolBlock("garbage"), NexaBase::ExceptionBase);
+    EXPECT_THROW(Compound::fromMolBlock("garbage"), NexaBase::RuntimeException);
+    EXPECT_THROW(Compound::fromMolBlock("t\n\n\n  2  1  0  0  0  0  0  0  0  0999 V2000\nM  END\n"),
+                 NexaBase::RuntimeException);
     EXPECT_THROW(Element::BySymbol("Xx"), NexaBase::ExceptionBase);
 }
 
