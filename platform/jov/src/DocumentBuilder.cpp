@@ -79,13 +79,12 @@ void DocumentBuilder::readEntities(const DOMElement& root)
         xml::attribute(child, "id", id);
         xml::attribute(child, "featureKey", featureKey);
         if (id.empty()) {
-            m_tally.add("%n annotation entities without an id were ignored (first feature key: %s).",
+            m_tally.add("Annotation entities without an id, ignored",
                 quoted(featureKey));
             return;
         }
         if (m_document.findEntity(id)) {
-            m_tally.add("%n annotation entity ids are repeated; the first definition of each "
-                        "counts (first: %s).",
+            m_tally.add("Repeated annotation entity ids, the first definition counts",
                 quoted(id));
             return;
         }
@@ -111,7 +110,7 @@ void DocumentBuilder::readSubgraph(const DOMElement& element, std::size_t positi
         const std::string problem = checkStructure(s);
         if (!problem.empty()) {
             subgraph.setProblem(problem);
-            m_tally.add("%n subgraphs are invalid and never match (first: %s).",
+            m_tally.add("Invalid subgraphs, which never match",
                 where + ": " + problem);
             break;
         }
@@ -130,9 +129,9 @@ Structure DocumentBuilder::readStructure(const DOMElement& element, const std::s
         if (name == "atom") {
             std::string atomId, elementText;
             if (!xml::attribute(child, "id", atomId))
-                m_tally.add("%n atoms have no id; no bond can name them (first in %s).", where);
+                m_tally.add("Atoms without an id, which no bond can name", where);
             if (!xml::attribute(child, "element", elementText))
-                m_tally.add("%n atoms have no element; they match any atom (first in %s).", where);
+                m_tally.add("Atoms without an element, which match any atom", where);
             const std::string atomWhere = "atom " + quoted(atomId) + " of " + where;
             Atom atom(atomId, elementText, readCoordinate(child, "x", atomWhere),
                 readCoordinate(child, "y", atomWhere));
@@ -167,23 +166,20 @@ void DocumentBuilder::readAnnotations(const DOMElement& element, AnnotatedObject
         negation = trimmed(negation);
         const bool negated = negation == "true" || negation == "1";
         if (!negation.empty() && !negated && negation != "false" && negation != "0")
-            m_tally.add("%n annotations have a negation that is neither true nor false; "
-                        "read as false (first in %s).",
+            m_tally.add("Negations that are neither true nor false, read as false",
                 where);
         const AnnotationEntity* entity = nullptr;
         if (hasEntity) {
             entity = m_document.findEntity(entityId);
             if (!entity) {
-                m_tally.add("%n annotations name an unknown annotation entity and were ignored "
-                            "(first: %s).",
+                m_tally.add("Annotations naming an unknown annotation entity, ignored",
                     quoted(entityId) + " in " + where);
                 return;
             }
         } else if (hasKey) {
             entity = m_document.addEntity(std::string(), featureKey);
         } else {
-            m_tally.add("%n annotations name neither an entity nor a feature key and were "
-                        "ignored (first in %s).",
+            m_tally.add("Annotations naming neither an entity nor a feature key, ignored",
                 where);
             return;
         }
@@ -204,7 +200,7 @@ double DocumentBuilder::readCoordinate(const DOMElement& element, const char* na
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-        m_tally.add("%n coordinates are not numbers; 0.0 was used (first: %s).",
+        m_tally.add("Coordinates that are not numbers, read as 0.0",
             std::string(name) + " of " + where);
         return 0.0;
     }
@@ -257,8 +253,7 @@ void DocumentBuilder::assignUniqueIds()
         for (int k = 2; used.count(id); ++k)
             id = base + "_" + std::to_string(k);
         used.insert(id);
-        m_tally.add("%n subgraphs had a missing or repeated id and were given a unique one "
-                    "(first: %s).",
+        m_tally.add("Subgraphs with a missing or repeated id, given a unique one",
             "subgraph " + std::to_string(i + 1) +
                 (s.getId().empty() ? std::string() : " " + quoted(s.getId())) + " is now " +
                 quoted(id));
@@ -268,7 +263,7 @@ void DocumentBuilder::assignUniqueIds()
 
 void DocumentBuilder::unknownElement(const DOMElement& element, const std::string& where)
 {
-    m_tally.add("%n elements that CSRML does not know were skipped (first: %s).",
+    m_tally.add("Elements unknown to CSRML, skipped",
         "<" + xml::localName(element) + "> in " + where);
 }
 

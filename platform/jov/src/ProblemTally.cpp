@@ -16,14 +16,7 @@ std::vector<std::string> ProblemTally::lines() const
     std::vector<std::string> out;
     for (const std::string& kind : m_order) {
         const Entry& e = m_entries.at(kind);
-        std::string line = kind;
-        const std::size_t n = line.find("%n");
-        if (n != std::string::npos)
-            line.replace(n, 2, std::to_string(e.count));
-        const std::size_t s = line.find("%s");
-        if (s != std::string::npos)
-            line.replace(s, 2, e.example);
-        out.push_back(line);
+        out.push_back(kind + ": " + std::to_string(e.count) + " (first: " + e.example + ").");
     }
     return out;
 }

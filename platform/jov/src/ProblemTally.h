@@ -10,7 +10,8 @@ namespace CSRML {
 // that a file with thousands of faulty records gives one line per kind.
 class ProblemTally {
 public:
-    // kind: a text with "%n" for the count and "%s" for the first example.
+    // kind: what is wrong; each line gives it with the count and the first
+    // example.
     void add(const std::string& kind, const std::string& example);
     std::vector<std::string> lines() const;
 

@@ -257,9 +257,9 @@ TEST(Reader, FaultyRecordsStayAlignedWithOneWarningPerKind)
             n += line.find(part) != std::string::npos;
         return n;
     };
-    EXPECT_EQ(count("6 subgraphs are invalid"), 1u);
-    EXPECT_EQ(count("2 subgraphs had a missing or repeated id"), 1u);
-    EXPECT_EQ(count("annotation entity ids are repeated"), 1u);
+    EXPECT_EQ(count("Invalid subgraphs, which never match: 6 "), 1u);
+    EXPECT_EQ(count("missing or repeated id, given a unique one: 2 "), 1u);
+    EXPECT_EQ(count("Repeated annotation entity ids"), 1u);
     EXPECT_EQ(count("unknown annotation entity"), 1u);
     EXPECT_EQ(count("not numbers"), 1u);
     EXPECT_EQ(w.size(), 5u);
