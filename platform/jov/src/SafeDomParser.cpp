@@ -22,8 +22,8 @@ SafeDomParser::SafeDomParser()
     setCreateEntityReferenceNodes(false);
     setDoXInclude(false);
     setCreateCommentNodes(false);
-    setErrorHandler(this);
-    setEntityResolver(this);
+    setErrorHandler(&m_handlers);
+    setEntityResolver(&m_handlers);
 }
 
 void SafeDomParser::doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const,
@@ -32,33 +32,33 @@ void SafeDomParser::doctypeDecl(const DTDElementDecl&, const XMLCh* const, const
     throw DoctypeRefused();
 }
 
-void SafeDomParser::warning(const SAXParseException&) {}
+void SafeDomParser::Handlers::warning(const SAXParseException&) {}
 
-void SafeDomParser::error(const SAXParseException& e) { remember(e); }
+void SafeDomParser::Handlers::error(const SAXParseException& e) { remember(e); }
 
-void SafeDomParser::fatalError(const SAXParseException& e)
+void SafeDomParser::Handlers::fatalError(const SAXParseException& e)
 {
     remember(e);
     throw e;
 }
 
-void SafeDomParser::resetErrors() { m_firstError.clear(); }
+void SafeDomParser::Handlers::resetErrors() { firstError.clear(); }
 
-InputSource* SafeDomParser::resolveEntity(const XMLCh* const, const XMLCh* const)
+InputSource* SafeDomParser::Handlers::resolveEntity(const XMLCh* const, const XMLCh* const)
 {
     // Whatever an entity or DTD points to is replaced by nothing.
     static const XMLByte nothing[] = {0};
     return new MemBufInputSource(nothing, 0, "nothing", false);
 }
 
-void SafeDomParser::remember(const SAXParseException& e)
+void SafeDomParser::Handlers::remember(const SAXParseException& e)
 {
-    if (!m_firstError.empty())
+    if (!firstError.empty())
         return;
     std::ostringstream text;
     text << "line " << e.getLineNumber() << ", column " << e.getColumnNumber() << ": "
          << xml::toUtf8(e.getMessage());
-    m_firstError = text.str();
+    firstError = text.str();
 }
 
 } // namespace CSRML

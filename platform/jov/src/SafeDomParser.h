@@ -20,30 +20,35 @@ public:
 // A DOM parser that reads nothing but the bytes it is given: no DTD, no
 // schema, no external entity, no XInclude; any DOCTYPE ends the parse.
 // Keeps the first error with its line and column.
-class SafeDomParser : public xercesc::XercesDOMParser,
-                      private xercesc::ErrorHandler,
-                      private xercesc::EntityResolver {
+class SafeDomParser : public xercesc::XercesDOMParser {
 public:
     SafeDomParser();
 
     // Empty when no error was reported.
-    const std::string& firstError() const { return m_firstError; }
+    const std::string& firstError() const { return m_handlers.firstError; }
 
     void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
         const XMLCh* const systemId, const bool hasIntSubset,
         const bool hasExtSubset = false) override;
 
 private:
-    void warning(const xercesc::SAXParseException& e) override;
-    void error(const xercesc::SAXParseException& e) override;
-    void fatalError(const xercesc::SAXParseException& e) override;
-    void resetErrors() override;
-    xercesc::InputSource* resolveEntity(const XMLCh* const publicId,
-        const XMLCh* const systemId) override;
+    // Collects errors and answers every entity request with nothing.
+    class Handlers : public xercesc::ErrorHandler, public xercesc::EntityResolver {
+    public:
+        void warning(const xercesc::SAXParseException& e) override;
+        void error(const xercesc::SAXParseException& e) override;
+        void fatalError(const xercesc::SAXParseException& e) override;
+        void resetErrors() override;
+        xercesc::InputSource* resolveEntity(const XMLCh* const publicId,
+            const XMLCh* const systemId) override;
 
-    void remember(const xercesc::SAXParseException& e);
+        std::string firstError;
 
-    std::string m_firstError;
+    private:
+        void remember(const xercesc::SAXParseException& e);
+    };
+
+    Handlers m_handlers;
 };
 
 } // namespace CSRML
