@@ -105,7 +105,7 @@ const std::vector<Row>& rows()
 
 TEST(CsrmlSource, ReadsSubgraphsAsRecords)
 {
-    const auto source = open(SAMPLE);
+    auto source = open(SAMPLE);
     ASSERT_FALSE(source->empty());
     EXPECT_EQ(source->base_size(), 60u);
     const Source::Ref ref = source->getRefByURId(0);
@@ -119,7 +119,7 @@ TEST(CsrmlSource, ReadsSubgraphsAsRecords)
     // The record keeps its subgraph alive after the source is gone.
     boost::shared_ptr<CSRML::Subgraph> kept = source->getRefByURId(59).as<CSRML::Subgraph>();
     const std::string nick = kept->getNick();
-    const_cast<boost::shared_ptr<Source>&>(source).reset();
+    source.reset();
     EXPECT_EQ(kept->getNick(), nick);
 }
 
