@@ -10,10 +10,28 @@
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
 #include <GraphMol/SmilesParse/SmilesParse.h>
+#include <RDGeneral/RDLog.h>
 
 namespace Talvo {
 
 namespace {
+
+// RDKit writes its complaints about unreadable records to the error stream;
+// the library reports them through its own exceptions instead.
+struct QuietRDKit {
+    QuietRDKit()
+    {
+        boost::logging::disable_logs("rdApp.error");
+        boost::logging::disable_logs("rdApp.warning");
+        boost::logging::disable_logs("rdApp.info");
+    }
+};
+
+void quietRDKit()
+{
+    static QuietRDKit const quiet;
+    (void)quiet;
+}
 
 int kekuleOrder(RDKit::Bond const* b)
 {
@@ -32,6 +50,7 @@ int kekuleOrder(RDKit::Bond const* b)
 std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::string const& title)
 {
     using namespace RDKit;
+    quietRDKit();
     unsigned failed = 0;
     // Aromaticity comes after the Kekule orders are taken; rings are the
     // plain smallest set (no symmetrisation); conjugation is not needed.
@@ -132,6 +151,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::st
 std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(std::string const& molBlock)
 {
     std::unique_ptr<Compound> result;
+    quietRDKit();
     guardRDKit([&] {
         std::unique_ptr<RDKit::RWMol> mol(RDKit::MolBlockToMol(molBlock, false, false, true));
         if (!mol)
@@ -149,6 +169,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(std::string const& molBl
 std::unique_ptr<Compound> CompoundBuilder::fromSmiles(std::string const& smiles, std::string const& title)
 {
     std::unique_ptr<Compound> result;
+    quietRDKit();
     guardRDKit([&] {
         RDKit::SmilesParserParams params;
         params.sanitize = false;

@@ -18,7 +18,9 @@ std::unique_ptr<RDKit::RWMol> RDKitBridge::toRWMol(Compound const& compound)
         atom.setFormalCharge(a->mCharge);
         if (a->mIsotope > 0)
             atom.setIsotope(static_cast<unsigned>(a->mIsotope));
-        atom.setNoImplicit(true);
+        // Atoms of a hand-built compound may leave hydrogens implicit;
+        // RDKit's valence model fills them in for perception.
+        atom.setNoImplicit(false);
         mol->addAtom(&atom, true, false);
     }
     for (SigmaSys const* b : compound.mBonds) {

@@ -17,8 +17,8 @@ class Compound;
 
 class RDKitBridge {
 public:
-    // The compound as an RDKit molecule: every atom explicit, Kekule orders,
-    // bonds built as aromatic marked so.
+    // The compound as an RDKit molecule with the Kekule orders; hydrogens
+    // the compound leaves out are implicit there.
     static std::unique_ptr<RDKit::RWMol> toRWMol(Compound const& compound);
     static void perceive(Compound& compound);
     static void computePositions(Compound& compound);
