@@ -1,5 +1,7 @@
 #include <CSRML/CompiledFile.h>
 
+#include <GraphMol/ROMol.h>
+
 #include <utility>
 
 namespace CSRML {
@@ -23,9 +25,16 @@ CompiledFile::CompiledFile(boost::shared_ptr<const Document> document)
 
 std::vector<bool> CompiledFile::fingerprint(const RDKit::ROMol& molecule) const
 {
+    std::vector<unsigned> elements;
+    for (const RDKit::Atom* atom : molecule.atoms()) {
+        const unsigned n = static_cast<unsigned>(atom->getAtomicNum());
+        if (n >= elements.size())
+            elements.resize(n + 1, 0);
+        ++elements[n];
+    }
     std::vector<bool> bits(m_queries.size());
     for (std::size_t i = 0; i < m_queries.size(); ++i)
-        bits[i] = m_queries[i].occursIn(molecule);
+        bits[i] = m_queries[i].mayOccurIn(elements) && m_queries[i].occursIn(molecule);
     return bits;
 }
 

@@ -172,6 +172,14 @@ RDKit::QueryAtom* makeAtom(const Atom& source, std::set<std::string>& ignored)
     return atom;
 }
 
+int requiredElement(const Atom& atom)
+{
+    const std::string& text = atom.getElement();
+    return findRule(Target::Element, text, false).effect == Effect::ElementNumber
+               ? elementNumber(text)
+               : 0;
+}
+
 RDKit::QueryBond* makeBond(const Bond& source, std::set<std::string>& ignored)
 {
     bool aromaticOrder = false;

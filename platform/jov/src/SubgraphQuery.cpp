@@ -9,6 +9,8 @@
 #include <GraphMol/RWMol.h>
 #include <GraphMol/Substruct/SubstructMatch.h>
 
+#include <map>
+
 namespace CSRML {
 
 SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ignoredFeatureKeys)
@@ -16,13 +18,17 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
     if (!subgraph.isValid())
         return;
     std::set<std::string> ignored;
+    std::map<unsigned, unsigned> required;
     auto query = std::make_unique<RDKit::RWMol>();
     for (const Structure& s : subgraph.getStructures()) {
         if (!s.isSubstructureMatch())
             continue;
         const unsigned first = query->getNumAtoms();
-        for (auto a = s.atoms(); a != s.noMoreAtoms(); ++a)
+        for (auto a = s.atoms(); a != s.noMoreAtoms(); ++a) {
             query->addAtom(QueryRules::makeAtom(*a, ignored), false, true);
+            if (const int element = QueryRules::requiredElement(*a))
+                ++required[static_cast<unsigned>(element)];
+        }
         for (auto b = s.bonds(); b != s.noMoreBonds(); ++b) {
             RDKit::QueryBond* bond = QueryRules::makeBond(*b, ignored);
             const auto& refs = b->getAtomReferences();
@@ -37,6 +43,7 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
         return;
     RDKit::MolOps::fastFindRings(*query);
     m_query = std::move(query);
+    m_required.assign(required.begin(), required.end());
 }
 
 SubgraphQuery::~SubgraphQuery() = default;
@@ -52,6 +59,16 @@ bool SubgraphQuery::occursIn(const RDKit::ROMol& molecule) const
     params.uniquify = false;
     params.recursionPossible = false;
     return !RDKit::SubstructMatch(molecule, *m_query, params).empty();
+}
+
+bool SubgraphQuery::mayOccurIn(const std::vector<unsigned>& elementCounts) const
+{
+    if (!m_query)
+        return false;
+    for (const auto& r : m_required)
+        if (r.first >= elementCounts.size() || elementCounts[r.first] < r.second)
+            return false;
+    return true;
 }
 
 std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& molecule) const

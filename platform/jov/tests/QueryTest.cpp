@@ -128,11 +128,14 @@ TEST(Query, QueriesWithoutMatchingAtomsCannotMatch)
 
 TEST(Query, FingerprintHasOneBitPerSubgraphAndUnknownKeysWarnOnce)
 {
-    const auto phenol = molecule("Oc1ccccc1");
-    const std::vector<bool> bits = patterns().fingerprint(*phenol);
-    ASSERT_EQ(bits.size(), patterns().document()->getSubgraphs().size());
-    for (std::size_t i = 0; i < bits.size(); ++i)
-        EXPECT_EQ(bits[i], patterns().query(i).occursIn(*phenol)) << i;
+    // The element-count shortcut of the fingerprint never drops a hit.
+    for (const Case& c : CASES) {
+        const auto mol = molecule(c.smiles, c.hydrogens);
+        const std::vector<bool> bits = patterns().fingerprint(*mol);
+        ASSERT_EQ(bits.size(), patterns().document()->getSubgraphs().size());
+        for (std::size_t i = 0; i < bits.size(); ++i)
+            EXPECT_EQ(bits[i], patterns().query(i).occursIn(*mol)) << c.smiles << " " << i;
+    }
 
     const std::string text = R"(<csrml><subgraph id="a"><structure>
         <atom id="1" element="C"><annotation featureKey="ringAtom"/></atom>

@@ -23,7 +23,8 @@ public:
     std::size_t size() const { return m_queries.size(); }
     const SubgraphQuery& query(std::size_t position) const { return m_queries[position]; }
 
-    // For each subgraph, whether it occurs in the molecule.
+    // For each subgraph, whether it occurs in the molecule; subgraphs that
+    // need more atoms of an element than the molecule has are not searched.
     std::vector<bool> fingerprint(const RDKit::ROMol& molecule) const;
 
     // The document's warnings and those of compiling it, one line per kind.

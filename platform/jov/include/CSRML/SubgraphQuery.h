@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace RDKit {
@@ -33,6 +34,10 @@ public:
     // Whether the subgraph occurs in the molecule (stops at the first embedding).
     bool occursIn(const RDKit::ROMol& molecule) const;
 
+    // False when a molecule with these element counts (indexed by atomic
+    // number) cannot hold the subgraph: a quick test before occursIn.
+    bool mayOccurIn(const std::vector<unsigned>& elementCounts) const;
+
     // Every embedding with a distinct set of molecule atoms: molecule atom
     // indices in the order of the query's atoms.
     std::vector<std::vector<unsigned>> matches(const RDKit::ROMol& molecule) const;
@@ -46,6 +51,8 @@ public:
 
 private:
     std::unique_ptr<RDKit::RWMol> m_query;
+    // Atomic number and count of the atoms that must be of one element.
+    std::vector<std::pair<unsigned, unsigned>> m_required;
 };
 
 } // namespace CSRML

@@ -29,8 +29,8 @@ void CalcFingerprint::calcForCompound(Compound& compound)
     const auto molecule = CompoundMolecule::build(compound);
     std::unique_ptr<NexaBase::VectorAny> bits(
         new NexaBase::VectorAny(NexaBase::ScalarAny<bool>(false)));
-    for (std::size_t i = 0; i < file->size(); ++i)
-        bits->push_back(new NexaBase::ScalarAny<bool>(file->query(i).occursIn(*molecule)));
+    for (bool occurs : file->fingerprint(*molecule))
+        bits->push_back(new NexaBase::ScalarAny<bool>(occurs));
     compound.setProperty(mFingerprint, bits.release());
 }
 
