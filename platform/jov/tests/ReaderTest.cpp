@@ -102,13 +102,15 @@ TEST(Reader, ReadsTheObjectModelInDocumentOrder)
     EXPECT_EQ(phenol.getXml().find("Second"), std::string::npos);
 }
 
-TEST(Reader, MatchesElementsByLocalName)
+TEST(Reader, MatchesElementsByLocalNameAndKeepsUtf8Text)
 {
-    const auto doc = readText(R"(<c:csrml xmlns:c="urn:example:csrml">
-        <c:subgraph id="n" nick="N"><c:structure><c:atom id="a" element="N"/></c:structure></c:subgraph>
+    // A byte order mark, a namespace prefix and a name beyond ASCII.
+    const auto doc = readText("\xEF\xBB\xBF" R"(<c:csrml xmlns:c="urn:example:csrml">
+        <c:subgraph id="n" nick="β-Lactam"><c:structure><c:atom id="a" element="N"/></c:structure></c:subgraph>
       </c:csrml>)");
     ASSERT_EQ(doc->getError(), "");
     ASSERT_EQ(doc->getSubgraphs().size(), 1u);
+    EXPECT_EQ(doc->getSubgraphs()[0].getNick(), "\xCE\xB2-Lactam");
     EXPECT_EQ(doc->getSubgraphs()[0].getStructures()[0].atoms()->getElement(), "N");
 }
 

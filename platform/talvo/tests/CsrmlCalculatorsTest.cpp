@@ -167,18 +167,26 @@ TEST(CsrmlCalculators, GroupsAgreeWithTheFingerprintOnEveryPair)
     }
 }
 
-TEST(CsrmlCalculators, InvariantHoldsForTheSampleFile)
+TEST(CsrmlCalculators, InvariantHoldsOnEveryFixturePair)
 {
-    const auto subgraphs = open(SAMPLE);
-    const PropertyKey fp = fingerprintKey(SAMPLE);
-    const auto source = open(DIR + "structures.smi");
-    for (unsigned r = 0; r <= source->maxURId(); ++r) {
-        const Compound& c = *source->getRefByURId(r).compound();
-        const std::vector<bool> bits = fingerprint(c, fp);
-        ASSERT_EQ(bits.size(), 60u);
-        for (unsigned i = 0; i < bits.size(); ++i) {
-            const std::string id = subgraphs->getRefByURId(i).as<CSRML::Subgraph>()->getId();
-            EXPECT_EQ(bits[i], !groups(c, groupsKey(SAMPLE, id)).empty()) << r << " " << id;
+    // Fingerprint element i is true exactly when subgraph i has groups.
+    for (const std::string& csrml : {DIR + "match.xml", SAMPLE}) {
+        const auto subgraphs = open(csrml);
+        ASSERT_FALSE(subgraphs->empty());
+        const PropertyKey fp = fingerprintKey(csrml);
+        for (const char* file : {"structures.smi", "ethanol_no_h.sdf"}) {
+            const auto source = open(DIR + file);
+            for (unsigned r = 0; r <= source->maxURId(); ++r) {
+                const Compound& c = *source->getRefByURId(r).compound();
+                const std::vector<bool> bits = fingerprint(c, fp);
+                ASSERT_EQ(bits.size(), subgraphs->base_size());
+                for (unsigned i = 0; i < bits.size(); ++i) {
+                    const std::string id =
+                        subgraphs->getRefByURId(i).as<CSRML::Subgraph>()->getId();
+                    EXPECT_EQ(bits[i], !groups(c, groupsKey(csrml, id)).empty())
+                        << csrml << " " << file << " " << r << " " << id;
+                }
+            }
         }
     }
 }
