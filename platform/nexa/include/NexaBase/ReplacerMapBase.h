@@ -1,0 +1,38 @@
+#ifndef NEXABASE_REPLACERMAPBASE_H
+#define NEXABASE_REPLACERMAPBASE_H
+
+#include <map>
+#include <string>
+
+namespace NexaBase {
+
+// A small map of text replacements: each key found in a text is replaced by
+// its value. Values are handed one to a value kind's replace().
+class ReplacerMapBase {
+public:
+    ReplacerMapBase() = default;
+    virtual ~ReplacerMapBase();
+
+    // Sets (or overwrites) the replacement of a non-empty key; an empty key
+    // is ignored.
+    void add(std::string const& key, std::string const& replacement);
+    bool has(std::string const& key) const;
+    // The replacement of the key, or null.
+    std::string const* find(std::string const& key) const;
+    bool remove(std::string const& key);
+    void clear() { map_.clear(); }
+    std::size_t size() const { return map_.size(); }
+    bool empty() const { return map_.empty(); }
+
+    // The text with every occurrence of a key replaced, scanning from left
+    // to right; where several keys start at one place the longest wins.
+    // Replaced text is not scanned again.
+    virtual std::string apply(std::string const& text) const;
+
+private:
+    std::map<std::string, std::string> map_;
+};
+
+} // namespace NexaBase
+
+#endif

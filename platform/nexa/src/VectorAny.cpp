@@ -1,0 +1,189 @@
+#include <NexaBase/VectorAny.h>
+
+#include <NexaBase/OutOfBoundException.h>
+#include <NexaBase/ScalarAny.h>
+#include <NexaBase/StringUtils.h>
+#include <NexaBase/WrongTypeException.h>
+
+#include <typeinfo>
+
+namespace NexaBase {
+
+namespace {
+
+std::string const& listSeparator(std::string const& separator)
+{
+    return separator.empty() ? Any::SEPARATOR : separator;
+}
+
+} // namespace
+
+VectorAny::VectorAny() = default;
+
+VectorAny::VectorAny(Any const& prototype) : prototype_(prototype.create()) {}
+
+VectorAny::VectorAny(VectorAny const& other) : Any(other)
+{
+    if (other.prototype_)
+        prototype_.reset(other.prototype_->create());
+    elements_.reserve(other.elements_.size());
+    for (auto const& element : other.elements_)
+        elements_.emplace_back(element->clone());
+}
+
+VectorAny& VectorAny::operator=(VectorAny const& other)
+{
+    if (this != &other) {
+        VectorAny copy(other);
+        prototype_.swap(copy.prototype_);
+        elements_.swap(copy.elements_);
+    }
+    return *this;
+}
+
+VectorAny::~VectorAny() = default;
+
+void VectorAny::push_back(Any* element)
+{
+    if (element != nullptr)
+        elements_.emplace_back(element);
+}
+
+void VectorAny::append(Any const& element)
+{
+    elements_.emplace_back(element.clone());
+}
+
+void VectorAny::clear()
+{
+    elements_.clear();
+}
+
+std::unique_ptr<Any> VectorAny::makeElement() const
+{
+    if (prototype_)
+        return std::unique_ptr<Any>(prototype_->create());
+    return std::make_unique<ScalarAny<std::string>>();
+}
+
+// The other list's elements, each converted to this list's element kind
+// (or cloned when this list has none). Throws when other is no list or an
+// element does not convert.
+VectorAny::Elements VectorAny::converted(Any const& other) const
+{
+    try {
+        if (!other.isVectorial())
+            throw WrongTypeException(typeid(other), "");
+        Elements result;
+        unsigned const n = other.size();
+        result.reserve(n);
+        for (unsigned i = 0; i < n; ++i) {
+            Any const& element = other[i];
+            if (prototype_) {
+                std::unique_ptr<Any> target(prototype_->create());
+                target->copy(element);
+                result.push_back(std::move(target));
+            } else {
+                result.emplace_back(element.clone());
+            }
+        }
+        return result;
+    } catch (...) {
+        throw WrongTypeException(getTypeString(), typeid(other), "Unable to copy");
+    }
+}
+
+void VectorAny::copy(Any const& other)
+{
+    if (&other == this)
+        return;
+    Elements result = converted(other);
+    elements_.swap(result);
+}
+
+bool VectorAny::isCompatible(Any const& other) const
+{
+    try {
+        (void)converted(other);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool VectorAny::isCompatibleType(Any const& other) const
+{
+    return other.getTypeString() == getTypeString();
+}
+
+Any* VectorAny::create() const
+{
+    return prototype_ ? new VectorAny(*prototype_) : new VectorAny();
+}
+
+Any* VectorAny::clone() const
+{
+    return new VectorAny(*this);
+}
+
+void VectorAny::replace(ReplacerMapBase const& replacer)
+{
+    for (auto& element : elements_)
+        element->replace(replacer);
+}
+
+std::string VectorAny::toString(std::string const& separator) const
+{
+    std::string const& sep = listSeparator(separator);
+    std::string text;
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        if (i > 0)
+            text += sep;
+        text += escape(elements_[i]->toString(sep), sep);
+    }
+    if (elements_.size() == 1 && text.empty())
+        text = "\\";
+    return text;
+}
+
+void VectorAny::fromString(std::string const& text, std::string const& separator)
+{
+    std::string const& sep = listSeparator(separator);
+    Elements result;
+    if (!text.empty()) {
+        for (std::string const& piece : splitEscaped(text, sep)) {
+            std::unique_ptr<Any> element = makeElement();
+            element->fromString(unescape(piece), sep);
+            result.push_back(std::move(element));
+        }
+    }
+    elements_.swap(result);
+}
+
+Any& VectorAny::operator[](unsigned index)
+{
+    if (index >= elements_.size())
+        throw OutOfBoundException(long(elements_.size()), long(index), "Index out of range.");
+    return *elements_[index];
+}
+
+Any const& VectorAny::operator[](unsigned index) const
+{
+    if (index >= elements_.size())
+        throw OutOfBoundException(long(elements_.size()), long(index), "Index out of range.");
+    return *elements_[index];
+}
+
+bool VectorAny::equals(Any const& other) const
+{
+    auto const* list = dynamic_cast<VectorAny const*>(&other);
+    if (list == nullptr || list->elements_.size() != elements_.size())
+        return false;
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        if (!elements_[i]->equals(*list->elements_[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace NexaBase
