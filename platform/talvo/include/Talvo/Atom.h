@@ -35,12 +35,12 @@ public:
     bool operator==(Atom const& o) const { return this == &o; }
     bool operator!=(Atom const& o) const { return this != &o; }
 
-    // Values the atom was built with; the properties "A_FORMALCHARGE",
-    // "A_ISOTOPE" and "A_XY" start from them.
-    void setFormalCharge(int charge) { mCharge = charge; }
-    // Mass number; 0 means no isotope label.
-    void setIsotope(int massNumber) { mIsotope = massNumber; }
-    void setPosition(double x, double y) { mX = x; mY = y; mHasXY = true; }
+    // Values the atom is built with; the properties "A_FORMALCHARGE",
+    // "A_ISOTOPE" and "A_XY" follow them (a stored value is replaced).
+    void setFormalCharge(int charge);
+    // Mass number; 0 removes the isotope label.
+    void setIsotope(int massNumber);
+    void setPosition(double x, double y);
 
 protected:
     bool computeOwnProperty(PropertyKey const& key) const override;
@@ -48,6 +48,7 @@ protected:
 private:
     friend class Compound;
     friend class CompoundBuilder;
+    friend class RDKitBridge;
     Atom(Compound* compound, unsigned index, Element element);
 
     Compound* mCompound;

@@ -61,6 +61,7 @@ protected:
 
 private:
     friend class CompoundBuilder;
+    friend class RDKitBridge;
     friend class Atom;
     friend class SigmaSys;
     void copyFrom(Compound const& other);
@@ -72,6 +73,8 @@ private:
 
     std::vector<Atom*> mAtoms;
     std::vector<SigmaSys*> mBonds;
+    // Smallest set of smallest rings, as atom indices (filled by perception).
+    mutable std::vector<std::vector<unsigned> > mRings;
     mutable bool mPerceived = false;
     mutable bool mPositioned = false;
 };

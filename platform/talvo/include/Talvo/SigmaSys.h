@@ -29,6 +29,7 @@ protected:
 private:
     friend class Compound;
     friend class CompoundBuilder;
+    friend class RDKitBridge;
     SigmaSys(Compound* compound, unsigned index, Atom* first, Atom* second, int order, bool aromatic);
 
     Compound* mCompound;
