@@ -104,7 +104,7 @@ public:
   template <std::size_t Count, class Visit>
   bool run(const Step (&steps)[Count], Visit&& visit) {
     static_assert(Count >= 1 && Count <= MAX_STEPS, "walk too long");
-    return next(steps, Count, 1, visit);
+    return next<1>(steps, visit);
   }
 
   // True when at least one walk meets every step.
@@ -143,17 +143,23 @@ private:
     return h >= 2 && h + o >= 3;
   }
 
-  template <class Visit>
-  bool next(const Step* steps, unsigned count, unsigned depth, Visit& visit) {
-    const Step& step = steps[depth - 1];
-    const std::uint32_t from = mPath[depth - 1];
+  // Takes step Depth (reaching walk atom a<Depth>) from every neighbour of
+  // the walk atom before it.
+  template <unsigned Depth, std::size_t Count, class Visit>
+  bool next(const Step (&steps)[Count], Visit& visit) {
+    const Step& step = steps[Depth - 1];
+    const std::uint32_t from = mPath[Depth - 1];
     for (const KeyNeighbour* n = mAtoms.beginNb(from); n != mAtoms.endNb(from); ++n) {
       if (!matchesKind(mAtoms.atom(n->atom), step.kind)) continue;
       if (!matchesVia(mAtoms.bond(n->bond), step.via)) continue;
-      if (!differs(n->atom, step.unlike, depth)) continue;
-      mPath[depth] = n->atom;
-      if (step.ch2End && !isCH2End(n->atom, step.ch2Unlike, depth)) continue;
-      if (depth == count ? visit(mPath) : next(steps, count, depth + 1, visit)) return true;
+      if (!differs(n->atom, step.unlike, Depth)) continue;
+      mPath[Depth] = n->atom;
+      if (step.ch2End && !isCH2End(n->atom, step.ch2Unlike, Depth)) continue;
+      if constexpr (Depth == Count) {
+        if (visit(static_cast<const std::uint32_t*>(mPath))) return true;
+      } else {
+        if (next<Depth + 1>(steps, visit)) return true;
+      }
     }
     return false;
   }
