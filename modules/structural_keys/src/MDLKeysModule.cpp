@@ -2,6 +2,7 @@
 
 #include "CalcMDLKeys.h"
 
+#include <NexaBase/Logging.h>
 #include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/PropertyManager.h>
 
@@ -19,7 +20,12 @@ void MDLKeysModule::init() {
 
 void MDLKeysModule::exit() {}
 
-NexaBase::Logging::Logger& mdlkeys() { return MDLKeysModule::mInstance->logger(); }
+// Without a module object (before it is created or after it is destroyed)
+// the logger of the module's name stands in, rather than a dangling pointer.
+NexaBase::Logging::Logger& mdlkeys() {
+  if (MDLKeysModule::mInstance) return MDLKeysModule::mInstance->logger();
+  return *NexaBase::Logging::LoggingManager::instance()->getLogger("talvo.pelt");
+}
 
 NexaBase::CppModule* createTalvoCppModule(const NexaBase::ModuleInfo& info) {
   MDLKeysModule* module = new MDLKeysModule(info);

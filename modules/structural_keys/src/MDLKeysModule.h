@@ -28,7 +28,7 @@ public:
   static MDLKeysModule* mInstance;
 };
 
-// The module's logger; the module must exist.
+// The module's logger.
 NexaBase::Logging::Logger& mdlkeys();
 
 TALVO_MODULE_EXPORT NexaBase::CppModule* createTalvoCppModule(const NexaBase::ModuleInfo& info);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
+#include <sys/wait.h>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,27 @@ TEST(CalcCommand, RefusesBadCallsWithAMessage) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
   }
+}
+
+// The installed program: the core library loads the structural keys module
+// for the word "calc" and hands the arguments to the chemistry library.
+TEST(CalcCommand, RunsFromTheStartUpProgram) {
+  const std::string program = std::string(TALVO_BUILD_DIR) + "/bin/talvo";
+  if (!std::filesystem::exists(program)) GTEST_SKIP() << "no " << program;
+  const std::string command = "env -u TALVO_MODULES " + program + " calc CalcMDLKeys M_MDLKEYS Bitlength=Basic " +
+                              KeyTest::fixture("calc.sdf") + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::vector<std::string> got = lines(out);
+  ASSERT_EQ(got.size(), 3u) << out;
+  EXPECT_EQ(got[0].size(), std::string("benzene\t").size() + 166);
+  EXPECT_EQ(got[1].substr(0, 7), "broken\t");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "KeyTestSupport.h"
 
 #include <NexaBase/ScalarAny.h>
+#include <Talvo/CalculationFailedException.h>
 #include <Talvo/PropertyManager.h>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,29 @@ TEST(ExtendedBits, ElementTableHas66ElementsAnd107Positions) {
   EXPECT_EQ(Talvo::ExtendedBits::elementPositions(14), 7u);
   for (unsigned z : {1u, 2u, 6u, 10u, 18u, 36u, 54u, 57u, 71u, 86u, 89u, 91u, 93u}) {
     EXPECT_EQ(Talvo::ExtendedBits::elementPositions(z), 0u) << z;
+  }
+}
+
+// An atom whose atomic number the library does not know ends in a clean
+// calculation failure or in keys without any element position; never in a
+// read past the element counts.
+TEST(ExtendedBits, AtomicNumbersBeyondTheKnownElementsAreSkipped) {
+  const int beyond = static_cast<int>(Talvo::Element::nKnownElement()) + 1;
+  for (int z : {beyond, beyond + 1000, -1}) {
+    Talvo::Compound compound;
+    Talvo::Atom& odd = compound.addAtom(Talvo::Element(z));
+    Talvo::Atom& carbon = compound.addAtom(Talvo::CARBON);
+    compound.addSigmaSys(odd, carbon, 1);
+    std::string bits;
+    try {
+      bits = KeyTest::keysOf(compound, "Extended");
+    } catch (const Talvo::CalculationFailedException&) {
+      continue;
+    }
+    ASSERT_EQ(bits.size(), 320u) << z;
+    EXPECT_EQ(bits[2 - 1], '0') << z;
+    EXPECT_EQ(bits[4 - 1], '0') << z;
+    EXPECT_EQ(bits.substr(180, 107), std::string(107, '0')) << z;
   }
 }
 

@@ -24,6 +24,7 @@ TEST(MDLKeysModule, CreateInitDestroy) {
 
   destroyTalvoCppModule(module);
   EXPECT_EQ(MDLKeysModule::mInstance, nullptr);
+  EXPECT_EQ(mdlkeys().path(), "talvo.pelt");
 }
 
 }  // namespace

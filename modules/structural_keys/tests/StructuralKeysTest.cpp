@@ -105,7 +105,7 @@ const std::vector<KeyCase> CASES = {
     {"tert_butyl_radical", {}, {66}},
     {"methoxyamine", {69}, {68}},
     {"propane", {74, 115, 149}, {116, 129, 141}},
-    {"ethane", {114, 147, 155, 160}, {74, 115, 118, 166}},
+    {"ethane", {114, 147, 155, 160}, {1, 74, 115, 118, 166}},
     {"ethylenediamine", {79, 142}, {80}},
     {"methanethiol", {81, 88}, {}},
     {"methanol", {82, 93, 157}, {104, 127, 131}},
@@ -135,6 +135,7 @@ const std::vector<KeyCase> CASES = {
     {"methanimine", {78, 119}, {}},
     {"dimethylsulfonium", {49, 61}, {}},
     {"two_methanes", {166}, {}},
+    {"wildcard", {44}, {2, 4}},
     // S(+)-O(-) and P(+)-O(-) single bonds read as neutral double bonds.
     {"dmso", {60, 73}, {40, 49}},
     {"dmso_charged", {60, 73}, {40, 49}},
