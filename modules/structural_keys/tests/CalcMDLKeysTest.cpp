@@ -136,6 +136,21 @@ TEST(Calculator, ComputedDirectlyStoresTheKeysOnTheCompound) {
   EXPECT_EQ(bits[164 - 1], '1');
 }
 
+// A calculator under a name the library keeps no defaults for has no
+// "Bitlength" at all: the text keeps 320 characters without extended bits.
+TEST(Calculator, AMissingBitlengthIsNeitherBasicNorExtended) {
+  const Talvo::PropertyKey keys = calculable("M_MDLKEYS");
+  Talvo::CalcMDLKeys calculator(Talvo::CalculatorInfo("CalcMDLKeysWithoutDefaults", ""), nullptr,
+                                {{"M_MDLKEYS", keys}}, Talvo::CalculatorCreationPolicy());
+  ASSERT_EQ(calculator.getMyControlParameter("Bitlength"), nullptr);
+  auto benzene = KeyTest::smiles().get("benzene");
+  calculator.calcForCompound(*benzene);
+  const std::string bits = benzene->searchProperty(keys)->toString(NexaBase::Any::SEPARATOR);
+  ASSERT_EQ(bits.size(), 320u);
+  EXPECT_EQ(bits[163 - 1], '1');
+  EXPECT_EQ(bits.substr(166), std::string(154, '0'));
+}
+
 TEST(AromaticRing, AllAtomsAromaticAndTheEmptyGroup) {
   EXPECT_TRUE(Talvo::isAromaticRing(Talvo::Group()));
   const Talvo::PropertyKey sssr = calculable("M_G_SSSR");

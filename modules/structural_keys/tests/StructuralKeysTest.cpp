@@ -66,7 +66,7 @@ const std::vector<KeyCase> CASES = {
     {"aniline", {133, 135}, {}},
     {"toluene", {144}, {}},
     {"thioanisole", {59, 64}, {}},
-    {"biphenyl", {62}, {}},
+    {"biphenyl", {62, 145}, {}},
     {"chlorobenzene", {87, 107}, {}},
     // Neighbours and bonds.
     {"dimethylhydroxylamine", {13, 24, 71, 94, 102}, {85}},
@@ -136,6 +136,9 @@ const std::vector<KeyCase> CASES = {
     {"dimethylsulfonium", {49, 61}, {}},
     {"two_methanes", {166}, {}},
     {"wildcard", {44}, {2, 4}},
+    // Only the two wildcard atoms could start key 144's walk, and they are
+    // never tested for it.
+    {"dummy_furazan", {44, 162}, {144}},
     // S(+)-O(-) and P(+)-O(-) single bonds read as neutral double bonds.
     {"dmso", {60, 73}, {40, 49}},
     {"dmso_charged", {60, 73}, {40, 49}},
