@@ -74,12 +74,17 @@ bool StructuralKeys::anyNb(std::uint32_t i, Test test) const {
   return false;
 }
 
+template <class Value>
+unsigned StructuralKeys::sumNb(std::uint32_t i, Value value) const {
+  unsigned sum = 0;
+  for (const KeyNeighbour* n = mAtoms.beginNb(i); n != mAtoms.endNb(i); ++n)
+    sum += value(Nb{mAtoms.atom(n->atom), mAtoms.bond(n->bond), n->atom});
+  return sum;
+}
+
 template <class Test>
 unsigned StructuralKeys::countNb(std::uint32_t i, Test test) const {
-  unsigned count = 0;
-  for (const KeyNeighbour* n = mAtoms.beginNb(i); n != mAtoms.endNb(i); ++n)
-    if (test(Nb{mAtoms.atom(n->atom), mAtoms.bond(n->bond), n->atom})) ++count;
-  return count;
+  return sumNb(i, [&test](const Nb& n) { return test(n) ? 1u : 0u; });
 }
 
 unsigned StructuralKeys::hNbExcept(std::uint32_t n, std::uint32_t x) const {
@@ -89,9 +94,7 @@ unsigned StructuralKeys::hNbExcept(std::uint32_t n, std::uint32_t x) const {
 }
 
 bool StructuralKeys::adjacent(std::uint32_t x, std::uint32_t y) const {
-  for (const KeyNeighbour* n = mAtoms.beginNb(x); n != mAtoms.endNb(x); ++n)
-    if (n->atom == y) return true;
-  return false;
+  return anyNb(x, [y](const Nb& n) { return n.index == y; });
 }
 
 void StructuralKeys::atomPass() {
@@ -156,25 +159,25 @@ void StructuralKeys::neighbourKeys(std::uint32_t i, const KeyAtom& a) {
   const auto dbl = [](const Nb& n) { return n.bond.dbl(); };
   const auto cWithOrder = [](int order) { return [order](const Nb& n) { return n.atom.isC() && n.bond.order == order; }; };
   const auto oWithOrder = [](int order) { return [order](const Nb& n) { return n.atom.isO() && n.bond.order == order; }; };
-  // A neighbour that is Q and has an H neighbour other than A.
-  const auto qhNb = [&](const Nb& n) { return n.atom.isQ() && hNbExcept(n.index, i) >= 1; };
+  const auto cDbl = [](const Nb& n) { return n.atom.isC() && n.bond.dbl(); };
+  const auto oDbl = [](const Nb& n) { return n.atom.isO() && n.bond.dbl(); };
+  const auto ch3 = [](const Nb& n) { return n.atom.isC() && n.atom.nb.H == 3; };        // C with exactly 3 H
+  const auto ch2 = [](const Nb& n) { return n.atom.isC() && n.atom.nb.H >= 2; };        // C with at least 2 H
+  const auto qWithH = [](const Nb& n) { return n.atom.isQ() && n.atom.nb.H >= 1; };     // Q with an H
+  const auto qhNb = [&](const Nb& n) { return n.atom.isQ() && hNbExcept(n.index, i) >= 1; };  // ... not A
+  const auto ringDoubleC = [](const Nb& n) {
+    return n.atom.isC() && n.bond.order == 2 && !n.bond.aromatic && n.bond.ring;
+  };
 
   if (a.isC()) {
     key(15, nb.O >= 3);
     key(17, anyNb(i, cWithOrder(3)));
-    key(21, nb.Q == 2 && countNb(i, [](const Nb& n) { return n.atom.isC() && n.bond.dbl(); }) == 1);
+    key(21, nb.Q == 2 && countNb(i, cDbl) == 1);
     key(23, nb.N >= 1 && nb.O >= 2);
     key(25, nb.N >= 3);
-    if (!has(26)) {
-      unsigned d = 0, r = 0;
-      for (const KeyNeighbour* n = mAtoms.beginNb(i); n != mAtoms.endNb(i); ++n) {
-        const KeyAtom& m = mAtoms.atom(n->atom);
-        const KeyBond& b = mAtoms.bond(n->bond);
-        if (m.isC() && b.order == 2 && !b.aromatic && b.ring)
-          ++d;
-        else if (m.heavy() && b.ring)
-          ++r;
-      }
+    {
+      const unsigned d = countNb(i, ringDoubleC);
+      const unsigned r = countNb(i, [&](const Nb& n) { return !ringDoubleC(n) && n.atom.heavy() && n.bond.ring; });
       key(26, d == 1 && r == 2);
     }
     key(28, nb.H == 2 && nb.Q == 2);
@@ -195,16 +198,11 @@ void StructuralKeys::neighbourKeys(std::uint32_t i, const KeyAtom& a) {
     key(100, nb.H >= 2 && nb.N >= 1 && nb.all == 4);
     key(109, nb.H >= 2 && nb.O >= 1 && nb.all == 4);
     key(110, nb.N >= 1 && nb.O >= 1);
-    if (nb.H == 3 && !has(114)) {
-      unsigned h = 0;
-      for (const KeyNeighbour* n = mAtoms.beginNb(i); n != mAtoms.endNb(i); ++n)
-        if (mAtoms.atom(n->atom).isC()) h += mAtoms.atom(n->atom).nb.H;
-      key(114, h >= 2);
-    }
+    key(114, nb.H == 3 && sumNb(i, [](const Nb& n) { return n.atom.isC() ? n.atom.nb.H : 0u; }) >= 2);
     key(123, nb.O >= 2);
     if (nb.H >= 2) {
       // Key 147; every such C neighbour is a CH2-CH2 pair.
-      const unsigned pairs = countNb(i, [](const Nb& n) { return n.atom.isC() && n.atom.nb.H >= 2; });
+      const unsigned pairs = countNb(i, ch2);
       mCount.ch2ch2Pairs += pairs;
       key(147, pairs >= 1);
     }
@@ -222,17 +220,15 @@ void StructuralKeys::neighbourKeys(std::uint32_t i, const KeyAtom& a) {
     key(13, nb.O >= 1 && nb.C >= 2);
     key(24, anyNb(i, oWithOrder(1)));
     key(41, anyNb(i, cWithOrder(3)));
-    key(45, anyNb(i, [&](const Nb& n) {
-          return n.atom.isC() && anyNb(n.index, [](const Nb& m) { return m.atom.isC() && m.bond.dbl(); });
-        }));
+    key(45, anyNb(i, [&](const Nb& n) { return n.atom.isC() && anyNb(n.index, cDbl); }));
     key(52, nb.N >= 1);
     key(56, nb.O == 2 && nb.C == 1);
-    key(63, anyNb(i, [](const Nb& n) { return n.atom.isO() && n.bond.dbl(); }));
+    key(63, anyNb(i, oDbl));
     key(65, a.aromatic && anyNb(i, [](const Nb& n) { return n.atom.isC() && n.atom.aromatic; }));
     key(70, nb.Q >= 2);
     key(71, nb.O >= 1);
     key(75, countNb(i, ring) >= 1 && countNb(i, notRing) >= 1);
-    key(78, anyNb(i, [](const Nb& n) { return n.atom.isC() && n.bond.dbl(); }));
+    key(78, anyNb(i, cDbl));
     key(84, nb.H >= 2);
     key(85, nb.C >= 3);
     key(94, nb.Q >= 1);
@@ -247,7 +243,7 @@ void StructuralKeys::neighbourKeys(std::uint32_t i, const KeyAtom& a) {
     key(102, nb.Q >= 1);
     key(126, countNb(i, notRing) >= 2);
     key(139, nb.H >= 1);
-    key(154, anyNb(i, [](const Nb& n) { return n.atom.isC() && n.bond.dbl(); }));
+    key(154, anyNb(i, cDbl));
     key(157, anyNb(i, cWithOrder(1)));
     mCount.oMultipleBonds += countNb(i, dbl);
     ++mCount.oAtoms;
@@ -271,10 +267,10 @@ void StructuralKeys::neighbourKeys(std::uint32_t i, const KeyAtom& a) {
   if (a.isQ()) {
     key(30, nb.C >= 3 && nb.all >= 4);
     key(48, nb.O >= 3);
-    key(68, nb.H >= 1 && anyNb(i, [](const Nb& n) { return n.atom.isQ() && n.atom.nb.H >= 1; }));
-    key(69, anyNb(i, [](const Nb& n) { return n.atom.isQ() && n.atom.nb.H >= 1; }));
-    key(86, countNb(i, [](const Nb& n) { return n.atom.isC() && n.atom.nb.H >= 2; }) >= 2);
-    key(93, anyNb(i, [](const Nb& n) { return n.atom.isC() && n.atom.nb.H == 3; }));
+    key(68, nb.H >= 1 && anyNb(i, qWithH));
+    key(69, anyNb(i, qWithH));
+    key(86, countNb(i, ch2) >= 2);
+    key(93, anyNb(i, ch3));
     key(124, nb.Q >= 1);
     mCount.qqPairs += nb.Q;  // one Q-Q pair per Q neighbour, key 124 set or not
     key(148, nb.all >= 3);
@@ -288,7 +284,7 @@ void StructuralKeys::neighbourKeys(std::uint32_t i, const KeyAtom& a) {
   if (a.heavy()) {
     key(43, countNb(i, qhNb) >= 2);
     key(47, nb.N >= 1 && nb.S >= 1);
-    key(74, countNb(i, [](const Nb& n) { return n.atom.isC() && n.atom.nb.H == 3; }) >= 2);
+    key(74, countNb(i, ch3) >= 2);
     key(77, nb.N >= 2);
     key(81, nb.S >= 1 && nb.all >= 3);
     key(105, countNb(i, ring) >= 3);

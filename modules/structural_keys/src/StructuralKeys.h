@@ -60,6 +60,9 @@ private:
   bool anyNb(std::uint32_t i, Test test) const;
   template <class Test>
   unsigned countNb(std::uint32_t i, Test test) const;
+  // The sum of a number over the neighbours.
+  template <class Value>
+  unsigned sumNb(std::uint32_t i, Value value) const;
   // H neighbours of n other than its neighbour x.
   unsigned hNbExcept(std::uint32_t n, std::uint32_t x) const;
   bool adjacent(std::uint32_t x, std::uint32_t y) const;
