@@ -310,15 +310,25 @@ bool Source::convertURIdToIndex(URId id, unsigned& index) const
 void Source::applyFilter(Storage::Filter& filter)
 {
     SharedSource self;
+    bool owned = true;
     try {
         self = shared_from_this();
     } catch (boost::bad_weak_ptr const&) {
         // A source that no shared pointer holds: hand the filter a
-        // non-owning pointer for the time of the run.
+        // non-owning pointer for the time of the run only.
         self = SharedSource(this, [](Source*) {});
+        owned = false;
     }
     filter.setSource(self);
-    filter.exec();
+    try {
+        filter.exec();
+    } catch (...) {
+        if (!owned)
+            filter.setSource(SharedSource());
+        throw;
+    }
+    if (!owned)
+        filter.setSource(SharedSource());
 }
 
 bool Source::isFiltered() const

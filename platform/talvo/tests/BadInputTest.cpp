@@ -118,3 +118,28 @@ TEST(BadInputFiles, UnknownSuffixAndNonAsciiName)
 }
 
 } // namespace
+
+namespace {
+
+// Files the fuzzer found (fuzz/chem/run-fuzz copies them here): reading
+// them must end in an orderly way.
+TEST(BadInputFiles, FuzzFindingsReadOrderly)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fixture("bad/fuzz");
+    if (!fs::is_directory(dir))
+        GTEST_SKIP() << "no fuzz findings";
+    for (auto const& entry : fs::directory_iterator(dir)) {
+        Talvo::Source s;
+        s.append(entry.path().string());
+        for (Talvo::URId id = 0; id < s.base_size(); ++id) {
+            Talvo::Source::Ref ref = s.getRefByURId(id);
+            if (ref.valid()) {
+                EXPECT_NE(ref.compound(), nullptr) << entry.path();
+            }
+            (void)s.getTextByURId(id);
+        }
+    }
+}
+
+} // namespace

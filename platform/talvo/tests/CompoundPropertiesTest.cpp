@@ -6,6 +6,7 @@
 #include <Talvo/Source.h>
 
 #include <NexaBase/ExceptionBase.h>
+#include <NexaBase/RuntimeException.h>
 #include <NexaBase/ScalarAny.h>
 
 #include <gtest/gtest.h>
@@ -236,7 +237,9 @@ TEST(CompoundProperties, ErrorsAreNexaExceptions)
     EXPECT_THROW(c->getAtomByIndex(0).getBondWith(c->getAtomByIndex(0)), NexaBase::ExceptionBase);
     EXPECT_THROW(c->getGroup(key("A_XY")), NexaBase::ExceptionBase);  // not a group
     EXPECT_THROW(Compound::fromSmiles("C1CC"), NexaBase::ExceptionBase);
-    EXPECT_THROW(Compound::fromMolBlock("garbage"), NexaBase::ExceptionBase);
+    EXPECT_THROW(Compound::fromMolBlock("garbage"), NexaBase::RuntimeException);
+    EXPECT_THROW(Compound::fromMolBlock("t\n\n\n  2  1  0  0  0  0  0  0  0  0999 V2000\nM  END\n"),
+                 NexaBase::RuntimeException);
     EXPECT_THROW(Element::BySymbol("Xx"), NexaBase::ExceptionBase);
 }
 

@@ -95,6 +95,19 @@ TEST(Source, RefsStayValidBeyondTheCache)
     EXPECT_EQ(first.as<Compound>().get(), c);
     EXPECT_EQ(first.as<int>().get(), nullptr);
     EXPECT_EQ(s.getSharedObject(0).get(), static_cast<void*>(c));
+
+    // More records than the cache holds: dropped structures are read again.
+    Source big;
+    for (int i = 0; i < 80; ++i)
+        ASSERT_TRUE(big.append(fixture("molecules.sdf")));
+    ASSERT_EQ(big.base_size(), 640u);
+    Source::Ref held = big.getRefByURId(0);
+    for (URId id = 0; id < big.base_size(); ++id)
+        ASSERT_TRUE(big.getRefByURId(id).valid()) << id;
+    Source::Ref again = big.getRefByURId(0);
+    EXPECT_NE(again.compound(), held.compound());
+    EXPECT_EQ(again.compound()->nAtom(), held.compound()->nAtom());
+    EXPECT_EQ(big.getNameByURId(639), "cyclododecane");
 }
 
 // Keeps the even record ids.
@@ -137,6 +150,7 @@ TEST(Source, FilteredViewAndIndexConversions)
     ASSERT_TRUE(local.append(fixture("molecules.smi")));
     local.applyFilter(even);
     EXPECT_EQ(local.size(), 2u);
+    EXPECT_FALSE(even.source());  // no pointer to it is left behind
 }
 
 TEST(Source, DataColumns)
