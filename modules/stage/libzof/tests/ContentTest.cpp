@@ -12,8 +12,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(Content*)
-
 namespace {
 
 Action* makeAction(Content& owner, const char* type, quint32 scope)

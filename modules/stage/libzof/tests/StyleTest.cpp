@@ -113,7 +113,7 @@ TEST_F(StyleTest, EveryIconOfTheSetLoads)
         EXPECT_TRUE(QFile::exists(path)) << file;
         QImage image(path);
         EXPECT_FALSE(image.isNull()) << file;
-        EXPECT_FALSE(ZOF::qicon(key).isNull()) << file;
+        EXPECT_FALSE(ZOF::qicon(key).pixmap(16, 16).isNull()) << file;
     }
     EXPECT_EQ(QImage(ZOF::icon(QStringLiteral("zof|qb_logo_70x70.png"))).size(), QSize(70, 70));
     EXPECT_TRUE(ZOF::icon(QStringLiteral("nosuchset|tab_plus.svg")).isEmpty());
