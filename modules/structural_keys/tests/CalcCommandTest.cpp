@@ -71,6 +71,7 @@ TEST(CalcCommand, RefusesBadCallsWithAMessage) {
       {{"CalcNothing", "M_NOTHING", KeyTest::fixture("calc.sdf")}, "unknown calculator"},
       {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Basic", KeyTest::fixture("missing.sdf")}, "cannot open"},
       {{"CalcMDLKeys", "M_MDLKEYS", "Width=3", KeyTest::fixture("calc.sdf")}, "no parameter \"Width\""},
+      {{"CalcMDLKeys", "M_MDLKEY", KeyTest::fixture("calc.sdf")}, "computes no property \"M_MDLKEY\""},
       {{"CalcMDLKeys", "M_MDLKEYS", "Basic", KeyTest::fixture("calc.sdf")}, "NAME=VALUE"},
   };
   for (const auto& c : cases) {

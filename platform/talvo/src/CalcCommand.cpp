@@ -3,6 +3,8 @@
 //
 //   talvo calc CALCULATOR PROPERTY [NAME=VALUE ...] FILE
 
+#include "CalculatorTable.h"
+
 #include <NexaBase/Any.h>
 #include <NexaBase/ExceptionBase.h>
 #include <Talvo/CalculatorDescription.h>
@@ -11,6 +13,7 @@
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -88,6 +91,15 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (!manager.hasCalculatorCreator(calculator)) {
     err << "talvo calc: unknown calculator \"" << calculator << "\".\n";
     return UNKNOWN_CALCULATOR;
+  }
+  // A calculator the library describes names the properties it writes.
+  if (const Talvo::CalculatorEntry* entry = Talvo::calculatorEntry(calculator)) {
+    std::vector<std::string> properties(entry->properties.begin(), entry->properties.end());
+    if (std::find(properties.begin(), properties.end(), property) == properties.end()) {
+      err << "talvo calc: the calculator \"" << calculator << "\" computes no property \"" << property
+          << "\" (properties: " << joined(properties) << ").\n";
+      return USAGE_ERROR;
+    }
   }
   Talvo::CalculatorDescription description = manager.createCalculatorDescription(calculator, "");
   if (!setParameters(description, assignments, err)) return USAGE_ERROR;
