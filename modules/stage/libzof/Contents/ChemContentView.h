@@ -33,8 +33,6 @@ public:
     bool empty() override;
 
     virtual void updateView();
-    virtual Graphics::SharedDrawer drawer();
-    virtual Talvo::SharedSource source();
 
     // An icon with a menu of entries in each cell; receiver's slot gets the
     // entry and the cell's position. False when there is no grid or the
@@ -58,6 +56,9 @@ signals:
 
 public slots:
     void openFile(const QString& filename) override;
+    // The grid's drawer tree and source, shared; null here.
+    virtual Graphics::SharedDrawer drawer();
+    virtual Talvo::SharedSource source();
     void setGridLayoutType(int type);
     void queryGridLayoutTypes(QStringList& types);
 

@@ -17,8 +17,6 @@ public:
 
     ContentView* clone(QWidget* parent) override;
     void updateView() override;
-    Graphics::SharedDrawer drawer() override;
-    Talvo::SharedSource source() override;
 
     // A structure file open action with receiver as Qt parent; with both
     // arguments its channel 1 calls that slot of the receiver with the path.
@@ -26,6 +24,8 @@ public:
 
 public slots:
     void openFile(const QString& path) override;
+    Graphics::SharedDrawer drawer() override;
+    Talvo::SharedSource source() override;
 
 private slots:
     void changedSelection();
