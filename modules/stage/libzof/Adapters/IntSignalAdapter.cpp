@@ -1,0 +1,20 @@
+#include "IntSignalAdapter.h"
+
+#include "Message.h"
+#include "MessageSender.h"
+
+IntSignalAdapter::IntSignalAdapter(MessageSender& sender, int channel)
+    : SignalAdapter(sender, channel)
+{
+}
+
+const char* IntSignalAdapter::slot_signature() const
+{
+    return SLOT(adapter_slot(int));
+}
+
+void IntSignalAdapter::adapter_slot(int value)
+{
+    Message<int> message(value, channel());
+    sender().dispatch(message);
+}

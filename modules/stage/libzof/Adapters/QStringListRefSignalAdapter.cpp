@@ -1,0 +1,20 @@
+#include "QStringListRefSignalAdapter.h"
+
+#include "Message.h"
+#include "MessageSender.h"
+
+QStringListRefSignalAdapter::QStringListRefSignalAdapter(MessageSender& sender, int channel)
+    : SignalAdapter(sender, channel)
+{
+}
+
+const char* QStringListRefSignalAdapter::slot_signature() const
+{
+    return SLOT(adapter_slot(QStringList&));
+}
+
+void QStringListRefSignalAdapter::adapter_slot(QStringList& value)
+{
+    Message<QStringList&> message(value, channel());
+    sender().dispatch(message);
+}

@@ -1,0 +1,3 @@
+#include "SlotAdapter.h"
+
+SlotAdapter::SlotAdapter() = default;

@@ -1,0 +1,20 @@
+#include "UIntSignalAdapter.h"
+
+#include "Message.h"
+#include "MessageSender.h"
+
+UIntSignalAdapter::UIntSignalAdapter(MessageSender& sender, int channel)
+    : SignalAdapter(sender, channel)
+{
+}
+
+const char* UIntSignalAdapter::slot_signature() const
+{
+    return SLOT(adapter_slot(unsigned int));
+}
+
+void UIntSignalAdapter::adapter_slot(unsigned int value)
+{
+    Message<unsigned int> message(value, channel());
+    sender().dispatch(message);
+}

@@ -1,0 +1,20 @@
+#include "VoidSignalAdapter.h"
+
+#include "Message.h"
+#include "MessageSender.h"
+
+VoidSignalAdapter::VoidSignalAdapter(MessageSender& sender, int channel)
+    : SignalAdapter(sender, channel)
+{
+}
+
+const char* VoidSignalAdapter::slot_signature() const
+{
+    return SLOT(adapter_slot());
+}
+
+void VoidSignalAdapter::adapter_slot()
+{
+    MessageBase message(channel());
+    sender().dispatch(message);
+}

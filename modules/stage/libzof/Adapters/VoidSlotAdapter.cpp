@@ -1,0 +1,15 @@
+#include "VoidSlotAdapter.h"
+
+#include "Message.h"
+
+VoidSlotAdapter::VoidSlotAdapter() = default;
+
+const char* VoidSlotAdapter::signal_signature() const
+{
+    return SIGNAL(adapter_signal(void));
+}
+
+void VoidSlotAdapter::decode(MessageBase&)
+{
+    emit adapter_signal();
+}

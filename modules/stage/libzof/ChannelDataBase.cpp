@@ -1,0 +1,3 @@
+#include "ChannelDataBase.h"
+
+ChannelDataBase::~ChannelDataBase() = default;

@@ -1,0 +1,13 @@
+#include "ContentView.h"
+
+ContentView::ContentView(QWidget* parent)
+    : WidgetContent(parent)
+{
+}
+
+ContentView::~ContentView() = default;
+
+bool ContentView::empty()
+{
+    return false;
+}

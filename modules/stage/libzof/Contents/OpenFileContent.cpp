@@ -1,0 +1,3 @@
+#include "OpenFileContent.h"
+
+OpenFileContent::~OpenFileContent() = default;

@@ -1,0 +1,3 @@
+#include "ReplaceContent.h"
+
+ReplaceContent::~ReplaceContent() = default;

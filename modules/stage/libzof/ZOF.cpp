@@ -1,0 +1,33 @@
+#include "ZOF.h"
+
+#include "ZOFImplementation.h"
+
+ZOF* ZOF::mInstance = nullptr;
+
+ZOF::Implementation::Implementation(ZOF* window)
+    : window(window)
+{
+}
+
+ZOF::ZOF()
+    : QMainWindow(nullptr),
+      mImpl(new Implementation(this))
+{
+    mInstance = this;
+    mImpl->initVariables();
+    setObjectName(QStringLiteral("ZOF"));
+    setWindowTitle(QStringLiteral("KIV"));
+    resize(1000, 700);
+}
+
+ZOF::~ZOF()
+{
+    if (mInstance == this)
+        mInstance = nullptr;
+    delete mImpl;
+}
+
+ZOF* ZOF::instance()
+{
+    return mInstance;
+}

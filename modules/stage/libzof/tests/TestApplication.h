@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtApplication.h>
+
+// The process's application object, with the framework's icons registered.
+inline QtApplication* testApplication()
+{
+    QtApplication* application = QtApplication::instance();
+    application->initIcons(":/icons/default/zof");
+    return application;
+}

@@ -1,0 +1,84 @@
+#include "QtApplication.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The arguments the application object is built from. Qt keeps a reference
+// to the count, so both live for the whole process.
+int& processArgc()
+{
+    static int argc = 1;
+    return argc;
+}
+
+char** processArgv()
+{
+    static char name[] = "talvo";
+    static char* argv[] = {name, nullptr};
+    return argv;
+}
+
+} // namespace
+
+QtApplication::QtApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+QtApplication* QtApplication::instance()
+{
+    static QtApplication* application = nullptr;
+    if (application)
+        return application;
+    if (QCoreApplication* existing = QCoreApplication::instance()) {
+        application = qobject_cast<QtApplication*>(existing);
+        if (!application)
+            qWarning("QtApplication: the process already runs another application object");
+        return application;
+    }
+    application = new QtApplication(processArgc(), processArgv());
+    return application;
+}
+
+void QtApplication::setName(const std::string& name)
+{
+    setApplicationName(QString::fromStdString(name));
+}
+
+std::string QtApplication::name() const
+{
+    return applicationName().toStdString();
+}
+
+void QtApplication::initIcons(const QString& resourceFolder)
+{
+    QString folder = QDir::cleanPath(resourceFolder);
+    const QString set = QFileInfo(folder).fileName();
+    if (set.isEmpty()) {
+        qWarning("QtApplication: no icon set name in \"%s\"", qPrintable(resourceFolder));
+        return;
+    }
+    mIconSets.insert(set, folder);
+}
+
+QString QtApplication::icon(const QString& key) const
+{
+    const int bar = key.indexOf(QLatin1Char('|'));
+    if (bar <= 0) {
+        qWarning("QtApplication: \"%s\" is no icon key of the form set|file", qPrintable(key));
+        return QString();
+    }
+    const auto set = mIconSets.constFind(key.left(bar));
+    if (set == mIconSets.constEnd()) {
+        qWarning("QtApplication: unknown icon set in \"%s\"", qPrintable(key));
+        return QString();
+    }
+    return set.value() + QLatin1Char('/') + key.mid(bar + 1);
+}
+
+int QtApplication::exec()
+{
+    return QApplication::exec();
+}
