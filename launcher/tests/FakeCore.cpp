@@ -12,7 +12,7 @@ namespace {
 } // namespace
 
 extern "C" {
-#if defined(FAKE_ALL) || defined(FAKE_STARTUP_RUN)
+#if defined(HAS_STARTUP)
 __attribute__((visibility("default"))) int talvo_startup(int argc, char** argv, std::ostream* out,
                                                          std::ostream*) {
   *out << "startup argc=" << argc;
@@ -20,16 +20,20 @@ __attribute__((visibility("default"))) int talvo_startup(int argc, char** argv, 
   *out << (argv[argc] == nullptr ? " null-terminated" : " NOT-terminated") << std::endl;
   return codeFor("FAKE_STARTUP");
 }
+#endif
+#if defined(HAS_RUN)
 __attribute__((visibility("default"))) int talvo_run() {
   std::cout << "run" << std::endl;
   return codeFor("FAKE_RUN");
 }
 #endif
-#if defined(FAKE_ALL)
+#if defined(HAS_INIT)
 __attribute__((visibility("default"))) int talvo_init() {
   std::cout << "init" << std::endl;
   return codeFor("FAKE_INIT");
 }
+#endif
+#if defined(HAS_TEARDOWN)
 __attribute__((visibility("default"))) int talvo_teardown() {
   std::cout << "teardown" << std::endl;
   return codeFor("FAKE_TEARDOWN");

@@ -132,6 +132,24 @@ TEST(LauncherProcess, FirstMissingEntryDecidesTheCode) {
   EXPECT_EQ(r.out, "");  // startup is never called
 }
 
+TEST(LauncherProcess, MissingRunOrTeardownGive104And105) {
+  struct Case { const char* fake; int code; const char* name; };
+  for (const Case& c : {Case{"no_run", 104, "talvo_run"}, Case{"no_teardown", 105, "talvo_teardown"}}) {
+    Layout l("talvo", c.fake);
+    Result r = l.run("help");
+    EXPECT_EQ(r.code, c.code);
+    EXPECT_NE(r.err.find(std::string("symbol ") + c.name + " in libnexa.so"), std::string::npos);
+    EXPECT_NE(r.err.find("TALVO Error Code: " + std::to_string(c.code) + "\n"), std::string::npos);
+  }
+}
+
+TEST(LauncherProcess, RealCoreLibraryPrintsHelp) {
+  // The installed layout of this build: bin/talvo beside lib/libnexa.so.
+  std::string cmd = "env TALVO_MODULES= '" + std::string(TALVO_PROGRAM) + "' >/dev/null 2>&1";
+  int status = std::system(cmd.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST(LauncherProcess, ProgramOutsideBinLooksInSiblingLib) {
   // root/app/talvo -> root/app/../lib/libnexa.so
   Layout l("talvo", "all", "app");

@@ -17,6 +17,7 @@ ZOF::ZOF()
     mImpl->initVariables();
     setObjectName(QStringLiteral("ZOF"));
     setWindowTitle(QStringLiteral("KIV"));
+    mImpl->setup();
     resize(1000, 700);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ZOFImplementation.h"
 
+#include <NexaBase/Logging.h>
 #include <QtApplication.h>
 
 #include <QRegularExpression>
@@ -47,7 +48,8 @@ QVariant& ZOF::var(const QString& name)
         // Without a window there are no variables: hand out a fresh
         // invalid value rather than fail.
         static QVariant none;
-        qWarning("ZOF::var(\"%s\") called without a main window", qPrintable(name));
+        NexaBase::Logging::error() << "style variable " << name.toStdString()
+                                   << " asked for without a main window";
         none = QVariant();
         return none;
     }

@@ -48,6 +48,15 @@ Any const* ParameterList::get(std::string const& name) const
 
 void ParameterList::set(std::string const& name, Any* value)
 {
+    // A value held under another name moves to this one; the list never
+    // owns one value twice.
+    for (auto entry = entries_.begin(); value != nullptr && entry != entries_.end(); ++entry) {
+        if (entry->second.get() == value && entry->first != name) {
+            (void)entry->second.release();
+            entries_.erase(entry);
+            break;
+        }
+    }
     std::unique_ptr<Any> owned(value);
     auto const it = locate(name);
     if (!owned) {

@@ -1,19 +1,20 @@
 #include "QtApplication.h"
 
+#include <NexaBase/System.h>
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-// The arguments the application object is built from. Qt keeps a reference
-// to the count, so both live for the whole process.
-int& processArgc()
+// Arguments for a process whose core library was given none.
+int& fallbackArgc()
 {
     static int argc = 1;
     return argc;
 }
 
-char** processArgv()
+char** fallbackArgv()
 {
     static char name[] = "talvo";
     static char* argv[] = {name, nullptr};
@@ -38,7 +39,12 @@ QtApplication* QtApplication::instance()
             qWarning("QtApplication: the process already runs another application object");
         return application;
     }
-    application = new QtApplication(processArgc(), processArgv());
+    // Qt keeps a reference to the count: both live for the whole process.
+    NexaBase::System& system = NexaBase::System::instance();
+    if (system.argc() >= 1 && system.argv())
+        application = new QtApplication(system.argc(), system.argv());
+    else
+        application = new QtApplication(fallbackArgc(), fallbackArgv());
     return application;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <set>
 
@@ -85,3 +86,6 @@ private:
     bool mActive;
     Content* mParent;
 };
+
+// Contents travel in the child signals of WidgetContent.
+Q_DECLARE_METATYPE(Content*)

@@ -2,6 +2,7 @@
 
 #include "Action.h"
 #include "Adapters/MessageChannels.h"
+#include "Contents/Content.h"
 
 #include <vector>
 
@@ -10,7 +11,14 @@ Controller::Controller()
 {
 }
 
-Controller::~Controller() = default;
+Controller::~Controller()
+{
+    // A controller is normally erased from its content first; one that dies
+    // with its widget still leaves the content, which would otherwise offer
+    // actions to freed memory.
+    if (Content* owner = content())
+        owner->eraseContentController(this);
+}
 
 bool Controller::intercept(MessageBase& message)
 {

@@ -9,6 +9,9 @@ class QWidget;
 // 0 and -1 of the held actions, its tooltip the first held action.
 // A concrete controller calls init_widget_controller() at the end of its
 // constructor, once the object is whole.
+// QWidget has its own actions() and QObject its own connect(): a widget
+// controller names the controller's ones as Controller::actions() and
+// Controller::connect().
 class WidgetController : public Controller
 {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include <QtApplication.h>
 
 // The process's application object, with the framework's icons registered.

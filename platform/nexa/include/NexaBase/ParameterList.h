@@ -26,7 +26,8 @@ public:
     Any const* get(std::string const& name) const;
     // Takes ownership of value. An existing parameter of that name keeps its
     // place and gets the new value (the old one is deleted); a new name is
-    // appended. A null value removes the parameter.
+    // appended. A null value removes the parameter. A value that the list
+    // already holds under another name moves to this name.
     void set(std::string const& name, Any* value);
     bool has(std::string const& name) const;
     // Removes the parameter; false when there was none.

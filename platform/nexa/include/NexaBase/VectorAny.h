@@ -20,7 +20,9 @@ namespace NexaBase {
 class VectorAny : public Any {
 public:
     VectorAny();
-    // The list takes a copy of the prototype (its kind only is used).
+    // The list takes a copy of the prototype (its kind only is used). For a
+    // list of lists pass the prototype list as an Any const&: a VectorAny
+    // argument picks the copy constructor instead.
     explicit VectorAny(Any const& prototype);
     VectorAny(VectorAny const& other);
     VectorAny& operator=(VectorAny const& other);

@@ -1,0 +1,120 @@
+#include "FileOpenSignalAdapter.h"
+
+#include "ChooseZOFActionDialog.h"
+#include "Contents/Content.h"
+#include "Controllers/Controller.h"
+#include "FileOpenAction.h"
+#include "Message.h"
+#include "MessageSender.h"
+#include "ZOF.h"
+#include "ZOFDialogs.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <map>
+
+namespace {
+
+using ActionSet = std::set<FileOpenAction*>;
+
+// The deepest content on the active path below c that owns an action of A.
+FileOpenAction* searchActive(Content* c, const ActionSet& A)
+{
+    FileOpenAction* result = nullptr;
+    for (Content* child : c->childContents())
+        if (child->isActive())
+            result = searchActive(child, A);
+    if (result)
+        return result;
+    for (FileOpenAction* action : A)
+        if (c->hasAction(action, true))
+            return action;
+    return nullptr;
+}
+
+FileOpenAction* firstAmong(const ActionSet& set, const Content* c)
+{
+    for (FileOpenAction* action : set)
+        if (c->hasAction(action, false))
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+FileOpenSignalAdapter::FileOpenSignalAdapter(MessageSender& sender, int channel)
+    : SignalAdapter(sender, channel)
+{
+}
+
+const char* FileOpenSignalAdapter::slot_signature() const
+{
+    return SLOT(adapter_slot(QString));
+}
+
+std::set<FileOpenAction*> FileOpenSignalAdapter::candidates() const
+{
+    ActionSet found;
+    auto* controller = dynamic_cast<Controller*>(sender().hub());
+    if (!controller)
+        return found;
+    for (Action* action : controller->actions())
+        if (auto* open = dynamic_cast<FileOpenAction*>(action))
+            found.insert(open);
+    return found;
+}
+
+void FileOpenSignalAdapter::adapter_slot(const QString& path)
+{
+    auto* controller = dynamic_cast<Controller*>(sender().hub());
+    if (!controller)
+        return;
+    const ActionSet all = candidates();
+    if (all.empty())
+        return;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return;
+    const QString suffix = info.suffix();
+
+    ActionSet A, B;
+    for (FileOpenAction* action : all) {
+        if (!action->canHandleSuffix(suffix))
+            continue;
+        Content* owner = action->content();
+        (owner && owner->isActive() ? A : B).insert(action);
+    }
+
+    Content* H = controller->content();
+    FileOpenAction* chosen = nullptr;
+    if (H) {
+        chosen = searchActive(H, A);
+        if (!chosen)
+            chosen = firstAmong(A, H);
+        ZOF* window = dynamic_cast<ZOF*>(H);
+        if (!chosen && window) {
+            std::map<Content*, FileOpenAction*> pages;
+            for (Content* page : H->childContents())
+                if (FileOpenAction* action = firstAmong(B, page))
+                    pages[page] = action;
+            if (pages.size() == 1) {
+                chosen = pages.begin()->second;
+            } else if (pages.size() > 1) {
+                ChooseZOFActionDialog dialog(window, pages, info.fileName());
+                if (ZOFDialogs::execDialog(dialog) != QDialog::Accepted || !dialog.fileOpenAction())
+                    return;
+                chosen = dialog.fileOpenAction();
+            }
+        }
+        if (!chosen)
+            chosen = firstAmong(B, H);
+    }
+    if (!chosen)
+        chosen = !A.empty() ? *A.begin() : (!B.empty() ? *B.begin() : nullptr);
+    if (!chosen)
+        return;
+
+    Message<QString> message(path, channel());
+    message.origin = sender().hub();
+    chosen->receive(message);
+}

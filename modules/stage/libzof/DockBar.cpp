@@ -1,0 +1,42 @@
+#include "DockBar.h"
+
+#include "DockPage.h"
+#include "DockTab.h"
+#include "ZOF.h"
+#include "ZOFSheets.h"
+
+DockBar::DockBar(QWidget* parent)
+    : QSplitter(Qt::Vertical, parent)
+{
+    setStyleSheet(ZOF::expand(QString::fromLatin1(style_DockBar)));
+    setHandleWidth(3);
+}
+
+DockPage* DockBar::addDockPage(DockPage* page)
+{
+    if (!page)
+        return page;
+    auto* tab = new DockTab(this);
+    addWidget(tab);
+    tab->addDockPage(page);
+    mPages[page->dockId()] = page;
+    return page;
+}
+
+DockPage* DockBar::addDockPage(DockPage* page, const QString& otherId)
+{
+    if (!page)
+        return page;
+    auto other = mPages.find(otherId);
+    if (other == mPages.end() || !other->second->dockTab())
+        return addDockPage(page);
+    other->second->dockTab()->addDockPage(page);
+    mPages[page->dockId()] = page;
+    return page;
+}
+
+DockPage* DockBar::dockPage(const QString& id) const
+{
+    auto it = mPages.find(id);
+    return it == mPages.end() ? nullptr : it->second;
+}

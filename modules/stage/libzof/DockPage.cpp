@@ -1,0 +1,68 @@
+#include "DockPage.h"
+
+#include "DockBar.h"
+#include "DockTab.h"
+#include "ZOF.h"
+#include "ZOFSheets.h"
+
+#include <QPushButton>
+
+DockPage::DockPage(const QString& name, const QString& id)
+    : QFrame(ZOF::dockBar()),
+      mDockVisible(false),
+      mId(id),
+      mName(name),
+      mTab(nullptr),
+      mButton(new QPushButton(ZOF::dockBar()))
+{
+    setObjectName(QStringLiteral("DockPage"));
+    setStyleSheet(QString::fromLatin1(style_DockPage));
+    mButton->setCheckable(true);
+    mButton->setText(name);
+    mButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    mButton->setStyleSheet(QString::fromLatin1(style_DockPageButton));
+    connect(mButton, &QPushButton::clicked, this, &DockPage::buttonClicked);
+}
+
+QString DockPage::dockId() const
+{
+    return mId;
+}
+
+QString DockPage::dockName() const
+{
+    return mName;
+}
+
+QPushButton* DockPage::dockButton() const
+{
+    return mButton;
+}
+
+DockTab* DockPage::dockTab() const
+{
+    return mTab;
+}
+
+void DockPage::setDockTab(DockTab* tab)
+{
+    mTab = tab;
+}
+
+bool DockPage::dockVisible() const
+{
+    return mDockVisible;
+}
+
+void DockPage::setDockVisible(bool visible)
+{
+    mDockVisible = visible;
+    setVisible(visible);
+    mButton->setVisible(visible);
+}
+
+void DockPage::buttonClicked()
+{
+    if (mTab)
+        mTab->showDockPage(this);
+}

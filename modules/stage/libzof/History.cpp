@@ -1,0 +1,250 @@
+#include "History.h"
+
+#include "XMLHistoryEntry.h"
+
+#include <NexaBase/Logging.h>
+#include <NexaBase/Serialization.h>
+#include <NexaBase/StringUtils.h>
+#include <NexaBase/System.h>
+#include <NexaBase/XMLFile.h>
+#include <NexaBase/XMLParser.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <stdexcept>
+#include <typeinfo>
+#include <vector>
+
+using NexaBase::XMLNode;
+using NexaBase::Serialization::Detail::XMLHistoryEntry;
+namespace Ser = NexaBase::Serialization;
+
+const char* const History::FILE_NAME = "zof_history.xml";
+
+namespace {
+
+// Written with minutes; the earlier form without them and ISO 8601 are
+// still read.
+const char* const DATE_FORMAT = "yyyy:MM:dd:hh:mm:ss:zzz";
+const char* const OLD_DATE_FORMAT = "yyyy:MM:dd:hh:ss:zzz";
+const char* const CONTAINER_NAME = "Entries";
+const char* const CONTAINER_TYPE = "std::vector<XMLHistoryEntry>";
+const char* const GENERIC_ELEMENT = "StdContainerElement";
+const char* const STRING_TYPE = "std::string";
+
+std::string recordType()
+{
+    return Ser::normedType(NexaBase::System::demangle(typeid(XMLHistoryEntry)));
+}
+
+std::string recordElementName()
+{
+    const std::vector<std::string> parts = NexaBase::split(recordType(), "::");
+    const std::string last = parts.empty() ? std::string() : parts.back();
+    return last.empty() ? std::string(GENERIC_ELEMENT) : last;
+}
+
+QDateTime parseDateTime(const QString& text)
+{
+    QDateTime t = QDateTime::fromString(text, QString::fromLatin1(DATE_FORMAT));
+    if (!t.isValid())
+        t = QDateTime::fromString(text, QString::fromLatin1(OLD_DATE_FORMAT));
+    if (!t.isValid())
+        t = QDateTime::fromString(text, Qt::ISODate);
+    return t;
+}
+
+std::vector<XMLHistoryEntry> collect(const XMLNode& container, const std::string& elementName)
+{
+    std::vector<XMLHistoryEntry> records;
+    const std::string type = recordType();
+    for (const XMLNode& child : NexaBase::XMLParser::getChildElements(container)) {
+        if (NexaBase::XMLParser::getTagName(child) != elementName)
+            continue;
+        if (Ser::normedType(NexaBase::XMLParser::getAttribute(child, Ser::DATA_TYPE_ATTRIBUTE)) != type)
+            continue;
+        XMLHistoryEntry record;
+        try {
+            record.dateTime = Ser::XMLReadString("DateTime", STRING_TYPE, child, true);
+            record.filePath = Ser::XMLReadString("FilePath", STRING_TYPE, child, true);
+        } catch (const std::exception&) {
+            record = XMLHistoryEntry(); // dropped below for its empty date
+        }
+        records.push_back(record);
+    }
+    return records;
+}
+
+QDateTime midnight(int daysBack)
+{
+    return QDateTime(QDate::currentDate().addDays(-daysBack), QTime(0, 0));
+}
+
+} // namespace
+
+History::History()
+    : QObject(nullptr), mUnreadableFile(false)
+{
+    read();
+}
+
+History::~History() = default;
+
+QString History::filePath()
+{
+    NexaBase::System& system = NexaBase::System::instance();
+    if (!system.haveUserDir())
+        return QString();
+    return QDir(QString::fromStdString(system.userDir())).filePath(QString::fromLatin1(FILE_NAME));
+}
+
+void History::add(const QString& path)
+{
+    QDateTime now = QDateTime::currentDateTime();
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second == path)
+            it = entries.erase(it);
+        else
+            ++it;
+    }
+    // Each entry keeps its own millisecond, and the new one is the newest
+    // even when the clock reads no later than the last entry.
+    if (!entries.empty() && !(entries.rbegin()->first < now))
+        now = entries.rbegin()->first.addMSecs(1);
+    entries[now] = path;
+    if (static_cast<int>(entries.size()) > MAX_ENTRIES)
+        entries.erase(entries.begin());
+    write();
+    emit historyChanged();
+}
+
+History::Entries History::get() const
+{
+    return entries;
+}
+
+History::Entries History::get(int n) const
+{
+    if (n < 0 || n >= static_cast<int>(entries.size()))
+        return entries;
+    Entries newest;
+    auto it = entries.rbegin();
+    for (int i = 0; i < n; ++i, ++it)
+        newest.insert(*it);
+    return newest;
+}
+
+History::Entries History::get(const QDateTime& from, const QDateTime& to) const
+{
+    Entries range;
+    for (auto it = entries.lower_bound(from); it != entries.end() && it->first < to; ++it)
+        range.insert(*it);
+    return range;
+}
+
+History::Entries History::getToday() const
+{
+    return get(midnight(0), QDateTime::currentDateTime());
+}
+
+History::Entries History::getYesterday() const
+{
+    return get(midnight(1), midnight(0));
+}
+
+History::Entries History::getWeek() const
+{
+    return get(midnight(7), QDateTime::currentDateTime());
+}
+
+History::Entries History::getMonth() const
+{
+    return get(midnight(30), QDateTime::currentDateTime());
+}
+
+bool History::keepUnreadableCopy(const QString& path)
+{
+    if (!mUnreadableFile || !QFileInfo::exists(path))
+        return true;
+    const QString backup = path + QStringLiteral(".bak");
+    QFile::remove(backup);
+    if (!QFile::copy(path, backup))
+        return false;
+    mUnreadableFile = false;
+    return true;
+}
+
+void History::write()
+{
+    const QString path = filePath();
+    if (path.isEmpty())
+        return;
+    // The new file is written beside the old one and then renamed over it,
+    // so a failed write leaves the old history in place.
+    const QString temporary = path + QStringLiteral(".tmp");
+    try {
+        if (!keepUnreadableCopy(path))
+            throw std::runtime_error("no copy of the unreadable history could be kept");
+        {
+            NexaBase::XMLFile file(QFile::encodeName(temporary).toStdString(), true);
+            XMLNode node = file.node("Test");
+            if (node) {
+                XMLNode map = Ser::writeCheckedElement(node, "", "");
+                XMLNode container = Ser::writeCheckedElement(map, CONTAINER_NAME, CONTAINER_TYPE);
+                const std::string type = recordType();
+                const std::string elementName = recordElementName();
+                for (const auto& entry : entries) {
+                    XMLNode record = Ser::writeCheckedElement(container, elementName, type);
+                    Ser::XMLWriteString(entry.first.toString(QString::fromLatin1(DATE_FORMAT)).toStdString(),
+                                        "DateTime", STRING_TYPE, record, true);
+                    Ser::XMLWriteString(entry.second.toUtf8().toStdString(), "FilePath",
+                                        STRING_TYPE, record, true);
+                }
+            }
+            file.flush();
+        }
+        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
+            throw std::runtime_error("rename failed");
+    } catch (...) {
+        QFile::remove(temporary);
+        NexaBase::Logging::Stream s = NexaBase::Logging::error();
+        if (s.init())
+            s << "Could not write zof_history.xml";
+    }
+}
+
+void History::read()
+{
+    const QString path = filePath();
+    if (path.isEmpty())
+        return;
+    try {
+        NexaBase::XMLFile file(QFile::encodeName(path).toStdString(), false);
+        XMLNode node = file.node("Test");
+        if (!node)
+            return;
+        XMLNode map = Ser::readCheckedElement(node, "", "");
+        XMLNode container = map ? Ser::readCheckedElement(map, CONTAINER_NAME, CONTAINER_TYPE) : XMLNode();
+        if (!container)
+            return;
+        std::vector<XMLHistoryEntry> records = collect(container, GENERIC_ELEMENT);
+        const std::string derived = recordElementName();
+        if (records.empty() && derived != GENERIC_ELEMENT)
+            records = collect(container, derived);
+        entries.clear();
+        for (const XMLHistoryEntry& record : records) {
+            const QDateTime t = parseDateTime(QString::fromUtf8(record.dateTime.c_str()));
+            if (!t.isValid())
+                continue;
+            entries[t] = QString::fromUtf8(record.filePath.c_str());
+        }
+    } catch (...) {
+        mUnreadableFile = true;
+        NexaBase::Logging::Stream s = NexaBase::Logging::error();
+        if (s.init())
+            s << "Could not read zof_history.xml";
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <map>
+
+// The recently opened files of the process, each with the date-time of its
+// last opening, kept in "zof_history.xml" in the user folder. The file is
+// read once at construction and rewritten on every add().
+class History : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Entries = std::map<QDateTime, QString>;
+
+    // The number of entries that add() keeps.
+    static constexpr int MAX_ENTRIES = 100;
+    static const char* const FILE_NAME;
+
+    History();
+    ~History() override;
+
+    // Records that the file was opened now: an earlier entry of the same
+    // path goes, the new entry is the newest, and the oldest entry goes
+    // once there are more than MAX_ENTRIES.
+    void add(const QString& path);
+
+    Entries get() const;
+    // The n newest entries (all when n is negative or above the count).
+    Entries get(int n) const;
+    // The entries dated from <= t < to.
+    Entries get(const QDateTime& from, const QDateTime& to) const;
+    Entries getToday() const;
+    Entries getYesterday() const;
+    Entries getWeek() const;
+    Entries getMonth() const;
+
+    void read();
+    void write();
+
+    // The history file, empty when there is no user folder.
+    static QString filePath();
+
+signals:
+    void historyChanged();
+
+private:
+    bool keepUnreadableCopy(const QString& path);
+
+    Entries entries;
+    // The file on disk could not be read: keep a copy of it before it is
+    // first replaced.
+    bool mUnreadableFile;
+};

@@ -1,0 +1,66 @@
+#include "HistoryMenu.h"
+
+#include "Controllers/FileOpenController.h"
+#include "History.h"
+#include "ZOF.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+const char* const HistoryMenu::ENTRY_PROPERTY = "HISTORY_ENTRY";
+
+HistoryMenu::HistoryMenu(QWidget* parent)
+    : QMenu(parent)
+{
+    for (int i = 0; i < ITEM_COUNT; ++i)
+        items.push_back(addAction(QString()));
+
+    ZOF* window = ZOF::instance();
+    if (window) {
+        for (Controller* controller : window->contentControllers()) {
+            if (auto* open = dynamic_cast<FileOpenController*>(controller)) {
+                open->addDefaultSignal(this, SIGNAL(triggeredEntry(QString)));
+                break;
+            }
+        }
+    }
+    if (History* history = ZOF::history())
+        connect(history, &History::historyChanged, this, &HistoryMenu::historyChanged);
+    connect(this, &QMenu::triggered, this, &HistoryMenu::triggeredItem);
+    historyChanged();
+}
+
+const std::vector<QAction*>& HistoryMenu::menuItems() const
+{
+    return items;
+}
+
+void HistoryMenu::historyChanged()
+{
+    History* history = ZOF::history();
+    const History::Entries newest = history ? history->get(ITEM_COUNT) : History::Entries();
+    auto entry = newest.rbegin();
+    for (QAction* item : items) {
+        if (entry == newest.rend()) {
+            item->setVisible(false);
+            item->setProperty(ENTRY_PROPERTY, QString());
+            continue;
+        }
+        const QString path = entry->second;
+        // "&" in a file name is no mnemonic.
+        item->setText(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        item->setToolTip(path);
+        item->setVisible(true);
+        item->setProperty(ENTRY_PROPERTY, path);
+        ++entry;
+    }
+}
+
+void HistoryMenu::triggeredItem(QAction* action)
+{
+    if (!action)
+        return;
+    const QString path = action->property(ENTRY_PROPERTY).toString();
+    if (!path.isEmpty())
+        emit triggeredEntry(path);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMenu>
+#include <vector>
+
+class QAction;
+
+// The "Open Recent" menu: up to ten recently opened files, newest first.
+// Choosing one sends its full path to the main window's file opening.
+class HistoryMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ITEM_COUNT = 10;
+    static const char* const ENTRY_PROPERTY;
+
+    explicit HistoryMenu(QWidget* parent);
+
+    const std::vector<QAction*>& menuItems() const;
+
+signals:
+    void triggeredEntry(const QString& path);
+
+public slots:
+    void historyChanged();
+    void triggeredItem(QAction* action);
+
+private:
+    std::vector<QAction*> items;
+};

@@ -1,0 +1,141 @@
+#include "StartButton.h"
+
+#include "ZOF.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace {
+
+const int KERNEL[7] = {0, 1, 15, 20, 15, 1, 0};
+const int KERNEL_SUM = 52;
+const int RADIUS = 3;
+
+const char* const PRODUCT_WORD = "TALVO";
+
+struct Sums
+{
+    int blue = 0, green = 0, red = 0;
+};
+
+// Vertical pass into a working copy, then horizontal pass into the result;
+// toPixel turns the three blurred channels into the result pixel.
+template<class ToPixel>
+void separableBlur(QImage& image, ToPixel toPixel)
+{
+    if (image.isNull())
+        return;
+    QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = source.width();
+    const int h = source.height();
+
+    QImage work = source.copy();
+    for (int y = RADIUS; y < h - RADIUS; ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(work.scanLine(y));
+        for (int x = RADIUS; x < w - RADIUS; ++x) {
+            Sums s;
+            for (int k = -RADIUS; k <= RADIUS; ++k) {
+                const QRgb p = reinterpret_cast<const QRgb*>(source.constScanLine(y + k))[x];
+                const int weight = KERNEL[k + RADIUS];
+                s.blue += weight * qBlue(p);
+                s.green += weight * qGreen(p);
+                s.red += weight * qRed(p);
+            }
+            out[x] = qRgba(s.red / KERNEL_SUM, s.green / KERNEL_SUM, s.blue / KERNEL_SUM, 255);
+        }
+    }
+
+    QImage result(w, h, QImage::Format_ARGB32_Premultiplied);
+    result.fill(0);
+    for (int y = RADIUS; y < h - RADIUS; ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(work.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = RADIUS; x < w - RADIUS; ++x) {
+            Sums s;
+            for (int k = -RADIUS; k <= RADIUS; ++k) {
+                const QRgb p = in[x + k];
+                const int weight = KERNEL[k + RADIUS];
+                s.blue += weight * qBlue(p);
+                s.green += weight * qGreen(p);
+                s.red += weight * qRed(p);
+            }
+            out[x] = toPixel(s.red / KERNEL_SUM, s.green / KERNEL_SUM, s.blue / KERNEL_SUM);
+        }
+    }
+    image = result;
+}
+
+} // namespace
+
+StartButton::StartButton(QWidget* parent)
+    : QPushButton(parent)
+{
+}
+
+void StartButton::blur(QImage& image)
+{
+    separableBlur(image, [](int r, int g, int b) { return qRgba(r, g, b, 255); });
+}
+
+void StartButton::blur_mask(QImage& image)
+{
+    // Premultiplied black with opacity a is (0, 0, 0, a).
+    separableBlur(image, [](int r, int, int) { return qRgba(0, 0, 0, 255 - r); });
+}
+
+void StartButton::paintEvent(QPaintEvent*)
+{
+    const int w = width();
+    const int h = height();
+    if (w <= 0 || h <= 0)
+        return;
+
+    QImage base(w, h, QImage::Format_ARGB32_Premultiplied);
+    base.fill(Qt::transparent);
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QPainter painter(&base);
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    }
+
+    QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::white);
+
+    QFont bold = font();
+    bold.setWeight(QFont::Bold);
+    QImage indicator(ZOF::icon(QStringLiteral("zof|start_button_menu_indicator.png")));
+    indicator = indicator.convertToFormat(QImage::Format_ARGB32);
+
+    const QString word = QString::fromLatin1(PRODUCT_WORD);
+    const QRect box = QFontMetrics(bold).tightBoundingRect(word);
+    const int tw = box.width();
+    const int th = box.height();
+    const int x = (w - 6 - tw - indicator.width()) / 2;
+    const int y = (th + h) / 2;
+    const QPoint indicatorAt(x + tw + 6, (h - indicator.height()) / 2);
+
+    {
+        QPainter painter(&mask);
+        painter.setFont(bold);
+        painter.drawText(x, y, word);
+        painter.drawImage(indicatorAt, indicator);
+    }
+    blur_mask(mask);
+
+    indicator.invertPixels(QImage::InvertRgb);
+
+    {
+        QPainter painter(&base);
+        painter.drawImage(0, 0, mask);
+        painter.drawImage(indicatorAt, indicator);
+        painter.setFont(bold);
+        painter.setPen(Qt::white);
+        painter.drawText(x, y, word);
+    }
+
+    QPainter painter(this);
+    painter.drawImage(0, 0, base);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+// The modal dialogs of the framework go through these functions, so that
+// tests can put their own in place and never wait on a dialog.
+class ZOFDialogs
+{
+public:
+    // A modal error box with text and informative text.
+    static std::function<void(const QString& text, const QString& informativeText)> errorMessage;
+    // A modal Yes/Cancel question; true for Yes.
+    static std::function<bool(const QString& text)> yesCancelQuestion;
+    // The file dialog: the chosen path, empty when cancelled.
+    static std::function<QString(const QString& caption, const QString& filter)> openFileName;
+    // Runs a dialog modally; its result code.
+    static std::function<int(QDialog& dialog)> execDialog;
+
+    // Puts the real dialogs back.
+    static void reset();
+};

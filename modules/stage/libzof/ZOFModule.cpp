@@ -1,0 +1,83 @@
+#include "ZOFModule.h"
+
+#include "Adapters/MessageBase.h"
+#include "ZOF.h"
+
+#include <NexaBase/Logging.h>
+#include <NexaBase/ModuleExports.h>
+#include <QtApplication.h>
+
+#include <QMetaType>
+
+namespace {
+
+ZOFModule* theModule = nullptr;
+
+} // namespace
+
+ZOFModule::ZOFModule(const NexaBase::ModuleInfo& info)
+    : NexaBase::CppModule(info), mWindow(nullptr)
+{
+}
+
+ZOFModule::~ZOFModule()
+{
+    if (theModule == this)
+        theModule = nullptr;
+}
+
+void ZOFModule::init()
+{
+    qRegisterMetaType<MessageBase>("MessageBase");
+    QtApplication* application = QtApplication::instance();
+    if (application) {
+        application->setName("Talvo Application Framework");
+        application->initIcons(QStringLiteral(":/icons/default/zof"));
+    }
+    if (!mWindow)
+        mWindow = new ZOF;
+}
+
+int ZOFModule::run(NexaBase::Command&)
+{
+    QtApplication* application = QtApplication::instance();
+    if (!mWindow || !application)
+        return 1;
+    if (mWindow->count() > 0 && mWindow->currentIndex() != 0)
+        mWindow->setCurrentIndex(0);
+    mWindow->show();
+    return application->exec();
+}
+
+void ZOFModule::exit()
+{
+    delete mWindow;
+    mWindow = nullptr;
+}
+
+ZOF* ZOFModule::window() const
+{
+    return mWindow;
+}
+
+NexaBase::Logging::Logger& zof_logger()
+{
+    return theModule->logger();
+}
+
+TALVO_MODULE_EXPORT NexaBase::CppModule* createTalvoCppModule(const NexaBase::ModuleInfo& info)
+{
+    auto* module = new ZOFModule(info);
+    theModule = module;
+    return module;
+}
+
+TALVO_MODULE_EXPORT void destroyTalvoCppModule(NexaBase::CppModule* module)
+{
+    delete module;
+}
+
+TALVO_MODULE_EXPORT std::string getTalvoCppModuleInterfaceVersion()
+{
+    return "0.1";
+}

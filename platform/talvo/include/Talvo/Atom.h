@@ -1,0 +1,72 @@
+#ifndef TALVO_ATOM_H
+#define TALVO_ATOM_H
+
+#include <Talvo/ChemObj.h>
+#include <Talvo/Element.h>
+
+#include <vector>
+
+namespace Talvo {
+
+class Compound;
+class SigmaSys;
+
+// An atom of a compound. Hydrogens are atoms too: compounds read from files
+// carry every hydrogen as an explicit atom after the file's own atoms.
+class Atom : public ChemObj {
+public:
+    // Position in its compound's atom list.
+    unsigned index() const { return mIndex; }
+    Element const& element() const { return mElement; }
+    Compound* owner() const override { return mCompound; }
+    Compound& compound() const { return *mCompound; }
+
+    // Neighbouring atoms and the bonds to them, in the same order.
+    const std::vector<Atom*>& neighbors() const { return mNeighbors; }
+    const std::vector<SigmaSys*>& bonds() const { return mBonds; }
+    unsigned nNeighbor() const { return static_cast<unsigned>(mNeighbors.size()); }
+
+    bool hasBondWith(Atom const& other) const;
+    // The bond to a neighbour; throws NexaBase::RuntimeException when the
+    // two atoms are not bonded.
+    SigmaSys& getBondWith(Atom const& other) const;
+
+    // Identity: the same atom object.
+    bool operator==(Atom const& o) const { return this == &o; }
+    bool operator!=(Atom const& o) const { return this != &o; }
+
+    // Values the atom is built with; the properties "A_FORMALCHARGE",
+    // "A_ISOTOPE" and "A_XY" follow them (a stored value is replaced).
+    void setFormalCharge(int charge);
+    // Mass number; 0 removes the isotope label.
+    void setIsotope(int massNumber);
+    void setPosition(double x, double y);
+
+protected:
+    bool computeOwnProperty(PropertyKey const& key) const override;
+
+private:
+    friend class Compound;
+    friend class CompoundBuilder;
+    friend class RDKitBridge;
+    Atom(Compound* compound, unsigned index, Element element);
+
+    Compound* mCompound;
+    unsigned mIndex;
+    Element mElement;
+    int mCharge = 0;
+    int mIsotope = 0;
+    double mX = 0.0, mY = 0.0;
+    bool mHasXY = false;
+    // Ring and aromaticity perception, filled by the compound.
+    bool mAromatic = false;
+    unsigned short mNRing = 0;
+    unsigned short mMinRing = 0;
+    unsigned mRingSizes = 0;  // bit n set: the atom is in a ring of size n (n < 32)
+    std::vector<Atom*> mNeighbors;
+    std::vector<SigmaSys*> mBonds;
+};
+
+} // namespace Talvo
+
+#endif

@@ -1,0 +1,85 @@
+#ifndef TALVO_CHEMOBJ_H
+#define TALVO_CHEMOBJ_H
+
+#include <Talvo/PropertyKey.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace NexaBase {
+class Any;
+}
+
+namespace Talvo {
+
+class Compound;
+class Group;
+class GroupContainer;
+
+// Base of atoms, bonds and compounds: an object with a store of typed
+// property values, one per property key. The store owns its values.
+//
+// A calculable property is computed on its first read and kept; later reads
+// return the stored value, which callers may change in place (setInt).
+// An object is meant to be used by one thread at a time.
+class ChemObj {
+public:
+    ChemObj();
+    ChemObj(ChemObj const& other);  // deep: clones every stored value
+    ChemObj& operator=(ChemObj const& other);
+    virtual ~ChemObj();
+
+    // The value of a property, computed on first read when it is calculable.
+    // Never null: an unknown property or a failed computation throws a
+    // NexaBase exception (NexaBase::RuntimeException, or the calculator's
+    // CalculationFailedException).
+    NexaBase::Any* getProperty(PropertyKey const& key) const;
+    // The stored value or null; computes nothing. With recursive set, an atom
+    // or a bond also looks at its compound.
+    NexaBase::Any* searchProperty(PropertyKey const& key, bool recursive = false) const;
+    bool hasProperty(PropertyKey const& key) const { return searchProperty(key, false) != nullptr; }
+    // Stores a value under the key; the object takes it over and deletes the
+    // value it held before. A null value removes the property.
+    void setProperty(PropertyKey const& key, NexaBase::Any* value);
+    void removeProperty(PropertyKey const& key);
+
+    // The group held by a group-valued property (computed on first read), such
+    // as "A_G_NEIGHBORS". Throws NexaBase::WrongTypeException when the
+    // property holds another kind of value.
+    Group* getGroup(PropertyKey const& key) const;
+    // The groups held by a property of group lists ("M_G_SSSR",
+    // "M_G_FRAGMENTS", "M_JOV_MATCHING_GROUPS").
+    GroupContainer* getGroups(PropertyKey const& key) const;
+
+    // The compound this object belongs to (itself for a compound).
+    virtual Compound* owner() const = 0;
+
+protected:
+    // Computes one of the library's own properties of this object and stores
+    // it; returns false when the object has no such property.
+    virtual bool computeOwnProperty(PropertyKey const& key) const = 0;
+    // Stores without the ownership dance, for computed values.
+    void store(unsigned id, NexaBase::Any* value) const;
+    NexaBase::Any* find(unsigned id) const;
+    // Every stored value, for copying with remapping.
+    template <class F> void forEachProperty(F f) const
+    {
+        for (unsigned i = 0; i < mDense.size(); ++i)
+            if (mDense[i]) f(i, mDense[i].get());
+        for (auto const& p : mSparse) f(p.first, p.second.get());
+    }
+    void clearProperties();
+
+private:
+    friend class Compound;
+    // Keys with small ids (the library's own properties come first) live in
+    // a directly indexed vector; the others in a short list.
+    static constexpr unsigned kDense = 40;
+    mutable std::vector<std::unique_ptr<NexaBase::Any> > mDense;
+    mutable std::vector<std::pair<unsigned, std::unique_ptr<NexaBase::Any> > > mSparse;
+};
+
+} // namespace Talvo
+
+#endif

@@ -1,0 +1,84 @@
+#ifndef TALVO_COMPOUND_H
+#define TALVO_COMPOUND_H
+
+#include <Talvo/Atom.h>
+#include <Talvo/ChemObj.h>
+#include <Talvo/Element.h>
+#include <Talvo/ObjIterator.h>
+#include <Talvo/SigmaSys.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Talvo {
+
+// A structure: atoms and bonds (SigmaSys) with their properties.
+//
+// Compounds read from a file hold every hydrogen as an explicit atom: the
+// file's atoms first, in file order, then the added hydrogens. An atom's
+// index() is its position. Copies are deep: their own atoms, bonds and
+// property values.
+class Compound : public ChemObj {
+public:
+    Compound();
+    Compound(Compound const& other);
+    Compound& operator=(Compound const& other);
+    ~Compound() override;
+
+    unsigned nAtom() const { return static_cast<unsigned>(mAtoms.size()); }
+    unsigned nSigmaSys() const { return static_cast<unsigned>(mBonds.size()); }
+    // Throw NexaBase::OutOfBoundException for an index out of range.
+    Atom& getAtomByIndex(unsigned index) const;
+    SigmaSys& getSigmaSysByIndex(unsigned index) const;
+
+    // Heap iterators that the caller deletes.
+    AtomIterator* beginAtom() const { return new AtomIterator(mAtoms.begin()); }
+    AtomIterator* endAtom() const { return new AtomIterator(mAtoms.end()); }
+    SigmaSysIterator* beginSigmaSys() const { return new SigmaSysIterator(mBonds.begin()); }
+    SigmaSysIterator* endSigmaSys() const { return new SigmaSysIterator(mBonds.end()); }
+    // For range loops.
+    const std::vector<Atom*>& atoms() const { return mAtoms; }
+    const std::vector<SigmaSys*>& bonds() const { return mBonds; }
+
+    Compound* owner() const override { return const_cast<Compound*>(this); }
+
+    // Building by hand. Ring and aromaticity properties of a compound built
+    // this way are perceived on first read. An order outside 1 to 3 is
+    // stored as 1. Throws NexaBase::RuntimeException when the atoms do not
+    // belong to this compound, are the same atom or are bonded already.
+    Atom& addAtom(Element const& element);
+    SigmaSys& addSigmaSys(Atom& first, Atom& second, int order, bool aromatic = false);
+
+    // Parsing helpers: a compound with explicit hydrogens from a SMILES text
+    // or an MDL Mol block. Throw NexaBase::RuntimeException when the text
+    // cannot be read.
+    static std::unique_ptr<Compound> fromSmiles(std::string const& smiles);
+    static std::unique_ptr<Compound> fromMolBlock(std::string const& molBlock);
+
+protected:
+    bool computeOwnProperty(PropertyKey const& key) const override;
+
+private:
+    friend class CompoundBuilder;
+    friend class RDKitBridge;
+    friend class Atom;
+    friend class SigmaSys;
+    void copyFrom(Compound const& other);
+    void destroy();
+    // Ring and aromaticity perception for compounds that were built by hand.
+    void ensurePerception() const;
+    // Fills "A_XY" for every atom (file positions or computed ones).
+    void ensurePositions() const;
+
+    std::vector<Atom*> mAtoms;
+    std::vector<SigmaSys*> mBonds;
+    // Smallest set of smallest rings, as atom indices (filled by perception).
+    mutable std::vector<std::vector<unsigned> > mRings;
+    mutable bool mPerceived = false;
+    mutable bool mPositioned = false;
+};
+
+} // namespace Talvo
+
+#endif

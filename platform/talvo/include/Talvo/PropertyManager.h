@@ -1,0 +1,63 @@
+#ifndef TALVO_PROPERTYMANAGER_H
+#define TALVO_PROPERTYMANAGER_H
+
+#include <Talvo/CalculatorDescription.h>
+#include <Talvo/PropertyKey.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Talvo {
+
+class CalculatorCreator;
+class ChemObj;
+
+// The registry of property keys and calculators; one per process, safe to
+// use from several threads.
+//
+// Equal requests give equal keys. The library's own properties ("A_*",
+// "B_*", "M_G_*", "M_COMPLEXITY", "M_NAME", ...) have an empty calculator
+// name; their read key and their calculable key are the same key.
+// A calculable property of a calculator is computed by the calculator that
+// was registered under that name, on the first read of the property.
+class PropertyManager {
+public:
+    static PropertyManager& instance();
+
+    PropertyKey getReadPropertyKey(std::string const& name);
+    // With an empty calculator name, a property that a known calculator
+    // writes ("M_MDLKEYS", "M_FINGERPRINT", ...) gets that calculator with
+    // its default parameters. An empty version means the current one.
+    PropertyKey getCalculablePropertyKey(std::string const& name, std::string const& calculator,
+                                         std::string const& version);
+    // The key keeps a snapshot of the description's parameter values.
+    PropertyKey getCalculablePropertyKey(std::string const& name, CalculatorDescription const& description);
+
+    // A description of a calculator with its parameters at their defaults.
+    CalculatorDescription createCalculatorDescription(std::string const& calculator,
+                                                      std::string const& version);
+
+    // Takes ownership of the creator. A later registration under the same
+    // name replaces the creator for calculators made from then on.
+    void registerCalculatorCreator(CalculatorCreator* creator, std::string const& name);
+    bool hasCalculatorCreator(std::string const& name) const;
+
+    // Runs the key's calculator on the object; the value ends up stored on
+    // the object. Throws a NexaBase exception when there is no calculator or
+    // it did not store the property. ChemObj::getProperty calls this.
+    void calculate(ChemObj const& object, PropertyKey const& key);
+
+    ~PropertyManager();
+
+private:
+    PropertyManager();
+    PropertyManager(PropertyManager const&) = delete;
+    PropertyManager& operator=(PropertyManager const&) = delete;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace Talvo
+
+#endif

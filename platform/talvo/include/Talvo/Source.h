@@ -1,0 +1,148 @@
+#ifndef TALVO_SOURCE_H
+#define TALVO_SOURCE_H
+
+#include <Talvo/SharedSource.h>
+#include <Talvo/URId.h>
+
+#include <boost/enable_shared_from_this.hpp>
+#include <boost/shared_ptr.hpp>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace NexaBase {
+class Any;
+}
+
+namespace Talvo {
+
+class ChemObj;
+class Compound;
+
+namespace Storage {
+class Filter;
+class Operator;
+}
+
+// The records read from files: structures of SD, Mol and SMILES files (and
+// further record kinds the library knows by suffix).
+//
+// append() indexes a file once and keeps each record's text; a record is
+// parsed only when its object is first asked for, and a bounded number of
+// parsed objects is kept. Record ids run from 0 to maxURId() in file order;
+// a record that cannot be parsed keeps its id and yields an invalid Ref.
+//
+// Positions count the records of the filtered view (size()); base indices
+// count all records (base_size()) and equal the record ids.
+class Source : public boost::enable_shared_from_this<Source> {
+public:
+    // The handle of one record: the record's object, shared, or nothing for
+    // an invalid record.
+    class Ref {
+    public:
+        Ref();
+        Ref(boost::shared_ptr<void> object, std::type_info const& type, ChemObj* chemObj);
+
+        bool valid() const { return static_cast<bool>(mObject); }
+        explicit operator bool() const { return valid(); }
+        // The record's object (a Talvo::Compound for structure records).
+        boost::shared_ptr<void> const& object() const { return mObject; }
+        // Dynamic type of the object; typeid(void) for an invalid record.
+        std::type_info const& type() const { return *mType; }
+        // The object as T when it is exactly a T, else null.
+        template <class T> boost::shared_ptr<T> as() const
+        {
+            if (!mObject || *mType != typeid(T)) return boost::shared_ptr<T>();
+            return boost::static_pointer_cast<T>(mObject);
+        }
+        // The object as a chemical object (compound), or null.
+        ChemObj* chemObj() const { return mChemObj; }
+        Compound* compound() const;
+        // Throws NexaBase::RuntimeException when the record holds no
+        // chemical object.
+        ChemObj* operator->() const;
+        ChemObj& operator*() const { return *operator->(); }
+
+    private:
+        boost::shared_ptr<void> mObject;
+        std::type_info const* mType;
+        ChemObj* mChemObj;
+    };
+
+    Source();
+    ~Source();
+    Source(Source const&) = delete;
+    Source& operator=(Source const&) = delete;
+
+    // Reads the records of a file by its suffix (sdf, sd, mol, smi, ...) and
+    // adds them after the records already held. Returns false and adds
+    // nothing when the file cannot be read or holds no record.
+    bool append(std::string const& path);
+    // The path of the last file appended ("" before).
+    std::string const& path() const;
+
+    bool empty() const { return base_size() == 0; }
+    unsigned size() const;
+    unsigned base_size() const;
+    // The highest record id; 0 for an empty source.
+    URId maxURId() const;
+
+    Ref getRefByURId(URId id) const;
+    // The record at a position of the filtered view (invalid when out of range).
+    Ref getRef(unsigned position) const;
+    // The object of the record at a position, or null.
+    boost::shared_ptr<void> getSharedObject(unsigned position) const;
+    // The record's text as it stood in its file (an SD record with its
+    // "$$$$" line); "" when out of range.
+    std::string getText(unsigned position) const;
+    std::string getTextByURId(URId id) const;
+    // The record's title line without parsing it ("" when none).
+    std::string getNameByURId(URId id) const;
+
+    // Index conversions; false when the index is out of range.
+    bool convertBaseIndexToURId(unsigned baseIndex, URId& id) const;
+    bool convertIndexToBaseIndex(unsigned index, unsigned& baseIndex) const;
+    bool convertIndexToURId(unsigned index, URId& id) const;
+    bool convertURIdToIndex(URId id, unsigned& index) const;
+
+    // Filtered view.
+    void applyFilter(Storage::Filter& filter);
+    bool isFiltered() const;
+    // Every record id in the source's order.
+    std::vector<URId> allURIds() const;
+    // Installs the ids (unknown ids are dropped) as the filtered view.
+    void setFilteredView(std::vector<URId> const& ids);
+    void clearFilteredView();
+
+    // Data columns. Keys are global, interned by name: every source gives
+    // the same key for the same name.
+    static void* getDataKey(std::string const& name);
+    static std::string const& getDataKeyName(void* key);
+
+    bool hasData(unsigned position, void* key) const;
+    bool hasDataByURId(URId id, void* key) const;
+    // Throw NexaBase::RuntimeException when the record has no value there.
+    NexaBase::Any const& getData(unsigned position, void* key) const;
+    NexaBase::Any const& getDataByURId(URId id, void* key) const;
+    // The store keeps its own copy of the value. Out-of-range positions or
+    // ids throw NexaBase::OutOfBoundException.
+    void setData(unsigned position, void* key, NexaBase::Any const& value);
+    void setDataByURId(URId id, void* key, NexaBase::Any const& value);
+    // The value for every record, also those outside the filtered view.
+    void setData(void* key, NexaBase::Any const& value);
+    void removeDataByURId(URId id, void* key);
+    // The ids of the records whose value passes the test.
+    std::set<URId> findDataByURId(Storage::Operator const& op) const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace Talvo
+
+#endif

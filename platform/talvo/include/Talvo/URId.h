@@ -1,0 +1,12 @@
+#ifndef TALVO_URID_H
+#define TALVO_URID_H
+
+namespace Talvo {
+
+// Record id of a source: stable, from 0 to Source::maxURId(), one per record
+// read, never shifted by filters.
+typedef unsigned int URId;
+
+} // namespace Talvo
+
+#endif

@@ -1,0 +1,26 @@
+#include <Talvo/CalculationFailedException.h>
+
+#include <Talvo/Calculator.h>
+
+namespace Talvo {
+
+namespace {
+
+std::string message(Calculator const& calculator, std::string const& text)
+{
+    std::string m = "Calculation of '" + calculator.info().name() + "' failed";
+    if (!text.empty())
+        m += ": " + text;
+    return m;
+}
+
+} // namespace
+
+CalculationFailedException::CalculationFailedException(Calculator const& calculator, std::string const& text)
+    : NexaBase::OperationFailedException(message(calculator, text)), mCalculator(calculator.info().name())
+{
+}
+
+CalculationFailedException::~CalculationFailedException() {}
+
+} // namespace Talvo

@@ -1,0 +1,7 @@
+#include <Talvo/CalculatorCreator.h>
+
+namespace Talvo {
+
+CalculatorCreator::~CalculatorCreator() {}
+
+} // namespace Talvo

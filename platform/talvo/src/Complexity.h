@@ -1,0 +1,16 @@
+#ifndef TALVO_SRC_COMPLEXITY_H
+#define TALVO_SRC_COMPLEXITY_H
+
+namespace Talvo {
+
+class Compound;
+
+// Bertz's molecular complexity index C_T (S. H. Bertz, J. Am. Chem. Soc.
+// 1981, 103, 3599), over the heavy atoms, in the common form with atom
+// symmetry classes from bond-order weighted distances: benzene gives about
+// 71.96, drug-like molecules several hundred.
+double bertzComplexity(Compound const& compound);
+
+} // namespace Talvo
+
+#endif

@@ -1,0 +1,265 @@
+#include <Talvo/Compound.h>
+
+#include <Talvo/Group.h>
+#include <Talvo/GroupContainer.h>
+
+#include "BuiltinProperty.h"
+#include "Complexity.h"
+#include "CompoundBuilder.h"
+#include "RDKitBridge.h"
+
+#include <NexaBase/AnyDataHolder.h>
+#include <NexaBase/OutOfBoundException.h>
+#include <NexaBase/RuntimeException.h>
+#include <NexaBase/ScalarAny.h>
+
+#include <unordered_map>
+
+namespace Talvo {
+
+namespace {
+
+// Points the atoms of a group of one compound at the atoms of the same
+// index in another.
+void remap(Group& group, Compound const& from, Compound const& to)
+{
+    Group mapped;
+    for (Atom* a : group) {
+        if (a->owner() == &from && a->index() < to.nAtom())
+            mapped.addAtom(to.getAtomByIndex(a->index()));
+        else
+            mapped.addAtom(*a);
+    }
+    group = mapped;
+}
+
+// A copy of a stored value; group values are pointed at the copy's atoms.
+NexaBase::Any* cloneFor(NexaBase::Any const* value, Compound const& from, Compound const& to)
+{
+    NexaBase::Any* c = value->clone();
+    if (auto* g = dynamic_cast<NexaBase::AnyDataHolder<Group>*>(c))
+        remap(g->value(), from, to);
+    else if (auto* gs = dynamic_cast<NexaBase::AnyDataHolder<GroupContainer>*>(c))
+        for (Group& g : gs->value())
+            remap(g, from, to);
+    return c;
+}
+
+} // namespace
+
+Compound::Compound() {}
+
+Compound::Compound(Compound const& other) : ChemObj()
+{
+    copyFrom(other);
+}
+
+Compound& Compound::operator=(Compound const& other)
+{
+    if (this != &other) {
+        destroy();
+        copyFrom(other);
+    }
+    return *this;
+}
+
+Compound::~Compound()
+{
+    destroy();
+}
+
+void Compound::destroy()
+{
+    for (SigmaSys* b : mBonds)
+        delete b;
+    for (Atom* a : mAtoms)
+        delete a;
+    mBonds.clear();
+    mAtoms.clear();
+    mRings.clear();
+    clearProperties();
+    mPerceived = false;
+    mPositioned = false;
+}
+
+void Compound::copyFrom(Compound const& o)
+{
+    mAtoms.reserve(o.mAtoms.size());
+    for (Atom const* a : o.mAtoms) {
+        Atom* n = new Atom(this, a->mIndex, a->mElement);
+        n->mCharge = a->mCharge;
+        n->mIsotope = a->mIsotope;
+        n->mX = a->mX;
+        n->mY = a->mY;
+        n->mHasXY = a->mHasXY;
+        n->mAromatic = a->mAromatic;
+        n->mNRing = a->mNRing;
+        n->mMinRing = a->mMinRing;
+        n->mRingSizes = a->mRingSizes;
+        mAtoms.push_back(n);
+    }
+    mBonds.reserve(o.mBonds.size());
+    for (SigmaSys const* b : o.mBonds) {
+        Atom* f = mAtoms[b->mFirst->mIndex];
+        Atom* s = mAtoms[b->mSecond->mIndex];
+        SigmaSys* n = new SigmaSys(this, b->mIndex, f, s, b->mOrder, b->mAromatic);
+        n->mRing = b->mRing;
+        f->mNeighbors.push_back(s);
+        f->mBonds.push_back(n);
+        s->mNeighbors.push_back(f);
+        s->mBonds.push_back(n);
+        mBonds.push_back(n);
+    }
+    // Neighbour order follows the original, which need not be bond order.
+    for (std::size_t i = 0; i < mAtoms.size(); ++i) {
+        Atom const* a = o.mAtoms[i];
+        Atom* n = mAtoms[i];
+        n->mNeighbors.clear();
+        n->mBonds.clear();
+        for (std::size_t k = 0; k < a->mNeighbors.size(); ++k) {
+            n->mNeighbors.push_back(mAtoms[a->mNeighbors[k]->mIndex]);
+            n->mBonds.push_back(mBonds[a->mBonds[k]->mIndex]);
+        }
+    }
+    mRings = o.mRings;
+    mPerceived = o.mPerceived;
+    mPositioned = o.mPositioned;
+
+    o.forEachProperty([&](unsigned id, NexaBase::Any* v) { store(id, cloneFor(v, o, *this)); });
+    for (std::size_t i = 0; i < mAtoms.size(); ++i)
+        o.mAtoms[i]->forEachProperty(
+            [&](unsigned id, NexaBase::Any* v) { mAtoms[i]->store(id, cloneFor(v, o, *this)); });
+    for (std::size_t i = 0; i < mBonds.size(); ++i)
+        o.mBonds[i]->forEachProperty(
+            [&](unsigned id, NexaBase::Any* v) { mBonds[i]->store(id, cloneFor(v, o, *this)); });
+}
+
+Atom& Compound::getAtomByIndex(unsigned index) const
+{
+    if (index >= mAtoms.size())
+        throw NexaBase::OutOfBoundException(static_cast<long>(mAtoms.size()), index, "No such atom.");
+    return *mAtoms[index];
+}
+
+SigmaSys& Compound::getSigmaSysByIndex(unsigned index) const
+{
+    if (index >= mBonds.size())
+        throw NexaBase::OutOfBoundException(static_cast<long>(mBonds.size()), index, "No such bond.");
+    return *mBonds[index];
+}
+
+Atom& Compound::addAtom(Element const& element)
+{
+    Atom* a = new Atom(this, static_cast<unsigned>(mAtoms.size()), element);
+    mAtoms.push_back(a);
+    mPerceived = false;
+    mPositioned = false;
+    return *a;
+}
+
+SigmaSys& Compound::addSigmaSys(Atom& first, Atom& second, int order, bool aromatic)
+{
+    if (first.owner() != this || second.owner() != this)
+        throw NexaBase::RuntimeException("A bond must join two atoms of its own compound");
+    if (&first == &second)
+        throw NexaBase::RuntimeException("A bond must join two different atoms");
+    if (first.hasBondWith(second))
+        throw NexaBase::RuntimeException("Atoms " + std::to_string(first.index()) + " and " +
+                                         std::to_string(second.index()) + " are bonded already");
+    SigmaSys* b = new SigmaSys(this, static_cast<unsigned>(mBonds.size()), &first, &second, order, aromatic);
+    mBonds.push_back(b);
+    first.mNeighbors.push_back(&second);
+    first.mBonds.push_back(b);
+    second.mNeighbors.push_back(&first);
+    second.mBonds.push_back(b);
+    mPerceived = false;
+    mPositioned = false;
+    return *b;
+}
+
+void Compound::ensurePerception() const
+{
+    if (mPerceived)
+        return;
+    RDKitBridge::perceive(const_cast<Compound&>(*this));
+    mPerceived = true;
+}
+
+void Compound::ensurePositions() const
+{
+    if (mPositioned)
+        return;
+    bool complete = !mAtoms.empty();
+    bool nonZero = false;
+    for (Atom const* a : mAtoms) {
+        complete = complete && a->mHasXY;
+        nonZero = nonZero || a->mX != 0.0 || a->mY != 0.0;
+    }
+    // A single atom at the origin is a fine depiction; several are not.
+    if (!complete || (!nonZero && mAtoms.size() > 1))
+        RDKitBridge::computePositions(const_cast<Compound&>(*this));
+    mPositioned = true;
+}
+
+bool Compound::computeOwnProperty(PropertyKey const& key) const
+{
+    using namespace Builtin;
+    switch (key.id()) {
+    case M_G_SSSR: {
+        ensurePerception();
+        GroupContainer rings;
+        for (auto const& ring : mRings) {
+            Group g;
+            for (unsigned i : ring)
+                g.addAtom(*mAtoms[i]);
+            rings.add(std::move(g));
+        }
+        store(key.id(), new NexaBase::ScalarAny<GroupContainer>(rings));
+        return true;
+    }
+    case M_G_FRAGMENTS: {
+        // Connected parts of the graph, hydrogens included; atoms of a
+        // fragment in the order they are reached from its lowest atom.
+        GroupContainer fragments;
+        std::vector<char> seen(mAtoms.size(), 0);
+        std::vector<Atom*> todo;
+        for (Atom* start : mAtoms) {
+            if (seen[start->mIndex])
+                continue;
+            Group g;
+            todo.assign(1, start);
+            seen[start->mIndex] = 1;
+            while (!todo.empty()) {
+                Atom* a = todo.back();
+                todo.pop_back();
+                g.addAtom(*a);
+                for (Atom* n : a->mNeighbors)
+                    if (!seen[n->mIndex]) {
+                        seen[n->mIndex] = 1;
+                        todo.push_back(n);
+                    }
+            }
+            fragments.add(std::move(g));
+        }
+        store(key.id(), new NexaBase::ScalarAny<GroupContainer>(fragments));
+        return true;
+    }
+    case M_COMPLEXITY:
+        store(key.id(), new NexaBase::ScalarAny<double>(bertzComplexity(*this)));
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<Compound> Compound::fromSmiles(std::string const& smiles)
+{
+    return CompoundBuilder::fromSmiles(smiles, std::string());
+}
+
+std::unique_ptr<Compound> Compound::fromMolBlock(std::string const& molBlock)
+{
+    return CompoundBuilder::fromMolBlock(molBlock);
+}
+
+} // namespace Talvo

@@ -1,0 +1,187 @@
+#include "CompoundBuilder.h"
+
+#include "BuiltinProperty.h"
+#include "RDKitGuard.h"
+
+#include <NexaBase/RuntimeException.h>
+#include <NexaBase/ScalarAny.h>
+
+#include <GraphMol/FileParsers/FileParsers.h>
+#include <GraphMol/MolOps.h>
+#include <GraphMol/RWMol.h>
+#include <GraphMol/SmilesParse/SmilesParse.h>
+#include <RDGeneral/RDLog.h>
+
+namespace Talvo {
+
+namespace {
+
+// RDKit writes its complaints about unreadable records to the error stream;
+// the library reports them through its own exceptions instead.
+struct QuietRDKit {
+    QuietRDKit()
+    {
+        boost::logging::disable_logs("rdApp.error");
+        boost::logging::disable_logs("rdApp.warning");
+        boost::logging::disable_logs("rdApp.info");
+    }
+};
+
+void quietRDKit()
+{
+    static QuietRDKit const quiet;
+    (void)quiet;
+}
+
+int kekuleOrder(RDKit::Bond const* b)
+{
+    switch (b->getBondType()) {
+    case RDKit::Bond::DOUBLE:
+        return 2;
+    case RDKit::Bond::TRIPLE:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::string const& title)
+{
+    using namespace RDKit;
+    quietRDKit();
+    unsigned failed = 0;
+    // Aromaticity comes after the Kekule orders are taken; rings are the
+    // plain smallest set (no symmetrisation); conjugation is not needed.
+    unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^ MolOps::SANITIZE_SETAROMATICITY ^
+                   MolOps::SANITIZE_SETCONJUGATION ^ MolOps::SANITIZE_SETHYBRIDIZATION ^
+                   MolOps::SANITIZE_CLEANUPCHIRALITY;
+    MolOps::sanitizeMol(mol, failed, ops);
+    if (!mol.getRingInfo()->isInitialized())
+        MolOps::findSSSR(mol);
+
+    unsigned const nHeavy = mol.getNumAtoms();
+    unsigned const nBond0 = mol.getNumBonds();
+    std::vector<int> orders(nBond0);
+    for (unsigned i = 0; i < nBond0; ++i)
+        orders[i] = kekuleOrder(mol.getBondWithIdx(i));
+
+    MolOps::setAromaticity(mol);
+    MolOps::setHybridization(mol);
+
+    auto c = std::make_unique<Compound>();
+    RingInfo const* ri = mol.getRingInfo();
+    c->mRings.reserve(ri->numRings());
+    std::vector<unsigned> sizes(nHeavy, 0);
+    for (auto const& ring : ri->atomRings()) {
+        c->mRings.emplace_back(ring.begin(), ring.end());
+        unsigned bit = ring.size() < 31 ? static_cast<unsigned>(ring.size()) : 31u;
+        for (int a : ring)
+            sizes[a] |= 1u << bit;
+    }
+    std::vector<char> ringBond(nBond0, 0);
+    for (unsigned i = 0; i < nBond0; ++i)
+        ringBond[i] = ri->numBondRings(i) > 0;
+    std::vector<unsigned short> nRing(nHeavy), minRing(nHeavy);
+    for (unsigned i = 0; i < nHeavy; ++i) {
+        nRing[i] = static_cast<unsigned short>(ri->numAtomRings(i));
+        minRing[i] = static_cast<unsigned short>(ri->minAtomRingSize(i));
+    }
+
+    // File positions count when at least one atom is off the origin.
+    bool hasXY = false;
+    if (mol.getNumConformers() > 0) {
+        Conformer const& conf = mol.getConformer();
+        for (unsigned i = 0; i < nHeavy && !hasXY; ++i) {
+            auto const& p = conf.getAtomPos(i);
+            hasXY = p.x != 0.0 || p.y != 0.0;
+        }
+    }
+    MolOps::addHs(mol, false, hasXY);
+
+    unsigned const n = mol.getNumAtoms();
+    c->mAtoms.reserve(n);
+    Conformer const* conf = hasXY ? &mol.getConformer() : nullptr;
+    for (unsigned i = 0; i < n; ++i) {
+        RDKit::Atom const* ra = mol.getAtomWithIdx(i);
+        int z = ra->getAtomicNum();
+        if (z < 0 || static_cast<unsigned>(z) > Element::nKnownElement())
+            z = 0;
+        Talvo::Atom* a = new Talvo::Atom(c.get(), i, Element(z));
+        a->mCharge = ra->getFormalCharge();
+        a->mIsotope = static_cast<int>(ra->getIsotope());
+        a->mAromatic = ra->getIsAromatic();
+        if (i < nHeavy) {
+            a->mNRing = nRing[i];
+            a->mMinRing = minRing[i];
+            a->mRingSizes = sizes[i];
+        }
+        if (conf) {
+            auto const& p = conf->getAtomPos(i);
+            a->mX = p.x;
+            a->mY = p.y;
+            a->mHasXY = true;
+        }
+        if (a->mIsotope > 0)
+            a->store(Builtin::A_ISOTOPE, new NexaBase::ScalarAny<int>(a->mIsotope));
+        c->mAtoms.push_back(a);
+    }
+    unsigned const nb = mol.getNumBonds();
+    c->mBonds.reserve(nb);
+    for (unsigned i = 0; i < nb; ++i) {
+        RDKit::Bond const* rb = mol.getBondWithIdx(i);
+        Talvo::Atom* f = c->mAtoms[rb->getBeginAtomIdx()];
+        Talvo::Atom* s = c->mAtoms[rb->getEndAtomIdx()];
+        int order = i < nBond0 ? orders[i] : kekuleOrder(rb);
+        SigmaSys* b = new SigmaSys(c.get(), i, f, s, order, rb->getIsAromatic());
+        b->mRing = i < nBond0 && ringBond[i];
+        f->mNeighbors.push_back(s);
+        f->mBonds.push_back(b);
+        s->mNeighbors.push_back(f);
+        s->mBonds.push_back(b);
+        c->mBonds.push_back(b);
+    }
+    c->mPerceived = true;
+    if (!title.empty())
+        c->store(Builtin::M_NAME, new NexaBase::ScalarAny<std::string>(title));
+    return c;
+}
+
+std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(std::string const& molBlock)
+{
+    std::unique_ptr<Compound> result;
+    quietRDKit();
+    guardRDKit([&] {
+        std::unique_ptr<RDKit::RWMol> mol(RDKit::MolBlockToMol(molBlock, false, false, true));
+        if (!mol)
+            throw NexaBase::RuntimeException("Not a readable Mol block");
+        std::string title;
+        mol->getPropIfPresent(RDKit::common_properties::_Name, title);
+        // Trailing blanks and line ends of the title line are not part of the name.
+        while (!title.empty() && (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
+            title.pop_back();
+        result = fromParsed(*mol, title);
+    });
+    return result;
+}
+
+std::unique_ptr<Compound> CompoundBuilder::fromSmiles(std::string const& smiles, std::string const& title)
+{
+    std::unique_ptr<Compound> result;
+    quietRDKit();
+    guardRDKit([&] {
+        RDKit::SmilesParserParams params;
+        params.sanitize = false;
+        params.removeHs = false;
+        params.allowCXSMILES = false;
+        params.parseName = false;
+        std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles, params));
+        if (!mol)
+            throw NexaBase::RuntimeException("Not a readable SMILES text: '" + smiles + "'");
+        result = fromParsed(*mol, title);
+    });
+    return result;
+}
+
+} // namespace Talvo

@@ -1,0 +1,32 @@
+#ifndef TALVO_SRC_COMPOUNDBUILDER_H
+#define TALVO_SRC_COMPOUNDBUILDER_H
+
+// Turns one record into a Talvo::Compound through RDKit, once per record:
+// parse without removing hydrogens, sanitize, keep the Kekule bond orders,
+// perceive rings (smallest set of smallest rings) and aromaticity, then add
+// every implicit hydrogen as an explicit atom after the file's atoms.
+
+#include <Talvo/Compound.h>
+
+#include <memory>
+#include <string>
+
+namespace RDKit {
+class RWMol;
+}
+
+namespace Talvo {
+
+class CompoundBuilder {
+public:
+    // Throw NexaBase::RuntimeException when the text cannot be read.
+    static std::unique_ptr<Compound> fromMolBlock(std::string const& molBlock);
+    static std::unique_ptr<Compound> fromSmiles(std::string const& smiles, std::string const& title);
+    // From an RDKit molecule as its parser left it (not sanitized); the
+    // molecule is changed on the way.
+    static std::unique_ptr<Compound> fromParsed(RDKit::RWMol& mol, std::string const& title);
+};
+
+} // namespace Talvo
+
+#endif

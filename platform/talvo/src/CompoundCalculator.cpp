@@ -1,0 +1,21 @@
+#include <Talvo/CompoundCalculator.h>
+
+#include <Talvo/Compound.h>
+
+#include <NexaBase/WrongTypeException.h>
+
+namespace Talvo {
+
+CompoundCalculator::~CompoundCalculator() {}
+
+void CompoundCalculator::_calculate(ChemObj const& object, PropertyKey const&)
+{
+    Compound const* compound = dynamic_cast<Compound const*>(&object);
+    if (compound == nullptr)
+        throw NexaBase::WrongTypeException("Compound", typeid(object), "Compound calculator '" + info().name() + "'");
+    // The compound's property store is a cache of computed values: writing
+    // a result into it does not change the structure.
+    calcForCompound(const_cast<Compound&>(*compound));
+}
+
+} // namespace Talvo

@@ -1,0 +1,28 @@
+#include <Talvo/GroupContainer.h>
+
+#include <NexaBase/OutOfBoundException.h>
+
+#include <ostream>
+
+namespace Talvo {
+
+Group& GroupContainer::operator[](unsigned index)
+{
+    if (index >= mGroups.size())
+        throw NexaBase::OutOfBoundException(static_cast<long>(mGroups.size()), index, "No such group.");
+    return mGroups[index];
+}
+
+Group const& GroupContainer::operator[](unsigned index) const
+{
+    return const_cast<GroupContainer&>(*this)[index];
+}
+
+std::ostream& operator<<(std::ostream& out, GroupContainer const& groups)
+{
+    for (Group const& g : groups)
+        out << g;
+    return out;
+}
+
+} // namespace Talvo

@@ -1,0 +1,11 @@
+#include <Talvo/PropertyKey.h>
+
+namespace Talvo {
+
+const std::string& PropertyKey::name() const
+{
+    static const std::string none;
+    return mDesc ? mDesc->name() : none;
+}
+
+} // namespace Talvo

@@ -1,0 +1,212 @@
+#include <Talvo/PropertyManager.h>
+
+#include <Talvo/Calculator.h>
+#include <Talvo/CalculatorCreator.h>
+#include <Talvo/ChemObj.h>
+
+#include "BuiltinProperty.h"
+#include "CalculatorTable.h"
+
+#include <NexaBase/Any.h>
+#include <NexaBase/ParameterList.h>
+#include <NexaBase/RuntimeException.h>
+#include <NexaBase/ScalarAny.h>
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace Talvo {
+
+namespace {
+
+std::string const kDefaultVersion = "1.0";
+
+// The identity text of a calculator with its parameter values: equal texts
+// mean equal keys.
+std::string identity(std::string const& calculator, std::string const& version,
+                     PropertyDescription::Parameters const& parameters)
+{
+    std::string id = calculator;
+    id += '\x1f';
+    id += version;
+    for (auto const& p : parameters) {
+        id += '\x1f';
+        id += p.first;
+        id += '\x1e';
+        id += p.second->getTypeString();
+        id += '\x1e';
+        id += p.second->toString(NexaBase::Any::SEPARATOR);
+    }
+    return id;
+}
+
+} // namespace
+
+struct PropertyManager::Impl {
+    std::mutex mutex;
+    std::deque<PropertyDescription> descriptions;
+    std::unordered_map<std::string, PropertyDescription const*> byIdentity;
+    std::map<std::string, CalculatorCreator*> creators;
+    std::vector<std::unique_ptr<CalculatorCreator> > ownedCreators;
+    std::unordered_map<std::string, std::unique_ptr<Calculator> > calculators;
+
+    PropertyKey intern(std::string const& name, std::string const& calculator, std::string const& version,
+                       PropertyDescription::Parameters parameters)
+    {
+        std::string id = name + '\x1d' + identity(calculator, version, parameters);
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = byIdentity.find(id);
+        if (it != byIdentity.end())
+            return PropertyKey(it->second);
+        descriptions.emplace_back(name, calculator, version, std::move(parameters),
+                                  static_cast<unsigned>(descriptions.size()));
+        PropertyDescription const* d = &descriptions.back();
+        byIdentity.emplace(std::move(id), d);
+        return PropertyKey(d);
+    }
+};
+
+PropertyManager& PropertyManager::instance()
+{
+    static PropertyManager manager;
+    return manager;
+}
+
+PropertyManager::PropertyManager() : d(new Impl)
+{
+    // The library's own properties come first so that their ids are the
+    // numbers of Builtin::Id.
+    for (unsigned i = 0; i < Builtin::Count; ++i)
+        d->intern(Builtin::kNames[i], "", "", {});
+}
+
+PropertyManager::~PropertyManager() {}
+
+PropertyKey builtinKey(Builtin::Id id)
+{
+    static std::vector<PropertyKey> const keys = [] {
+        std::vector<PropertyKey> k;
+        for (unsigned i = 0; i < Builtin::Count; ++i)
+            k.push_back(PropertyManager::instance().getReadPropertyKey(Builtin::kNames[i]));
+        return k;
+    }();
+    return keys[id];
+}
+
+PropertyKey PropertyManager::getReadPropertyKey(std::string const& name)
+{
+    return d->intern(name, "", "", {});
+}
+
+PropertyKey PropertyManager::getCalculablePropertyKey(std::string const& name, std::string const& calculator,
+                                                      std::string const& version)
+{
+    std::string calc = calculator;
+    if (calc.empty()) {
+        CalculatorEntry const* e = calculatorForProperty(name);
+        if (e == nullptr)
+            return d->intern(name, "", "", {});
+        calc = e->name;
+    }
+    return getCalculablePropertyKey(name, createCalculatorDescription(calc, version));
+}
+
+PropertyKey PropertyManager::getCalculablePropertyKey(std::string const& name,
+                                                      CalculatorDescription const& description)
+{
+    if (description.name().empty())
+        return d->intern(name, "", "", {});
+    PropertyDescription::Parameters parameters;
+    for (std::string const& p : description.parameterNames())
+        parameters[p] = std::shared_ptr<const NexaBase::Any>(description.getParameter(p)->clone());
+    std::string version = description.version().empty() ? kDefaultVersion : description.version();
+    return d->intern(name, description.name(), version, std::move(parameters));
+}
+
+CalculatorDescription PropertyManager::createCalculatorDescription(std::string const& calculator,
+                                                                   std::string const& version)
+{
+    CalculatorDescription description(calculator, version.empty() ? kDefaultVersion : version);
+    if (CalculatorEntry const* e = calculatorEntry(calculator))
+        for (auto const& p : e->parameters)
+            description.setParameter(p.name, NexaBase::ScalarAny<std::string>(p.text));
+    return description;
+}
+
+void PropertyManager::registerCalculatorCreator(CalculatorCreator* creator, std::string const& name)
+{
+    if (creator == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    // Replaced creators stay alive: calculators made by them may still run.
+    d->ownedCreators.emplace_back(creator);
+    d->creators[name] = creator;
+    // Calculators of the old creator are not used for new requests.
+    for (auto it = d->calculators.begin(); it != d->calculators.end();) {
+        if (it->second && it->second->info().name() == name)
+            it = d->calculators.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool PropertyManager::hasCalculatorCreator(std::string const& name) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->creators.count(name) != 0;
+}
+
+void PropertyManager::calculate(ChemObj const& object, PropertyKey const& key)
+{
+    if (!key.isValid())
+        throw NexaBase::RuntimeException("Property requested with an invalid key");
+    PropertyDescription const& desc = key.description();
+    std::string const& calc = desc.calculatorName();
+    std::string const id = identity(calc, desc.version(), desc.parameters());
+
+    Calculator* calculator = nullptr;
+    CalculatorCreator* creator = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        auto it = d->calculators.find(id);
+        if (it != d->calculators.end())
+            calculator = it->second.get();
+        else {
+            auto c = d->creators.find(calc);
+            if (c != d->creators.end())
+                creator = c->second;
+        }
+    }
+    if (calculator == nullptr) {
+        if (creator == nullptr)
+            throw NexaBase::RuntimeException("No calculator '" + calc + "' is registered for the property '" +
+                                             desc.name() + "'");
+        // Made outside the lock: a calculator's constructor asks the manager
+        // for its keys.
+        CalculatorDescription description(calc, desc.version());
+        NexaBase::ParameterList parameters;
+        for (auto const& p : desc.parameters()) {
+            description.setParameter(p.first, *p.second);
+            parameters.set(p.first, p.second->clone());
+        }
+        std::map<std::string, PropertyKey> keys;
+        keys[desc.name()] = key;
+        if (CalculatorEntry const* e = calculatorEntry(calc))
+            for (const char* p : e->properties)
+                keys[p] = getCalculablePropertyKey(p, description);
+        std::unique_ptr<Calculator> made(
+            (*creator)(CalculatorInfo(calc, desc.version()), &parameters, keys, CalculatorCreationPolicy()));
+        if (!made)
+            throw NexaBase::RuntimeException("The calculator '" + calc + "' could not be created");
+        std::lock_guard<std::mutex> lock(d->mutex);
+        auto& slot = d->calculators[id];
+        if (!slot)
+            slot = std::move(made);
+        calculator = slot.get();
+    }
+    calculator->_calculate(object, key);
+}
+
+} // namespace Talvo

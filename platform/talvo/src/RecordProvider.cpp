@@ -1,0 +1,67 @@
+#include "RecordProvider.h"
+
+#include "SdRecordProvider.h"
+#include "SmilesRecordProvider.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+
+namespace Talvo {
+namespace Storage {
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, RecordProviderFactory> bySuffix;
+    Registry()
+    {
+        bySuffix["sdf"] = &SdRecordProvider::open;
+        bySuffix["sd"] = &SdRecordProvider::open;
+        bySuffix["mol"] = &SdRecordProvider::open;
+        bySuffix["smi"] = &SmilesRecordProvider::open;
+    }
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+RecordProvider::~RecordProvider() {}
+
+std::string RecordProvider::title(std::size_t) const
+{
+    return std::string();
+}
+
+bool registerRecordProvider(std::vector<std::string> const& suffixes, RecordProviderFactory factory)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    for (std::string const& s : suffixes)
+        r.bySuffix[lower(s)] = factory;
+    return true;
+}
+
+RecordProviderFactory recordProviderFor(std::string const& suffix)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.bySuffix.find(lower(suffix));
+    return it == r.bySuffix.end() ? nullptr : it->second;
+}
+
+} // namespace Storage
+} // namespace Talvo

@@ -1,0 +1,75 @@
+#ifndef TALVO_SRC_RECORDPROVIDER_H
+#define TALVO_SRC_RECORDPROVIDER_H
+
+// Extension point of Talvo::Source for record kinds: a provider reads one
+// file, tells how many records it holds, gives each record's text and title
+// and loads a record into its object on request. Source::append picks the
+// provider by the file's suffix from the factories registered here.
+
+#include <Talvo/URId.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace Talvo {
+
+class ChemObj;
+
+namespace Storage {
+
+// A loaded record: its object, the object's exact type and, for chemical
+// objects, the object as ChemObj (else null). An empty object marks an
+// invalid record.
+struct RecordObject {
+    boost::shared_ptr<void> object;
+    std::type_info const* type = &typeid(void);
+    ChemObj* chemObj = nullptr;
+
+    template <class T> static RecordObject of(boost::shared_ptr<T> const& p, ChemObj* chem = nullptr)
+    {
+        RecordObject r;
+        if (p) {
+            r.object = p;
+            r.type = &typeid(T);
+            r.chemObj = chem;
+        }
+        return r;
+    }
+};
+
+class RecordProvider {
+public:
+    virtual ~RecordProvider();
+    virtual std::size_t count() const = 0;
+    // The record's text as it stood in the file.
+    virtual std::string text(std::size_t index) const = 0;
+    // The record's title without parsing it; "" when it has none.
+    virtual std::string title(std::size_t index) const;
+    // Loads a record. An empty result or an exception marks the record as
+    // invalid; it keeps its id. Called with the source's lock held, from
+    // whichever thread asks for the record.
+    virtual RecordObject load(std::size_t index) const = 0;
+    // True when the source may drop a loaded object and load it again later
+    // (structures); false when the provider holds its objects itself.
+    virtual bool reloadable() const { return true; }
+};
+
+// Makes a provider for a file, or null when the file cannot be read.
+typedef std::unique_ptr<RecordProvider> (*RecordProviderFactory)(std::string const& path);
+
+// Registers a factory for suffixes (lower case, without dot); a later
+// registration of a suffix wins. Returns true, for use in a static
+// initialiser:  static bool registered = registerRecordProvider({"csrml"}, &make);
+bool registerRecordProvider(std::vector<std::string> const& suffixes, RecordProviderFactory factory);
+// The factory of a suffix (any case), or null.
+RecordProviderFactory recordProviderFor(std::string const& suffix);
+
+} // namespace Storage
+} // namespace Talvo
+
+#endif

@@ -1,0 +1,155 @@
+#include "RecordScanner.h"
+
+#include <cstring>
+
+namespace Talvo {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+bool onlyWhite(char const* p, std::size_t n)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        if (!isBlank(p[i]))
+            return false;
+    return true;
+}
+
+// End of the line that starts at pos (index of its '\n', or size).
+std::size_t lineEnd(char const* data, std::size_t size, std::size_t pos)
+{
+    void const* nl = std::memchr(data + pos, '\n', size - pos);
+    return nl ? static_cast<std::size_t>(static_cast<char const*>(nl) - data) : size;
+}
+
+// Length of a line without its trailing blanks and carriage return.
+std::size_t trimmedLength(char const* line, std::size_t n)
+{
+    while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\t' || line[n - 1] == '\r'))
+        --n;
+    return n;
+}
+
+// The version tag stands in columns 34 to 39 of a counts line; a little
+// slack allows for sloppy writers without taking title lines for counts lines.
+bool isCountsLine(char const* line, std::size_t n)
+{
+    for (std::size_t i = 28; i + 5 <= n && i < 60; ++i)
+        if (line[i] == 'V' && (std::memcmp(line + i, "V2000", 5) == 0 || std::memcmp(line + i, "V3000", 5) == 0))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::vector<RecordSpan> RecordScanner::scanSd(char const* data, std::size_t size)
+{
+    std::vector<RecordSpan> spans;
+    std::size_t start = 0;
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::size_t end = lineEnd(data, size, pos);
+        std::size_t next = end < size ? end + 1 : size;
+        std::size_t n = trimmedLength(data + pos, end - pos);
+        if (n == 4 && std::memcmp(data + pos, "$$$$", 4) == 0) {
+            // The stretch before the "$$$$" line decides whether it is a record.
+            if (!onlyWhite(data + start, pos - start))
+                spans.push_back({start, next});
+            start = next;
+        }
+        pos = next;
+    }
+    if (start < size && !onlyWhite(data + start, size - start))
+        spans.push_back({start, size});
+    return spans;
+}
+
+std::vector<RecordSpan> RecordScanner::scanLines(char const* data, std::size_t size)
+{
+    std::vector<RecordSpan> spans;
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::size_t end = lineEnd(data, size, pos);
+        std::size_t next = end < size ? end + 1 : size;
+        if (!onlyWhite(data + pos, end - pos))
+            spans.push_back({pos, next});
+        pos = next;
+    }
+    return spans;
+}
+
+std::size_t RecordScanner::molBlockStart(char const* data, std::size_t size)
+{
+    // Offsets of the last three line starts before the counts line.
+    std::size_t starts[4] = {0, 0, 0, 0};
+    std::size_t lines = 0;
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::size_t end = lineEnd(data, size, pos);
+        starts[lines % 4] = pos;
+        if (isCountsLine(data + pos, end - pos))
+            return lines >= 3 ? starts[(lines - 3) % 4] : 0;
+        ++lines;
+        pos = end < size ? end + 1 : size;
+        // Counts lines stand near the top; do not read a whole junk block.
+        if (lines > 1000)
+            break;
+    }
+    return 0;
+}
+
+std::string RecordScanner::sdTitle(char const* data, std::size_t size)
+{
+    std::size_t start = molBlockStart(data, size);
+    std::size_t end = lineEnd(data, size, start);
+    std::size_t n = trimmedLength(data + start, end - start);
+    return std::string(data + start, n);
+}
+
+std::string RecordScanner::molBlock(char const* data, std::size_t size)
+{
+    std::size_t start = molBlockStart(data, size);
+    std::size_t stop = size;
+    std::size_t pos = start;
+    while (pos < size) {
+        std::size_t end = lineEnd(data, size, pos);
+        std::size_t next = end < size ? end + 1 : size;
+        std::size_t n = trimmedLength(data + pos, end - pos);
+        if (n == 6 && std::memcmp(data + pos, "M  END", 6) == 0) {
+            stop = next;
+            break;
+        }
+        pos = next;
+    }
+    std::string block;
+    block.reserve(stop - start + 1);
+    for (std::size_t i = start; i < stop; ++i)
+        if (data[i] != '\r')
+            block.push_back(data[i]);
+    if (block.empty() || block.back() != '\n')
+        block.push_back('\n');
+    return block;
+}
+
+void RecordScanner::splitSmilesLine(char const* data, std::size_t size, std::string& smiles, std::string& name)
+{
+    std::size_t i = 0;
+    while (i < size && isBlank(data[i]))
+        ++i;
+    std::size_t s = i;
+    while (i < size && !isBlank(data[i]))
+        ++i;
+    smiles.assign(data + s, i - s);
+    while (i < size && (data[i] == ' ' || data[i] == '\t'))
+        ++i;
+    std::size_t e = size;
+    while (e > i && isBlank(data[e - 1]))
+        --e;
+    name.assign(data + i, e - i);
+}
+
+} // namespace Talvo

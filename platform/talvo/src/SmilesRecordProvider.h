@@ -1,0 +1,27 @@
+#ifndef TALVO_SRC_SMILESRECORDPROVIDER_H
+#define TALVO_SRC_SMILESRECORDPROVIDER_H
+
+#include "RecordProvider.h"
+#include "RecordScanner.h"
+
+namespace Talvo {
+
+// Records of a SMILES file: one structure per line, "SMILES name".
+class SmilesRecordProvider : public Storage::RecordProvider {
+public:
+    SmilesRecordProvider(std::string content);
+    static std::unique_ptr<Storage::RecordProvider> open(std::string const& path);
+
+    std::size_t count() const override { return mSpans.size(); }
+    std::string text(std::size_t index) const override;
+    std::string title(std::size_t index) const override;
+    Storage::RecordObject load(std::size_t index) const override;
+
+private:
+    std::string mContent;
+    std::vector<RecordSpan> mSpans;
+};
+
+} // namespace Talvo
+
+#endif

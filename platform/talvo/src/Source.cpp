@@ -1,0 +1,472 @@
+#include <Talvo/Source.h>
+
+#include <Talvo/ChemObj.h>
+#include <Talvo/Compound.h>
+#include <Talvo/Storage/Filter.h>
+#include <Talvo/Storage/Operator.h>
+
+#include "RecordProvider.h"
+
+#include <NexaBase/Any.h>
+#include <NexaBase/OutOfBoundException.h>
+#include <NexaBase/RuntimeException.h>
+
+#include <boost/make_shared.hpp>
+
+#include <algorithm>
+#include <list>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+namespace Talvo {
+
+// ---------------------------------------------------------------- Ref
+
+Source::Ref::Ref() : mType(&typeid(void)), mChemObj(nullptr) {}
+
+Source::Ref::Ref(boost::shared_ptr<void> object, std::type_info const& type, ChemObj* chemObj)
+    : mObject(std::move(object)), mType(mObject ? &type : &typeid(void)), mChemObj(mObject ? chemObj : nullptr)
+{
+}
+
+Compound* Source::Ref::compound() const
+{
+    return dynamic_cast<Compound*>(mChemObj);
+}
+
+ChemObj* Source::Ref::operator->() const
+{
+    if (mChemObj == nullptr)
+        throw NexaBase::RuntimeException(valid() ? "The record is not a chemical object" : "Invalid record");
+    return mChemObj;
+}
+
+// ---------------------------------------------------------------- Impl
+
+namespace {
+
+// Parsed structures kept per source; older ones are dropped and parsed
+// again when they are needed.
+constexpr std::size_t kCacheSize = 512;
+
+enum RecordState : char { Unknown, Valid, Invalid };
+
+std::string suffixOf(std::string const& path)
+{
+    std::size_t slash = path.find_last_of('/');
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::string();
+    return path.substr(dot + 1);
+}
+
+struct DataKeys {
+    std::mutex mutex;
+    std::map<std::string, std::unique_ptr<std::string> > keys;
+};
+
+DataKeys& dataKeys()
+{
+    static DataKeys k;
+    return k;
+}
+
+} // namespace
+
+struct Source::Impl {
+    struct Segment {
+        std::unique_ptr<Storage::RecordProvider> provider;
+        URId first;
+    };
+
+    mutable std::mutex mutex;
+    std::vector<Segment> segments;
+    unsigned total = 0;
+    std::string path;
+    mutable std::vector<char> state;
+    mutable std::list<std::pair<URId, Storage::RecordObject> > lru;
+    mutable std::unordered_map<URId, std::list<std::pair<URId, Storage::RecordObject> >::iterator> cached;
+    bool filtered = false;
+    std::vector<URId> view;
+    std::map<void*, std::vector<std::unique_ptr<NexaBase::Any> > > data;
+
+    Segment const* segmentOf(URId id, std::size_t& local) const
+    {
+        if (id >= total)
+            return nullptr;
+        auto it = std::upper_bound(segments.begin(), segments.end(), id,
+                                   [](URId v, Segment const& s) { return v < s.first; });
+        --it;
+        local = id - it->first;
+        return &*it;
+    }
+
+    // Caller holds the mutex.
+    Storage::RecordObject load(URId id) const
+    {
+        std::size_t local = 0;
+        Segment const* seg = segmentOf(id, local);
+        if (seg == nullptr || state[id] == Invalid)
+            return Storage::RecordObject();
+        bool reloadable = seg->provider->reloadable();
+        if (reloadable) {
+            auto c = cached.find(id);
+            if (c != cached.end()) {
+                lru.splice(lru.begin(), lru, c->second);
+                return c->second->second;
+            }
+        }
+        Storage::RecordObject r;
+        try {
+            r = seg->provider->load(local);
+        } catch (...) {
+            // Whatever the reader could not make sense of is an invalid
+            // record; it keeps its id.
+            r = Storage::RecordObject();
+        }
+        state[id] = r.object ? Valid : Invalid;
+        if (r.object && reloadable) {
+            lru.emplace_front(id, r);
+            cached[id] = lru.begin();
+            if (lru.size() > kCacheSize) {
+                cached.erase(lru.back().first);
+                lru.pop_back();
+            }
+        }
+        return r;
+    }
+
+    bool toURId(unsigned position, URId& id) const
+    {
+        if (filtered) {
+            if (position >= view.size())
+                return false;
+            id = view[position];
+            return true;
+        }
+        if (position >= total)
+            return false;
+        id = position;
+        return true;
+    }
+
+    NexaBase::Any const* value(URId id, void* key) const
+    {
+        auto it = data.find(key);
+        if (it == data.end() || id >= it->second.size())
+            return nullptr;
+        return it->second[id].get();
+    }
+};
+
+// ---------------------------------------------------------------- Source
+
+Source::Source() : d(new Impl) {}
+
+Source::~Source() {}
+
+bool Source::append(std::string const& path)
+{
+    Storage::RecordProviderFactory factory = Storage::recordProviderFor(suffixOf(path));
+    if (factory == nullptr)
+        return false;
+    std::unique_ptr<Storage::RecordProvider> provider;
+    try {
+        provider = factory(path);
+    } catch (...) {
+        provider.reset();
+    }
+    if (!provider || provider->count() == 0)
+        return false;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    std::size_t n = provider->count();
+    Impl::Segment seg;
+    seg.first = d->total;
+    seg.provider = std::move(provider);
+    d->segments.push_back(std::move(seg));
+    d->total += static_cast<unsigned>(n);
+    d->state.resize(d->total, Unknown);
+    for (auto& column : d->data)
+        column.second.resize(d->total);
+    d->path = path;
+    return true;
+}
+
+std::string const& Source::path() const
+{
+    return d->path;
+}
+
+unsigned Source::size() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->filtered ? static_cast<unsigned>(d->view.size()) : d->total;
+}
+
+unsigned Source::base_size() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->total;
+}
+
+URId Source::maxURId() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->total == 0 ? 0 : d->total - 1;
+}
+
+Source::Ref Source::getRefByURId(URId id) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    Storage::RecordObject r = d->load(id);
+    return Ref(r.object, *r.type, r.chemObj);
+}
+
+Source::Ref Source::getRef(unsigned position) const
+{
+    URId id = 0;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (!d->toURId(position, id))
+            return Ref();
+    }
+    return getRefByURId(id);
+}
+
+boost::shared_ptr<void> Source::getSharedObject(unsigned position) const
+{
+    return getRef(position).object();
+}
+
+std::string Source::getText(unsigned position) const
+{
+    URId id = 0;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (!d->toURId(position, id))
+            return std::string();
+    }
+    return getTextByURId(id);
+}
+
+std::string Source::getTextByURId(URId id) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    std::size_t local = 0;
+    Impl::Segment const* seg = d->segmentOf(id, local);
+    return seg ? seg->provider->text(local) : std::string();
+}
+
+std::string Source::getNameByURId(URId id) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    std::size_t local = 0;
+    Impl::Segment const* seg = d->segmentOf(id, local);
+    return seg ? seg->provider->title(local) : std::string();
+}
+
+bool Source::convertBaseIndexToURId(unsigned baseIndex, URId& id) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (baseIndex >= d->total)
+        return false;
+    id = baseIndex;
+    return true;
+}
+
+bool Source::convertIndexToBaseIndex(unsigned index, unsigned& baseIndex) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    URId id = 0;
+    if (!d->toURId(index, id))
+        return false;
+    baseIndex = id;
+    return true;
+}
+
+bool Source::convertIndexToURId(unsigned index, URId& id) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->toURId(index, id);
+}
+
+bool Source::convertURIdToIndex(URId id, unsigned& index) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (id >= d->total)
+        return false;
+    if (!d->filtered) {
+        index = id;
+        return true;
+    }
+    auto it = std::find(d->view.begin(), d->view.end(), id);
+    if (it == d->view.end())
+        return false;
+    index = static_cast<unsigned>(it - d->view.begin());
+    return true;
+}
+
+void Source::applyFilter(Storage::Filter& filter)
+{
+    SharedSource self;
+    bool owned = true;
+    try {
+        self = shared_from_this();
+    } catch (boost::bad_weak_ptr const&) {
+        // A source that no shared pointer holds: hand the filter a
+        // non-owning pointer for the time of the run only.
+        self = SharedSource(this, [](Source*) {});
+        owned = false;
+    }
+    filter.setSource(self);
+    try {
+        filter.exec();
+    } catch (...) {
+        if (!owned)
+            filter.setSource(SharedSource());
+        throw;
+    }
+    if (!owned)
+        filter.setSource(SharedSource());
+}
+
+bool Source::isFiltered() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->filtered;
+}
+
+std::vector<URId> Source::allURIds() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    std::vector<URId> ids(d->total);
+    for (unsigned i = 0; i < d->total; ++i)
+        ids[i] = i;
+    return ids;
+}
+
+void Source::setFilteredView(std::vector<URId> const& ids)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->view.clear();
+    d->view.reserve(ids.size());
+    for (URId id : ids)
+        if (id < d->total)
+            d->view.push_back(id);
+    d->filtered = true;
+}
+
+void Source::clearFilteredView()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->view.clear();
+    d->filtered = false;
+}
+
+void* Source::getDataKey(std::string const& name)
+{
+    DataKeys& k = dataKeys();
+    std::lock_guard<std::mutex> lock(k.mutex);
+    auto& slot = k.keys[name];
+    if (!slot)
+        slot.reset(new std::string(name));
+    return slot.get();
+}
+
+std::string const& Source::getDataKeyName(void* key)
+{
+    static std::string const none;
+    return key ? *static_cast<std::string*>(key) : none;
+}
+
+bool Source::hasData(unsigned position, void* key) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    URId id = 0;
+    return d->toURId(position, id) && d->value(id, key) != nullptr;
+}
+
+bool Source::hasDataByURId(URId id, void* key) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->value(id, key) != nullptr;
+}
+
+NexaBase::Any const& Source::getData(unsigned position, void* key) const
+{
+    URId id = 0;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (!d->toURId(position, id))
+            throw NexaBase::OutOfBoundException(d->filtered ? static_cast<long>(d->view.size()) : d->total,
+                                                position, "No record at this position.");
+    }
+    return getDataByURId(id, key);
+}
+
+NexaBase::Any const& Source::getDataByURId(URId id, void* key) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    NexaBase::Any const* v = d->value(id, key);
+    if (v == nullptr)
+        throw NexaBase::RuntimeException("Record " + std::to_string(id) + " has no value in the column '" +
+                                         getDataKeyName(key) + "'");
+    return *v;
+}
+
+void Source::setData(unsigned position, void* key, NexaBase::Any const& value)
+{
+    URId id = 0;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (!d->toURId(position, id))
+            throw NexaBase::OutOfBoundException(d->filtered ? static_cast<long>(d->view.size()) : d->total,
+                                                position, "No record at this position.");
+    }
+    setDataByURId(id, key, value);
+}
+
+void Source::setDataByURId(URId id, void* key, NexaBase::Any const& value)
+{
+    if (key == nullptr)
+        throw NexaBase::RuntimeException("Data stored without a column key");
+    std::unique_ptr<NexaBase::Any> copy(value.clone());
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (id >= d->total)
+        throw NexaBase::OutOfBoundException(d->total, id, "No record of this id.");
+    auto& column = d->data[key];
+    column.resize(d->total);
+    column[id] = std::move(copy);
+}
+
+void Source::setData(void* key, NexaBase::Any const& value)
+{
+    if (key == nullptr)
+        throw NexaBase::RuntimeException("Data stored without a column key");
+    std::lock_guard<std::mutex> lock(d->mutex);
+    auto& column = d->data[key];
+    column.resize(d->total);
+    for (auto& v : column)
+        v.reset(value.clone());
+}
+
+void Source::removeDataByURId(URId id, void* key)
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    auto it = d->data.find(key);
+    if (it != d->data.end() && id < it->second.size())
+        it->second[id].reset();
+}
+
+std::set<URId> Source::findDataByURId(Storage::Operator const& op) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    std::set<URId> ids;
+    for (URId id = 0; id < d->total; ++id)
+        if (op.test(d->value(id, op.key())))
+            ids.insert(ids.end(), id);
+    return ids;
+}
+
+} // namespace Talvo

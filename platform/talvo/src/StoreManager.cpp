@@ -1,0 +1,79 @@
+#include <Talvo/StoreManager.h>
+
+#include <Talvo/ChemObj.h>
+#include <Talvo/Compound.h>
+#include <Talvo/ToChemObjectConverter.h>
+
+#include <NexaBase/RuntimeException.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace Talvo {
+
+struct StoreManager::Impl {
+    std::map<std::string, FileType> types;
+    std::map<std::string, std::unique_ptr<Converter> > converters;
+};
+
+Converter::~Converter() {}
+
+StoreManager& StoreManager::instance()
+{
+    static StoreManager manager;
+    return manager;
+}
+
+StoreManager::StoreManager() : d(new Impl)
+{
+    auto add = [this](FileType t) {
+        d->converters[t.formatName()].reset(new ToChemObjectConverter<ChemObj>(t.formatName()));
+        d->types.emplace(t.name(), std::move(t));
+    };
+    add(FileType("SDF", "MDL SD Files", "SDF", {"sdf", "sd"}));
+    add(FileType("MOL", "MDL Mol Files", "MOL", {"mol"}));
+    add(FileType("SMILES", "SMILES Files", "SMI", {"smi"}));
+}
+
+StoreManager::~StoreManager() {}
+
+std::set<std::string> StoreManager::getFileTypeNames(std::type_info const& objectType, bool readable,
+                                                     bool writable) const
+{
+    std::set<std::string> names;
+    if (objectType != typeid(Compound) && objectType != typeid(ChemObj))
+        return names;
+    if (!readable && !writable)
+        return names;
+    for (auto const& t : d->types)
+        names.insert(t.first);
+    return names;
+}
+
+FileType const& StoreManager::getFileType(std::string const& name) const
+{
+    auto it = d->types.find(name);
+    if (it == d->types.end())
+        throw NexaBase::RuntimeException("Unknown file type '" + name + "'");
+    return it->second;
+}
+
+Converter const* StoreManager::getConverter(std::string const& formatName) const
+{
+    auto it = d->converters.find(formatName);
+    return it == d->converters.end() ? nullptr : it->second.get();
+}
+
+FileType const* StoreManager::getFileTypeBySuffix(std::string const& suffix) const
+{
+    std::string s = suffix;
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (auto const& t : d->types)
+        for (std::string const& x : t.second.suffixes())
+            if (x == s)
+                return &t.second;
+    return nullptr;
+}
+
+} // namespace Talvo

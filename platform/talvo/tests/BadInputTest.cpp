@@ -1,0 +1,145 @@
+#include "TestSupport.h"
+
+#include <Talvo/Source.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace Talvo;
+
+namespace {
+
+// A file of the bad-input corpus: how many records it holds and which of
+// them can be read. Every record keeps its id; unreadable ones are invalid.
+struct BadFile {
+    const char* file;
+    unsigned records;
+    std::vector<URId> valid;
+};
+
+const BadFile kCorpus[] = {
+    {"bad/empty.sdf", 0, {}},
+    {"bad/whitespace.sdf", 0, {}},
+    {"bad/truncated.sdf", 2, {0}},
+    {"bad/no_final_terminator.sdf", 2, {0, 1}},
+    {"bad/blank_lines.sdf", 2, {0, 1}},
+    {"bad/junk_between.sdf", 3, {0, 2}},
+    {"bad/wrong_counts.sdf", 2, {1}},
+    {"bad/binary.sdf", 2, {}},
+    {"bad/crlf.sdf", 2, {0, 1}},
+    {"bad/mixed.smi", 5, {0, 3, 4}},
+    {"missing.sdf", 0, {}},
+    {"bad", 0, {}},  // a directory
+};
+
+std::string readAll(std::string const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class BadInput : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadInput, KeepsReadableRecordsWithTheirIds)
+{
+    BadFile const& f = GetParam();
+    Source s;
+    bool read = s.append(fixture(f.file));
+    EXPECT_EQ(read, f.records > 0);
+    EXPECT_EQ(s.empty(), f.records == 0);
+    ASSERT_EQ(s.base_size(), f.records);
+    std::vector<URId> valid;
+    std::string texts;
+    for (URId id = 0; id < s.base_size(); ++id) {
+        Source::Ref ref = s.getRefByURId(id);
+        if (ref.valid()) {
+            valid.push_back(id);
+            EXPECT_GT(ref.compound()->nAtom(), 0u);
+        } else {
+            EXPECT_EQ(ref.compound(), nullptr);
+            EXPECT_THROW(ref->getProperty(key("M_NAME")), NexaBase::ExceptionBase);
+        }
+        // Asking again gives the same answer.
+        EXPECT_EQ(s.getRefByURId(id).valid(), ref.valid());
+        texts += s.getTextByURId(id);
+    }
+    EXPECT_EQ(valid, f.valid);
+    // Every byte outside white space stretches is kept in a record's text.
+    if (f.records > 0) {
+        std::string content = readAll(fixture(f.file));
+        EXPECT_NE(content.find(texts.substr(0, 20)), std::string::npos);
+        EXPECT_GE(texts.size(), content.size() - 16);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, BadInput, ::testing::ValuesIn(kCorpus),
+                         [](::testing::TestParamInfo<BadFile> const& i) {
+                             std::string n = i.param.file;
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return n;
+                         });
+
+TEST(BadInputFiles, UnknownSuffixAndNonAsciiName)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("talvo_bad_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::path utf8 = dir / "Strukturen_\xc3\xa4\xc3\xb6\xc3\xbc.sdf";
+    fs::copy_file(fixture("molecules.sdf"), utf8, fs::copy_options::overwrite_existing);
+    Source s;
+    EXPECT_TRUE(s.append(utf8.string()));
+    EXPECT_EQ(s.base_size(), 8u);
+
+    fs::path txt = dir / "molecules.txt";
+    fs::copy_file(fixture("molecules.sdf"), txt, fs::copy_options::overwrite_existing);
+    Source t;
+    EXPECT_FALSE(t.append(txt.string()));
+    EXPECT_TRUE(t.empty());
+
+    fs::path locked = dir / "locked.sdf";
+    fs::copy_file(fixture("molecules.sdf"), locked, fs::copy_options::overwrite_existing);
+    fs::permissions(locked, fs::perms::none);
+    Source u;
+    bool read = u.append(locked.string());
+    // The super-user reads every file; anybody else gets an empty source.
+    if (geteuid() != 0) {
+        EXPECT_FALSE(read);
+    }
+    fs::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
+// Files the fuzzer found (fuzz/chem/run-fuzz copies them here): reading
+// them must end in an orderly way.
+TEST(BadInputFiles, FuzzFindingsReadOrderly)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fixture("bad/fuzz");
+    if (!fs::is_directory(dir))
+        GTEST_SKIP() << "no fuzz findings";
+    for (auto const& entry : fs::directory_iterator(dir)) {
+        Talvo::Source s;
+        s.append(entry.path().string());
+        for (Talvo::URId id = 0; id < s.base_size(); ++id) {
+            Talvo::Source::Ref ref = s.getRefByURId(id);
+            if (ref.valid()) {
+                EXPECT_NE(ref.compound(), nullptr) << entry.path();
+            }
+            (void)s.getTextByURId(id);
+        }
+    }
+}
+
+} // namespace
