@@ -1,0 +1,72 @@
+#include "ComboBoxController.h"
+
+#include "ActionVocabulary.h"
+#include "Adapters/BoolSlotAdapter.h"
+#include "Adapters/IntSignalAdapter.h"
+#include "Adapters/Message.h"
+#include "Adapters/MessageChannels.h"
+
+#include <NexaBase/Logging.h>
+
+#include <QStringList>
+
+ComboBoxController::ComboBoxController(QWidget* parent)
+    : QComboBox(parent)
+{
+    setActionType(QString::fromLatin1(ActionType::CHOISE_STRINGLIST_ACTION));
+    messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
+                                     SIGNAL(activated(int)));
+    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+}
+
+bool ComboBoxController::intercept(MessageBase& message)
+{
+    {
+        NexaBase::Logging::Stream s = NexaBase::Logging::failure();
+        if (s.init())
+            s << "intercept" << message.channel;
+    }
+    if (message.channel == ChoiceChannel::CURRENT) {
+        const int index = static_cast<Message<int>&>(message).value;
+        const bool blocked = blockSignals(true);
+        setCurrentIndex(index);
+        {
+            NexaBase::Logging::Stream s = NexaBase::Logging::failure();
+            if (s.init())
+                s << "intercept 2 " << index;
+        }
+        blockSignals(blocked);
+        return true;
+    }
+    if (message.channel == ChoiceChannel::CHOICES) {
+        const QStringList& list = static_cast<Message<QStringList>&>(message).value;
+        clear();
+        const bool blocked = blockSignals(true);
+        addItems(list);
+        {
+            NexaBase::Logging::Stream s = NexaBase::Logging::failure();
+            if (s.init())
+                s << "intercept 3 listsize" << list.size();
+        }
+        blockSignals(blocked);
+        return true;
+    }
+    return Controller::intercept(message);
+}
+
+void ComboBoxController::actionsChanged()
+{
+    int index = 1;
+    QStringList list;
+    Message<int&> current(index, ChoiceChannel::CURRENT);
+    messageSender().dispatch(current);
+    Message<QStringList&> choices(list, ChoiceChannel::CHOICES);
+    messageSender().dispatch(choices);
+
+    const bool blocked = blockSignals(true);
+    clear();
+    addItems(list);
+    setCurrentIndex(index);
+    blockSignals(blocked);
+}

@@ -1,0 +1,19 @@
+#include "PushButtonController.h"
+
+#include "Adapters/MessageChannels.h"
+#include "Adapters/VoidSignalAdapter.h"
+#include "ZOF.h"
+
+PushButtonController::PushButtonController(QWidget* parent)
+    : QPushButton(parent)
+{
+    messageSender().addSignalAdapter(new VoidSignalAdapter(messageSender(), Channel::TRIGGER), this,
+                                     SIGNAL(clicked()));
+    init_widget_controller();
+}
+
+void PushButtonController::setZOFIcon(const QString& key, int width, int height)
+{
+    setIconSize(QSize(width, height));
+    setIcon(ZOF::qicon(key));
+}

@@ -1,0 +1,234 @@
+#include "WindowFixture.h"
+
+#include "History.h"
+#include "HistoryMenu.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTextStream>
+
+namespace {
+
+QString recordXml(const QString& tag, const QString& dateTime, const QString& path)
+{
+    return QStringLiteral("<%1 DataType=\"NexaBase::Serialization::Detail::XMLHistoryEntry\">"
+                          "<DateTime DataType=\"std::string\">%2</DateTime>"
+                          "<FilePath DataType=\"std::string\">%3</FilePath></%1>")
+        .arg(tag, dateTime.toHtmlEscaped(), path.toHtmlEscaped());
+}
+
+QString historyXml(const QStringList& records)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Talvo><Test>"
+                          "<Element DataType=\"\"><Entries DataType=\"std::vector&lt;XMLHistoryEntry&gt;\">") +
+           records.join(QString()) + QStringLiteral("</Entries></Element></Test></Talvo>");
+}
+
+void writeText(const QString& file, const QString& text)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+QByteArray readBytes(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList newestFirst(const History::Entries& entries)
+{
+    QStringList paths;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        paths << it->second;
+    return paths;
+}
+
+using HistoryTest = UserDirTest;
+
+} // namespace
+
+TEST_F(HistoryTest, ReopenedFileMovesToTheFrontAndSurvivesARestart)
+{
+    const QString a = QStringLiteral("/data/a.sdf");
+    const QString b = QString::fromUtf8("/data/Wasser \xe6\xb0\xb4 & <b>.sdf");
+    {
+        History history;
+        QSignalSpy changed(&history, &History::historyChanged);
+        history.add(a);
+        history.add(b);
+        history.add(a);
+        EXPECT_EQ(changed.count(), 3);
+        EXPECT_EQ(newestFirst(history.get()), (QStringList{a, b}));
+    }
+    History restarted;
+    EXPECT_EQ(newestFirst(restarted.get()), (QStringList{a, b}));
+    // Written with minutes: the restart reads the same date-times back.
+    History again;
+    EXPECT_EQ(again.get(), restarted.get());
+    EXPECT_FALSE(QFile::exists(historyFile() + QStringLiteral(".tmp")));
+}
+
+TEST_F(HistoryTest, AddKeepsAHundredEntriesEachInItsOwnMillisecond)
+{
+    History history;
+    for (int i = 0; i < 101; ++i)
+        history.add(QStringLiteral("/data/%1.sdf").arg(i));
+    // Many adds fall in one millisecond: none replaces another.
+    const History::Entries entries = history.get();
+    ASSERT_EQ(entries.size(), 100u);
+    EXPECT_EQ(entries.begin()->second, QStringLiteral("/data/1.sdf"));
+    EXPECT_EQ(entries.rbegin()->second, QStringLiteral("/data/100.sdf"));
+    EXPECT_EQ(History().get().size(), 100u);
+}
+
+TEST_F(HistoryTest, LongFileIsReadWholeAndOneAddTrimsOne)
+{
+    QStringList records;
+    const QDateTime base(QDate(2012, 5, 23), QTime(8, 0));
+    for (int i = 0; i < 120; ++i)
+        records << recordXml(QStringLiteral("XMLHistoryEntry"),
+                             base.addSecs(60 * i).toString(QStringLiteral("yyyy:MM:dd:hh:mm:ss:zzz")),
+                             QStringLiteral("/old/%1.sdf").arg(i));
+    writeText(historyFile(), historyXml(records));
+    History history;
+    EXPECT_EQ(history.get().size(), 120u);
+    history.add(QStringLiteral("/new.sdf"));
+    const History::Entries entries = history.get();
+    EXPECT_EQ(entries.size(), 120u);
+    EXPECT_EQ(entries.begin()->second, QStringLiteral("/old/1.sdf"));
+    EXPECT_EQ(History().get().size(), 120u);
+}
+
+TEST_F(HistoryTest, DateFormsAndRecordNamesThatAreRead)
+{
+    struct Case {
+        const char* tag;
+        const char* text;
+        QDateTime expected; // invalid: the record is dropped
+    };
+    const Case cases[] = {
+        {"XMLHistoryEntry", "2012:05:23:10:05:07:123", QDateTime(QDate(2012, 5, 23), QTime(10, 5, 7, 123))},
+        {"XMLHistoryEntry", "2012:05:23:10:45:07:123", QDateTime(QDate(2012, 5, 23), QTime(10, 45, 7, 123))},
+        // The form without minutes of older files.
+        {"XMLHistoryEntry", "2011:01:02:09:30:250", QDateTime(QDate(2011, 1, 2), QTime(9, 0, 30, 250))},
+        {"XMLHistoryEntry", "2012-05-23T10:11:12", QDateTime(QDate(2012, 5, 23), QTime(10, 11, 12))},
+        {"XMLHistoryEntry", "yesterday", QDateTime()},
+        {"XMLHistoryEntry", "", QDateTime()},
+    };
+    QStringList records;
+    int n = 0;
+    for (const Case& c : cases)
+        records << recordXml(QString::fromLatin1(c.tag), QString::fromLatin1(c.text),
+                             QStringLiteral("/p/%1").arg(n++));
+    records << QStringLiteral("<Other DataType=\"x\"/>")
+            << QStringLiteral("<XMLHistoryEntry DataType=\"int\"><DateTime DataType=\"std::string\">"
+                              "2012:05:23:10:05:07:999</DateTime></XMLHistoryEntry>");
+    writeText(historyFile(), historyXml(records));
+
+    const History::Entries entries = History().get();
+    History::Entries expected;
+    n = 0;
+    for (const Case& c : cases) {
+        if (c.expected.isValid())
+            expected[c.expected] = QStringLiteral("/p/%1").arg(n);
+        ++n;
+    }
+    EXPECT_EQ(entries, expected);
+
+    // Records under the generic element name are read first.
+    writeText(historyFile(), historyXml({recordXml(QStringLiteral("StdContainerElement"), QStringLiteral("2012:05:23:10:05:07:123"), QStringLiteral("/generic")),
+                                         recordXml(QStringLiteral("XMLHistoryEntry"), QStringLiteral("2012:05:23:10:06:07:123"), QStringLiteral("/named"))}));
+    EXPECT_EQ(newestFirst(History().get()), QStringList{"/generic"});
+}
+
+TEST_F(HistoryTest, GetByCountAndRange)
+{
+    History empty;
+    EXPECT_TRUE(empty.get(3).empty());
+
+    QStringList records;
+    const QDateTime t0(QDate(2020, 1, 1), QTime(12, 0));
+    for (int i = 0; i < 5; ++i)
+        records << recordXml(QStringLiteral("XMLHistoryEntry"),
+                             t0.addSecs(i).toString(QStringLiteral("yyyy:MM:dd:hh:mm:ss:zzz")),
+                             QStringLiteral("/%1").arg(i));
+    writeText(historyFile(), historyXml(records));
+    History history;
+    EXPECT_EQ(newestFirst(history.get(3)), (QStringList{"/4", "/3", "/2"}));
+    EXPECT_TRUE(history.get(0).empty());
+    EXPECT_EQ(history.get(-1).size(), 5u);
+    EXPECT_EQ(history.get(50).size(), 5u);
+    EXPECT_EQ(newestFirst(history.get(t0.addSecs(1), t0.addSecs(3))), (QStringList{"/2", "/1"}));
+    EXPECT_TRUE(history.getToday().empty());
+}
+
+TEST_F(HistoryTest, WithoutUserFolderTheHistoryLivesInMemory)
+{
+    setUserDir(QStringLiteral("/dev/null/no_user_dir"));
+    History history;
+    history.add(QStringLiteral("/a"));
+    EXPECT_EQ(history.get().size(), 1u);
+    EXPECT_TRUE(History::filePath().isEmpty());
+}
+
+TEST_F(HistoryTest, FailedWriteIsLoggedAndLeavesTheOldFile)
+{
+    {
+        History history;
+        history.add(QStringLiteral("/kept"));
+    }
+    const QByteArray before = readBytes(historyFile());
+    ASSERT_FALSE(before.isEmpty());
+    // Where the new file would be written, a folder is in the way.
+    ASSERT_TRUE(QDir().mkdir(historyFile() + QStringLiteral(".tmp")));
+
+    LogCollector log;
+    History history;
+    history.add(QStringLiteral("/new"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Could not write zof_history.xml")));
+    EXPECT_EQ(newestFirst(history.get()), (QStringList{"/new", "/kept"}));
+    EXPECT_EQ(readBytes(historyFile()), before);
+}
+
+TEST_F(HistoryTest, UnreadableFileIsLoggedAndKeptAsBackup)
+{
+    const QByteArray garbage("<Talvo><Test>broken");
+    writeText(historyFile(), QString::fromLatin1(garbage));
+    LogCollector log;
+    History history;
+    EXPECT_TRUE(log.contains(QStringLiteral("Could not read zof_history.xml")));
+    EXPECT_TRUE(history.get().empty());
+    EXPECT_EQ(readBytes(historyFile()), garbage);
+
+    history.add(QStringLiteral("/after"));
+    EXPECT_EQ(readBytes(historyFile() + QStringLiteral(".bak")), garbage);
+    EXPECT_EQ(newestFirst(History().get()), QStringList{"/after"});
+}
+
+TEST_F(WindowTest, HistoryMenuShowsTheTenNewestAndSendsFullPaths)
+{
+    auto* menu = window->findChild<HistoryMenu*>();
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->menuItems().size(), 10u);
+    for (QAction* item : menu->menuItems())
+        EXPECT_FALSE(item->isVisible());
+
+    for (const char* path : {"/d/one.sdf", "/d/two.sdf", "/d/three & four.txt", "/d/five.sdf"})
+        ZOF::history()->add(QString::fromLatin1(path));
+    QStringList shown;
+    for (QAction* item : menu->menuItems())
+        if (item->isVisible())
+            shown << item->text() + QStringLiteral("|") + item->toolTip();
+    EXPECT_EQ(shown, (QStringList{"five.sdf|/d/five.sdf", "three && four.txt|/d/three & four.txt",
+                                  "two.sdf|/d/two.sdf", "one.sdf|/d/one.sdf"}));
+
+    QSignalSpy sent(menu, &HistoryMenu::triggeredEntry);
+    menu->menuItems()[1]->trigger();
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent[0][0].toString(), QStringLiteral("/d/three & four.txt"));
+    menu->menuItems()[7]->trigger();
+    EXPECT_EQ(sent.count(), 1);
+}
