@@ -1,6 +1,11 @@
 #include "Contents/SplitContent.h"
 #include "Contents/TabContent.h"
 #include "PageTestFixture.h"
+#include "PushButtonController.h"
+#include "PushButtonMenuController.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QLabel>
 #include <QPointer>
@@ -81,4 +86,30 @@ TEST_F(TabContentWindowTest, SplitUnderTheWindowAndCloseAgain)
         tab->splitCurrent(TabContent::SplitHorizontalInner);
         EXPECT_EQ(window->content(index), tab);
     }
+}
+
+TEST_F(TabContentWindowTest, BarButtonsCloseAndOfferTheSplitsOfThePosition)
+{
+    TabContent* tab = pageWithTabs(2);
+    auto* split = tab->findChild<PushButtonMenuController*>();
+    auto* close = tab->findChild<PushButtonController*>();
+    ASSERT_NE(split, nullptr);
+    ASSERT_NE(close, nullptr);
+
+    QStringList offered;
+    for (QAction* item : static_cast<QPushButton*>(split)->menu()->actions())
+        if (item->isVisible())
+            offered << item->text();
+    EXPECT_EQ(offered, (QStringList{"horizontal", "vertical"}));
+    EXPECT_TRUE(split->isEnabled());
+
+    close->click();
+    flushDeletes();
+    EXPECT_EQ(tab->count(), 1);
+    EXPECT_FALSE(split->isEnabled());
+    close->click();
+    flushDeletes();
+    EXPECT_EQ(tab->count(), 0);
+    EXPECT_FALSE(close->isEnabled());
+    EXPECT_EQ(window->content(1), tab);
 }
