@@ -1,7 +1,9 @@
 #include "Adapters/MessageChannels.h"
 #include "Adapters/QStringSlotAdapter.h"
 #include "Contents/BrowseContent.h"
+#include "Contents/TextContent.h"
 #include "Contents/TextContentView.h"
+#include "Contents/TextTabContent.h"
 #include "FileOpenAction.h"
 #include "FileOpenPushButtonController.h"
 #include "History.h"
@@ -218,4 +220,19 @@ TEST_F(BrowseContentTest, PlusButtonOffersEveryTypeAndOpensTheChosenFile)
     EXPECT_EQ(copy->voidWidget(), copy->openButton());
     EXPECT_FALSE(copy->openButton()->isHidden());
     EXPECT_EQ(copy->openButton()->text(), "Open File ...");
+}
+
+TEST_F(BrowseContentTest, TextTabContentOpensEachReadableFileIntoANewTab)
+{
+    TextTabContent tabs;
+    const QString path = writeFile("one.txt", "<i>plain</i>");
+    tabs.openFile(path);
+    tabs.openFile(files.filePath("missing.txt"));
+    ASSERT_EQ(tabs.count(), 1);
+    auto* page = qobject_cast<TextContent*>(tabs.content(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->contentLabel(), path);
+    EXPECT_EQ(page->browser()->toPlainText(), "<i>plain</i>");
+    EXPECT_TRUE(ZOF::history()->get().empty());
+    EXPECT_NE(tabs.action("FILE_OPEN_ACTION", true), nullptr);
 }
