@@ -22,6 +22,10 @@ DockPage::DockPage(const QString& name, const QString& id)
     mButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     mButton->setStyleSheet(QString::fromLatin1(style_DockPageButton));
     connect(mButton, &QPushButton::clicked, this, &DockPage::buttonClicked);
+    // The splitter takes every new child widget as a pane: until a tab
+    // takes the page and its button in, they stay hidden there.
+    setVisible(false);
+    mButton->setVisible(false);
 }
 
 QString DockPage::dockId() const

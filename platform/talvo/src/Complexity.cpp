@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <queue>
 #include <tuple>
 #include <vector>
 
@@ -62,33 +64,47 @@ double bertzComplexity(Compound const& compound)
         adj[j].emplace_back(i, o);
     }
 
-    // Symmetry classes: atoms with the same sorted row of bond-order
-    // weighted distances (1/order per bond) share a class.
+    // Symmetry classes: atoms whose 100 smallest bond-order weighted
+    // distances (1/order per bond; unreachable atoms count as far away)
+    // agree share a class. A search from each atom that stops after 100
+    // atoms keeps this linear in the size of large structures.
     double const far = 1e8;
-    std::vector<double> d(n * n, far);
-    for (std::size_t i = 0; i < n; ++i) {
-        d[i * n + i] = 0.0;
-        for (auto const& e : adj[i])
-            d[i * n + e.first] = std::min(d[i * n + e.first], 1.0 / e.second);
-    }
-    for (std::size_t k = 0; k < n; ++k)
-        for (std::size_t i = 0; i < n; ++i) {
-            double dik = d[i * n + k];
-            if (dik >= far)
-                continue;
-            for (std::size_t j = 0; j < n; ++j) {
-                double v = dik + d[k * n + j];
-                if (v < d[i * n + j])
-                    d[i * n + j] = v;
-            }
-        }
+    std::size_t const cutoff = std::min<std::size_t>(n, 100);
     std::map<std::vector<long long>, int> classes;
     std::vector<int> cls(n);
+    std::vector<double> dist(n, far);
+    std::vector<char> done(n, 0);
+    std::vector<std::size_t> touched;
+    typedef std::pair<double, int> Item;
     for (std::size_t i = 0; i < n; ++i) {
-        std::vector<double> row(d.begin() + i * n, d.begin() + (i + 1) * n);
-        std::sort(row.begin(), row.end());
-        if (row.size() > 100)
-            row.resize(100);
+        std::vector<double> row;
+        std::priority_queue<Item, std::vector<Item>, std::greater<Item> > queue;
+        dist[i] = 0.0;
+        touched.assign(1, i);
+        queue.push({0.0, static_cast<int>(i)});
+        while (!queue.empty() && row.size() < cutoff) {
+            Item top = queue.top();
+            queue.pop();
+            int v = top.second;
+            if (done[v] || top.first > dist[v])
+                continue;
+            done[v] = 1;
+            row.push_back(top.first);
+            for (auto const& e : adj[v]) {
+                double w = top.first + 1.0 / e.second;
+                if (!done[e.first] && w < dist[e.first]) {
+                    if (dist[e.first] >= far)
+                        touched.push_back(e.first);
+                    dist[e.first] = w;
+                    queue.push({w, e.first});
+                }
+            }
+        }
+        for (std::size_t t : touched) {
+            dist[t] = far;
+            done[t] = 0;
+        }
+        row.resize(cutoff, far);
         std::vector<long long> key(row.size());
         for (std::size_t k = 0; k < row.size(); ++k)
             key[k] = std::llround(row[k] * 10000.0);

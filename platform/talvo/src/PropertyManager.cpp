@@ -70,8 +70,10 @@ struct PropertyManager::Impl {
 
 PropertyManager& PropertyManager::instance()
 {
-    static PropertyManager manager;
-    return manager;
+    // Never destroyed: creators and calculators come from modules that the
+    // core library may have unloaded by the time static objects die.
+    static PropertyManager* const manager = new PropertyManager;
+    return *manager;
 }
 
 PropertyManager::PropertyManager() : d(new Impl)

@@ -200,8 +200,9 @@ TEST(CompoundProperties, PositionsFromFileElseComputed)
 TEST(CompoundProperties, ComplexityIsBertzIndex)
 {
     EXPECT_NEAR(smiles("c1ccccc1")->getProperty(key("M_COMPLEXITY"))->toDouble(), 71.96, 0.01);
-    double aspirin = smiles("CC(=O)Oc1ccccc1C(=O)O")->getProperty(key("M_COMPLEXITY"))->toDouble();
-    EXPECT_GT(aspirin, 71.96);
+    EXPECT_NEAR(smiles("CC(=O)Oc1ccccc1C(=O)O")->getProperty(key("M_COMPLEXITY"))->toDouble(), 343.22, 0.01);
+    // Large structures stay quick: only the nearest atoms decide an atom's class.
+    EXPECT_GT(smiles(std::string(2000, 'C').c_str())->getProperty(key("M_COMPLEXITY"))->toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(Compound().getProperty(key("M_COMPLEXITY"))->toDouble(), 0.0);
     // Tests of callers set it directly.
     auto c = smiles("C");

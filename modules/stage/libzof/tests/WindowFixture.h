@@ -49,6 +49,8 @@ protected:
     void SetUp() override
     {
         testApplication();
+        if (const char* before = std::getenv("TALVO_USER_DIR"))
+            previousUserDir = QByteArray(before);
         ASSERT_TRUE(userDir.isValid());
         setUserDir(userDir.path());
         ZOFDialogs::errorMessage = [this](const QString& text, const QString& info) {
@@ -69,13 +71,18 @@ protected:
     void TearDown() override
     {
         ZOFDialogs::reset();
-        ::unsetenv("TALVO_USER_DIR");
+        // The user folder that the test run was given comes back.
+        if (previousUserDir.isNull())
+            ::unsetenv("TALVO_USER_DIR");
+        else
+            ::setenv("TALVO_USER_DIR", previousUserDir.constData(), 1);
     }
 
     static void setUserDir(const QString& dir) { ::setenv("TALVO_USER_DIR", QFile::encodeName(dir).constData(), 1); }
     QString historyFile() const { return QDir(userDir.path()).filePath(QStringLiteral("zof_history.xml")); }
 
     QTemporaryDir userDir;
+    QByteArray previousUserDir;
     QStringList errors;
     QStringList questions;
     bool answerYes = true;

@@ -59,7 +59,7 @@ protected:
     // Computes one of the library's own properties of this object and stores
     // it; returns false when the object has no such property.
     virtual bool computeOwnProperty(PropertyKey const& key) const = 0;
-    // Stores without the ownership dance, for computed values.
+    // Stores a computed value (null removes); the object owns it.
     void store(unsigned id, NexaBase::Any* value) const;
     NexaBase::Any* find(unsigned id) const;
     // Every stored value, for copying with remapping.

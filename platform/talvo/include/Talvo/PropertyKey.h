@@ -3,7 +3,6 @@
 
 #include <Talvo/PropertyDescription.h>
 
-#include <functional>
 #include <string>
 
 namespace Talvo {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <CSRML/Annotation.h>
+
+#include <string>
+#include <vector>
+
+namespace CSRML {
+
+// Base of everything that can carry annotations; keeps them in document order.
+class AnnotatedObject {
+public:
+    const std::vector<Annotation>& getAnnotations() const { return m_annotations; }
+
+    // True when some annotation has this feature key and this negation.
+    bool hasAnnotation(const std::string& featureKey, bool negation) const;
+
+    void addAnnotation(const Annotation& annotation) { m_annotations.push_back(annotation); }
+
+protected:
+    AnnotatedObject() = default;
+    ~AnnotatedObject() = default;
+
+private:
+    std::vector<Annotation> m_annotations;
+};
+
+} // namespace CSRML

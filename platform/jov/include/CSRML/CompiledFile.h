@@ -1,0 +1,39 @@
+#pragma once
+
+#include <CSRML/Document.h>
+#include <CSRML/SubgraphQuery.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <string>
+#include <vector>
+
+namespace RDKit {
+class ROMol;
+}
+
+namespace CSRML {
+
+// A document with every subgraph compiled into its query, in document order.
+class CompiledFile {
+public:
+    explicit CompiledFile(boost::shared_ptr<const Document> document);
+
+    const boost::shared_ptr<const Document>& document() const { return m_document; }
+    std::size_t size() const { return m_queries.size(); }
+    const SubgraphQuery& query(std::size_t position) const { return m_queries[position]; }
+
+    // For each subgraph, whether it occurs in the molecule; subgraphs that
+    // need more atoms of an element than the molecule has are not searched.
+    std::vector<bool> fingerprint(const RDKit::ROMol& molecule) const;
+
+    // The document's warnings and those of compiling it, one line per kind.
+    const std::vector<std::string>& warnings() const { return m_warnings; }
+
+private:
+    boost::shared_ptr<const Document> m_document;
+    std::vector<SubgraphQuery> m_queries;
+    std::vector<std::string> m_warnings;
+};
+
+} // namespace CSRML

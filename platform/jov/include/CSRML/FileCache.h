@@ -1,0 +1,45 @@
+#pragma once
+
+#include <CSRML/CompiledFile.h>
+
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <string>
+
+namespace CSRML {
+
+// Read and compiled CSRML files by path, so that matching many structures
+// against one file reads and compiles it once. An entry is read again when
+// the file's modification time or size changed. Safe to use from several
+// threads.
+class FileCache {
+public:
+    static FileCache& instance();
+
+    // The compiled file, or null when it cannot be read or holds no
+    // subgraph; error then tells why. readNow tells whether this call read
+    // the file (so that its warnings are reported once).
+    boost::shared_ptr<const CompiledFile> get(const std::string& path,
+        std::string* error = nullptr, bool* readNow = nullptr);
+
+    void clear();
+
+    // Files kept at most; the least recently used goes first.
+    static constexpr std::size_t CAPACITY = 16;
+
+private:
+    struct Entry {
+        std::string path;
+        std::int64_t modified;
+        std::int64_t size;
+        boost::shared_ptr<const CompiledFile> file;
+    };
+
+    std::mutex m_mutex;
+    std::list<Entry> m_entries;
+};
+
+} // namespace CSRML

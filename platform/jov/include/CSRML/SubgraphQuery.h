@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace RDKit {
+class ROMol;
+class RWMol;
+} // namespace RDKit
+
+namespace CSRML {
+
+class Subgraph;
+
+// One subgraph compiled into one RDKit query molecule: the atoms and bonds of
+// every structure that takes part in matching, the structures side by side
+// so that their atoms match distinct atoms of a molecule. An invalid
+// subgraph, or one without such atoms, gives a query that never matches.
+class SubgraphQuery {
+public:
+    // Feature keys on atoms or bonds that matching does not use are added to
+    // ignoredFeatureKeys when it is given.
+    explicit SubgraphQuery(const Subgraph& subgraph,
+        std::set<std::string>* ignoredFeatureKeys = nullptr);
+    ~SubgraphQuery();
+    SubgraphQuery(SubgraphQuery&&) noexcept;
+    SubgraphQuery& operator=(SubgraphQuery&&) noexcept;
+
+    bool canMatch() const { return m_query != nullptr; }
+
+    // Whether the subgraph occurs in the molecule (stops at the first embedding).
+    bool occursIn(const RDKit::ROMol& molecule) const;
+
+    // False when a molecule with these element counts (indexed by atomic
+    // number) cannot hold the subgraph: a quick test before occursIn.
+    bool mayOccurIn(const std::vector<unsigned>& elementCounts) const;
+
+    // Every embedding with a distinct set of molecule atoms: molecule atom
+    // indices in the order of the query's atoms.
+    std::vector<std::vector<unsigned>> matches(const RDKit::ROMol& molecule) const;
+
+    // The compiled query molecule, or null when the subgraph never matches.
+    const RDKit::ROMol* query() const;
+
+    // Most embeddings looked at when collecting matches; a limit against
+    // runaway symmetric patterns.
+    static constexpr unsigned MAX_EMBEDDINGS = 100000;
+
+private:
+    std::unique_ptr<RDKit::RWMol> m_query;
+    // Atomic number and count of the atoms that must be of one element.
+    std::vector<std::pair<unsigned, unsigned>> m_required;
+};
+
+} // namespace CSRML

@@ -1,0 +1,270 @@
+#include "DocumentBuilder.h"
+#include "XercesSupport.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <utility>
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace CSRML {
+
+namespace {
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::vector<std::string> splitWhitespace(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string token;
+    while (in >> token)
+        out.push_back(token);
+    return out;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const char* blanks = " \t\r\n";
+    const std::size_t b = text.find_first_not_of(blanks);
+    if (b == std::string::npos)
+        return std::string();
+    return text.substr(b, text.find_last_not_of(blanks) - b + 1);
+}
+
+template <typename F>
+void forEachChild(const DOMElement& parent, F f)
+{
+    for (const DOMElement* c = parent.getFirstElementChild(); c; c = c->getNextElementSibling())
+        f(*c, xml::localName(*c));
+}
+
+} // namespace
+
+DocumentBuilder::DocumentBuilder(Document& document) : m_document(document) {}
+
+void DocumentBuilder::build(const DOMElement& root)
+{
+    const std::string rootName = xml::localName(root);
+    if (rootName != "csrml") {
+        m_document.setError("The root element is <" + rootName + ">, not <csrml>.");
+        return;
+    }
+    readEntities(root);
+    std::size_t position = 0;
+    forEachChild(root, [&](const DOMElement& child, const std::string& name) {
+        if (name == "subgraph")
+            readSubgraph(child, position++);
+        else if (name != "annotationEntity")
+            unknownElement(child, "<csrml>");
+    });
+    if (m_document.getSubgraphs().empty()) {
+        m_document.setError("The file holds no subgraph.");
+        return;
+    }
+    assignUniqueIds();
+    m_document.indexSubgraphs();
+    for (const std::string& line : m_tally.lines())
+        m_document.addWarning(line);
+}
+
+void DocumentBuilder::readEntities(const DOMElement& root)
+{
+    forEachChild(root, [&](const DOMElement& child, const std::string& name) {
+        if (name != "annotationEntity")
+            return;
+        std::string id, featureKey;
+        xml::attribute(child, "id", id);
+        xml::attribute(child, "featureKey", featureKey);
+        if (id.empty()) {
+            m_tally.add("Annotation entities without an id, ignored",
+                quoted(featureKey));
+            return;
+        }
+        if (m_document.findEntity(id)) {
+            m_tally.add("Repeated annotation entity ids, the first definition counts",
+                quoted(id));
+            return;
+        }
+        m_document.addEntity(id, featureKey);
+    });
+}
+
+void DocumentBuilder::readSubgraph(const DOMElement& element, std::size_t position)
+{
+    std::string id, nick;
+    xml::attribute(element, "id", id);
+    xml::attribute(element, "nick", nick);
+    const std::string where = id.empty() ? "subgraph " + std::to_string(position + 1)
+                                         : "subgraph " + quoted(id);
+    Subgraph subgraph(id, nick);
+    forEachChild(element, [&](const DOMElement& child, const std::string& name) {
+        if (name == "structure")
+            subgraph.addStructure(readStructure(child, where));
+        else
+            unknownElement(child, where);
+    });
+    for (const Structure& s : subgraph.getStructures()) {
+        const std::string problem = checkStructure(s);
+        if (!problem.empty()) {
+            subgraph.setProblem(problem);
+            m_tally.add("Invalid subgraphs, which never match",
+                where + ": " + problem);
+            break;
+        }
+    }
+    subgraph.setXml(xml::serialize(element));
+    m_document.addSubgraph(std::move(subgraph));
+}
+
+Structure DocumentBuilder::readStructure(const DOMElement& element, const std::string& where)
+{
+    std::string id;
+    xml::attribute(element, "id", id);
+    Structure structure(id);
+    readAnnotations(element, structure, where);
+    forEachChild(element, [&](const DOMElement& child, const std::string& name) {
+        if (name == "atom") {
+            std::string atomId, elementText;
+            if (!xml::attribute(child, "id", atomId))
+                m_tally.add("Atoms without an id, which no bond can name", where);
+            if (!xml::attribute(child, "element", elementText))
+                m_tally.add("Atoms without an element, which match any atom", where);
+            const std::string atomWhere = "atom " + quoted(atomId) + " of " + where;
+            Atom atom(atomId, elementText, readCoordinate(child, "x", atomWhere),
+                readCoordinate(child, "y", atomWhere));
+            readAnnotations(child, atom, atomWhere);
+            structure.addAtom(atom);
+        } else if (name == "bond") {
+            std::string bondId, type, refs;
+            xml::attribute(child, "id", bondId);
+            if (!xml::attribute(child, "type", type))
+                type = "single";
+            xml::attribute(child, "atomRefs", refs);
+            Bond bond(bondId, type, splitWhitespace(refs));
+            readAnnotations(child, bond, "bond " + quoted(bondId) + " of " + where);
+            structure.addBond(bond);
+        } else if (name != "annotation") {
+            unknownElement(child, where);
+        }
+    });
+    return structure;
+}
+
+void DocumentBuilder::readAnnotations(const DOMElement& element, AnnotatedObject& target,
+    const std::string& where)
+{
+    forEachChild(element, [&](const DOMElement& child, const std::string& name) {
+        if (name != "annotation")
+            return;
+        std::string entityId, featureKey, negation;
+        const bool hasEntity = xml::attribute(child, "entity", entityId);
+        const bool hasKey = xml::attribute(child, "featureKey", featureKey);
+        xml::attribute(child, "negation", negation);
+        negation = trimmed(negation);
+        const bool negated = negation == "true" || negation == "1";
+        if (!negation.empty() && !negated && negation != "false" && negation != "0")
+            m_tally.add("Negations that are neither true nor false, read as false",
+                where);
+        const AnnotationEntity* entity = nullptr;
+        if (hasEntity) {
+            entity = m_document.findEntity(entityId);
+            if (!entity) {
+                m_tally.add("Annotations naming an unknown annotation entity, ignored",
+                    quoted(entityId) + " in " + where);
+                return;
+            }
+        } else if (hasKey) {
+            entity = m_document.addEntity(std::string(), featureKey);
+        } else {
+            m_tally.add("Annotations naming neither an entity nor a feature key, ignored",
+                where);
+            return;
+        }
+        target.addAnnotation(Annotation(entity, negated));
+    });
+}
+
+double DocumentBuilder::readCoordinate(const DOMElement& element, const char* name,
+    const std::string& where)
+{
+    std::string text;
+    if (!xml::attribute(element, name, text))
+        return 0.0;
+    text = trimmed(text);
+    if (!text.empty() && text[0] == '+')
+        text.erase(0, 1);
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
+        m_tally.add("Coordinates that are not numbers, read as 0.0",
+            std::string(name) + " of " + where);
+        return 0.0;
+    }
+    return value;
+}
+
+std::string DocumentBuilder::checkStructure(const Structure& structure)
+{
+    std::set<std::string> atomIds;
+    for (auto a = structure.atoms(); a != structure.noMoreAtoms(); ++a)
+        if (!a->getId().empty() && !atomIds.insert(a->getId()).second)
+            return "the atom id " + quoted(a->getId()) + " is repeated";
+    std::set<std::string> bondIds;
+    std::set<std::pair<int, int>> pairs;
+    for (auto b = structure.bonds(); b != structure.noMoreBonds(); ++b) {
+        const std::string name = "bond " + quoted(b->getId());
+        if (!b->getId().empty() && !bondIds.insert(b->getId()).second)
+            return "the bond id " + quoted(b->getId()) + " is repeated";
+        const auto& refs = b->getAtomReferences();
+        if (refs.size() != 2)
+            return name + " names " + std::to_string(refs.size()) + " atoms instead of two";
+        const int i = structure.atomIndex(refs[0]);
+        const int j = structure.atomIndex(refs[1]);
+        if (i < 0 || j < 0)
+            return name + " names the unknown atom " + quoted(i < 0 ? refs[0] : refs[1]);
+        if (i == j)
+            return name + " joins atom " + quoted(refs[0]) + " to itself";
+        if (!pairs.insert(std::minmax(i, j)).second)
+            return name + " is a second bond between atoms " + quoted(refs[0]) + " and " +
+                   quoted(refs[1]);
+    }
+    return std::string();
+}
+
+void DocumentBuilder::assignUniqueIds()
+{
+    const std::size_t n = m_document.getSubgraphs().size();
+    std::set<std::string> used;
+    std::vector<bool> keep(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& id = m_document.getSubgraphs()[i].getId();
+        keep[i] = !id.empty() && used.insert(id).second;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (keep[i])
+            continue;
+        Subgraph& s = m_document.subgraph(i);
+        const std::string base = "subgraph_" + std::to_string(i + 1);
+        std::string id = base;
+        for (int k = 2; used.count(id); ++k)
+            id = base + "_" + std::to_string(k);
+        used.insert(id);
+        m_tally.add("Subgraphs with a missing or repeated id, given a unique one",
+            "subgraph " + std::to_string(i + 1) +
+                (s.getId().empty() ? std::string() : " " + quoted(s.getId())) + " is now " +
+                quoted(id));
+        s.setId(id);
+    }
+}
+
+void DocumentBuilder::unknownElement(const DOMElement& element, const std::string& where)
+{
+    m_tally.add("Elements unknown to CSRML, skipped",
+        "<" + xml::localName(element) + "> in " + where);
+}
+
+} // namespace CSRML

@@ -1,0 +1,64 @@
+#include <CSRML/FileCache.h>
+#include <CSRML/Reader.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace CSRML {
+
+FileCache& FileCache::instance()
+{
+    static FileCache cache;
+    return cache;
+}
+
+boost::shared_ptr<const CompiledFile> FileCache::get(const std::string& path, std::string* error,
+    bool* readNow)
+{
+    if (readNow)
+        *readNow = false;
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) {
+        if (error)
+            *error = "The file cannot be opened: " + std::string(std::strerror(errno)) + ".";
+        return boost::shared_ptr<const CompiledFile>();
+    }
+    const std::int64_t modified =
+        std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    const std::int64_t size = info.st_size;
+
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->path != path)
+            continue;
+        if (it->modified == modified && it->size == size) {
+            m_entries.splice(m_entries.begin(), m_entries, it);
+            return it->file;
+        }
+        m_entries.erase(it);
+        break;
+    }
+    boost::shared_ptr<const Document> document = Reader::readFile(path);
+    if (!document->getError().empty()) {
+        if (error)
+            *error = document->getError();
+        return boost::shared_ptr<const CompiledFile>();
+    }
+    boost::shared_ptr<const CompiledFile> file(new CompiledFile(document));
+    if (readNow)
+        *readNow = true;
+    m_entries.push_front(Entry{path, modified, size, file});
+    if (m_entries.size() > CAPACITY)
+        m_entries.pop_back();
+    return file;
+}
+
+void FileCache::clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.clear();
+}
+
+} // namespace CSRML

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace RDKit {
+class QueryAtom;
+class QueryBond;
+} // namespace RDKit
+
+namespace CSRML {
+
+class Atom;
+class Bond;
+
+// How CSRML atoms and bonds become RDKit query atoms and bonds.
+namespace QueryRules {
+
+// New query atom or bond for a CSRML atom or bond; the caller owns it.
+// Feature keys that the rules do not know are added to ignored.
+RDKit::QueryAtom* makeAtom(const Atom& atom, std::set<std::string>& ignored);
+RDKit::QueryBond* makeBond(const Bond& bond, std::set<std::string>& ignored);
+
+// The atomic number an atom must have to match it, or 0 when its test
+// allows several elements.
+int requiredElement(const Atom& atom);
+
+} // namespace QueryRules
+} // namespace CSRML

@@ -1,0 +1,134 @@
+#include <CSRML/Reader.h>
+
+#include "DocumentBuilder.h"
+#include "SafeDomParser.h"
+#include "XercesSupport.h"
+
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace CSRML {
+
+namespace {
+
+// Deeper nesting has no meaning in CSRML; refusing it keeps recursive
+// serialisation of hostile files off the stack limit.
+constexpr int MAX_DEPTH = 64;
+
+bool tooDeep(const DOMNode* root)
+{
+    int depth = 0;
+    const DOMNode* node = root;
+    while (node) {
+        if (const DOMNode* child = node->getFirstChild()) {
+            if (++depth > MAX_DEPTH)
+                return true;
+            node = child;
+            continue;
+        }
+        while (node && node != root && !node->getNextSibling()) {
+            node = node->getParentNode();
+            --depth;
+        }
+        if (!node || node == root)
+            break;
+        node = node->getNextSibling();
+    }
+    return false;
+}
+
+std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+
+} // namespace
+
+boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std::size_t maxBytes)
+{
+    auto fail = [&](const std::string& why) {
+        boost::shared_ptr<Document> doc(new Document(path));
+        doc->setError(why);
+        return boost::shared_ptr<const Document>(doc);
+    };
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return fail("The file cannot be opened: " + std::string(std::strerror(errno)) + ".");
+    if (!S_ISREG(info.st_mode))
+        return fail("The path does not name a file.");
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes)
+        return fail("The file is larger than " + megabytes(maxBytes) +
+                    "; CSRML files of that size are not read.");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return fail("The file cannot be opened: " + std::string(std::strerror(errno)) + ".");
+    std::vector<char> data(static_cast<std::size_t>(info.st_size));
+    if (!data.empty() && !in.read(data.data(), static_cast<std::streamsize>(data.size())))
+        return fail("The file cannot be read.");
+    return readMemory(data.data(), data.size(), path, maxBytes);
+}
+
+boost::shared_ptr<const Document> Reader::readMemory(const char* data, std::size_t size,
+    const std::string& path, std::size_t maxBytes)
+{
+    boost::shared_ptr<Document> doc(new Document(path));
+    if (size > maxBytes) {
+        doc->setError("The file is larger than " + megabytes(maxBytes) +
+                      "; CSRML files of that size are not read.");
+        return doc;
+    }
+    if (size == 0) {
+        doc->setError("The file is empty.");
+        return doc;
+    }
+    xml::ensureInitialized();
+    try {
+        SafeDomParser parser;
+        MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), size, "csrml", false);
+        try {
+            parser.parse(source);
+        } catch (const DoctypeRefused&) {
+            doc->setError("The file has a DOCTYPE declaration; CSRML files with a DOCTYPE are "
+                          "not read.");
+            return doc;
+        } catch (const SAXParseException&) {
+            // Reported through the parser's first error below.
+        }
+        if (!parser.firstError().empty()) {
+            doc->setError("The file is not well-formed XML (" + parser.firstError() + ").");
+            return doc;
+        }
+        const DOMDocument* dom = parser.getDocument();
+        const DOMElement* root = dom ? dom->getDocumentElement() : nullptr;
+        if (!root) {
+            doc->setError("The file holds no XML element.");
+            return doc;
+        }
+        if (tooDeep(root)) {
+            doc->setError("The file nests elements deeper than " + std::to_string(MAX_DEPTH) +
+                          " levels.");
+            return doc;
+        }
+        DocumentBuilder(*doc).build(*root);
+    } catch (const OutOfMemoryException&) {
+        doc->setError("The file is too large to be read into memory.");
+    } catch (const XMLException& e) {
+        doc->setError("The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
+    } catch (const DOMException& e) {
+        doc->setError("The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
+    } catch (const std::bad_alloc&) {
+        doc->setError("The file is too large to be read into memory.");
+    }
+    return doc;
+}
+
+} // namespace CSRML

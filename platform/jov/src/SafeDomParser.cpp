@@ -1,0 +1,64 @@
+#include "SafeDomParser.h"
+#include "XercesSupport.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+
+#include <sstream>
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace CSRML {
+
+SafeDomParser::SafeDomParser()
+{
+    setValidationScheme(Val_Never);
+    setDoNamespaces(true);
+    setDoSchema(false);
+    setLoadSchema(false);
+    setValidationSchemaFullChecking(false);
+    setLoadExternalDTD(false);
+    setSkipDTDValidation(true);
+    setDisableDefaultEntityResolution(true);
+    setCreateEntityReferenceNodes(false);
+    setDoXInclude(false);
+    setCreateCommentNodes(false);
+    setErrorHandler(&m_handlers);
+    setEntityResolver(&m_handlers);
+}
+
+void SafeDomParser::doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const,
+    const bool, const bool)
+{
+    throw DoctypeRefused();
+}
+
+void SafeDomParser::Handlers::warning(const SAXParseException&) {}
+
+void SafeDomParser::Handlers::error(const SAXParseException& e) { remember(e); }
+
+void SafeDomParser::Handlers::fatalError(const SAXParseException& e)
+{
+    remember(e);
+    throw e;
+}
+
+void SafeDomParser::Handlers::resetErrors() { firstError.clear(); }
+
+InputSource* SafeDomParser::Handlers::resolveEntity(const XMLCh* const, const XMLCh* const)
+{
+    // Whatever an entity or DTD points to is replaced by nothing.
+    static const XMLByte nothing[] = {0};
+    return new MemBufInputSource(nothing, 0, "nothing", false);
+}
+
+void SafeDomParser::Handlers::remember(const SAXParseException& e)
+{
+    if (!firstError.empty())
+        return;
+    std::ostringstream text;
+    text << "line " << e.getLineNumber() << ", column " << e.getColumnNumber() << ": "
+         << xml::toUtf8(e.getMessage());
+    firstError = text.str();
+}
+
+} // namespace CSRML

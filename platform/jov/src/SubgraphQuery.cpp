@@ -1,0 +1,94 @@
+#include <CSRML/SubgraphQuery.h>
+#include <CSRML/Subgraph.h>
+
+#include "QueryRules.h"
+
+#include <GraphMol/MolOps.h>
+#include <GraphMol/QueryAtom.h>
+#include <GraphMol/QueryBond.h>
+#include <GraphMol/RWMol.h>
+#include <GraphMol/Substruct/SubstructMatch.h>
+
+#include <map>
+
+namespace CSRML {
+
+SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ignoredFeatureKeys)
+{
+    if (!subgraph.isValid())
+        return;
+    std::set<std::string> ignored;
+    std::map<unsigned, unsigned> required;
+    auto query = std::make_unique<RDKit::RWMol>();
+    for (const Structure& s : subgraph.getStructures()) {
+        if (!s.isSubstructureMatch())
+            continue;
+        const unsigned first = query->getNumAtoms();
+        for (auto a = s.atoms(); a != s.noMoreAtoms(); ++a) {
+            query->addAtom(QueryRules::makeAtom(*a, ignored), false, true);
+            if (const int element = QueryRules::requiredElement(*a))
+                ++required[static_cast<unsigned>(element)];
+        }
+        for (auto b = s.bonds(); b != s.noMoreBonds(); ++b) {
+            RDKit::QueryBond* bond = QueryRules::makeBond(*b, ignored);
+            const auto& refs = b->getAtomReferences();
+            bond->setBeginAtomIdx(first + static_cast<unsigned>(s.atomIndex(refs[0])));
+            bond->setEndAtomIdx(first + static_cast<unsigned>(s.atomIndex(refs[1])));
+            query->addBond(bond, true);
+        }
+    }
+    if (ignoredFeatureKeys)
+        ignoredFeatureKeys->insert(ignored.begin(), ignored.end());
+    if (query->getNumAtoms() == 0)
+        return;
+    RDKit::MolOps::fastFindRings(*query);
+    m_query = std::move(query);
+    m_required.assign(required.begin(), required.end());
+}
+
+SubgraphQuery::~SubgraphQuery() = default;
+SubgraphQuery::SubgraphQuery(SubgraphQuery&&) noexcept = default;
+SubgraphQuery& SubgraphQuery::operator=(SubgraphQuery&&) noexcept = default;
+
+bool SubgraphQuery::occursIn(const RDKit::ROMol& molecule) const
+{
+    if (!m_query || m_query->getNumAtoms() > molecule.getNumAtoms())
+        return false;
+    RDKit::SubstructMatchParameters params;
+    params.maxMatches = 1;
+    params.uniquify = false;
+    params.recursionPossible = false;
+    return !RDKit::SubstructMatch(molecule, *m_query, params).empty();
+}
+
+bool SubgraphQuery::mayOccurIn(const std::vector<unsigned>& elementCounts) const
+{
+    if (!m_query)
+        return false;
+    for (const auto& r : m_required)
+        if (r.first >= elementCounts.size() || elementCounts[r.first] < r.second)
+            return false;
+    return true;
+}
+
+std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& molecule) const
+{
+    std::vector<std::vector<unsigned>> out;
+    if (!m_query || m_query->getNumAtoms() > molecule.getNumAtoms())
+        return out;
+    RDKit::SubstructMatchParameters params;
+    params.maxMatches = MAX_EMBEDDINGS;
+    params.uniquify = true;
+    params.recursionPossible = false;
+    for (const RDKit::MatchVectType& match : RDKit::SubstructMatch(molecule, *m_query, params)) {
+        std::vector<unsigned> group(match.size());
+        for (const auto& pair : match)
+            group[static_cast<std::size_t>(pair.first)] = static_cast<unsigned>(pair.second);
+        out.push_back(std::move(group));
+    }
+    return out;
+}
+
+const RDKit::ROMol* SubgraphQuery::query() const { return m_query.get(); }
+
+} // namespace CSRML

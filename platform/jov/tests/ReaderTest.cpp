@@ -1,0 +1,268 @@
+#include <CSRML/AnnotationEntity.h>
+#include <CSRML/Reader.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+using namespace CSRML;
+
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(FIXTURE_DIR) + "/" + name; }
+
+boost::shared_ptr<const Document> readText(const std::string& text)
+{
+    return Reader::readMemory(text.data(), text.size(), "memory.xml");
+}
+
+const char* const EXAMPLE = R"(<?xml version="1.0"?>
+<csrml>
+  <annotationEntity id="AROM_A" featureKey="aromaticAtom"/>
+  <annotationEntity id="SSM" featureKey="substructureMatch"/>
+  <subgraph id="phenol" nick="Phenol">
+    <structure id="s1">
+      <annotation entity="SSM"/>
+      <atom id="a1" element="C" x="0.0" y="1.4"><annotation entity="AROM_A"/></atom>
+      <atom id="a7" element="O" x="0.5" y="2.8"/>
+      <bond id="b1" type="single" atomRefs="a1 a7"/>
+    </structure>
+  </subgraph>
+  <subgraph id="second" nick="Second">
+    <structure id="t1">
+      <atom id="z" element="N" y="-1e1"/>
+      <atom id="y" element="Cl"><annotation featureKey="aromaticAtom" negation="true"/></atom>
+      <bond id="b" atomRefs=" z   y "/>
+    </structure>
+    <structure id="t2"><annotation featureKey="comment"/></structure>
+  </subgraph>
+</csrml>)";
+
+} // namespace
+
+TEST(Reader, ReadsTheObjectModelInDocumentOrder)
+{
+    const auto doc = readText(EXAMPLE);
+    ASSERT_EQ(doc->getError(), "");
+    EXPECT_TRUE(doc->getWarnings().empty());
+    ASSERT_EQ(doc->getSubgraphs().size(), 2u);
+
+    const Subgraph& phenol = doc->getSubgraphs()[0];
+    EXPECT_EQ(phenol.getId(), "phenol");
+    EXPECT_EQ(phenol.getNick(), "Phenol");
+    EXPECT_TRUE(phenol.isValid());
+    ASSERT_EQ(phenol.getStructures().size(), 1u);
+    const Structure& s = phenol.getStructures()[0];
+    ASSERT_EQ(s.getAnnotations().size(), 1u);
+    EXPECT_EQ(s.getAnnotations()[0].getAnnotationEntity()->getFeatureKey(), "substructureMatch");
+    EXPECT_TRUE(s.isSubstructureMatch());
+
+    std::vector<std::string> ids;
+    for (auto a = s.atoms(); a != s.noMoreAtoms(); ++a)
+        ids.push_back(a->getId());
+    EXPECT_EQ(ids, (std::vector<std::string>{"a1", "a7"}));
+    const Atom* o = s.getAtom("a7");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->getElement(), "O");
+    EXPECT_DOUBLE_EQ(o->getX(), 0.5);
+    EXPECT_DOUBLE_EQ(o->getY(), 2.8);
+    EXPECT_EQ(s.getAtom("a9"), nullptr);
+    const Atom* c = s.getAtom("a1");
+    ASSERT_EQ(c->getAnnotations().size(), 1u);
+    EXPECT_EQ(c->getAnnotations()[0].getAnnotationEntity()->getFeatureKey(), "aromaticAtom");
+    EXPECT_FALSE(c->getAnnotations()[0].getNegation());
+
+    const Bond& b = *s.bonds();
+    EXPECT_EQ(b.getId(), "b1");
+    EXPECT_EQ(b.getBondType(), "single");
+    EXPECT_EQ(b.getAtomReferences(), (std::vector<std::string>{"a1", "a7"}));
+
+    // Defaults: missing x is 0.0, a missing type is "single"; a feature key
+    // may stand on the annotation itself.
+    const Subgraph& second = doc->getSubgraphs()[1];
+    const Structure& t = second.getStructures()[0];
+    EXPECT_DOUBLE_EQ(t.getAtom("z")->getX(), 0.0);
+    EXPECT_DOUBLE_EQ(t.getAtom("z")->getY(), -10.0);
+    EXPECT_EQ(t.bonds()->getBondType(), "single");
+    EXPECT_EQ(t.bonds()->getAtomReferences(), (std::vector<std::string>{"z", "y"}));
+    const Annotation& neg = t.getAtom("y")->getAnnotations().at(0);
+    EXPECT_EQ(neg.getAnnotationEntity()->getFeatureKey(), "aromaticAtom");
+    EXPECT_TRUE(neg.getNegation());
+    EXPECT_FALSE(second.getStructures()[1].isSubstructureMatch());
+
+    EXPECT_EQ(doc->findSubgraph("second"), 1);
+    EXPECT_EQ(doc->findSubgraph("third"), -1);
+
+    // The XML text of a record is its own element.
+    EXPECT_EQ(phenol.getXml().rfind("<subgraph", 0), 0u) << phenol.getXml();
+    EXPECT_NE(phenol.getXml().find("a7"), std::string::npos);
+    EXPECT_EQ(phenol.getXml().find("Second"), std::string::npos);
+}
+
+TEST(Reader, MatchesElementsByLocalNameAndKeepsUtf8Text)
+{
+    // A byte order mark, a namespace prefix and a name beyond ASCII.
+    const auto doc = readText("\xEF\xBB\xBF" R"(<c:csrml xmlns:c="urn:example:csrml">
+        <c:subgraph id="n" nick="β-Lactam"><c:structure><c:atom id="a" element="N"/></c:structure></c:subgraph>
+      </c:csrml>)");
+    ASSERT_EQ(doc->getError(), "");
+    ASSERT_EQ(doc->getSubgraphs().size(), 1u);
+    EXPECT_EQ(doc->getSubgraphs()[0].getNick(), "\xCE\xB2-Lactam");
+    EXPECT_EQ(doc->getSubgraphs()[0].getStructures()[0].atoms()->getElement(), "N");
+}
+
+TEST(Reader, SharedSubgraphKeepsItsDocumentAlive)
+{
+    boost::shared_ptr<const Subgraph> subgraph;
+    {
+        const auto doc = readText(EXAMPLE);
+        subgraph = Document::shareSubgraph(doc, 1);
+        EXPECT_FALSE(Document::shareSubgraph(doc, 2));
+    }
+    ASSERT_TRUE(subgraph);
+    EXPECT_EQ(subgraph->getNick(), "Second");
+    EXPECT_EQ(subgraph->getStructures()[0].getAtom("y")->getAnnotations()[0]
+                  .getAnnotationEntity()->getFeatureKey(),
+        "aromaticAtom");
+}
+
+struct BadFile {
+    const char* file;
+    const char* error;  // a part of the expected error text
+};
+
+class BadInput : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadInput, GivesAnEmptyDocumentAndAClearError)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto doc = Reader::readFile(fixture(std::string("bad/") + GetParam().file));
+    EXPECT_TRUE(doc->getSubgraphs().empty());
+    EXPECT_NE(doc->getError().find(GetParam().error), std::string::npos) << doc->getError();
+    // Nothing is fetched: a network DTD would take seconds to time out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadInput,
+    ::testing::Values(BadFile{"malformed.xml", "not well-formed XML (line 6"},
+        BadFile{"doctype_external_entity.xml", "DOCTYPE"},
+        BadFile{"doctype_network_dtd.xml", "DOCTYPE"},
+        BadFile{"entity_expansion.xml", "DOCTYPE"},
+        BadFile{"undeclared_entity.xml", "not well-formed XML"},
+        BadFile{"no_subgraphs.xml", "holds no subgraph"},
+        BadFile{"wrong_root.xml", "<molecules>, not <csrml>"},
+        BadFile{"empty.xml", "empty"}, BadFile{"binary.xml", "not well-formed XML"},
+        BadFile{"does_not_exist.xml", "cannot be opened"}, BadFile{"", "does not name a file"}));
+
+TEST(Reader, NeverExpandsAnExternalEntity)
+{
+    // The entity points to a file whose text must never reach the document.
+    const std::string secretPath = std::string(TALVO_BUILD_DIR) + "/jov_secret.txt";
+    std::ofstream(secretPath) << "TOP-SECRET-TEXT";
+    const std::string text = "<?xml version=\"1.0\"?><!DOCTYPE csrml [<!ENTITY s SYSTEM \"" +
+                             secretPath + "\">]><csrml><subgraph id=\"a\" nick=\"&s;\"/></csrml>";
+    const auto doc = readText(text);
+    EXPECT_TRUE(doc->getSubgraphs().empty());
+    EXPECT_EQ(doc->getError().find("TOP-SECRET"), std::string::npos);
+    std::remove(secretPath.c_str());
+}
+
+TEST(Reader, IgnoresXIncludeAndSchemaLocations)
+{
+    const auto doc = Reader::readFile(fixture("bad/xinclude.xml"));
+    ASSERT_EQ(doc->getError(), "");
+    ASSERT_EQ(doc->getSubgraphs().size(), 1u);
+    // The include stays an element of its own; nothing was read in its place.
+    EXPECT_NE(doc->getSubgraphs()[0].getXml().find("<xi:include"), std::string::npos);
+    ASSERT_EQ(doc->getWarnings().size(), 1u);
+    EXPECT_NE(doc->getWarnings()[0].find("<include>"), std::string::npos);
+}
+
+TEST(Reader, RefusesFilesAboveTheSizeLimitAndDeepNesting)
+{
+    const auto big = Reader::readFile(fixture("patterns.xml"), 1000);
+    EXPECT_TRUE(big->getSubgraphs().empty());
+    EXPECT_NE(big->getError().find("larger than"), std::string::npos);
+
+    std::string deep = "<csrml><subgraph id=\"a\">";
+    for (int i = 0; i < 2000; ++i)
+        deep += "<x>";
+    for (int i = 0; i < 2000; ++i)
+        deep += "</x>";
+    deep += "</subgraph></csrml>";
+    const auto nested = readText(deep);
+    EXPECT_TRUE(nested->getSubgraphs().empty());
+    EXPECT_NE(nested->getError().find("deeper than"), std::string::npos) << nested->getError();
+}
+
+TEST(Reader, ReadsALargeFile)
+{
+    std::string text = "<csrml>";
+    const int n = 20000;
+    for (int i = 0; i < n; ++i)
+        text += "<subgraph id=\"s" + std::to_string(i) +
+                "\" nick=\"N\"><structure><atom id=\"a\" element=\"C\" x=\"1\" y=\"2\"/>"
+                "<atom id=\"b\" element=\"O\"/><bond atomRefs=\"a b\"/></structure></subgraph>";
+    text += "</csrml>";
+    const auto doc = readText(text);
+    ASSERT_EQ(doc->getError(), "");
+    EXPECT_EQ(doc->getSubgraphs().size(), std::size_t(n));
+    EXPECT_EQ(doc->findSubgraph("s19999"), n - 1);
+}
+
+TEST(Reader, FaultyRecordsStayAlignedWithOneWarningPerKind)
+{
+    const auto doc = Reader::readFile(fixture("bad/faulty_records.xml"));
+    ASSERT_EQ(doc->getError(), "");
+    const auto& s = doc->getSubgraphs();
+    ASSERT_EQ(s.size(), 11u);
+
+    struct Expected {
+        const char* id;
+        bool valid;
+        const char* problem;
+    };
+    const Expected expected[] = {
+        {"good", true, ""},
+        {"subgraph_2_2", true, ""},  // "subgraph_2" is taken by a later record
+        {"subgraph_3", true, ""},
+        {"unknown_atom", false, "unknown atom \"a3\""},
+        {"self_bond", false, "to itself"},
+        {"three_refs", false, "names 3 atoms"},
+        {"second_bond", false, "second bond"},
+        {"repeated_bond_id", false, "bond id \"b1\" is repeated"},
+        {"repeated_atom_id", false, "atom id \"a1\" is repeated"},
+        {"subgraph_2", true, ""},
+        {"empty", true, ""},
+    };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(s[i].getId(), expected[i].id);
+        EXPECT_EQ(s[i].isValid(), expected[i].valid);
+        EXPECT_NE(s[i].getProblem().find(expected[i].problem), std::string::npos)
+            << s[i].getProblem();
+        EXPECT_EQ(doc->findSubgraph(expected[i].id), int(i));
+    }
+    // An unknown entity is dropped, a bad number reads 0.0.
+    const Atom* a1 = s[0].getStructures()[0].getAtom("a1");
+    EXPECT_TRUE(a1->getAnnotations().empty());
+    EXPECT_DOUBLE_EQ(a1->getX(), 0.0);
+
+    // One line per kind of problem, whatever the number of records.
+    const std::vector<std::string>& w = doc->getWarnings();
+    auto count = [&](const std::string& part) {
+        std::size_t n = 0;
+        for (const std::string& line : w)
+            n += line.find(part) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(count("Invalid subgraphs, which never match: 6 "), 1u);
+    EXPECT_EQ(count("missing or repeated id, given a unique one: 2 "), 1u);
+    EXPECT_EQ(count("Repeated annotation entity ids"), 1u);
+    EXPECT_EQ(count("unknown annotation entity"), 1u);
+    EXPECT_EQ(count("not numbers"), 1u);
+    EXPECT_EQ(w.size(), 5u);
+}

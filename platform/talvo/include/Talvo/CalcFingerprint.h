@@ -1,0 +1,27 @@
+#ifndef TALVO_CALCFINGERPRINT_H
+#define TALVO_CALCFINGERPRINT_H
+
+#include <Talvo/CompoundCalculator.h>
+
+namespace Talvo {
+
+// "CalcFingerprint": which subgraphs of a CSRML file occur in a compound.
+// Parameter "CSRML_FILE", the file's path. Writes "M_FINGERPRINT", a
+// NexaBase::VectorAny of NexaBase::ScalarAny<bool>, one element per subgraph
+// in file order (an invalid subgraph gives false). A file that cannot be
+// read or holds no subgraph makes the calculation fail.
+class CalcFingerprint : public CompoundCalculator {
+public:
+    CalcFingerprint(CalculatorInfo const& info, NexaBase::ParameterList const* parameters,
+        std::map<std::string, PropertyKey> const& keys, CalculatorCreationPolicy const& policy);
+    ~CalcFingerprint() override;
+
+    void calcForCompound(Compound& compound) override;
+
+private:
+    PropertyKey mFingerprint;
+};
+
+} // namespace Talvo
+
+#endif

@@ -1,0 +1,37 @@
+#include <Talvo/CalcFingerprint.h>
+
+#include "CompoundMolecule.h"
+#include "CsrmlCalculation.h"
+
+#include <Talvo/Compound.h>
+
+#include <NexaBase/ScalarAny.h>
+#include <NexaBase/VectorAny.h>
+
+#include <GraphMol/RWMol.h>
+
+#include <memory>
+
+namespace Talvo {
+
+CalcFingerprint::CalcFingerprint(CalculatorInfo const& info, NexaBase::ParameterList const* parameters,
+    std::map<std::string, PropertyKey> const& keys, CalculatorCreationPolicy const& policy)
+    : CompoundCalculator(info, parameters, keys, policy),
+      mFingerprint(getMyPropertyKey("M_FINGERPRINT"))
+{
+}
+
+CalcFingerprint::~CalcFingerprint() {}
+
+void CalcFingerprint::calcForCompound(Compound& compound)
+{
+    const auto file = CsrmlCalculation::file(*this);
+    const auto molecule = CompoundMolecule::build(compound);
+    std::unique_ptr<NexaBase::VectorAny> bits(
+        new NexaBase::VectorAny(NexaBase::ScalarAny<bool>(false)));
+    for (bool occurs : file->fingerprint(*molecule))
+        bits->push_back(new NexaBase::ScalarAny<bool>(occurs));
+    compound.setProperty(mFingerprint, bits.release());
+}
+
+} // namespace Talvo

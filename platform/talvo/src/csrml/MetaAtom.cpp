@@ -1,0 +1,7 @@
+#include <Talvo/MetaAtom.h>
+
+namespace Talvo {
+
+MetaAtom::MetaAtom(int element) : element(element) {}
+
+} // namespace Talvo
