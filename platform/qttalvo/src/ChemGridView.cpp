@@ -71,7 +71,7 @@ struct ChemGridView::Impl {
     int anchor = 0;
     int hovered = -1;
 
-    int layoutType = 0;
+    int layoutType = 2;
     QSize layoutSize{200, 200};
     int density = 12;
     int area = 400;

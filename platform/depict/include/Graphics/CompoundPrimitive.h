@@ -13,7 +13,8 @@
 namespace Graphics {
 
 // The drawable form of one record: its atoms and bonds, named atom sets and
-// the record's name. index is the record's position in the grid's source.
+// the record's name. index is the record's base index in its source (the
+// grid sets it before drawing).
 class CompoundPrimitive : public Primitive {
 public:
     CompoundPrimitive();

@@ -21,7 +21,7 @@ class Generator;
 // first shown and kept in a bounded cache. The current index is the record
 // the user is at; the view scrolls so that it is shown.
 //
-// Three layouts: fixed cell size (type 0), a number of cells per screen
+// Three layouts (the cell area by default): fixed cell size (type 0), a number of cells per screen
 // (type 1, 1 to 200) and a cell area (type 2, 100 to 1000, in hundreds of
 // square pixels). The user's selection lives in the source's "SELECTED"
 // column; selectionChanged() follows every change the user makes.
