@@ -21,12 +21,12 @@ add_compile_options(-Wall -Wextra)
 function(talvo_library name)
   cmake_parse_arguments(A "MODULE" "" "SOURCES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
-  set_target_properties(${name} PROPERTIES
-    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
-    INSTALL_RPATH "$ORIGIN")
-  if(A_MODULE)
-    # Modules are loaded by path; they carry no version suffix.
-    set_target_properties(${name} PROPERTIES VERSION "" SOVERSION "")
+  set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
+  # Modules are loaded by path and carry no version suffix; libraries that
+  # others link against get a SONAME.
+  if(NOT A_MODULE)
+    set_target_properties(${name} PROPERTIES
+      VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
   endif()
   install(TARGETS ${name} LIBRARY DESTINATION lib RUNTIME DESTINATION bin)
 endfunction()
