@@ -206,8 +206,11 @@ void TabContent::setSplitable(bool splitable)
 
 void TabContent::setVoid(QWidget* widget)
 {
-    if (mVoid)
+    if (mVoid) {
+        // The old one stays alive with its owner, out of sight.
         mPageLayout->removeWidget(mVoid);
+        mVoid->hide();
+    }
     mVoid = widget;
     if (mVoid)
         mPageLayout->addWidget(mVoid, 0, Qt::AlignCenter);
