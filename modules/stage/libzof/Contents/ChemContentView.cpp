@@ -1,0 +1,187 @@
+#include "ChemContentView.h"
+
+#include "Action.h"
+#include "ActionVocabulary.h"
+#include "Adapters/IntSignalAdapter.h"
+#include "Adapters/IntSlotAdapter.h"
+#include "Adapters/MessageChannels.h"
+#include "Adapters/QStringListRefSlotAdapter.h"
+#include "Adapters/RefSlotFixedValueAdapter.h"
+#include "Adapters/RefSlotReturnValueAdapter.h"
+#include "Controllers/IndexNavigationController.h"
+#include "Controllers/ScrollBarController.h"
+
+#include <QtTalvo/ChemGridView.h>
+#include <Talvo/Source.h>
+
+#include <QGridLayout>
+
+namespace {
+
+typedef RefSlotReturnValueAdapter<ChemGridView, int> GridValue;
+
+// An "INDEX_ACTION" whose value channels answer from the grid and announce
+// its changes. getters and change signals are given for channels 2 to 7; a null
+// entry leaves that channel alone.
+void bindIndexChannels(Action* action, ChemGridView* grid, const std::function<int(ChemGridView*)> getters[6],
+                       const char* const changes[6])
+{
+    for (int i = 0; i < 6; ++i) {
+        if (getters[i])
+            action->addSlot(new GridValue(grid, getters[i]), IndexChannel::CURRENT + i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (changes[i])
+            action->messageSender().addSignalAdapter(
+                new IntSignalAdapter(action->messageSender(), IndexChannel::CURRENT + i), grid, changes[i]);
+    }
+}
+
+} // namespace
+
+ChemContentView::ChemContentView(QWidget* parent)
+    : ContentView(parent)
+{
+    mGrid = new ChemGridView(this);
+    mGrid->enableDelete(false);
+    mGrid->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    setContent(mGrid, true, true);
+
+    const QString index = QString::fromLatin1(ActionType::INDEX_ACTION);
+    const QString display = QString::fromLatin1(ActionCategory::DISPLAY);
+
+    mNavigation = new Action(index, QString::fromLatin1(ActionCategory::NAVIGATION), this);
+    mNavigation->messageReceiver().addSlotAdapter(new IntSlotAdapter, mGrid, SLOT(setCurrentIndex(int)),
+                                                  Channel::TRIGGER);
+    {
+        const std::function<int(ChemGridView*)> getters[6] = {
+            &ChemGridView::currentIndex, &ChemGridView::minIndex, &ChemGridView::maxIndex,
+            &ChemGridView::lineStep,     &ChemGridView::pageStep, &ChemGridView::sourceSize};
+        const char* const changes[6] = {SIGNAL(currentIndexChanged(int)), SIGNAL(minIndexChanged(int)),
+                                        SIGNAL(maxIndexChanged(int)),     SIGNAL(lineStepChanged(int)),
+                                        SIGNAL(pageStepChanged(int)),     SIGNAL(sourceSizeChanged(int))};
+        bindIndexChannels(mNavigation, mGrid, getters, changes);
+    }
+    addContentAction(mNavigation);
+
+    mLayoutType = new Action(QString::fromLatin1(ActionType::CHOISE_STRINGLIST_ACTION), display, this);
+    mLayoutType->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_TYPE));
+    mLayoutType->messageReceiver().addSlotAdapter(new IntSlotAdapter, this, SLOT(setGridLayoutType(int)),
+                                                  Channel::TRIGGER);
+    mLayoutType->addSlot(new GridValue(mGrid, &ChemGridView::layoutType), ChoiceChannel::CURRENT);
+    mLayoutType->messageReceiver().addSlotAdapter(new QStringListRefSlotAdapter, this,
+                                                  SLOT(queryGridLayoutTypes(QStringList&)), ChoiceChannel::CHOICES);
+    addContentAction(mLayoutType);
+
+    mLayoutSize = new Action(index, display, this);
+    mLayoutSize->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_SIZE));
+    addContentAction(mLayoutSize);
+
+    mLayoutDensity = new Action(index, display, this);
+    mLayoutDensity->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_DENSITY));
+    mLayoutDensity->messageReceiver().addSlotAdapter(new IntSlotAdapter, mGrid, SLOT(setLayoutDensity(int)),
+                                                     Channel::TRIGGER);
+    mLayoutDensity->addSlot(new GridValue(mGrid, &ChemGridView::layoutDensity), IndexChannel::CURRENT);
+    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::MINIMUM);
+    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(200), IndexChannel::MAXIMUM);
+    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::SINGLE_STEP);
+    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::PAGE_STEP);
+    addContentAction(mLayoutDensity);
+
+    mLayoutArea = new Action(index, display, this);
+    mLayoutArea->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_AREA));
+    mLayoutArea->messageReceiver().addSlotAdapter(new IntSlotAdapter, mGrid, SLOT(setLayoutArea(int)),
+                                                  Channel::TRIGGER);
+    mLayoutArea->addSlot(new GridValue(mGrid, &ChemGridView::layoutArea), IndexChannel::CURRENT);
+    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(100), IndexChannel::MINIMUM);
+    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1000), IndexChannel::MAXIMUM);
+    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::SINGLE_STEP);
+    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::PAGE_STEP);
+    addContentAction(mLayoutArea);
+
+    for (Action* a : {mNavigation, mLayoutType, mLayoutSize, mLayoutDensity, mLayoutArea})
+        a->setActive(true);
+
+    mScrollBar = new ScrollBarController(this);
+    mScrollBar->setActionCategory(QString::fromLatin1(ActionCategory::NAVIGATION));
+    mScrollBar->setLocal(true);
+    mScrollBar->setAutoHide(false);
+    contentLayout()->addWidget(mScrollBar, 1, 2);
+    addContentController(mScrollBar);
+
+    mNavigationBar = new IndexNavigationController(this);
+    mNavigationBar->setActionCategory(QString::fromLatin1(ActionCategory::NAVIGATION));
+    mNavigationBar->setLocal(true);
+    contentLayout()->addWidget(mNavigationBar, 3, 1);
+    addContentController(mNavigationBar);
+    mNavigationBar->show();
+}
+
+ChemContentView::~ChemContentView()
+{
+}
+
+bool ChemContentView::empty()
+{
+    Talvo::SharedSource s = source();
+    return !s || s->empty();
+}
+
+void ChemContentView::updateView()
+{
+}
+
+void ChemContentView::openFile(const QString&)
+{
+}
+
+Graphics::SharedDrawer ChemContentView::drawer()
+{
+    return Graphics::SharedDrawer();
+}
+
+Talvo::SharedSource ChemContentView::source()
+{
+    return Talvo::SharedSource();
+}
+
+void ChemContentView::setGridLayoutType(int type)
+{
+    if (type < 0 || type > 2)
+        return;
+    switch (type) {
+    case 0: mGrid->setLayoutSize(mGrid->layoutSize()); break;
+    case 1: mGrid->setLayoutDensity(mGrid->layoutDensity()); break;
+    default: mGrid->setLayoutArea(mGrid->layoutArea()); break;
+    }
+    mLayoutSize->setActive(type == 0);
+    mLayoutDensity->setActive(type == 1);
+    mLayoutArea->setActive(type == 2);
+    activateContent();
+}
+
+void ChemContentView::queryGridLayoutTypes(QStringList& types)
+{
+    types << "Cells Fixed" << "Cell Density" << "Cell Area";
+}
+
+bool ChemContentView::addOverlayAction(const QString& icon, const QString& text, const QString& entry,
+                                       QObject* receiver, const char* slot)
+{
+    return mGrid ? mGrid->addOverlayAction(icon, text, entry, receiver, slot, true) : false;
+}
+
+bool ChemContentView::addOverlayAction(const QString& icon, const QString& text, const QStringList& entries,
+                                       QObject* receiver, const char* slot)
+{
+    return mGrid ? mGrid->addOverlayAction(icon, text, entries, receiver, slot, true) : false;
+}
+
+ChemGridView* ChemContentView::gridView() const { return mGrid; }
+Action* ChemContentView::navigationAction() const { return mNavigation; }
+Action* ChemContentView::layoutTypeAction() const { return mLayoutType; }
+Action* ChemContentView::layoutSizeAction() const { return mLayoutSize; }
+Action* ChemContentView::layoutDensityAction() const { return mLayoutDensity; }
+Action* ChemContentView::layoutAreaAction() const { return mLayoutArea; }
+ScrollBarController* ChemContentView::scrollBarController() const { return mScrollBar; }
+IndexNavigationController* ChemContentView::navigationController() const { return mNavigationBar; }

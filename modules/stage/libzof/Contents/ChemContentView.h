@@ -1,0 +1,73 @@
+#pragma once
+
+#include "ContentView.h"
+#include "OpenFileContent.h"
+
+#include <Graphics/SharedDrawer.h>
+#include <Talvo/SharedSource.h>
+
+#include <QStringList>
+
+class Action;
+class ChemGridView;
+class IndexNavigationController;
+class ScrollBarController;
+
+// A content view that shows a record source in a grid of structure
+// drawings. Its navigation ("INDEX_ACTION" / "NAVIGATION") and its layout
+// ("CHOISE_STRINGLIST_ACTION" "GRID_LAYOUT_TYPE" and the "INDEX_ACTION"s
+// "GRID_LAYOUT_SIZE", "GRID_LAYOUT_DENSITY", "GRID_LAYOUT_AREA" of category
+// "DISPLAY") are actions, so that controllers drive the grid without
+// knowing it. A scroll bar sits at the grid's right, a navigation bar
+// below it.
+class ChemContentView : public ContentView, public OpenFileContent
+{
+    Q_OBJECT
+
+public:
+    explicit ChemContentView(QWidget* parent = nullptr);
+    ~ChemContentView() override;
+
+    ContentView* clone(QWidget* parent) override = 0;
+    // True without a source, else whether the source is empty.
+    bool empty() override;
+
+    virtual void updateView();
+    virtual Graphics::SharedDrawer drawer();
+    virtual Talvo::SharedSource source();
+
+    // An icon with a menu of entries in each cell; receiver's slot gets the
+    // entry and the cell's position. False when there is no grid or the
+    // grid refuses the slot.
+    bool addOverlayAction(const QString& icon, const QString& text, const QString& entry, QObject* receiver,
+                          const char* slot);
+    bool addOverlayAction(const QString& icon, const QString& text, const QStringList& entries,
+                          QObject* receiver, const char* slot);
+
+    ChemGridView* gridView() const;
+    Action* navigationAction() const;
+    Action* layoutTypeAction() const;
+    Action* layoutSizeAction() const;
+    Action* layoutDensityAction() const;
+    Action* layoutAreaAction() const;
+    ScrollBarController* scrollBarController() const;
+    IndexNavigationController* navigationController() const;
+
+signals:
+    void selectionChanged();
+
+public slots:
+    void openFile(const QString& filename) override;
+    void setGridLayoutType(int type);
+    void queryGridLayoutTypes(QStringList& types);
+
+private:
+    ChemGridView* mGrid;
+    Action* mNavigation;
+    Action* mLayoutType;
+    Action* mLayoutSize;
+    Action* mLayoutDensity;
+    Action* mLayoutArea;
+    ScrollBarController* mScrollBar;
+    IndexNavigationController* mNavigationBar;
+};

@@ -1,0 +1,192 @@
+#include "IndexNavigationController.h"
+
+#include "ActionVocabulary.h"
+#include "Adapters/BoolSlotAdapter.h"
+#include "Adapters/IntSignalAdapter.h"
+#include "Adapters/Message.h"
+#include "Adapters/MessageChannels.h"
+#include "ZOF.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+const char* const style_IndexNavigationController_button =
+    "QPushButton#IndexNavigationControllerButton {  background: transparent;  border: 1px solid transparent;  "
+    "border-radius: 3px;}QPushButton#IndexNavigationControllerButton:hover {  border: 1px solid #a0a0a0;}"
+    "QPushButton#IndexNavigationControllerButton:pressed {  border: 1px solid #a0a0a0;  background: white;}";
+
+} // namespace
+
+IndexNavigationController::IndexNavigationController(QWidget* parent)
+    : QWidget(parent), mCurrent(0), mMinimum(0), mMaximum(0), mLineStep(0), mPageStep(0), mCount(0)
+{
+    setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
+    messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
+                                     SIGNAL(currentIndexChangedSignal(int)));
+    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+
+    mFirst = createButton("First");
+    mPageBackwards = createButton("Page Backwards");
+    mLineBackwards = createButton("Line Backwards");
+    mOneBackwards = createButton("One Backwards");
+    mOneForwards = createButton("One Forwards");
+    mLineForwards = createButton("Line Forwards");
+    mPageForwards = createButton("Page Forwards");
+    mLast = createButton("Last");
+    mFirst->setIcon(ZOF::qicon("zof|arrow_pipe_left.svg"));
+    mPageBackwards->setIcon(ZOF::qicon("zof|arrow_left_left_left.svg"));
+    mLineBackwards->setIcon(ZOF::qicon("zof|arrow_left_left.svg"));
+    mOneBackwards->setIcon(ZOF::qicon("zof|arrow_left.svg"));
+    mOneForwards->setIcon(ZOF::qicon("zof|arrow_right.svg"));
+    mLineForwards->setIcon(ZOF::qicon("zof|arrow_right_right.svg"));
+    mPageForwards->setIcon(ZOF::qicon("zof|arrow_right_right_right.svg"));
+    mLast->setIcon(ZOF::qicon("zof|arrow_right_pipe.svg"));
+
+    mSpinBox = new QSpinBox(this);
+    mSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    mSpinBox->setAlignment(Qt::AlignHCenter);
+    mSpinBox->setToolTip("Current / Total<br>Enter index to jup to.");
+    QObject::connect(mSpinBox, SIGNAL(valueChanged(int)), this, SLOT(currentIndexChangedSlot(int)));
+
+    layout->addStretch();
+    layout->addWidget(mFirst);
+    layout->addWidget(mPageBackwards);
+    layout->addWidget(mLineBackwards);
+    layout->addWidget(mOneBackwards);
+    layout->addWidget(mSpinBox);
+    layout->addWidget(mOneForwards);
+    layout->addWidget(mLineForwards);
+    layout->addWidget(mPageForwards);
+    layout->addWidget(mLast);
+    layout->addStretch();
+    updateStatus();
+}
+
+QPushButton* IndexNavigationController::createButton(const QString& name)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName("IndexNavigationControllerButton");
+    button->setStyleSheet(style_IndexNavigationController_button);
+    button->setAutoRepeat(true);
+    button->setFixedSize(22, 22);
+    button->setIconSize(QSize(16, 20));
+    if (!name.isEmpty())
+        button->setToolTip(name);
+    QObject::connect(button, SIGNAL(clicked()), this, SLOT(buttonClicked()));
+    return button;
+}
+
+QSpinBox* IndexNavigationController::spinBox() const
+{
+    return mSpinBox;
+}
+
+QPushButton* IndexNavigationController::button(const QString& name) const
+{
+    for (QPushButton* b : {mFirst, mPageBackwards, mLineBackwards, mOneBackwards, mOneForwards, mLineForwards,
+                           mPageForwards, mLast})
+        if (b->toolTip() == name)
+            return b;
+    return nullptr;
+}
+
+void IndexNavigationController::currentIndexChangedSlot(int index)
+{
+    emit currentIndexChangedSignal(index - 1);
+}
+
+void IndexNavigationController::buttonClicked()
+{
+    QObject* s = sender();
+    int position = 0;
+    if (s == mOneForwards) position = mCurrent + 1;
+    else if (s == mOneBackwards) position = mCurrent - 1;
+    else if (s == mLineForwards) position = mCurrent + mLineStep;
+    else if (s == mLineBackwards) position = mCurrent - mLineStep;
+    else if (s == mPageForwards) position = mCurrent + mPageStep;
+    else if (s == mPageBackwards) position = mCurrent - mPageStep;
+    else if (s == mLast) position = mCount - 1;
+    else if (s == mFirst) position = 0;
+    else return;
+    emit currentIndexChangedSignal(position);
+}
+
+bool IndexNavigationController::intercept(MessageBase& message)
+{
+    if (message.channel < IndexChannel::CURRENT)
+        return Controller::intercept(message);
+    const int value = static_cast<Message<int>&>(message).value;
+    switch (message.channel) {
+    case IndexChannel::CURRENT: mCurrent = value; break;
+    case IndexChannel::MINIMUM: mMinimum = value; break;
+    case IndexChannel::MAXIMUM: mMaximum = value; break;
+    case IndexChannel::SINGLE_STEP: mLineStep = value; break;
+    case IndexChannel::PAGE_STEP: mPageStep = value; break;
+    case IndexChannel::COUNT: mCount = value; break;
+    default: break;
+    }
+    updateStatus();
+    return true;
+}
+
+void IndexNavigationController::actionsChanged()
+{
+    if (Controller::actions().empty()) {
+        initStatus();
+    } else {
+        int* values[6] = {&mCurrent, &mMinimum, &mMaximum, &mLineStep, &mPageStep, &mCount};
+        for (int i = 0; i < 6; ++i) {
+            Message<int&> request(*values[i], IndexChannel::CURRENT + i);
+            messageSender().dispatch(request);
+        }
+    }
+    updateStatus();
+}
+
+void IndexNavigationController::initStatus()
+{
+    mCurrent = mMinimum = mMaximum = mLineStep = mPageStep = mCount = 0;
+}
+
+void IndexNavigationController::updateStatus()
+{
+    const bool blocked = mSpinBox->blockSignals(true);
+    if (mMaximum < 1) {
+        mSpinBox->setEnabled(false);
+        for (QPushButton* b : {mFirst, mPageBackwards, mLineBackwards, mOneBackwards, mOneForwards, mLineForwards,
+                               mPageForwards, mLast})
+            b->setEnabled(false);
+        if (mCount != 0) {
+            mSpinBox->setMaximum(mCount);
+            mSpinBox->setValue(mCount);
+        } else {
+            mSpinBox->setMinimum(0);
+            mSpinBox->setValue(0);
+        }
+        mSpinBox->setSuffix(QString(" / %1").arg(mCount));
+    } else {
+        mSpinBox->setEnabled(true);
+        const bool forwards = mCurrent < mMaximum;
+        const bool backwards = mCurrent != 0;
+        for (QPushButton* b : {mOneForwards, mLineForwards, mPageForwards, mLast})
+            b->setEnabled(forwards);
+        for (QPushButton* b : {mOneBackwards, mLineBackwards, mPageBackwards, mFirst})
+            b->setEnabled(backwards);
+        mSpinBox->setValue(mCurrent + 1);
+        mSpinBox->setMinimum(mMinimum + 1);
+        mSpinBox->setMaximum(mMaximum + 1);
+        // The range may have clamped the value set before it.
+        mSpinBox->setValue(mCurrent + 1);
+        mSpinBox->setSuffix(QString(" / %1").arg(mCount));
+    }
+    mSpinBox->blockSignals(blocked);
+}

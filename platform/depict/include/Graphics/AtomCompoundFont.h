@@ -1,0 +1,19 @@
+#ifndef GRAPHICS_ATOMCOMPOUNDFONT_H
+#define GRAPHICS_ATOMCOMPOUNDFONT_H
+
+#include <Graphics/AtomLayerData.h>
+#include <Graphics/ComponentImpl.h>
+#include <Graphics/FontComponent.h>
+
+namespace Graphics {
+
+// The label font of an atom: the font the layer's font source gives.
+class AtomCompoundFont : public ComponentImpl<AtomCompoundFont, FontComponent<AtomLayerData> > {
+public:
+    static std::string componentName() { return "AtomCompoundFont"; }
+    QFont font(AtomLayerData& layer) override { return layer.sourceFont(); }
+};
+
+} // namespace Graphics
+
+#endif

@@ -1,0 +1,28 @@
+#ifndef GRAPHICS_BONDDRAWER_H
+#define GRAPHICS_BONDDRAWER_H
+
+#include <Graphics/BondLayerData.h>
+#include <Graphics/CompositeImpl.h>
+#include <Graphics/CompoundLayerData.h>
+#include <Graphics/LayerComponent.h>
+
+namespace Graphics {
+
+// Draws every bond whose two atoms are shown: single, double (the second
+// line inside the ring or towards the substituents, centred at terminal
+// atoms), triple, dashed for "any" and dotted for query bonds; bond ends
+// stop at atom labels. After each bond it runs the per-bond components of
+// its list 0 ("BOND_DRAWERS").
+class BondDrawer : public CompositeImpl<BondDrawer, LayerComponent<CompoundLayerData> > {
+public:
+    static std::string componentName() { return "BondDrawer"; }
+    BondDrawer();
+    void draw(CompoundLayerData& layer) override;
+
+private:
+    void drawBond(CompoundLayerData& layer, BondPrimitive const& bond) const;
+};
+
+} // namespace Graphics
+
+#endif

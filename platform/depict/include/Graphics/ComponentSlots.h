@@ -1,0 +1,65 @@
+#ifndef GRAPHICS_COMPONENTSLOTS_H
+#define GRAPHICS_COMPONENTSLOTS_H
+
+#include <Graphics/Component.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Graphics {
+
+// The attributes and lists of a composite component. Each attribute and
+// each list admits components of one family; an attribute set to a
+// component of another family becomes empty, a list ignores it.
+class ComponentSlots {
+public:
+    typedef std::function<bool(Component const&)> Admits;
+
+    // Admits components that are an F.
+    template <class F> static Admits family()
+    {
+        return [](Component const& c) { return dynamic_cast<F const*>(&c) != nullptr; };
+    }
+
+    void addAttribute(std::string const& name, Admits admits, SharedComponent initial = SharedComponent());
+    void addList(std::string const& name, Admits admits);
+
+    unsigned attributeCount() const { return unsigned(attributes_.size()); }
+    std::string attributeNames() const;  // comma-separated
+    SharedComponent attribute(unsigned index) const;
+    void setAttribute(unsigned index, SharedComponent component);
+    bool attributeExists(unsigned index) const;
+
+    unsigned listCount() const { return unsigned(lists_.size()); }
+    std::vector<std::string> listNames() const;
+    void add(int list, SharedComponent component);
+    void insert(int list, int position, SharedComponent component);
+    SharedComponent get(int list, int position) const;
+    void erase(int list, int position);
+    unsigned size(int list) const;
+    // The entries of a list (empty for an unknown list).
+    std::vector<SharedComponent> const& entries(int list) const;
+
+private:
+    struct Attribute {
+        std::string name;
+        Admits admits;
+        SharedComponent value;
+    };
+    struct List {
+        std::string name;
+        Admits admits;
+        std::vector<SharedComponent> entries;
+    };
+    bool admitted(Admits const& admits, SharedComponent const& c) const { return c && admits(*c); }
+    List* list(int index);
+    List const* list(int index) const;
+
+    std::vector<Attribute> attributes_;
+    std::vector<List> lists_;
+};
+
+} // namespace Graphics
+
+#endif

@@ -1,0 +1,35 @@
+#ifndef GRAPHICS_COMPOUNDDRAWER_H
+#define GRAPHICS_COMPOUNDDRAWER_H
+
+#include <Graphics/CompositeImpl.h>
+#include <Graphics/CompoundLayerData.h>
+#include <Graphics/LayerComponent.h>
+
+namespace Graphics {
+
+// The root drawer of a grid cell. It fits the compound into the cell,
+// asks its hydrogen rule (attribute 1, "HYDROGEN_VISIBLE") which hydrogens
+// are drawn, lays out the atom labels with the font of attribute 0
+// ("FONT"), then runs the components of list 0 ("DRAWERS") in order and
+// finally writes the primitive's error text, if any.
+//
+// A new instance carries the default tree: list 0 holds
+// "CompoundSelectionDrawer", "BondDrawer", "AtomDrawer" and
+// "CompoundNameDrawer"; attribute 0 an "AtomCompoundFont", attribute 1 a
+// "DefaultHydrogenVisible".
+class CompoundDrawer : public CompositeImpl<CompoundDrawer, LayerComponent<CompoundLayerData> > {
+public:
+    static std::string componentName() { return "CompoundDrawer"; }
+    CompoundDrawer();
+    void draw(CompoundLayerData& layer) override;
+
+    // Room kept free below the drawing for the record name, for a cell.
+    static double nameHeight(QRect const& cell);
+
+private:
+    void fit(CompoundLayerData& layer) const;
+};
+
+} // namespace Graphics
+
+#endif

@@ -1,0 +1,66 @@
+#ifndef GRAPHICS_COMPOUNDLAYERDATA_H
+#define GRAPHICS_COMPOUNDLAYERDATA_H
+
+#include <Graphics/BaseLayerData.h>
+
+#include <QFont>
+#include <QRect>
+#include <QRectF>
+
+#include <vector>
+
+class QPainter;
+
+namespace Graphics {
+
+class CompoundPrimitive;
+
+// What the drawers of one cell share: the painter, the cell, the compound
+// primitive and, per atom primitive, the drawn label size, a flag, the
+// neighbour list and the hydrogen visibility bit.
+class CompoundLayerData : public BaseLayerData {
+public:
+    // Bits of flag.
+    enum { Visible = 1, Labelled = 2 };
+
+    CompoundLayerData();
+    CompoundLayerData(CompoundLayerData const& other);
+    CompoundLayerData& operator=(CompoundLayerData const& other);
+    ~CompoundLayerData() override;
+
+    // Model to painter: a uniform scale (painter pixels per model unit, the
+    // drawn bond length) with y turned downwards, then a shift.
+    void setTransform(double scale, QPointF const& offset);
+    double scale() const { return scale_; }
+
+    // Sizes the per-atom tables for the compound primitive, every entry at
+    // its start value, and fills the neighbour lists from its bonds.
+    void resetAtoms();
+    unsigned atomCount() const { return unsigned(size.size()); }
+    // A hydrogen is drawn only when its bit is set; other atoms always.
+    bool atomShown(unsigned index) const;
+
+    QPainter* painter;
+    QRect cell;
+    // The part of the cell the structure is fitted into.
+    QRectF area;
+    CompoundPrimitive* compound;
+    std::vector<double> size;
+    std::vector<int> flag;
+    std::vector<std::vector<unsigned> > neighbours;
+    std::vector<bool> hydrogenVisible;
+    // Painter rectangle of each atom's label; empty for unlabelled atoms.
+    std::vector<QRectF> labels;
+    // Base font for atom labels, sized to the drawn bond length.
+    QFont atomFont;
+
+private:
+    void point();
+    AffineMatrix forward_;
+    AffineMatrix inverse_;
+    double scale_;
+};
+
+} // namespace Graphics
+
+#endif

@@ -1,0 +1,19 @@
+#ifndef GRAPHICS_COMPOUNDNAMEDRAWER_H
+#define GRAPHICS_COMPOUNDNAMEDRAWER_H
+
+#include <Graphics/ComponentImpl.h>
+#include <Graphics/CompoundLayerData.h>
+#include <Graphics/LayerComponent.h>
+
+namespace Graphics {
+
+// Writes the record's name centred below the drawing, elided to the cell.
+class CompoundNameDrawer : public ComponentImpl<CompoundNameDrawer, LayerComponent<CompoundLayerData> > {
+public:
+    static std::string componentName() { return "CompoundNameDrawer"; }
+    void draw(CompoundLayerData& layer) override;
+};
+
+} // namespace Graphics
+
+#endif

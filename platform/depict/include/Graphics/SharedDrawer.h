@@ -1,0 +1,14 @@
+#ifndef GRAPHICS_SHAREDDRAWER_H
+#define GRAPHICS_SHAREDDRAWER_H
+
+#include <boost/shared_ptr.hpp>
+
+namespace Graphics {
+
+class Component;
+// The drawer of a grid: the root of its component tree.
+typedef boost::shared_ptr<Component> SharedDrawer;
+
+} // namespace Graphics
+
+#endif

@@ -1,0 +1,49 @@
+#include <Graphics/AtomDrawer.h>
+
+#include "AtomLabel.h"
+
+#include <Graphics/AtomCompoundFont.h>
+#include <Graphics/CompoundPrimitive.h>
+#include <Graphics/FontComponent.h>
+
+#include <boost/make_shared.hpp>
+
+#include <QPainter>
+
+namespace Graphics {
+
+AtomDrawer::AtomDrawer()
+{
+    slots_.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData> >(),
+                        boost::make_shared<AtomCompoundFont>());
+    slots_.addList("ATOM_DRAWERS", ComponentSlots::family<LayerComponent<AtomLayerData> >());
+}
+
+void AtomDrawer::draw(CompoundLayerData& layer)
+{
+    if (!layer.compound || !layer.painter) return;
+    AtomLayerData atomLayer(layer);
+    atomLayer.fontSource = [](AtomLayerData& l) { return l.atomFont; };
+    FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(slots_.attribute(0).get());
+    std::vector<SharedComponent> const& children = slots_.entries(0);
+    for (unsigned i = 0; i < layer.atomCount(); ++i) {
+        if (!layer.atomShown(i)) continue;
+        atomLayer.atom = &layer.compound->atoms[i];
+        QFont const font = fonts ? fonts->font(atomLayer) : layer.atomFont;
+        AtomLabel::layout(layer, i, font).draw(*layer.painter);
+        for (SharedComponent const& c : children) {
+            if (LayerComponent<AtomLayerData>* child = dynamic_cast<LayerComponent<AtomLayerData>*>(c.get())) {
+                layer.painter->save();
+                try {
+                    child->draw(atomLayer);
+                } catch (...) {
+                    layer.painter->restore();
+                    throw;
+                }
+                layer.painter->restore();
+            }
+        }
+    }
+}
+
+} // namespace Graphics

@@ -1,0 +1,132 @@
+#include "AtomLabel.h"
+
+#include "ElementStyle.h"
+
+#include <Graphics/CompoundLayerData.h>
+#include <Graphics/CompoundPrimitive.h>
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Graphics {
+
+namespace {
+
+QString chargeText(int charge)
+{
+    if (!charge) return QString();
+    QString const sign = charge > 0 ? QStringLiteral("+") : QString(QChar(0x2212));
+    int const n = std::abs(charge);
+    return n == 1 ? sign : QString::number(n) + sign;
+}
+
+} // namespace
+
+AtomLabel AtomLabel::layout(CompoundLayerData const& layer, unsigned index, QFont const& font)
+{
+    AtomLabel label;
+    if (!layer.compound || index >= layer.compound->atoms.size() || !layer.atomShown(index)) return label;
+    AtomPrimitive const& atom = layer.compound->atoms[index];
+
+    // Hydrogens that are not drawn as atoms are written on the label; the
+    // direction of the drawn bonds decides the side they go to.
+    int hydrogens = std::max(0, atom.implicitHydrogens);
+    int heavy = 0;
+    double dx = 0.0;
+    QPointF const p = layer.trans(atom.position);
+    if (index < layer.neighbours.size()) {
+        for (unsigned n : layer.neighbours[index]) {
+            if (!layer.atomShown(n)) {
+                if (layer.compound->atoms[n].element == 1) ++hydrogens;
+                continue;
+            }
+            ++heavy;
+            QPointF const q = layer.trans(layer.compound->atoms[n].position) - p;
+            double const len = std::hypot(q.x(), q.y());
+            if (len > 1e-9) dx += q.x() / len;
+        }
+    }
+    bool const carbon = atom.element == 6;
+    if (carbon && !atom.charge && !atom.isotope && heavy > 0) return label;
+
+    bool const hLeft = heavy == 0 ? ElementStyle::hydrogenFirst(atom.element) : dx > 0.05;
+
+    QFont small(font);
+    small.setPixelSize(std::max(5, int(std::lround(font.pixelSize() * 0.7))));
+    QFontMetricsF const fm(font);
+    QFontMetricsF const sm(small);
+    double const cap = fm.capHeight();
+    double const baseline = p.y() + cap / 2.0;
+    double const superBase = baseline - cap * 0.55;
+    double const subBase = baseline + cap * 0.35;
+
+    QString const symbol = ElementStyle::symbol(atom.element);
+    double const symW = fm.horizontalAdvance(symbol);
+    double const symLeft = p.x() - symW / 2.0;
+    label.color_ = ElementStyle::color(atom.element);
+    label.runs_.push_back(Run{symbol, font, QPointF(symLeft, baseline)});
+    double const pad = std::max(1.0, cap * 0.25);
+    label.symbolRect_ = QRectF(symLeft - pad, baseline - cap - pad, symW + 2 * pad, cap + 2 * pad);
+
+    double left = symLeft;
+    double right = symLeft + symW;
+    QString const count = hydrogens > 1 ? QString::number(hydrogens) : QString();
+    if (atom.isotope > 0) {
+        QString const iso = QString::number(atom.isotope);
+        double const iw = sm.horizontalAdvance(iso);
+        label.runs_.push_back(Run{iso, small, QPointF(left - iw, superBase)});
+        left -= iw;
+    }
+    if (hydrogens > 0 && hLeft) {
+        double const cw = sm.horizontalAdvance(count);
+        double const hw = fm.horizontalAdvance(QStringLiteral("H"));
+        if (!count.isEmpty()) label.runs_.push_back(Run{count, small, QPointF(left - cw, subBase)});
+        label.runs_.push_back(Run{QStringLiteral("H"), font, QPointF(left - cw - hw, baseline)});
+        left -= cw + hw;
+    }
+    if (hydrogens > 0 && !hLeft) {
+        double const hw = fm.horizontalAdvance(QStringLiteral("H"));
+        label.runs_.push_back(Run{QStringLiteral("H"), font, QPointF(right, baseline)});
+        right += hw;
+        if (!count.isEmpty()) {
+            label.runs_.push_back(Run{count, small, QPointF(right, subBase)});
+            right += sm.horizontalAdvance(count);
+        }
+    }
+    QString const charge = chargeText(atom.charge);
+    if (!charge.isEmpty()) {
+        label.runs_.push_back(Run{charge, small, QPointF(right, superBase)});
+        right += sm.horizontalAdvance(charge);
+    }
+    label.bounds_ = QRectF(left - pad, superBase - sm.ascent(), right - left + 2 * pad,
+                           (subBase + sm.descent()) - (superBase - sm.ascent()))
+                        .united(label.symbolRect_);
+    return label;
+}
+
+QString AtomLabel::text() const
+{
+    // In reading order (left to right).
+    std::vector<Run> runs(runs_);
+    std::sort(runs.begin(), runs.end(), [](Run const& a, Run const& b) { return a.origin.x() < b.origin.x(); });
+    QString t;
+    for (Run const& r : runs) t += r.text;
+    return t;
+}
+
+void AtomLabel::draw(QPainter& painter) const
+{
+    if (runs_.empty()) return;
+    painter.save();
+    painter.setPen(color_);
+    for (Run const& r : runs_) {
+        painter.setFont(r.font);
+        painter.drawText(r.origin, r.text);
+    }
+    painter.restore();
+}
+
+} // namespace Graphics

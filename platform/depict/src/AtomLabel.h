@@ -1,0 +1,50 @@
+#ifndef DEPICT_ATOMLABEL_H
+#define DEPICT_ATOMLABEL_H
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace Graphics {
+
+class CompoundLayerData;
+
+// The label of one atom as a chemist writes it: isotope as a leading
+// superscript, the element symbol centred on the atom, its hydrogens with a
+// subscript count (on the side away from the bonds), the charge as a
+// trailing superscript. Carbons get a label only when charged, labelled by
+// isotope or standing alone.
+class AtomLabel {
+public:
+    // An empty label (nothing drawn) for unlabelled or hidden atoms.
+    static AtomLabel layout(CompoundLayerData const& layer, unsigned atom, QFont const& font);
+
+    bool empty() const { return runs_.empty(); }
+    // The symbol's box, a little padded.
+    QRectF symbolRect() const { return symbolRect_; }
+    // Everything the label covers: bonds stop at its border.
+    QRectF bounds() const { return bounds_; }
+    QString text() const;
+    void draw(QPainter& painter) const;
+
+private:
+    struct Run {
+        QString text;
+        QFont font;
+        QPointF origin;  // baseline start
+    };
+    std::vector<Run> runs_;
+    QColor color_;
+    QRectF symbolRect_;
+    QRectF bounds_;
+};
+
+} // namespace Graphics
+
+#endif

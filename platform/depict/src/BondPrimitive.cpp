@@ -1,0 +1,8 @@
+#include <Graphics/BondPrimitive.h>
+
+namespace Graphics {
+
+BondPrimitive::BondPrimitive() : index(0), first(0), second(0), type(Single), side(Unknown) {}
+BondPrimitive::~BondPrimitive() {}
+
+} // namespace Graphics

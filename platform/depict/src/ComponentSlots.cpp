@@ -1,0 +1,105 @@
+#include <Graphics/ComponentSlots.h>
+
+#include <algorithm>
+
+namespace Graphics {
+
+void ComponentSlots::addAttribute(std::string const& name, Admits admits, SharedComponent initial)
+{
+    Attribute a{name, admits, SharedComponent()};
+    if (admitted(admits, initial)) a.value = initial;
+    attributes_.push_back(a);
+}
+
+void ComponentSlots::addList(std::string const& name, Admits admits)
+{
+    lists_.push_back(List{name, admits, {}});
+}
+
+std::string ComponentSlots::attributeNames() const
+{
+    std::string names;
+    for (std::size_t i = 0; i < attributes_.size(); ++i) {
+        if (i) names += ",";
+        names += attributes_[i].name;
+    }
+    return names;
+}
+
+SharedComponent ComponentSlots::attribute(unsigned index) const
+{
+    return index < attributes_.size() ? attributes_[index].value : SharedComponent();
+}
+
+void ComponentSlots::setAttribute(unsigned index, SharedComponent component)
+{
+    if (index >= attributes_.size()) return;
+    Attribute& a = attributes_[index];
+    a.value = admitted(a.admits, component) ? component : SharedComponent();
+}
+
+bool ComponentSlots::attributeExists(unsigned index) const
+{
+    return index < attributes_.size() && attributes_[index].value.use_count() > 0;
+}
+
+std::vector<std::string> ComponentSlots::listNames() const
+{
+    std::vector<std::string> names;
+    for (List const& l : lists_) names.push_back(l.name);
+    return names;
+}
+
+ComponentSlots::List* ComponentSlots::list(int index)
+{
+    return index >= 0 && std::size_t(index) < lists_.size() ? &lists_[index] : nullptr;
+}
+
+ComponentSlots::List const* ComponentSlots::list(int index) const
+{
+    return index >= 0 && std::size_t(index) < lists_.size() ? &lists_[index] : nullptr;
+}
+
+void ComponentSlots::add(int index, SharedComponent component)
+{
+    List* l = list(index);
+    if (l && admitted(l->admits, component)) l->entries.push_back(component);
+}
+
+void ComponentSlots::insert(int index, int position, SharedComponent component)
+{
+    List* l = list(index);
+    if (!l || !admitted(l->admits, component)) return;
+    int const n = int(l->entries.size());
+    position = std::max(0, std::min(position, n));
+    l->entries.insert(l->entries.begin() + position, component);
+}
+
+SharedComponent ComponentSlots::get(int index, int position) const
+{
+    List const* l = list(index);
+    if (!l || position < 0 || std::size_t(position) >= l->entries.size()) return SharedComponent();
+    return l->entries[position];
+}
+
+void ComponentSlots::erase(int index, int position)
+{
+    List* l = list(index);
+    if (!l || position < 0 || std::size_t(position) >= l->entries.size()) return;
+    l->entries.erase(l->entries.begin() + position);
+}
+
+unsigned ComponentSlots::size(int index) const
+{
+    List const* l = list(index);
+    return l ? unsigned(l->entries.size()) : 0u;
+}
+
+std::vector<SharedComponent> const& ComponentSlots::entries(int index) const
+{
+    static std::vector<SharedComponent> const none;
+    List const* l = list(index);
+    return l ? l->entries : none;
+}
+
+} // namespace Graphics

@@ -1,0 +1,142 @@
+#include <Graphics/CompoundDrawer.h>
+
+#include "AtomLabel.h"
+
+#include <Graphics/AtomCompoundFont.h>
+#include <Graphics/AtomDrawer.h>
+#include <Graphics/AtomLayerData.h>
+#include <Graphics/BondDrawer.h>
+#include <Graphics/CompoundNameDrawer.h>
+#include <Graphics/CompoundPrimitive.h>
+#include <Graphics/CompoundSelectionDrawer.h>
+#include <Graphics/DefaultHydrogenVisible.h>
+#include <Graphics/FontComponent.h>
+#include <Graphics/HydrogenVisible.h>
+
+#include <boost/make_shared.hpp>
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Graphics {
+
+namespace {
+// Drawn bond length: at most this share of the smaller side of the area,
+// and never longer than kMaxBond pixels, so that small molecules do not
+// blow up to fill a large cell.
+double const kBondShare = 0.22;
+double const kMaxBond = 40.0;
+// Model units kept free around the atoms for labels.
+double const kPad = 0.9;
+} // namespace
+
+CompoundDrawer::CompoundDrawer()
+{
+    slots_.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData> >(),
+                        boost::make_shared<AtomCompoundFont>());
+    slots_.addAttribute("HYDROGEN_VISIBLE", ComponentSlots::family<HydrogenVisible>(),
+                        boost::make_shared<DefaultHydrogenVisible>());
+    slots_.addList("DRAWERS", ComponentSlots::family<LayerComponent<CompoundLayerData> >());
+    slots_.add(0, boost::make_shared<CompoundSelectionDrawer>());
+    slots_.add(0, boost::make_shared<BondDrawer>());
+    slots_.add(0, boost::make_shared<AtomDrawer>());
+    slots_.add(0, boost::make_shared<CompoundNameDrawer>());
+}
+
+double CompoundDrawer::nameHeight(QRect const& cell)
+{
+    return std::min(18.0, std::max(11.0, cell.height() * 0.09));
+}
+
+void CompoundDrawer::fit(CompoundLayerData& layer) const
+{
+    QRectF const cell(layer.cell);
+    double const margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
+    layer.area = QRectF(cell.left() + margin, cell.top() + margin, cell.width() - 2 * margin,
+                        cell.height() - 2 * margin - nameHeight(layer.cell));
+    if (layer.area.height() < 4) layer.area.setHeight(4);
+    if (layer.area.width() < 4) layer.area.setWidth(4);
+
+    double minX = std::numeric_limits<double>::max(), minY = minX;
+    double maxX = -minX, maxY = -minX;
+    unsigned shown = 0;
+    for (unsigned i = 0; i < layer.atomCount(); ++i) {
+        if (!layer.atomShown(i)) continue;
+        auto const& p = layer.compound->atoms[i].position;
+        minX = std::min(minX, p[0]);
+        maxX = std::max(maxX, p[0]);
+        minY = std::min(minY, p[1]);
+        maxY = std::max(maxY, p[1]);
+        ++shown;
+    }
+    if (!shown) {
+        minX = maxX = minY = maxY = 0.0;
+    }
+    double const w = maxX - minX + kPad, h = maxY - minY + kPad;
+    double const side = std::min(layer.area.width(), layer.area.height());
+    double scale = std::min(layer.area.width() / w, layer.area.height() / h);
+    scale = std::min(scale, std::min(kMaxBond, std::max(8.0, side * kBondShare)));
+    QPointF const centre = layer.area.center();
+    layer.setTransform(scale, QPointF(centre.x() - scale * (minX + maxX) / 2.0, centre.y() + scale * (minY + maxY) / 2.0));
+
+    QFont font;
+    font.setPixelSize(std::max(7, std::min(18, int(std::lround(scale * 0.5)))));
+    layer.atomFont = font;
+}
+
+void CompoundDrawer::draw(CompoundLayerData& layer)
+{
+    if (!layer.compound || !layer.painter) return;
+    layer.resetAtoms();
+
+    if (SharedComponent c = slots_.attribute(1)) {
+        if (HydrogenVisible* rule = dynamic_cast<HydrogenVisible*>(c.get())) rule->visible(layer);
+    }
+    fit(layer);
+
+    // Labels first: the drawers of list 0 (bonds, highlighters) need to
+    // know how much room each label takes.
+    AtomLayerData fontLayer(layer);
+    fontLayer.fontSource = [](AtomLayerData& l) { return l.atomFont; };
+    FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(slots_.attribute(0).get());
+    for (unsigned i = 0; i < layer.atomCount(); ++i) {
+        if (!layer.atomShown(i)) continue;
+        layer.flag[i] |= CompoundLayerData::Visible;
+        fontLayer.atom = &layer.compound->atoms[i];
+        QFont const font = fonts ? fonts->font(fontLayer) : layer.atomFont;
+        AtomLabel const label = AtomLabel::layout(layer, i, font);
+        if (label.empty()) continue;
+        layer.flag[i] |= CompoundLayerData::Labelled;
+        layer.labels[i] = label.bounds();
+        layer.size[i] = std::max(label.symbolRect().width(), label.symbolRect().height());
+    }
+
+    for (SharedComponent const& c : slots_.entries(0)) {
+        LayerComponent<CompoundLayerData>* drawer = dynamic_cast<LayerComponent<CompoundLayerData>*>(c.get());
+        if (!drawer) continue;
+        layer.painter->save();
+        try {
+            drawer->draw(layer);
+        } catch (...) {
+            layer.painter->restore();
+            throw;
+        }
+        layer.painter->restore();
+    }
+
+    if (!layer.compound->text.empty()) {
+        layer.painter->save();
+        layer.painter->setPen(QColor(170, 0, 0));
+        QFont font;
+        font.setPixelSize(12);
+        layer.painter->setFont(font);
+        layer.painter->drawText(layer.area, Qt::AlignCenter | Qt::TextWordWrap,
+                                QString::fromStdString(layer.compound->text));
+        layer.painter->restore();
+    }
+}
+
+} // namespace Graphics

@@ -1,0 +1,90 @@
+#include <Graphics/CompoundLayerData.h>
+
+#include <Graphics/CompoundPrimitive.h>
+
+namespace Graphics {
+
+CompoundLayerData::CompoundLayerData() : painter(nullptr), compound(nullptr), scale_(1.0)
+{
+    setTransform(1.0, QPointF());
+}
+
+CompoundLayerData::CompoundLayerData(CompoundLayerData const& other)
+    : BaseLayerData(other), painter(other.painter), cell(other.cell), area(other.area),
+      compound(other.compound), size(other.size), flag(other.flag), neighbours(other.neighbours),
+      hydrogenVisible(other.hydrogenVisible), labels(other.labels), atomFont(other.atomFont),
+      forward_(other.forward_), inverse_(other.inverse_), scale_(other.scale_)
+{
+    point();
+}
+
+CompoundLayerData& CompoundLayerData::operator=(CompoundLayerData const& other)
+{
+    if (this == &other) return *this;
+    painter = other.painter;
+    cell = other.cell;
+    area = other.area;
+    compound = other.compound;
+    size = other.size;
+    flag = other.flag;
+    neighbours = other.neighbours;
+    hydrogenVisible = other.hydrogenVisible;
+    labels = other.labels;
+    atomFont = other.atomFont;
+    forward_ = other.forward_;
+    inverse_ = other.inverse_;
+    scale_ = other.scale_;
+    point();
+    return *this;
+}
+
+CompoundLayerData::~CompoundLayerData() {}
+
+void CompoundLayerData::point()
+{
+    forward = &forward_;
+    inverse = &inverse_;
+}
+
+void CompoundLayerData::setTransform(double scale, QPointF const& offset)
+{
+    if (!(scale > 0.0)) scale = 1.0;
+    scale_ = scale;
+    forward_(0, 0) = scale;
+    forward_(0, 1) = 0.0;
+    forward_(0, 2) = offset.x();
+    forward_(1, 0) = 0.0;
+    forward_(1, 1) = -scale;
+    forward_(1, 2) = offset.y();
+    inverse_(0, 0) = 1.0 / scale;
+    inverse_(0, 1) = 0.0;
+    inverse_(0, 2) = -offset.x() / scale;
+    inverse_(1, 0) = 0.0;
+    inverse_(1, 1) = -1.0 / scale;
+    inverse_(1, 2) = offset.y() / scale;
+    point();
+}
+
+void CompoundLayerData::resetAtoms()
+{
+    unsigned const n = compound ? unsigned(compound->atoms.size()) : 0u;
+    size.assign(n, 0.0);
+    flag.assign(n, 0);
+    neighbours.assign(n, std::vector<unsigned>());
+    hydrogenVisible.assign(n, false);
+    labels.assign(n, QRectF());
+    if (!compound) return;
+    for (BondPrimitive const& b : compound->bonds) {
+        if (b.first >= n || b.second >= n || b.first == b.second) continue;
+        neighbours[b.first].push_back(b.second);
+        neighbours[b.second].push_back(b.first);
+    }
+}
+
+bool CompoundLayerData::atomShown(unsigned index) const
+{
+    if (!compound || index >= compound->atoms.size()) return false;
+    return compound->atoms[index].element != 1 || (index < hydrogenVisible.size() && hydrogenVisible[index]);
+}
+
+} // namespace Graphics

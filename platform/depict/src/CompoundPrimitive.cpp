@@ -1,0 +1,8 @@
+#include <Graphics/CompoundPrimitive.h>
+
+namespace Graphics {
+
+CompoundPrimitive::CompoundPrimitive() : index(0) {}
+CompoundPrimitive::~CompoundPrimitive() {}
+
+} // namespace Graphics

@@ -1,0 +1,207 @@
+#include "TestApp.h"
+
+#include "AtomLabel.h"
+
+#include <Graphics/CompoundDrawer.h>
+#include <Graphics/CompoundPrimitive.h>
+#include <Graphics/TalvoCompoundGenerator.h>
+#include <Talvo/Compound.h>
+#include <Talvo/Source.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+using namespace Graphics;
+
+namespace {
+
+Talvo::SharedSource open(std::string const& file)
+{
+    Talvo::SharedSource source(new Talvo::Source);
+    source->append(std::string(FIXTURE_DIR) + "/" + file);
+    return source;
+}
+
+boost::shared_ptr<CompoundPrimitive> generate(Talvo::Source const& source, unsigned position)
+{
+    TalvoCompoundGenerator generator;
+    Talvo::Source::Ref ref = source.getRef(position);
+    EXPECT_TRUE(ref.valid());
+    EXPECT_TRUE(generator.accepts(ref.type()));
+    return boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(ref.object()));
+}
+
+// Draws a primitive through a default tree into a cell of its own.
+QImage render(CompoundPrimitive& prim, CompoundLayerData* out = nullptr, QSize size = QSize(240, 240))
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CompoundLayerData layer;
+    layer.painter = &painter;
+    layer.cell = QRect(QPoint(0, 0), size);
+    layer.compound = &prim;
+    CompoundDrawer drawer;
+    drawer.draw(layer);
+    painter.end();
+    if (out) *out = layer;
+    return image;
+}
+
+// Label texts of the labelled atoms, by atom index.
+std::map<unsigned, QString> labels(CompoundPrimitive& prim)
+{
+    ensureGuiApp();
+    CompoundLayerData layer;
+    render(prim, &layer);
+    std::map<unsigned, QString> texts;
+    for (unsigned i = 0; i < layer.atomCount(); ++i) {
+        AtomLabel const l = AtomLabel::layout(layer, i, layer.atomFont);
+        if (!l.empty()) texts[i] = l.text();
+    }
+    return texts;
+}
+
+bool inkNear(QImage const& image, QPointF p, int radius)
+{
+    for (int y = int(p.y()) - radius; y <= int(p.y()) + radius; ++y)
+        for (int x = int(p.x()) - radius; x <= int(p.x()) + radius; ++x)
+            if (image.valid(x, y) && qGray(image.pixel(x, y)) < 160) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(TalvoCompoundGenerator, OneAtomPrimitivePerAtomScaledToUnitBonds)
+{
+    Talvo::SharedSource source = open("structures.sdf");
+    ASSERT_FALSE(source->empty());
+    boost::shared_ptr<CompoundPrimitive> benzene = generate(*source, 0);
+    ASSERT_TRUE(benzene);
+    EXPECT_TRUE(benzene->text.empty());
+    EXPECT_EQ(benzene->name, "benzene");
+    ASSERT_EQ(benzene->atoms.size(), 12u);  // hydrogens included
+    EXPECT_EQ(benzene->bonds.size(), 12u);
+    Talvo::Compound const* compound = benzene->value<Talvo::Compound const*>("const Talvo::Compound*");
+    ASSERT_TRUE(compound);
+    for (unsigned i = 0; i < benzene->atoms.size(); ++i) {
+        EXPECT_EQ(benzene->atoms[i].index, i);
+        EXPECT_EQ(benzene->atoms[i].element, compound->getAtomByIndex(i).element().atomicNumber());
+    }
+    int doubles = 0;
+    for (BondPrimitive const& b : benzene->bonds) {
+        if (b.type != BondPrimitive::Double) continue;
+        ++doubles;
+        double const len = (benzene->atoms[b.first].position - benzene->atoms[b.second].position).norm();
+        EXPECT_NEAR(len, 1.0, 1e-4);
+        // Inside the ring: the ring's centre lies at the origin.
+        auto const& a = benzene->atoms[b.first].position;
+        auto const& c = benzene->atoms[b.second].position;
+        double const cross = (c[0] - a[0]) * (0 - a[1]) - (c[1] - a[1]) * (0 - a[0]);
+        EXPECT_EQ(b.side, cross > 0 ? BondPrimitive::Left : BondPrimitive::Right);
+    }
+    EXPECT_EQ(doubles, 3);
+}
+
+TEST(TalvoCompoundGenerator, NullObjectGivesAnErrorText)
+{
+    TalvoCompoundGenerator generator;
+    SharedPrimitive p = generator.generate(boost::shared_ptr<void>());
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->text.empty());
+    EXPECT_FALSE(generator.accepts(typeid(int)));
+}
+
+TEST(TalvoCompoundGenerator, SmilesRecordsGetComputedPositions)
+{
+    Talvo::SharedSource source = open("structures.smi");
+    ASSERT_EQ(source->size(), 5u);
+    boost::shared_ptr<CompoundPrimitive> naphthalene = generate(*source, 0);
+    ASSERT_EQ(naphthalene->atoms.size(), 18u);
+    double spread = 0;
+    for (AtomPrimitive const& a : naphthalene->atoms) spread += a.position.norm();
+    EXPECT_GT(spread, 5.0);  // not all at the origin
+}
+
+// Labels as a chemist writes them: heteroatoms with their hydrogens,
+// charges, isotopes; plain carbons unlabelled; explicit hydrogens hidden.
+TEST(AtomLabel, LabelsOfTheFixtures)
+{
+    Talvo::SharedSource source = open("structures.sdf");
+    struct Case {
+        unsigned record;
+        std::vector<QString> expected;  // sorted label texts
+    };
+    QString const minus(QChar(0x2212));
+    std::vector<Case> const cases{
+        {0, {}},                                          // benzene
+        {1, {"N"}},                                       // pyridine
+        {2, {"HO", "NH", "O"}},                          // paracetamol: H away from the bonds
+        {3, {"Na+", "O", "O" + minus}},                   // sodium acetate
+        {4, {"2H", "Cl", "Cl", "Cl"}},                    // deuterium shown as an atom
+        {5, {"N"}},                                       // benzonitrile
+        {6, {"Cl" + minus, "NH4+"}},                      // ammonium chloride
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.record);
+        boost::shared_ptr<CompoundPrimitive> prim = generate(*source, c.record);
+        std::vector<QString> got;
+        for (auto const& l : labels(*prim)) got.push_back(l.second);
+        std::sort(got.begin(), got.end());
+        std::vector<QString> expected = c.expected;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(got, expected);
+    }
+}
+
+TEST(CompoundDrawer, DrawsAtomsWhereTheyBelongAndSavesThePictures)
+{
+    ensureGuiApp();
+    QDir().mkpath(RENDER_DIR);
+    for (std::string const file : {"structures.sdf", "structures.smi", "drugs.sdf"}) {
+        Talvo::SharedSource source = open(file);
+        // All records of a file side by side on one sheet, to look at.
+        int const columns = 5;
+        QImage sheet(240 * columns, 240 * int((source->size() + columns - 1) / columns), QImage::Format_ARGB32);
+        sheet.fill(Qt::lightGray);
+        QPainter sheetPainter(&sheet);
+        for (unsigned i = 0; i < source->size(); ++i) {
+            Talvo::Source::Ref ref = source->getRef(i);
+            if (!ref.valid()) continue;
+            boost::shared_ptr<CompoundPrimitive> prim = generate(*source, i);
+            CompoundLayerData layer;
+            QImage const image = render(*prim, &layer);
+            sheetPainter.drawImage(QPoint(240 * int(i % columns), 240 * int(i / columns)), image.copy(1, 1, 238, 238));
+            for (unsigned a = 0; a < prim->atoms.size(); ++a) {
+                if (!layer.atomShown(a)) continue;
+                SCOPED_TRACE(file + " record " + std::to_string(i) + " atom " + std::to_string(a));
+                EXPECT_TRUE(layer.cell.contains(layer.trans(prim->atoms[a].position).toPoint()));
+                // Ink at every heavy atom that has a bond or a label.
+                if (!layer.neighbours[a].empty() || (layer.flag[a] & CompoundLayerData::Labelled)) {
+                    EXPECT_TRUE(inkNear(image, layer.trans(prim->atoms[a].position), 6));
+                }
+            }
+        }
+        sheetPainter.end();
+        sheet.save(QString("%1/%2.png").arg(RENDER_DIR).arg(QString::fromStdString(file)));
+    }
+}
+
+TEST(CompoundDrawer, ErrorTextIsWrittenIntoTheCell)
+{
+    ensureGuiApp();
+    CompoundPrimitive prim;
+    prim.text = "Could not read this record";
+    QImage const image = render(prim);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200) ++ink;
+    EXPECT_GT(ink, 20);
+}

@@ -1,0 +1,114 @@
+#ifndef QTTALVO_CHEMGRIDVIEW_H
+#define QTTALVO_CHEMGRIDVIEW_H
+
+#include <Graphics/SharedDrawer.h>
+#include <Graphics/SharedPrimitive.h>
+#include <Talvo/SharedSource.h>
+
+#include <QSize>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Graphics {
+class Generator;
+}
+
+// A grid of structure drawings over the records of a source. Only the cells
+// on screen are drawn; a record's primitive is generated when its cell is
+// first shown and kept in a bounded cache. The current index is the record
+// the user is at; the view scrolls so that it is shown.
+//
+// Three layouts (the cell area by default): fixed cell size (type 0), a number of cells per screen
+// (type 1, 1 to 200) and a cell area (type 2, 100 to 1000, in hundreds of
+// square pixels). The user's selection lives in the source's "SELECTED"
+// column; selectionChanged() follows every change the user makes.
+class ChemGridView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChemGridView(QWidget* parent = nullptr);
+    ~ChemGridView() override;
+
+    void enableDelete(bool enable);
+    bool deleteEnabled() const;
+
+    void setSource(Talvo::SharedSource const& source);
+    Talvo::SharedSource source() const;
+    // Takes ownership of the generator.
+    void setGenerator(Graphics::Generator* generator);
+    Graphics::Generator* generator() const;
+    // The root of the grid's own drawer tree.
+    Graphics::SharedDrawer drawer() const;
+    // Re-reads the source (size, filter, selection) and repaints.
+    void updateView();
+
+    int currentIndex() const;
+    int minIndex() const;
+    int maxIndex() const;
+    int lineStep() const;
+    int pageStep() const;
+    int sourceSize() const;
+    // The position of the record shown in the top left cell.
+    int firstVisibleIndex() const;
+
+    int layoutType() const;
+    QSize layoutSize() const;
+    void setLayoutSize(QSize const& size);
+    int layoutDensity() const;
+    int layoutArea() const;
+    // The cells' rectangle for a position, empty when it is not on screen.
+    QRect cellRect(int position) const;
+    // The position under a point, or -1.
+    int positionAt(QPoint const& point) const;
+
+    // An icon in each cell (only under the mouse when hoverOnly) that opens
+    // a menu of the entries; choosing one calls receiver's slot (a
+    // SLOT()-style text, such as "1copy(int,int)") with the entry's index
+    // and the cell's position. False when the slot cannot take two ints.
+    bool addOverlayAction(QString const& icon, QString const& text, QString const& entry, QObject* receiver,
+                          char const* slot, bool hoverOnly);
+    bool addOverlayAction(QString const& icon, QString const& text, QStringList const& entries, QObject* receiver,
+                          char const* slot, bool hoverOnly);
+    // Shows the overlay menu and returns the chosen entry or -1; tests
+    // replace the default popup menu.
+    typedef std::function<int(QStringList const& entries, QPoint const& globalPos)> MenuChooser;
+    void setMenuChooser(MenuChooser chooser);
+
+    // The cache of generated primitives.
+    void setCacheLimit(int records);
+    int cacheLimit() const;
+    int cachedCount() const;
+    // How many primitives were generated since the source was set.
+    int generatedCount() const;
+
+public slots:
+    void setCurrentIndex(int index);
+    void setLayoutDensity(int density);
+    void setLayoutArea(int area);
+
+signals:
+    void currentIndexChanged(int index);
+    void minIndexChanged(int index);
+    void maxIndexChanged(int index);
+    void lineStepChanged(int step);
+    void pageStepChanged(int step);
+    void sourceSizeChanged(int size);
+    void selectionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+#endif
