@@ -1,6 +1,7 @@
 #include "ZOFModule.h"
 
 #include "Adapters/MessageBase.h"
+#include "StandardPages.h"
 #include "ZOF.h"
 
 #include <NexaBase/Logging.h>
@@ -43,6 +44,7 @@ int ZOFModule::run(NexaBase::Command&)
     QtApplication* application = QtApplication::instance();
     if (!mWindow || !application)
         return 1;
+    addStandardPages(mWindow);
     if (mWindow->count() > 0 && mWindow->currentIndex() != 0)
         mWindow->setCurrentIndex(0);
     mWindow->show();

@@ -1,0 +1,47 @@
+#include "TextTabContent.h"
+
+#include "Adapters/MessageChannels.h"
+#include "Adapters/QStringSlotAdapter.h"
+#include "FileOpenAction.h"
+#include "FileOpenPushButtonController.h"
+#include "TextContent.h"
+#include "TextFileReader.h"
+#include "ZOF.h"
+
+TextTabContent::TextTabContent(QWidget* parent)
+    : TabContent(parent)
+{
+    auto* open = new FileOpenAction(this);
+    open->addFileType(QStringLiteral("txt"), QStringLiteral("Text Files"));
+    open->messageReceiver().addSlotAdapter(new QStringSlotAdapter, this,
+                                           SLOT(openFile(QString)), Channel::TRIGGER);
+    addContentAction(open);
+
+    auto* plus = new FileOpenPushButtonController(this);
+    plus->setIconSize(QSize(16, 20));
+    plus->setIcon(ZOF::qicon(QStringLiteral("zof|tab_plus.svg")));
+    addContentControllerWidget(plus, RightOfTabs, true, true, Append);
+}
+
+TextTabContent::~TextTabContent() = default;
+
+TabContent* TextTabContent::clone(QWidget* parent)
+{
+    auto* copy = new TextTabContent(parent);
+    copy->setContentLabel(contentLabel());
+    copy->setContentIcon(contentIcon());
+    copy->setMode(mode());
+    copy->setSplitable(splitable());
+    return copy;
+}
+
+void TextTabContent::openFile(const QString& filename)
+{
+    QString text;
+    if (!TextFileReader::read(filename, text))
+        return;
+    auto* page = new TextContent(this);
+    page->setContentLabel(filename);
+    page->setText(text);
+    addContent(page);
+}

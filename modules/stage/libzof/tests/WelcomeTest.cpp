@@ -1,0 +1,129 @@
+#include "Action.h"
+#include "ActionVocabulary.h"
+#include "Adapters/MessageChannels.h"
+#include "Adapters/VoidSlotAdapter.h"
+#include "History.h"
+#include "PageTestFixture.h"
+#include "Welcome/RichPushButton.h"
+#include "Welcome/FancyControllerWidget.h"
+#include "Welcome/FancyHistoryWidget.h"
+#include "Welcome/FancyItem.h"
+#include "Welcome/Welcome.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+class WelcomeTest : public PageTest {
+protected:
+    // A page of the window offering one start action of scope 0.
+    Action* addStartPage(const QString& label, const char* category)
+    {
+        auto* page = new WidgetContent(window);
+        page->setContentLabel(label);
+        auto* action = new Action(QString::fromLatin1(ActionType::WELCOME_ACTION),
+                                  QString::fromLatin1(category), nullptr);
+        action->setLabel(label);
+        action->setScope(Action::ScopeGlobal);
+        page->addContentAction(action);
+        window->addContent(page);
+        return action;
+    }
+
+    static QStringList titles(const FancyItemWidget* list)
+    {
+        QStringList result;
+        for (FancyItem* item : list->items())
+            result << item->button()->text();
+        return result;
+    }
+};
+
+} // namespace
+
+TEST_F(WelcomeTest, ListsTheWindowsStartActionsByCategory)
+{
+    Action* tour = addStartPage("Tour", ActionCategory::ACTION);
+    addStartPage("Example A", ActionCategory::EXAMPLE);
+    auto* welcome = new Welcome(window);
+    window->insertContent(0, welcome);
+    window->setCurrentIndex(0);
+
+    EXPECT_EQ(titles(welcome->actionList()), QStringList{"<p>Tour</p>"});
+    EXPECT_EQ(titles(welcome->exampleList()), QStringList{"<p>Example A</p>"});
+
+    int triggered = 0;
+    auto* adapter = new VoidSlotAdapter;
+    tour->messageReceiver().addSlotAdapter(adapter, Channel::TRIGGER);
+    QObject::connect(adapter, &VoidSlotAdapter::adapter_signal, [&] { ++triggered; });
+    window->show();
+    QTest::mousePress(welcome->actionList()->items()[0]->button(), Qt::LeftButton);
+    EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(WelcomeTest, HistoryListShowsTheSixNewestWithElidedPathsAndFullTooltips)
+{
+    const QString longFolder = files.filePath(QString(60, 'x') + "/" + QString(60, 'y'));
+    QDir().mkpath(longFolder);
+    QStringList paths;
+    for (int i = 0; i < 8; ++i) {
+        paths << QFileInfo(longFolder + QString("/file%1.txt").arg(i)).absoluteFilePath();
+        ZOF::history()->add(paths.last());
+        QThread::msleep(2);
+    }
+    auto* welcome = new Welcome(window);
+    window->insertContent(0, welcome);
+    flushDeletes();
+
+    const QList<FancyItem*> items = welcome->historyList()->items();
+    ASSERT_EQ(items.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QString path = paths[7 - i];
+        EXPECT_EQ(items[i]->idString(), path);
+        EXPECT_TRUE(items[i]->button()->text().startsWith(
+            QString("<p><b>file%1.txt</b><br>").arg(7 - i)));
+        EXPECT_TRUE(items[i]->button()->text().contains(QChar(0x2026))) << "path not elided";
+        EXPECT_TRUE(items[i]->toolTip().startsWith("Open<br><b>" + path + "</b><br>last accessed "));
+    }
+
+    // A file added while the page is up shows at once.
+    ZOF::history()->add(paths[0]);
+    flushDeletes();
+    EXPECT_EQ(welcome->historyList()->items().first()->idString(), paths[0]);
+}
+
+TEST_F(WelcomeTest, FileNamesAreShownAsText)
+{
+    const QString odd = writeFile("a<i>&b.txt", "x");
+    ZOF::history()->add(odd);
+    FancyHistoryWidget list;
+    ASSERT_EQ(list.items().size(), 1);
+    EXPECT_TRUE(list.items()[0]->button()->text().startsWith(
+        "<p><b>a&lt;i&gt;&amp;b.txt</b>"));
+    EXPECT_TRUE(list.items()[0]->toolTip().contains("a&lt;i&gt;&amp;b.txt"));
+    EXPECT_EQ(list.items()[0]->idString(), QFileInfo(odd).absoluteFilePath());
+}
+
+TEST_F(WelcomeTest, PageButtonsSwitchTheViews)
+{
+    Welcome welcome;
+    EXPECT_EQ(welcome.contentLabel(), "Welcome");
+    EXPECT_EQ(welcome.views()->currentIndex(), 1);
+    EXPECT_TRUE(welcome.pageButton(1)->isChecked());
+    EXPECT_FALSE(welcome.pageButton(0)->isEnabled());
+
+    welcome.show();
+    QTest::mouseClick(welcome.pageButton(2), Qt::LeftButton);
+    EXPECT_EQ(welcome.views()->currentIndex(), 2);
+    EXPECT_TRUE(welcome.pageButton(2)->isChecked());
+    EXPECT_FALSE(welcome.pageButton(1)->isChecked());
+
+    QTest::mouseClick(welcome.pageButton(0), Qt::LeftButton);
+    EXPECT_EQ(welcome.views()->currentIndex(), 2);
+    EXPECT_TRUE(welcome.getCentralBackground().startsWith("qlineargradient("));
+}
