@@ -80,6 +80,7 @@ void Compound::destroy()
     clearProperties();
     mPerceived = false;
     mPositioned = false;
+    mAddedFrom = ~0u;
 }
 
 void Compound::copyFrom(Compound const& o)
@@ -124,6 +125,7 @@ void Compound::copyFrom(Compound const& o)
     mRings = o.mRings;
     mPerceived = o.mPerceived;
     mPositioned = o.mPositioned;
+    mAddedFrom = o.mAddedFrom;
 
     o.forEachProperty([&](unsigned id, NexaBase::Any* v) { store(id, cloneFor(v, o, *this)); });
     for (std::size_t i = 0; i < mAtoms.size(); ++i)

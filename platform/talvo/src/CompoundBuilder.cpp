@@ -143,6 +143,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::st
         c->mBonds.push_back(b);
     }
     c->mPerceived = true;
+    c->mAddedFrom = nHeavy;
     if (!title.empty())
         c->store(Builtin::M_NAME, new NexaBase::ScalarAny<std::string>(title));
     return c;

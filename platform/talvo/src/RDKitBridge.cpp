@@ -4,9 +4,15 @@
 
 #include "RDKitGuard.h"
 
+#include <GraphMol/Depictor/DepictUtils.h>
 #include <GraphMol/Depictor/RDDepictor.h>
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace Talvo {
 
@@ -77,21 +83,152 @@ void RDKitBridge::perceive(Compound& c)
     });
 }
 
+namespace {
+
+// Directions (radians) for n new bonds of an atom whose bonds already point
+// at the given directions. The bonds go into the largest angular gaps: each
+// next one into the gap that keeps the widest angles once it is in, and
+// several in one gap split it evenly.
+std::vector<double> freeDirections(std::vector<double> taken, unsigned n)
+{
+    double const twoPi = 2.0 * std::acos(-1.0);
+    std::vector<double> result;
+    if (taken.empty()) {
+        for (unsigned j = 0; j < n; ++j)
+            result.push_back(twoPi * j / n);
+        return result;
+    }
+    std::sort(taken.begin(), taken.end());
+    std::vector<double> gaps(taken.size());
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        gaps[i] = (i + 1 < taken.size() ? taken[i + 1] : taken[0] + twoPi) - taken[i];
+    std::vector<unsigned> counts(taken.size(), 0);
+    for (unsigned j = 0; j < n; ++j) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < gaps.size(); ++i)
+            if (gaps[i] / (counts[i] + 2) > gaps[best] / (counts[best] + 2) + 1e-9)
+                best = i;
+        ++counts[best];
+    }
+    for (std::size_t i = 0; i < taken.size(); ++i)
+        for (unsigned j = 0; j < counts[i]; ++j)
+            result.push_back(taken[i] + gaps[i] * (j + 1) / (counts[i] + 1));
+    return result;
+}
+
+} // namespace
+
 void RDKitBridge::computePositions(Compound& c)
 {
     if (c.mAtoms.empty())
         return;
     guardRDKit([&] {
+        // The depictor lays out the given atoms only: hydrogens added to them
+        // would count as real neighbours and bend or spread the skeleton. An
+        // added hydrogen is a plain one past the given atoms, on one
+        // neighbour that is laid out itself.
+        auto plainH = [&](Talvo::Atom const* h) {
+            return h->mIndex >= c.mAddedFrom && h->mElement == HYDROGEN && h->mIsotope == 0 &&
+                   h->mCharge == 0 && h->mNeighbors.size() == 1;
+        };
+        std::vector<char> added(c.mAtoms.size(), 0);
+        std::vector<unsigned> laidOut;
+        for (Talvo::Atom const* a : c.mAtoms) {
+            added[a->mIndex] = plainH(a) && !plainH(a->mNeighbors[0]);
+            if (!added[a->mIndex])
+                laidOut.push_back(a->mIndex);
+        }
         std::unique_ptr<RDKit::RWMol> mol = toRWMol(c);
+        if (laidOut.size() < c.mAtoms.size()) {
+            mol->beginBatchEdit();
+            for (Talvo::Atom const* a : c.mAtoms)
+                if (added[a->mIndex])
+                    mol->removeAtom(a->mIndex);
+            mol->commitBatchEdit();
+        }
         mol->updatePropertyCache(false);
         RDKit::MolOps::findSSSR(*mol);
+        // The depictor takes its bond angles from the hybridization: without
+        // it, triple bonds and cumulated double bonds come out bent. Atoms
+        // the valence model cannot type keep the depictor's default angles.
+        try {
+            RDKit::MolOps::setHybridization(*mol);
+        } catch (std::exception const&) {
+        }
         RDDepict::compute2DCoords(*mol);
         RDKit::Conformer const& conf = mol->getConformer();
-        for (Talvo::Atom* a : c.mAtoms) {
-            auto const& p = conf.getAtomPos(a->mIndex);
+        // Atoms keep their order in the smaller molecule.
+        for (std::size_t k = 0; k < laidOut.size(); ++k) {
+            Talvo::Atom* a = c.mAtoms[laidOut[k]];
+            auto const& p = conf.getAtomPos(static_cast<unsigned>(k));
             a->mX = p.x;
             a->mY = p.y;
             a->mHasXY = true;
+        }
+        if (laidOut.size() == c.mAtoms.size())
+            return;
+        // Each added hydrogen at bond length around its atom, away from the
+        // atom's laid-out bonds.
+        double const len = RDDepict::BOND_LEN;
+        double const inf = std::numeric_limits<double>::infinity();
+        std::vector<char> placed(c.mAtoms.size(), 0);
+        for (unsigned i : laidOut)
+            placed[i] = 1;
+        auto clearance = [&](double x, double y) {
+            double d = inf;
+            for (Talvo::Atom const* o : c.mAtoms)
+                if (placed[o->mIndex])
+                    d = std::min(d, std::hypot(o->mX - x, o->mY - y));
+            return d;
+        };
+        for (Talvo::Atom* a : c.mAtoms) {
+            if (added[a->mIndex])
+                continue;
+            std::vector<double> taken;
+            std::vector<Talvo::Atom*> hydrogens;
+            for (Talvo::Atom* n : a->mNeighbors) {
+                if (added[n->mIndex]) {
+                    hydrogens.push_back(n);
+                } else {
+                    double dx = n->mX - a->mX, dy = n->mY - a->mY;
+                    if (dx * dx + dy * dy > 1e-12)
+                        taken.push_back(std::atan2(dy, dx));
+                }
+            }
+            if (hydrogens.empty())
+                continue;
+            std::vector<double> dirs = freeDirections(taken, static_cast<unsigned>(hydrogens.size()));
+            auto room = [&](double turn) {
+                double r = inf;
+                for (double d : dirs)
+                    r = std::min(r, clearance(a->mX + len * std::cos(d + turn), a->mY + len * std::sin(d + turn)));
+                return r;
+            };
+            // Hydrogens of crowded neighbours (methyls around one carbon) can
+            // meet on one spot: the hydrogens of this atom then turn together
+            // by part of their narrowest angle, whichever leaves most room.
+            double turn = 0.0, best = room(0.0);
+            if (best < 0.5 * len) {
+                std::vector<double> all = taken;
+                all.insert(all.end(), dirs.begin(), dirs.end());
+                std::sort(all.begin(), all.end());
+                double narrow = all.front() + 2.0 * std::acos(-1.0) - all.back();
+                for (std::size_t i = 1; i < all.size(); ++i)
+                    narrow = std::min(narrow, all[i] - all[i - 1]);
+                for (double f : {0.25, -0.25, 0.5, -0.5}) {
+                    double r = room(f * narrow);
+                    if (r > best + 1e-9) {
+                        best = r;
+                        turn = f * narrow;
+                    }
+                }
+            }
+            for (std::size_t j = 0; j < hydrogens.size(); ++j) {
+                hydrogens[j]->mX = a->mX + len * std::cos(dirs[j] + turn);
+                hydrogens[j]->mY = a->mY + len * std::sin(dirs[j] + turn);
+                hydrogens[j]->mHasXY = true;
+                placed[hydrogens[j]->mIndex] = 1;
+            }
         }
     });
 }

@@ -61,6 +61,7 @@ protected:
 
 private:
     friend class CompoundBuilder;
+    friend class Modifier2;
     friend class RDKitBridge;
     friend class Atom;
     friend class SigmaSys;
@@ -77,6 +78,9 @@ private:
     mutable std::vector<std::vector<unsigned> > mRings;
     mutable bool mPerceived = false;
     mutable bool mPositioned = false;
+    // Index of the first hydrogen the library added to the given atoms (a
+    // record's or a meta compound's); ~0u when none were added.
+    unsigned mAddedFrom = ~0u;
 };
 
 } // namespace Talvo

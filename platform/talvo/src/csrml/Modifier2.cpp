@@ -109,6 +109,7 @@ Compound* Modifier2::toCompound(MetaCompound const& meta, bool addHydrogens)
     }
     if (addHydrogens) {
         const std::vector<unsigned> hydrogens = missingHydrogens(meta, aromatic);
+        compound->mAddedFrom = unsigned(n);
         for (std::size_t i = 0; i < n; ++i)
             for (unsigned h = 0; h < hydrogens[i]; ++h)
                 compound->addSigmaSys(compound->getAtomByIndex(unsigned(i)),

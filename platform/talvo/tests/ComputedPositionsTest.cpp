@@ -1,0 +1,183 @@
+#include "TestSupport.h"
+
+#include <Talvo/Compound.h>
+#include <Talvo/MetaCompound.h>
+#include <Talvo/Modifier2.h>
+
+#include <NexaBase/Any.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Talvo;
+
+namespace {
+
+struct XY {
+    double x, y;
+};
+
+XY xy(Atom const& a)
+{
+    NexaBase::Any const& v = *a.getProperty(key("A_XY"));
+    return {v[0].toDouble(), v[1].toDouble()};
+}
+
+double distance(Atom const& a, Atom const& b)
+{
+    XY p = xy(a), q = xy(b);
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+// Sine of the angle a-b-c away from a straight line (0 when collinear).
+double bend(Atom const& a, Atom const& b, Atom const& c)
+{
+    XY p = xy(a), q = xy(b), r = xy(c);
+    double ux = p.x - q.x, uy = p.y - q.y, vx = r.x - q.x, vy = r.y - q.y;
+    return std::fabs(ux * vy - uy * vx) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+}
+
+// The first n atoms of a compound and the bonds among them, built by hand:
+// the structure as written, without the added hydrogens.
+std::unique_ptr<Compound> givenAtoms(Compound const& c, unsigned n)
+{
+    auto s = std::make_unique<Compound>();
+    for (unsigned i = 0; i < n; ++i) {
+        Atom const& a = c.getAtomByIndex(i);
+        Atom& b = s->addAtom(a.element());
+        b.setFormalCharge(intProp(a, "A_FORMALCHARGE"));
+        if (a.hasProperty(key("A_ISOTOPE")))
+            b.setIsotope(intProp(a, "A_ISOTOPE"));
+    }
+    for (SigmaSys const* b : c.bonds())
+        if (b->firstAtom().index() < n && b->secondAtom().index() < n)
+            s->addSigmaSys(s->getAtomByIndex(b->firstAtom().index()),
+                           s->getAtomByIndex(b->secondAtom().index()), intProp(*b, "B_BOORD"));
+    return s;
+}
+
+// Shared checks of a compound with computed positions whose first n atoms
+// are the given ones: those are laid out as if the added hydrogens were not
+// there, every added hydrogen sits at bond length from its atom, and no two
+// atoms share a spot.
+void expectSoundLayout(Compound const& c, unsigned n)
+{
+    auto given = givenAtoms(c, n);
+    for (unsigned i = 0; i < n; ++i)
+        for (unsigned j = i + 1; j < n; ++j)
+            EXPECT_NEAR(distance(c.getAtomByIndex(i), c.getAtomByIndex(j)),
+                        distance(given->getAtomByIndex(i), given->getAtomByIndex(j)), 1e-6)
+                << "atoms " << i << " and " << j;
+
+    double bondLength = 1.5;
+    if (n > 1 && given->nSigmaSys() > 0)
+        bondLength = distance(given->bonds()[0]->firstAtom(), given->bonds()[0]->secondAtom());
+    for (unsigned i = n; i < c.nAtom(); ++i) {
+        Atom const& h = c.getAtomByIndex(i);
+        ASSERT_EQ(h.element(), HYDROGEN);
+        ASSERT_EQ(h.nNeighbor(), 1u);
+        EXPECT_NEAR(distance(h, *h.neighbors()[0]), bondLength, 1e-6) << "hydrogen " << i;
+    }
+    for (unsigned i = 0; i < c.nAtom(); ++i)
+        for (unsigned j = i + 1; j < c.nAtom(); ++j)
+            EXPECT_GT(distance(c.getAtomByIndex(i), c.getAtomByIndex(j)), 0.25 * bondLength)
+                << "atoms " << i << " and " << j << " on one spot";
+}
+
+} // namespace
+
+TEST(ComputedPositions, SkeletonIsLaidOutWithoutAddedHydrogens)
+{
+    struct Case {
+        const char* smiles;
+        unsigned given;  // atoms the text writes
+    };
+    const Case cases[] = {
+        {"C#CCO", 4},           {"CC", 2},
+        {"c1ccccc1", 6},        {"CC(C)(C)O", 5},
+        {"C1CCCCC1", 6},        {"CC(=O)O", 4},
+        {"C", 1},               {"O", 1},
+        {"[NH4+]", 1},          {"C=C", 2},
+        {"c1ccc2ccccc2c1", 10}, {"[2H]C([2H])(C)C", 5},
+        {"[H]C([H])(C)O", 5},
+    };
+    for (Case const& t : cases) {
+        SCOPED_TRACE(t.smiles);
+        auto c = Compound::fromSmiles(t.smiles);
+        expectSoundLayout(*c, t.given);
+    }
+}
+
+TEST(ComputedPositions, LinearGroupsStayStraight)
+{
+    auto c = Compound::fromSmiles("C#CCO");
+    // A copy made before the positions are read lays out the same way.
+    Compound copy(*c);
+    for (Compound const* m : {c.get(), &copy}) {
+        Atom& c0 = m->getAtomByIndex(0);
+        Atom& c1 = m->getAtomByIndex(1);
+        Atom& c2 = m->getAtomByIndex(2);
+        EXPECT_LT(bend(c0, c1, c2), 0.01);
+        // The hydrogen on the terminal carbon continues the line.
+        ASSERT_EQ(c0.nNeighbor(), 2u);
+        Atom& h = *c0.neighbors()[1];
+        EXPECT_EQ(h.element(), HYDROGEN);
+        EXPECT_LT(bend(h, c0, c1), 0.01);
+    }
+    // The nitrile carbon between a hydrogen-free nitrogen and an oxygen.
+    auto cyanate = Compound::fromSmiles("OC#N");
+    EXPECT_LT(bend(cyanate->getAtomByIndex(0), cyanate->getAtomByIndex(1), cyanate->getAtomByIndex(2)), 0.01);
+}
+
+TEST(ComputedPositions, BondLengthsAreUniform)
+{
+    for (const char* smiles : {"CC", "c1ccccc1"}) {
+        SCOPED_TRACE(smiles);
+        auto c = Compound::fromSmiles(smiles);
+        double first = distance(c->bonds()[0]->firstAtom(), c->bonds()[0]->secondAtom());
+        EXPECT_GT(first, 0.5);
+        for (SigmaSys const* b : c->bonds())
+            EXPECT_NEAR(distance(b->firstAtom(), b->secondAtom()), first, 1e-3) << "bond " << b->index();
+    }
+}
+
+TEST(ComputedPositions, MetaCompoundsWithHydrogensLikewise)
+{
+    // Propargyl alcohol from its heavy atoms.
+    MetaCompound meta;
+    meta.atoms = {MetaAtom(6), MetaAtom(6), MetaAtom(6), MetaAtom(8)};
+    meta.bonds = {MetaBond(3, 0, 1), MetaBond(1, 1, 2), MetaBond(1, 2, 3)};
+    std::unique_ptr<Compound> c(Modifier2::toCompound(meta, true));
+    ASSERT_EQ(c->nAtom(), 8u);
+    expectSoundLayout(*c, 4);
+    EXPECT_LT(bend(c->getAtomByIndex(0), c->getAtomByIndex(1), c->getAtomByIndex(2)), 0.01);
+}
+
+TEST(ComputedPositions, FilePositionsAreKept)
+{
+    // Bent on purpose, with a hydrogen the file writes itself.
+    const std::string block = "propargyl alcohol\n     test          2D\n\n"
+                              "  5  4  0  0  0  0  0  0  0  0999 V2000\n"
+                              "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                              "    1.2500    0.2500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                              "    2.5000    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                              "    3.7500    0.5000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                              "   -1.0000   -0.1250    0.0000 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                              "  1  2  3  0\n  2  3  1  0\n  3  4  1  0\n  1  5  1  0\nM  END\n";
+    const XY expected[] = {{0.0, 0.0}, {1.25, 0.25}, {2.5, 1.0}, {3.75, 0.5}, {-1.0, -0.125}};
+    auto c = Compound::fromMolBlock(block);
+    ASSERT_EQ(c->nAtom(), 8u);
+    for (unsigned i = 0; i < 5; ++i) {
+        XY p = xy(c->getAtomByIndex(i));
+        EXPECT_EQ(p.x, expected[i].x) << "atom " << i;
+        EXPECT_EQ(p.y, expected[i].y) << "atom " << i;
+    }
+    for (unsigned i = 5; i < c->nAtom(); ++i) {
+        XY p = xy(c->getAtomByIndex(i));
+        EXPECT_TRUE(p.x != 0.0 || p.y != 0.0) << "hydrogen " << i;
+    }
+}
