@@ -1,6 +1,7 @@
 #include "ScrollBarController.h"
 
 #include "ActionVocabulary.h"
+#include "IndexSlider.h"
 #include "Adapters/BoolSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"
 #include "Adapters/Message.h"
@@ -36,17 +37,7 @@ bool ScrollBarController::intercept(MessageBase& message)
 {
     if (message.channel < IndexChannel::CURRENT)
         return Controller::intercept(message);
-    const int value = static_cast<Message<int>&>(message).value;
-    const bool blocked = blockSignals(true);
-    switch (message.channel) {
-    case IndexChannel::CURRENT: setValue(value); break;
-    case IndexChannel::MINIMUM: setMinimum(value); break;
-    case IndexChannel::MAXIMUM: setMaximum(value); break;
-    case IndexChannel::SINGLE_STEP: setSingleStep(value); break;
-    case IndexChannel::PAGE_STEP: setPageStep(value); break;
-    default: break;
-    }
-    blockSignals(blocked);
+    IndexSlider::apply(*this, message.channel, static_cast<Message<int>&>(message).value);
     updateVisibility();
     return true;
 }
@@ -55,19 +46,6 @@ void ScrollBarController::actionsChanged()
 {
     if (Controller::actions().empty())
         return;
-    int values[5] = {0, 0, 0, 0, 0};
-    for (int i = 0; i < 5; ++i) {
-        Message<int&> request(values[i], IndexChannel::CURRENT + i);
-        messageSender().dispatch(request);
-    }
-    const bool blocked = blockSignals(true);
-    setValue(values[0]);
-    setMinimum(values[1]);
-    setMaximum(values[2]);
-    setSingleStep(values[3]);
-    setPageStep(values[4]);
-    // The range may have clamped the value set before it.
-    setValue(values[0]);
-    blockSignals(blocked);
+    IndexSlider::refresh(*this, messageSender());
     updateVisibility();
 }

@@ -1,0 +1,46 @@
+#include "IndexSlider.h"
+
+#include <QAbstractSlider>
+
+#include "ActionVocabulary.h"
+#include "Adapters/Message.h"
+#include "Adapters/MessageSender.h"
+
+namespace IndexSlider {
+
+namespace {
+void set(QAbstractSlider& slider, int channel, int value)
+{
+    switch (channel) {
+    case IndexChannel::CURRENT: slider.setValue(value); break;
+    case IndexChannel::MINIMUM: slider.setMinimum(value); break;
+    case IndexChannel::MAXIMUM: slider.setMaximum(value); break;
+    case IndexChannel::SINGLE_STEP: slider.setSingleStep(value); break;
+    case IndexChannel::PAGE_STEP: slider.setPageStep(value); break;
+    default: break;
+    }
+}
+} // namespace
+
+void apply(QAbstractSlider& slider, int channel, int value)
+{
+    const bool blocked = slider.blockSignals(true);
+    set(slider, channel, value);
+    slider.blockSignals(blocked);
+}
+
+void refresh(QAbstractSlider& slider, MessageSender& sender)
+{
+    int values[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        Message<int&> request(values[i], IndexChannel::CURRENT + i);
+        sender.dispatch(request);
+    }
+    const bool blocked = slider.blockSignals(true);
+    for (int i = 0; i < 5; ++i)
+        set(slider, IndexChannel::CURRENT + i, values[i]);
+    set(slider, IndexChannel::CURRENT, values[0]);
+    slider.blockSignals(blocked);
+}
+
+} // namespace IndexSlider
