@@ -1,5 +1,6 @@
 #include "Core.h"
 #include <dlfcn.h>
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include "NexaBase/Command.h"
@@ -39,13 +40,11 @@ int Core::startup(int argc, char** argv, std::ostream* outStream, std::ostream* 
   mErr = errStream;
   System::instance().setArguments(argc, argv);
   mWordText = (argc > 1 && argv && argv[1]) ? argv[1] : "help";
-  mArguments.clear();
   mRawArguments.clear();
   mFailures.clear();
   mModules.clear();
   for (int i = 1; i < argc && argv && argv[i]; ++i) {
     mRawArguments.push_back(argv[i]);
-    if (i > 1) mArguments.push_back(argv[i]);
   }
   if (mRawArguments.empty()) mRawArguments.push_back(mWordText);
   if (mWordText == "help" || mWordText == "--help" || mWordText == "-h") {
@@ -59,7 +58,9 @@ int Core::startup(int argc, char** argv, std::ostream* outStream, std::ostream* 
           << "\". Run \"talvo help\" for the list of commands." << std::endl;
     return 2;
   }
-  mCommand = std::make_unique<Command>(mWordText, mArguments, mOut, mErr);
+  // The command's arguments are those after its word.
+  mCommand = std::make_unique<Command>(
+      mWordText, std::vector<std::string>(mRawArguments.begin() + 1, mRawArguments.end()), mOut, mErr);
   return 0;
 }
 
@@ -77,14 +78,8 @@ void Core::loadModules(bool windowless) {
   }
   // The framework's init must come first: other modules add their pages
   // to its window.
-  for (std::size_t i = 0; i < mModules.size(); ++i) {
-    if (mModules[i].name == "zof" && i != 0) {
-      LoadedModule zof = mModules[i];
-      mModules.erase(mModules.begin() + static_cast<long>(i));
-      mModules.insert(mModules.begin(), zof);
-      break;
-    }
-  }
+  std::stable_partition(mModules.begin(), mModules.end(),
+                        [](const LoadedModule& m) { return m.name == "zof"; });
 }
 
 LoadedModule* Core::find(const std::string& name) {

@@ -32,7 +32,7 @@ private:
 
   Word mWord = Word::Help;
   std::string mWordText;
-  std::vector<std::string> mArguments;
+  // The arguments from the command word on.
   std::vector<std::string> mRawArguments;
   std::ostream* mOut = nullptr;
   std::ostream* mErr = nullptr;

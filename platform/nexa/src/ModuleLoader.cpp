@@ -40,7 +40,8 @@ std::vector<std::string> ModuleLoader::modulePaths() {
 }
 
 std::string ModuleLoader::moduleName(const std::string& path) {
-  std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+  const std::string::size_type slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (name.compare(0, 3, "lib") == 0) name = name.substr(3);
   std::string::size_type dot = name.find('.');
   if (dot != std::string::npos) name = name.substr(0, dot);

@@ -3,12 +3,8 @@
 #include <NexaBase/Any.h>
 #include <NexaBase/OutOfBoundException.h>
 #include <NexaBase/StringUtils.h>
+#include <NexaBase/System.h>
 #include <NexaBase/WrongTypeException.h>
-
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace NexaBase {
 
@@ -16,12 +12,7 @@ std::string const Any::SEPARATOR = ";";
 
 std::string WrongTypeException::demangle(std::type_info const& type)
 {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    if (status == 0 && name)
-        return name.get();
-    return type.name();
+    return System::demangle(type);
 }
 
 OutOfBoundException::OutOfBoundException(long size, long index, std::string const& text)
