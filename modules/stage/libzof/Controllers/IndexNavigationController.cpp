@@ -1,6 +1,7 @@
 #include "IndexNavigationController.h"
 
 #include "ActionVocabulary.h"
+#include "IndexSpinBox.h"
 #include "Adapters/BoolSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"
 #include "Adapters/Message.h"
@@ -159,34 +160,12 @@ void IndexNavigationController::initStatus()
 
 void IndexNavigationController::updateStatus()
 {
-    const bool blocked = mSpinBox->blockSignals(true);
-    if (mMaximum < 1) {
-        mSpinBox->setEnabled(false);
-        for (QPushButton* b : {mFirst, mPageBackwards, mLineBackwards, mOneBackwards, mOneForwards, mLineForwards,
-                               mPageForwards, mLast})
-            b->setEnabled(false);
-        if (mCount != 0) {
-            mSpinBox->setMaximum(mCount);
-            mSpinBox->setValue(mCount);
-        } else {
-            mSpinBox->setMinimum(0);
-            mSpinBox->setValue(0);
-        }
-        mSpinBox->setSuffix(QString(" / %1").arg(mCount));
-    } else {
-        mSpinBox->setEnabled(true);
-        const bool forwards = mCurrent < mMaximum;
-        const bool backwards = mCurrent != 0;
-        for (QPushButton* b : {mOneForwards, mLineForwards, mPageForwards, mLast})
-            b->setEnabled(forwards);
-        for (QPushButton* b : {mOneBackwards, mLineBackwards, mPageBackwards, mFirst})
-            b->setEnabled(backwards);
-        mSpinBox->setValue(mCurrent + 1);
-        mSpinBox->setMinimum(mMinimum + 1);
-        mSpinBox->setMaximum(mMaximum + 1);
-        // The range may have clamped the value set before it.
-        mSpinBox->setValue(mCurrent + 1);
-        mSpinBox->setSuffix(QString(" / %1").arg(mCount));
-    }
-    mSpinBox->blockSignals(blocked);
+    IndexSpinBox::show(*mSpinBox, mCurrent, mMinimum, mMaximum, mCount);
+    const bool ranged = mMaximum >= 1;
+    const bool forwards = ranged && mCurrent < mMaximum;
+    const bool backwards = ranged && mCurrent != 0;
+    for (QPushButton* b : {mOneForwards, mLineForwards, mPageForwards, mLast})
+        b->setEnabled(forwards);
+    for (QPushButton* b : {mOneBackwards, mLineBackwards, mPageBackwards, mFirst})
+        b->setEnabled(backwards);
 }

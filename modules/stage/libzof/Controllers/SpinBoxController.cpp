@@ -1,6 +1,7 @@
 #include "SpinBoxController.h"
 
 #include "ActionVocabulary.h"
+#include "IndexSpinBox.h"
 #include "Adapters/BoolSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"
 #include "Adapters/Message.h"
@@ -62,25 +63,5 @@ void SpinBoxController::initStatus()
 
 void SpinBoxController::updateStatus()
 {
-    const bool blocked = blockSignals(true);
-    if (mMaximum < 1) {
-        setEnabled(false);
-        if (mCount != 0) {
-            setMaximum(mCount);
-            setValue(mCount);
-        } else {
-            setMinimum(0);
-            setValue(0);
-        }
-        setSuffix(QString(" / %1").arg(mCount));
-    } else {
-        setEnabled(true);
-        setValue(mCurrent + 1);
-        setMinimum(mMinimum + 1);
-        setMaximum(mMaximum + 1);
-        // The range may have clamped the value set before it.
-        setValue(mCurrent + 1);
-        setSuffix(QString(" / %1").arg(mCount));
-    }
-    blockSignals(blocked);
+    IndexSpinBox::show(*this, mCurrent, mMinimum, mMaximum, mCount);
 }
