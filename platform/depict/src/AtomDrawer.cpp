@@ -23,7 +23,6 @@ void AtomDrawer::draw(CompoundLayerData& layer)
 {
     if (!layer.compound || !layer.painter) return;
     AtomLayerData atomLayer(layer);
-    atomLayer.fontSource = [](AtomLayerData& l) { return l.atomFont; };
     FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(slots_.attribute(0).get());
     std::vector<SharedComponent> const& children = slots_.entries(0);
     for (unsigned i = 0; i < layer.atomCount(); ++i) {

@@ -100,7 +100,6 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
     // Labels first: the drawers of list 0 (bonds, highlighters) need to
     // know how much room each label takes.
     AtomLayerData fontLayer(layer);
-    fontLayer.fontSource = [](AtomLayerData& l) { return l.atomFont; };
     FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(slots_.attribute(0).get());
     for (unsigned i = 0; i < layer.atomCount(); ++i) {
         if (!layer.atomShown(i)) continue;

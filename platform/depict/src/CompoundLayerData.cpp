@@ -9,14 +9,9 @@ CompoundLayerData::CompoundLayerData() : painter(nullptr), compound(nullptr), sc
     setTransform(1.0, QPointF());
 }
 
-CompoundLayerData::CompoundLayerData(CompoundLayerData const& other)
-    : BaseLayerData(other), painter(other.painter), cell(other.cell), area(other.area),
-      compound(other.compound), size(other.size), flag(other.flag), neighbours(other.neighbours),
-      hydrogenVisible(other.hydrogenVisible), labels(other.labels), atomFont(other.atomFont),
-      forward_(other.forward_), inverse_(other.inverse_), scale_(other.scale_)
-{
-    point();
-}
+// The base's matrix pointers must point at this object's own matrices, so
+// the copy goes through the assignment, which re-points them.
+CompoundLayerData::CompoundLayerData(CompoundLayerData const& other) : CompoundLayerData() { *this = other; }
 
 CompoundLayerData& CompoundLayerData::operator=(CompoundLayerData const& other)
 {

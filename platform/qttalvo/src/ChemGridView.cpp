@@ -26,6 +26,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -286,6 +287,15 @@ namespace {
 
 QRect overlayRect(QRect const& cell, int i) { return QRect(cell.left() + 4 + i * 20, cell.top() + 4, 16, 16); }
 
+// A primitive that draws no structure, only a note (and the record's name).
+Graphics::SharedPrimitive notePrimitive(std::string const& text, std::string const& name = std::string())
+{
+    boost::shared_ptr<Graphics::CompoundPrimitive> note = boost::make_shared<Graphics::CompoundPrimitive>();
+    note->text = text;
+    note->name = name;
+    return note;
+}
+
 void drawNote(QPainter& painter, QRect const& cell, QString const& text, QColor const& color)
 {
     QFont font;
@@ -311,6 +321,7 @@ void ChemGridView::paintEvent(QPaintEvent*)
     int const last = std::min(d->size, first + rowsShown * d->columns);
     QFont numberFont;
     numberFont.setPixelSize(10);
+    auto* root = dynamic_cast<Graphics::LayerComponent<Graphics::CompoundLayerData>*>(d->drawer.get());
 
     for (int position = first; position < last; ++position) {
         QRect const cell = cellRect(position);
@@ -326,27 +337,17 @@ void ChemGridView::paintEvent(QPaintEvent*)
             if (known && !primitive) {
                 Talvo::Source::Ref const ref = source.getRefByURId(id);
                 if (!ref.valid()) {
-                    boost::shared_ptr<Graphics::CompoundPrimitive> none = boost::make_shared<Graphics::CompoundPrimitive>();
-                    none->text = "No structure in this record";
-                    none->name = source.getNameByURId(id);
-                    primitive = none;
+                    primitive = notePrimitive("No structure in this record", source.getNameByURId(id));
                 } else if (!d->generator || !d->generator->accepts(ref.type())) {
-                    boost::shared_ptr<Graphics::CompoundPrimitive> none = boost::make_shared<Graphics::CompoundPrimitive>();
-                    none->text = "Not a record this view can draw";
-                    primitive = none;
+                    primitive = notePrimitive("Not a record this view can draw");
                 } else {
                     ++d->generated;
                     try {
                         primitive = d->generator->generate(ref.object());
                     } catch (std::exception const& e) {
-                        boost::shared_ptr<Graphics::CompoundPrimitive> failed = boost::make_shared<Graphics::CompoundPrimitive>();
-                        failed->text = e.what();
-                        failed->name = source.getNameByURId(id);
-                        primitive = failed;
+                        primitive = notePrimitive(e.what(), source.getNameByURId(id));
                     } catch (...) {
-                        boost::shared_ptr<Graphics::CompoundPrimitive> failed = boost::make_shared<Graphics::CompoundPrimitive>();
-                        failed->text = "The structure could not be prepared for drawing";
-                        primitive = failed;
+                        primitive = notePrimitive("The structure could not be prepared for drawing");
                     }
                     if (!primitive) primitive = boost::make_shared<Graphics::CompoundPrimitive>();
                 }
@@ -358,7 +359,6 @@ void ChemGridView::paintEvent(QPaintEvent*)
                                   source.getDataByURId(id, d->selectedKey).toBool();
             Graphics::CompoundPrimitive* compound = dynamic_cast<Graphics::CompoundPrimitive*>(primitive.get());
             if (compound) compound->index = base;
-            auto* root = dynamic_cast<Graphics::LayerComponent<Graphics::CompoundLayerData>*>(d->drawer.get());
             if (compound && root) {
                 Graphics::CompoundLayerData layer;
                 layer.painter = &painter;
