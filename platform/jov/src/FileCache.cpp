@@ -25,8 +25,10 @@ boost::shared_ptr<const CompiledFile> FileCache::get(const std::string& path, st
             *error = "The file cannot be opened: " + std::string(std::strerror(errno)) + ".";
         return boost::shared_ptr<const CompiledFile>();
     }
+    // The status change time moves with every write and also with a change
+    // of permissions, which may turn an unreadable file into a readable one.
     const std::int64_t modified =
-        std::int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     const std::int64_t size = info.st_size;
 
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -35,21 +37,26 @@ boost::shared_ptr<const CompiledFile> FileCache::get(const std::string& path, st
             continue;
         if (it->modified == modified && it->size == size) {
             m_entries.splice(m_entries.begin(), m_entries, it);
+            if (!it->file && error)
+                *error = it->error;
             return it->file;
         }
         m_entries.erase(it);
         break;
     }
+    // A file that cannot be read is remembered as well, so that matching
+    // many structures against it does not read and parse it for each one.
     boost::shared_ptr<const Document> document = Reader::readFile(path);
+    boost::shared_ptr<const CompiledFile> file;
     if (!document->getError().empty()) {
         if (error)
             *error = document->getError();
-        return boost::shared_ptr<const CompiledFile>();
+    } else {
+        file.reset(new CompiledFile(document));
+        if (readNow)
+            *readNow = true;
     }
-    boost::shared_ptr<const CompiledFile> file(new CompiledFile(document));
-    if (readNow)
-        *readNow = true;
-    m_entries.push_front(Entry{path, modified, size, file});
+    m_entries.push_front(Entry{path, modified, size, file, document->getError()});
     if (m_entries.size() > CAPACITY)
         m_entries.pop_back();
     return file;

@@ -212,3 +212,26 @@ TEST(FileCache, ReadsAFileOnceAndAgainWhenItChanges)
     EXPECT_FALSE(cache.get(fixture("bad/no_subgraphs.xml"), &error));
     EXPECT_NE(error.find("no subgraph"), std::string::npos);
 }
+
+TEST(FileCache, RemembersAFileThatFailedUntilItChanges)
+{
+    const std::string path = std::string(TALVO_BUILD_DIR) + "/jov_cache_bad_test.xml";
+    std::ofstream(path) << "<csrml><subgraph";
+    FileCache& cache = FileCache::instance();
+    std::string error;
+    bool readNow = true;
+    EXPECT_FALSE(cache.get(path, &error, &readNow));
+    EXPECT_FALSE(readNow);
+    EXPECT_NE(error.find("not well-formed"), std::string::npos);
+    std::string again;
+    EXPECT_FALSE(cache.get(path, &again, &readNow));
+    EXPECT_EQ(again, error);
+
+    std::ofstream(path) << "<csrml><subgraph id=\"a\" nick=\"mended\"><structure>"
+                           "<atom id=\"1\" element=\"N\"/></structure></subgraph></csrml>";
+    const auto mended = cache.get(path, nullptr, &readNow);
+    ASSERT_TRUE(mended);
+    EXPECT_TRUE(readNow);
+    EXPECT_EQ(mended->document()->getSubgraphs()[0].getNick(), "mended");
+    std::remove(path.c_str());
+}

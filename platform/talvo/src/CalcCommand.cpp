@@ -13,6 +13,8 @@
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <exception>
 #include <fstream>
@@ -105,7 +107,9 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (!setParameters(description, assignments, err)) return USAGE_ERROR;
   const Talvo::PropertyKey key = manager.getCalculablePropertyKey(property, description);
 
-  if (!std::ifstream(file).good()) {
+  // A directory opens as a stream too; only a readable regular file will do.
+  struct stat info;
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !std::ifstream(file).good()) {
     err << "talvo calc: cannot open the file \"" << file << "\".\n";
     return UNREADABLE_FILE;
   }

@@ -51,6 +51,9 @@ struct PropertyManager::Impl {
     std::map<std::string, CalculatorCreator*> creators;
     std::vector<std::unique_ptr<CalculatorCreator> > ownedCreators;
     std::unordered_map<std::string, std::unique_ptr<Calculator> > calculators;
+    // The calculator of each key that has been computed, so that asking for
+    // a property again does not rebuild the identity text of its key.
+    std::unordered_map<PropertyDescription const*, Calculator*> byKey;
 
     PropertyKey intern(std::string const& name, std::string const& calculator, std::string const& version,
                        PropertyDescription::Parameters parameters)
@@ -146,6 +149,7 @@ void PropertyManager::registerCalculatorCreator(CalculatorCreator* creator, std:
     d->ownedCreators.emplace_back(creator);
     d->creators[name] = creator;
     // Calculators of the old creator are not used for new requests.
+    d->byKey.clear();
     for (auto it = d->calculators.begin(); it != d->calculators.end();) {
         if (it->second && it->second->info().name() == name)
             it = d->calculators.erase(it);
@@ -165,6 +169,16 @@ void PropertyManager::calculate(ChemObj const& object, PropertyKey const& key)
     if (!key.isValid())
         throw NexaBase::RuntimeException("Property requested with an invalid key");
     PropertyDescription const& desc = key.description();
+    {
+        std::unique_lock<std::mutex> lock(d->mutex);
+        auto known = d->byKey.find(&desc);
+        if (known != d->byKey.end()) {
+            Calculator* calculator = known->second;
+            lock.unlock();
+            calculator->_calculate(object, key);
+            return;
+        }
+    }
     std::string const& calc = desc.calculatorName();
     std::string const id = identity(calc, desc.version(), desc.parameters());
 
@@ -173,9 +187,10 @@ void PropertyManager::calculate(ChemObj const& object, PropertyKey const& key)
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         auto it = d->calculators.find(id);
-        if (it != d->calculators.end())
+        if (it != d->calculators.end()) {
             calculator = it->second.get();
-        else {
+            d->byKey[&desc] = calculator;
+        } else {
             auto c = d->creators.find(calc);
             if (c != d->creators.end())
                 creator = c->second;
@@ -207,6 +222,7 @@ void PropertyManager::calculate(ChemObj const& object, PropertyKey const& key)
         if (!slot)
             slot = std::move(made);
         calculator = slot.get();
+        d->byKey[&desc] = calculator;
     }
     calculator->_calculate(object, key);
 }

@@ -13,15 +13,16 @@ namespace CSRML {
 
 // Read and compiled CSRML files by path, so that matching many structures
 // against one file reads and compiles it once. An entry is read again when
-// the file's modification time or size changed. Safe to use from several
+// the file's status change time or size changed. Safe to use from several
 // threads.
 class FileCache {
 public:
     static FileCache& instance();
 
     // The compiled file, or null when it cannot be read or holds no
-    // subgraph; error then tells why. readNow tells whether this call read
-    // the file (so that its warnings are reported once).
+    // subgraph; error then tells why. A file that failed is not read again
+    // until it changes. readNow tells whether this call read the file (so
+    // that its warnings are reported once).
     boost::shared_ptr<const CompiledFile> get(const std::string& path,
         std::string* error = nullptr, bool* readNow = nullptr);
 
@@ -35,7 +36,8 @@ private:
         std::string path;
         std::int64_t modified;
         std::int64_t size;
-        boost::shared_ptr<const CompiledFile> file;
+        boost::shared_ptr<const CompiledFile> file;  // null when the file failed
+        std::string error;
     };
 
     std::mutex m_mutex;
