@@ -31,19 +31,19 @@ public:
   // programDir relative to the root ("bin" or "" for a program outside bin).
   Layout(const std::string& programName, const std::string& fake, const std::string& programDir = "bin") {
     char tmpl[] = "/tmp/talvo-launcher-XXXXXX";
-    root_ = mkdtemp(tmpl);
-    fs::create_directories(root_ / "lib");
-    program_ = programDir.empty() ? root_ / programName : root_ / programDir / programName;
-    fs::create_directories(program_.parent_path());
-    fs::copy_file(TALVO_PROGRAM, program_);
+    mRoot = mkdtemp(tmpl);
+    fs::create_directories(mRoot / "lib");
+    mProgram = programDir.empty() ? mRoot / programName : mRoot / programDir / programName;
+    fs::create_directories(mProgram.parent_path());
+    fs::copy_file(TALVO_PROGRAM, mProgram);
     if (!fake.empty())
-      fs::copy_file(std::string(FAKE_DIR) + "/libfake_core_" + fake + ".so", root_ / "lib/libnexa.so");
+      fs::copy_file(std::string(FAKE_DIR) + "/libfake_core_" + fake + ".so", mRoot / "lib/libnexa.so");
   }
-  ~Layout() { fs::remove_all(root_); }
+  ~Layout() { fs::remove_all(mRoot); }
 
   Result run(const std::string& args, const std::string& env = "") {
-    const fs::path out = root_ / "out.txt", err = root_ / "err.txt";
-    std::string cmd = "env " + env + " '" + program_.string() + "' " + args + " >'" + out.string() +
+    const fs::path out = mRoot / "out.txt", err = mRoot / "err.txt";
+    std::string cmd = "env " + env + " '" + mProgram.string() + "' " + args + " >'" + out.string() +
                       "' 2>'" + err.string() + "'";
     int status = std::system(cmd.c_str());
     Result r;
@@ -52,11 +52,11 @@ public:
     r.err = slurp(err);
     return r;
   }
-  const fs::path& root() const { return root_; }
+  const fs::path& root() const { return mRoot; }
 
 private:
-  fs::path root_;
-  fs::path program_;
+  fs::path mRoot;
+  fs::path mProgram;
 };
 
 const std::string kPrefix = "A critical error occurred while starting TALVO: ";

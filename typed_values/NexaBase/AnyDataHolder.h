@@ -56,27 +56,27 @@ struct HasEquality<T, std::void_t<decltype(std::declval<T const&>() == std::decl
 // A value holding one heap-allocated T that it owns alone.
 template <class T> class AnyDataHolder : public Any {
 public:
-    AnyDataHolder() : value_(new T()) {}
-    explicit AnyDataHolder(T const& value) : value_(new T(value)) {}
-    AnyDataHolder(AnyDataHolder const& other) : Any(other), value_(new T(*other.value_)) {}
+    AnyDataHolder() : mValue(new T()) {}
+    explicit AnyDataHolder(T const& value) : mValue(new T(value)) {}
+    AnyDataHolder(AnyDataHolder const& other) : Any(other), mValue(new T(*other.mValue)) {}
     AnyDataHolder& operator=(AnyDataHolder const& other)
     {
         if (this != &other)
-            *value_ = *other.value_;
+            *mValue = *other.mValue;
         return *this;
     }
-    ~AnyDataHolder() override { delete value_; }
+    ~AnyDataHolder() override { delete mValue; }
 
-    T& value() { return *value_; }
-    T const& value() const { return *value_; }
-    void setValue(T const& value) { *value_ = value; }
+    T& value() { return *mValue; }
+    T const& value() const { return *mValue; }
+    void setValue(T const& value) { *mValue = value; }
 
     void copy(Any const& other) override
     {
         if (&other == this)
             return;
         T converted = convert(other);
-        *value_ = std::move(converted);
+        *mValue = std::move(converted);
     }
 
     bool isCompatible(Any const& other) const override
@@ -106,9 +106,9 @@ public:
             return false;
         if constexpr (std::is_same_v<T, double>) {
             // A NaN on either side makes the comparison false.
-            return std::fabs(*value_ - *holder->value_) <= DFLT_EPS;
+            return std::fabs(*mValue - *holder->mValue) <= DFLT_EPS;
         } else if constexpr (detail::HasEquality<T>::value) {
-            return static_cast<bool>(*value_ == *holder->value_);
+            return static_cast<bool>(*mValue == *holder->mValue);
         } else {
             return holder == this;
         }
@@ -127,14 +127,14 @@ protected:
                 auto const* holder = dynamic_cast<AnyDataHolder<T> const*>(&other);
                 if (holder == nullptr)
                     throw WrongTypeException(typeid(other), "");
-                return *holder->value_;
+                return *holder->mValue;
             }
         } catch (...) {
             throw WrongTypeException(getTypeString(), typeid(other), "Unable to copy");
         }
     }
 
-    T* value_;
+    T* mValue;
 };
 
 } // namespace NexaBase

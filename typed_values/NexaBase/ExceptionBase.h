@@ -10,12 +10,12 @@ namespace NexaBase {
 // Root of every exception of the libraries: carries one message text.
 class ExceptionBase : public std::exception {
 public:
-    explicit ExceptionBase(std::string message) : message_(std::move(message)) {}
+    explicit ExceptionBase(std::string message) : mMessage(std::move(message)) {}
     ~ExceptionBase() override {}
-    const char* what() const noexcept override { return message_.c_str(); }
+    const char* what() const noexcept override { return mMessage.c_str(); }
 
 private:
-    std::string message_;
+    std::string mMessage;
 };
 
 } // namespace NexaBase

@@ -12,12 +12,12 @@ public:
     OutOfBoundException(long size, long index, std::string const& text);
     ~OutOfBoundException() override {}
 
-    long size() const { return size_; }
-    long index() const { return index_; }
+    long size() const { return mSize; }
+    long index() const { return mIndex; }
 
 private:
-    long size_;
-    long index_;
+    long mSize;
+    long mIndex;
 };
 
 } // namespace NexaBase

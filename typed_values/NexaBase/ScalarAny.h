@@ -72,13 +72,13 @@ public:
     bool isCompatible(Any const& other) const override { return Base::isCompatible(other); }
     bool isCompatibleType(Any const& other) const override { return Base::isCompatibleType(other); }
     Any* create() const override { return new ScalarAny<T>(); }
-    Any* clone() const override { return new ScalarAny<T>(*this->value_); }
+    Any* clone() const override { return new ScalarAny<T>(*this->mValue); }
     std::string getTypeString() const override { return detail::ScalarTypeString<T>::get(); }
     void replace(ReplacerMapBase const&) override {}
 
     std::string toString(std::string const& separator) const override
     {
-        [[maybe_unused]] T const& v = *this->value_;
+        [[maybe_unused]] T const& v = *this->mValue;
         if constexpr (std::is_same_v<T, std::string>) {
             (void)separator;
             return v;
@@ -110,14 +110,14 @@ public:
     void fromString(std::string const& text, std::string const&) override
     {
         if constexpr (std::is_same_v<T, std::string>) {
-            *this->value_ = text;
+            *this->mValue = text;
         } else if constexpr (std::is_same_v<T, bool>) {
             std::string word = text;
             trim(word);
             if (word == "+" || word == "true" || word == "1")
-                *this->value_ = true;
+                *this->mValue = true;
             else if (word == "-" || word == "false" || word == "0")
-                *this->value_ = false;
+                *this->mValue = false;
             else
                 throw WrongTypeException(typeid(bool), "Could not convert '" + text + "' to bool");
         } else if constexpr (std::is_same_v<T, unsigned long long>) {
@@ -140,7 +140,7 @@ public:
                                                  + std::string(1, c) + " is not a hex char");
                 bits = (bits << 4) | digit;
             }
-            *this->value_ = bits;
+            *this->mValue = bits;
         } else if constexpr (detail::IsReadable<T>::value) {
             // Read into a temporary so that a failed read leaves the value as it was.
             std::istringstream in(std::string(text.c_str()));
@@ -149,7 +149,7 @@ public:
             if (in.fail())
                 throw WrongTypeException(typeid(T), "Could not fill a " + getTypeString()
                                                         + " from string '" + text + "'");
-            *this->value_ = read;
+            *this->mValue = read;
         } else {
             (void)text;
             throw WrongTypeException(typeid(ScalarAny<T>*), "");
@@ -175,11 +175,11 @@ public:
     void setInt(int i) override
     {
         if constexpr (std::is_same_v<T, bool>)
-            *this->value_ = (i != 0);
+            *this->mValue = (i != 0);
         else if constexpr (std::is_same_v<T, double>)
-            *this->value_ = double(i);
+            *this->mValue = double(i);
         else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, long>)
-            *this->value_ = i;
+            *this->mValue = i;
         else
             throw WrongTypeException(typeid(ScalarAny<T>*), "");
     }
@@ -187,14 +187,14 @@ public:
     void setFloat(float f) override
     {
         if constexpr (std::is_same_v<T, double>)
-            *this->value_ = double(f);
+            *this->mValue = double(f);
         else
             throw WrongTypeException(typeid(ScalarAny<T>*), "");
     }
 
     bool toBool() const override
     {
-        [[maybe_unused]] T const& v = *this->value_;
+        [[maybe_unused]] T const& v = *this->mValue;
         if constexpr (std::is_same_v<T, std::string>)
             return detail::scalarFromText<bool>(v);
         else if constexpr (std::is_same_v<T, bool>)
@@ -207,7 +207,7 @@ public:
 
     int toInt() const override
     {
-        [[maybe_unused]] T const& v = *this->value_;
+        [[maybe_unused]] T const& v = *this->mValue;
         if constexpr (std::is_same_v<T, std::string>)
             return detail::scalarFromText<int>(v);
         else if constexpr (std::is_same_v<T, bool>)
@@ -220,7 +220,7 @@ public:
 
     long toLong() const override
     {
-        [[maybe_unused]] T const& v = *this->value_;
+        [[maybe_unused]] T const& v = *this->mValue;
         if constexpr (std::is_same_v<T, std::string>)
             return detail::scalarFromText<long>(v);
         else if constexpr (std::is_same_v<T, bool>)
@@ -233,7 +233,7 @@ public:
 
     unsigned int toUInt() const override
     {
-        [[maybe_unused]] T const& v = *this->value_;
+        [[maybe_unused]] T const& v = *this->mValue;
         if constexpr (std::is_same_v<T, bool>)
             return v ? 1u : 0u;
         else if constexpr (std::is_same_v<T, int>)
@@ -244,7 +244,7 @@ public:
 
     unsigned long toULong() const override
     {
-        [[maybe_unused]] T const& v = *this->value_;
+        [[maybe_unused]] T const& v = *this->mValue;
         if constexpr (std::is_same_v<T, bool>)
             return v ? 1ul : 0ul;
         else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, long>)
@@ -255,7 +255,7 @@ public:
 
     double toDouble() const override
     {
-        [[maybe_unused]] T const& v = *this->value_;
+        [[maybe_unused]] T const& v = *this->mValue;
         if constexpr (std::is_same_v<T, std::string>)
             return detail::scalarFromText<double>(v);
         else if constexpr (std::is_same_v<T, bool>)
@@ -268,7 +268,7 @@ public:
 
     unsigned long long toBit64() const override
     {
-        [[maybe_unused]] T const& v = *this->value_;
+        [[maybe_unused]] T const& v = *this->mValue;
         if constexpr (std::is_same_v<T, std::string>)
             return detail::scalarFromText<unsigned long long>(v);
         else if constexpr (std::is_same_v<T, unsigned long long>)

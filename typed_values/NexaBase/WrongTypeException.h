@@ -14,14 +14,14 @@ public:
     WrongTypeException(std::string const& expected, std::type_info const& type, std::string context)
         : RuntimeException(prefix(context) + "Wrong type: expected '" + expected + "' but was '"
                            + demangle(type) + "'"),
-          type_(&type) {}
+          mType(&type) {}
 
     WrongTypeException(std::type_info const& type, std::string context)
-        : RuntimeException(prefix(context) + "Wrong type: '" + demangle(type) + "'"), type_(&type) {}
+        : RuntimeException(prefix(context) + "Wrong type: '" + demangle(type) + "'"), mType(&type) {}
 
     ~WrongTypeException() override {}
 
-    std::type_info const& type() const { return *type_; }
+    std::type_info const& type() const { return *mType; }
 
     // Readable name of a type (defined in the core library).
     static std::string demangle(std::type_info const& type);
@@ -32,7 +32,7 @@ private:
         return context.empty() ? std::string() : context + ", ";
     }
 
-    std::type_info const* type_;
+    std::type_info const* mType;
 };
 
 } // namespace NexaBase

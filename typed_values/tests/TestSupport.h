@@ -29,13 +29,13 @@ inline std::string refusal(std::type_info const& pointerType)
 // A value kind that replaces none of Any's defaults, with a chosen type string.
 class PlainAny : public NexaBase::Any {
 public:
-    explicit PlainAny(std::string type = "PlainAny") : type_(std::move(type)) {}
+    explicit PlainAny(std::string type = "PlainAny") : mType(std::move(type)) {}
     void copy(Any const&) override {}
     bool isCompatible(Any const&) const override { return false; }
     bool isCompatibleType(Any const&) const override { return false; }
-    Any* create() const override { return new PlainAny(type_); }
-    Any* clone() const override { return new PlainAny(type_); }
-    std::string getTypeString() const override { return type_; }
+    Any* create() const override { return new PlainAny(mType); }
+    Any* clone() const override { return new PlainAny(mType); }
+    std::string getTypeString() const override { return mType; }
     void replace(NexaBase::ReplacerMapBase const&) override {}
     std::string toString(std::string const&) const override { return ""; }
     void fromString(std::string const&, std::string const&) override {}
@@ -43,7 +43,7 @@ public:
     bool equals(Any const&) const override { return false; }
 
 private:
-    std::string type_;
+    std::string mType;
 };
 
 } // namespace typed_test

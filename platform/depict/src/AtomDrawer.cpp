@@ -14,17 +14,17 @@ namespace Graphics {
 
 AtomDrawer::AtomDrawer()
 {
-    slots_.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData> >(),
+    mSlots.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData> >(),
                         boost::make_shared<AtomCompoundFont>());
-    slots_.addList("ATOM_DRAWERS", ComponentSlots::family<LayerComponent<AtomLayerData> >());
+    mSlots.addList("ATOM_DRAWERS", ComponentSlots::family<LayerComponent<AtomLayerData> >());
 }
 
 void AtomDrawer::draw(CompoundLayerData& layer)
 {
     if (!layer.compound || !layer.painter) return;
     AtomLayerData atomLayer(layer);
-    FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(slots_.attribute(0).get());
-    std::vector<SharedComponent> const& children = slots_.entries(0);
+    FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(mSlots.attribute(0).get());
+    std::vector<SharedComponent> const& children = mSlots.entries(0);
     for (unsigned i = 0; i < layer.atomCount(); ++i) {
         if (!layer.atomShown(i)) continue;
         atomLayer.atom = &layer.compound->atoms[i];

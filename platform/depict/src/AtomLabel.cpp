@@ -66,10 +66,10 @@ AtomLabel AtomLabel::layout(CompoundLayerData const& layer, unsigned index, QFon
     QString const symbol = ElementStyle::symbol(atom.element);
     double const symW = fm.horizontalAdvance(symbol);
     double const symLeft = p.x() - symW / 2.0;
-    label.color_ = ElementStyle::color(atom.element);
-    label.runs_.push_back(Run{symbol, font, QPointF(symLeft, baseline)});
+    label.mColor = ElementStyle::color(atom.element);
+    label.mRuns.push_back(Run{symbol, font, QPointF(symLeft, baseline)});
     double const pad = std::max(1.0, cap * 0.25);
-    label.symbolRect_ = QRectF(symLeft - pad, baseline - cap - pad, symW + 2 * pad, cap + 2 * pad);
+    label.mSymbolRect = QRectF(symLeft - pad, baseline - cap - pad, symW + 2 * pad, cap + 2 * pad);
 
     double left = symLeft;
     double right = symLeft + symW;
@@ -77,40 +77,40 @@ AtomLabel AtomLabel::layout(CompoundLayerData const& layer, unsigned index, QFon
     if (atom.isotope > 0) {
         QString const iso = QString::number(atom.isotope);
         double const iw = sm.horizontalAdvance(iso);
-        label.runs_.push_back(Run{iso, small, QPointF(left - iw, superBase)});
+        label.mRuns.push_back(Run{iso, small, QPointF(left - iw, superBase)});
         left -= iw;
     }
     if (hydrogens > 0 && hLeft) {
         double const cw = sm.horizontalAdvance(count);
         double const hw = fm.horizontalAdvance(QStringLiteral("H"));
-        if (!count.isEmpty()) label.runs_.push_back(Run{count, small, QPointF(left - cw, subBase)});
-        label.runs_.push_back(Run{QStringLiteral("H"), font, QPointF(left - cw - hw, baseline)});
+        if (!count.isEmpty()) label.mRuns.push_back(Run{count, small, QPointF(left - cw, subBase)});
+        label.mRuns.push_back(Run{QStringLiteral("H"), font, QPointF(left - cw - hw, baseline)});
         left -= cw + hw;
     }
     if (hydrogens > 0 && !hLeft) {
         double const hw = fm.horizontalAdvance(QStringLiteral("H"));
-        label.runs_.push_back(Run{QStringLiteral("H"), font, QPointF(right, baseline)});
+        label.mRuns.push_back(Run{QStringLiteral("H"), font, QPointF(right, baseline)});
         right += hw;
         if (!count.isEmpty()) {
-            label.runs_.push_back(Run{count, small, QPointF(right, subBase)});
+            label.mRuns.push_back(Run{count, small, QPointF(right, subBase)});
             right += sm.horizontalAdvance(count);
         }
     }
     QString const charge = chargeText(atom.charge);
     if (!charge.isEmpty()) {
-        label.runs_.push_back(Run{charge, small, QPointF(right, superBase)});
+        label.mRuns.push_back(Run{charge, small, QPointF(right, superBase)});
         right += sm.horizontalAdvance(charge);
     }
-    label.bounds_ = QRectF(left - pad, superBase - sm.ascent(), right - left + 2 * pad,
+    label.mBounds = QRectF(left - pad, superBase - sm.ascent(), right - left + 2 * pad,
                            (subBase + sm.descent()) - (superBase - sm.ascent()))
-                        .united(label.symbolRect_);
+                        .united(label.mSymbolRect);
     return label;
 }
 
 QString AtomLabel::text() const
 {
     // In reading order (left to right).
-    std::vector<Run> runs(runs_);
+    std::vector<Run> runs(mRuns);
     std::sort(runs.begin(), runs.end(), [](Run const& a, Run const& b) { return a.origin.x() < b.origin.x(); });
     QString t;
     for (Run const& r : runs) t += r.text;
@@ -119,10 +119,10 @@ QString AtomLabel::text() const
 
 void AtomLabel::draw(QPainter& painter) const
 {
-    if (runs_.empty()) return;
+    if (mRuns.empty()) return;
     painter.save();
-    painter.setPen(color_);
-    for (Run const& r : runs_) {
+    painter.setPen(mColor);
+    for (Run const& r : mRuns) {
         painter.setFont(r.font);
         painter.drawText(r.origin, r.text);
     }

@@ -25,11 +25,11 @@ public:
     // An empty label (nothing drawn) for unlabelled or hidden atoms.
     static AtomLabel layout(CompoundLayerData const& layer, unsigned atom, QFont const& font);
 
-    bool empty() const { return runs_.empty(); }
+    bool empty() const { return mRuns.empty(); }
     // The symbol's box, a little padded.
-    QRectF symbolRect() const { return symbolRect_; }
+    QRectF symbolRect() const { return mSymbolRect; }
     // Everything the label covers: bonds stop at its border.
-    QRectF bounds() const { return bounds_; }
+    QRectF bounds() const { return mBounds; }
     QString text() const;
     void draw(QPainter& painter) const;
 
@@ -39,10 +39,10 @@ private:
         QFont font;
         QPointF origin;  // baseline start
     };
-    std::vector<Run> runs_;
-    QColor color_;
-    QRectF symbolRect_;
-    QRectF bounds_;
+    std::vector<Run> mRuns;
+    QColor mColor;
+    QRectF mSymbolRect;
+    QRectF mBounds;
 };
 
 } // namespace Graphics

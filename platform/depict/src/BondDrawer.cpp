@@ -46,14 +46,14 @@ double cross(QPointF const& u, QPointF const& v) { return u.x() * v.y() - u.y() 
 
 BondDrawer::BondDrawer()
 {
-    slots_.addList("BOND_DRAWERS", ComponentSlots::family<LayerComponent<BondLayerData> >());
+    mSlots.addList("BOND_DRAWERS", ComponentSlots::family<LayerComponent<BondLayerData> >());
 }
 
 void BondDrawer::draw(CompoundLayerData& layer)
 {
     if (!layer.compound || !layer.painter) return;
     BondLayerData bondLayer(layer);
-    std::vector<SharedComponent> const& children = slots_.entries(0);
+    std::vector<SharedComponent> const& children = mSlots.entries(0);
     unsigned const n = layer.atomCount();
     for (BondPrimitive const& bond : layer.compound->bonds) {
         if (bond.first >= n || bond.second >= n || bond.first == bond.second) continue;

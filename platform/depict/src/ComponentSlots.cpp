@@ -8,56 +8,56 @@ void ComponentSlots::addAttribute(std::string const& name, Admits admits, Shared
 {
     Attribute a{name, admits, SharedComponent()};
     if (admitted(admits, initial)) a.value = initial;
-    attributes_.push_back(a);
+    mAttributes.push_back(a);
 }
 
 void ComponentSlots::addList(std::string const& name, Admits admits)
 {
-    lists_.push_back(List{name, admits, {}});
+    mLists.push_back(List{name, admits, {}});
 }
 
 std::string ComponentSlots::attributeNames() const
 {
     std::string names;
-    for (std::size_t i = 0; i < attributes_.size(); ++i) {
+    for (std::size_t i = 0; i < mAttributes.size(); ++i) {
         if (i) names += ",";
-        names += attributes_[i].name;
+        names += mAttributes[i].name;
     }
     return names;
 }
 
 SharedComponent ComponentSlots::attribute(unsigned index) const
 {
-    return index < attributes_.size() ? attributes_[index].value : SharedComponent();
+    return index < mAttributes.size() ? mAttributes[index].value : SharedComponent();
 }
 
 void ComponentSlots::setAttribute(unsigned index, SharedComponent component)
 {
-    if (index >= attributes_.size()) return;
-    Attribute& a = attributes_[index];
+    if (index >= mAttributes.size()) return;
+    Attribute& a = mAttributes[index];
     a.value = admitted(a.admits, component) ? component : SharedComponent();
 }
 
 bool ComponentSlots::attributeExists(unsigned index) const
 {
-    return index < attributes_.size() && attributes_[index].value.use_count() > 0;
+    return index < mAttributes.size() && mAttributes[index].value.use_count() > 0;
 }
 
 std::vector<std::string> ComponentSlots::listNames() const
 {
     std::vector<std::string> names;
-    for (List const& l : lists_) names.push_back(l.name);
+    for (List const& l : mLists) names.push_back(l.name);
     return names;
 }
 
 ComponentSlots::List* ComponentSlots::list(int index)
 {
-    return index >= 0 && std::size_t(index) < lists_.size() ? &lists_[index] : nullptr;
+    return index >= 0 && std::size_t(index) < mLists.size() ? &mLists[index] : nullptr;
 }
 
 ComponentSlots::List const* ComponentSlots::list(int index) const
 {
-    return index >= 0 && std::size_t(index) < lists_.size() ? &lists_[index] : nullptr;
+    return index >= 0 && std::size_t(index) < mLists.size() ? &mLists[index] : nullptr;
 }
 
 void ComponentSlots::add(int index, SharedComponent component)

@@ -35,15 +35,15 @@ double const kPad = 0.9;
 
 CompoundDrawer::CompoundDrawer()
 {
-    slots_.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData> >(),
+    mSlots.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData> >(),
                         boost::make_shared<AtomCompoundFont>());
-    slots_.addAttribute("HYDROGEN_VISIBLE", ComponentSlots::family<HydrogenVisible>(),
+    mSlots.addAttribute("HYDROGEN_VISIBLE", ComponentSlots::family<HydrogenVisible>(),
                         boost::make_shared<DefaultHydrogenVisible>());
-    slots_.addList("DRAWERS", ComponentSlots::family<LayerComponent<CompoundLayerData> >());
-    slots_.add(0, boost::make_shared<CompoundSelectionDrawer>());
-    slots_.add(0, boost::make_shared<BondDrawer>());
-    slots_.add(0, boost::make_shared<AtomDrawer>());
-    slots_.add(0, boost::make_shared<CompoundNameDrawer>());
+    mSlots.addList("DRAWERS", ComponentSlots::family<LayerComponent<CompoundLayerData> >());
+    mSlots.add(0, boost::make_shared<CompoundSelectionDrawer>());
+    mSlots.add(0, boost::make_shared<BondDrawer>());
+    mSlots.add(0, boost::make_shared<AtomDrawer>());
+    mSlots.add(0, boost::make_shared<CompoundNameDrawer>());
 }
 
 double CompoundDrawer::nameHeight(QRect const& cell)
@@ -92,7 +92,7 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
     if (!layer.compound || !layer.painter) return;
     layer.resetAtoms();
 
-    if (SharedComponent c = slots_.attribute(1)) {
+    if (SharedComponent c = mSlots.attribute(1)) {
         if (HydrogenVisible* rule = dynamic_cast<HydrogenVisible*>(c.get())) rule->visible(layer);
     }
     fit(layer);
@@ -100,7 +100,7 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
     // Labels first: the drawers of list 0 (bonds, highlighters) need to
     // know how much room each label takes.
     AtomLayerData fontLayer(layer);
-    FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(slots_.attribute(0).get());
+    FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(mSlots.attribute(0).get());
     for (unsigned i = 0; i < layer.atomCount(); ++i) {
         if (!layer.atomShown(i)) continue;
         layer.flag[i] |= CompoundLayerData::Visible;
@@ -113,7 +113,7 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
         layer.size[i] = std::max(label.symbolRect().width(), label.symbolRect().height());
     }
 
-    for (SharedComponent const& c : slots_.entries(0)) {
+    for (SharedComponent const& c : mSlots.entries(0)) {
         LayerComponent<CompoundLayerData>* drawer = dynamic_cast<LayerComponent<CompoundLayerData>*>(c.get());
         if (!drawer) continue;
         layer.painter->save();

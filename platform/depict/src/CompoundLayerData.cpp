@@ -4,7 +4,7 @@
 
 namespace Graphics {
 
-CompoundLayerData::CompoundLayerData() : painter(nullptr), compound(nullptr), scale_(1.0)
+CompoundLayerData::CompoundLayerData() : painter(nullptr), compound(nullptr), mScale(1.0)
 {
     setTransform(1.0, QPointF());
 }
@@ -26,9 +26,9 @@ CompoundLayerData& CompoundLayerData::operator=(CompoundLayerData const& other)
     hydrogenVisible = other.hydrogenVisible;
     labels = other.labels;
     atomFont = other.atomFont;
-    forward_ = other.forward_;
-    inverse_ = other.inverse_;
-    scale_ = other.scale_;
+    mForward = other.mForward;
+    mInverse = other.mInverse;
+    mScale = other.mScale;
     point();
     return *this;
 }
@@ -37,26 +37,26 @@ CompoundLayerData::~CompoundLayerData() {}
 
 void CompoundLayerData::point()
 {
-    forward = &forward_;
-    inverse = &inverse_;
+    forward = &mForward;
+    inverse = &mInverse;
 }
 
 void CompoundLayerData::setTransform(double scale, QPointF const& offset)
 {
     if (!(scale > 0.0)) scale = 1.0;
-    scale_ = scale;
-    forward_(0, 0) = scale;
-    forward_(0, 1) = 0.0;
-    forward_(0, 2) = offset.x();
-    forward_(1, 0) = 0.0;
-    forward_(1, 1) = -scale;
-    forward_(1, 2) = offset.y();
-    inverse_(0, 0) = 1.0 / scale;
-    inverse_(0, 1) = 0.0;
-    inverse_(0, 2) = -offset.x() / scale;
-    inverse_(1, 0) = 0.0;
-    inverse_(1, 1) = -1.0 / scale;
-    inverse_(1, 2) = offset.y() / scale;
+    mScale = scale;
+    mForward(0, 0) = scale;
+    mForward(0, 1) = 0.0;
+    mForward(0, 2) = offset.x();
+    mForward(1, 0) = 0.0;
+    mForward(1, 1) = -scale;
+    mForward(1, 2) = offset.y();
+    mInverse(0, 0) = 1.0 / scale;
+    mInverse(0, 1) = 0.0;
+    mInverse(0, 2) = -offset.x() / scale;
+    mInverse(1, 0) = 0.0;
+    mInverse(1, 1) = -1.0 / scale;
+    mInverse(1, 2) = offset.y() / scale;
     point();
 }
 

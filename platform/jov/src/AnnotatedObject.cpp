@@ -5,7 +5,7 @@ namespace CSRML {
 
 bool AnnotatedObject::hasAnnotation(const std::string& featureKey, bool negation) const
 {
-    for (const Annotation& a : m_annotations)
+    for (const Annotation& a : mAnnotations)
         if (a.getNegation() == negation && a.getAnnotationEntity()->getFeatureKey() == featureKey)
             return true;
     return false;

@@ -3,7 +3,7 @@
 namespace CSRML {
 
 Annotation::Annotation(const AnnotationEntity* entity, bool negation)
-    : m_entity(entity), m_negation(negation)
+    : mEntity(entity), mNegation(negation)
 {
 }
 

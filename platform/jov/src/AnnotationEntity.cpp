@@ -5,7 +5,7 @@
 namespace CSRML {
 
 AnnotationEntity::AnnotationEntity(std::string id, std::string featureKey)
-    : m_id(std::move(id)), m_featureKey(std::move(featureKey))
+    : mId(std::move(id)), mFeatureKey(std::move(featureKey))
 {
 }
 

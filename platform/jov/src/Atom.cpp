@@ -5,7 +5,7 @@
 namespace CSRML {
 
 Atom::Atom(std::string id, std::string element, double x, double y)
-    : m_id(std::move(id)), m_element(std::move(element)), m_x(x), m_y(y)
+    : mId(std::move(id)), mElement(std::move(element)), mX(x), mY(y)
 {
 }
 

@@ -5,7 +5,7 @@
 namespace CSRML {
 
 Bond::Bond(std::string id, std::string type, std::vector<std::string> atomRefs)
-    : m_id(std::move(id)), m_type(std::move(type)), m_atomRefs(std::move(atomRefs))
+    : mId(std::move(id)), mType(std::move(type)), mAtomRefs(std::move(atomRefs))
 {
 }
 

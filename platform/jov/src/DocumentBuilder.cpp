@@ -43,13 +43,13 @@ void forEachChild(const DOMElement& parent, F f)
 
 } // namespace
 
-DocumentBuilder::DocumentBuilder(Document& document) : m_document(document) {}
+DocumentBuilder::DocumentBuilder(Document& document) : mDocument(document) {}
 
 void DocumentBuilder::build(const DOMElement& root)
 {
     const std::string rootName = xml::localName(root);
     if (rootName != "csrml") {
-        m_document.setError("The root element is <" + rootName + ">, not <csrml>.");
+        mDocument.setError("The root element is <" + rootName + ">, not <csrml>.");
         return;
     }
     readEntities(root);
@@ -60,14 +60,14 @@ void DocumentBuilder::build(const DOMElement& root)
         else if (name != "annotationEntity")
             unknownElement(child, "<csrml>");
     });
-    if (m_document.getSubgraphs().empty()) {
-        m_document.setError("The file holds no subgraph.");
+    if (mDocument.getSubgraphs().empty()) {
+        mDocument.setError("The file holds no subgraph.");
         return;
     }
     assignUniqueIds();
-    m_document.indexSubgraphs();
-    for (const std::string& line : m_tally.lines())
-        m_document.addWarning(line);
+    mDocument.indexSubgraphs();
+    for (const std::string& line : mTally.lines())
+        mDocument.addWarning(line);
 }
 
 void DocumentBuilder::readEntities(const DOMElement& root)
@@ -79,16 +79,16 @@ void DocumentBuilder::readEntities(const DOMElement& root)
         xml::attribute(child, "id", id);
         xml::attribute(child, "featureKey", featureKey);
         if (id.empty()) {
-            m_tally.add("Annotation entities without an id, ignored",
+            mTally.add("Annotation entities without an id, ignored",
                 quoted(featureKey));
             return;
         }
-        if (m_document.findEntity(id)) {
-            m_tally.add("Repeated annotation entity ids, the first definition counts",
+        if (mDocument.findEntity(id)) {
+            mTally.add("Repeated annotation entity ids, the first definition counts",
                 quoted(id));
             return;
         }
-        m_document.addEntity(id, featureKey);
+        mDocument.addEntity(id, featureKey);
     });
 }
 
@@ -110,13 +110,13 @@ void DocumentBuilder::readSubgraph(const DOMElement& element, std::size_t positi
         const std::string problem = checkStructure(s);
         if (!problem.empty()) {
             subgraph.setProblem(problem);
-            m_tally.add("Invalid subgraphs, which never match",
+            mTally.add("Invalid subgraphs, which never match",
                 where + ": " + problem);
             break;
         }
     }
     subgraph.setXml(xml::serialize(element));
-    m_document.addSubgraph(std::move(subgraph));
+    mDocument.addSubgraph(std::move(subgraph));
 }
 
 Structure DocumentBuilder::readStructure(const DOMElement& element, const std::string& where)
@@ -129,9 +129,9 @@ Structure DocumentBuilder::readStructure(const DOMElement& element, const std::s
         if (name == "atom") {
             std::string atomId, elementText;
             if (!xml::attribute(child, "id", atomId))
-                m_tally.add("Atoms without an id, which no bond can name", where);
+                mTally.add("Atoms without an id, which no bond can name", where);
             if (!xml::attribute(child, "element", elementText))
-                m_tally.add("Atoms without an element, which match any atom", where);
+                mTally.add("Atoms without an element, which match any atom", where);
             const std::string atomWhere = "atom " + quoted(atomId) + " of " + where;
             Atom atom(atomId, elementText, readCoordinate(child, "x", atomWhere),
                 readCoordinate(child, "y", atomWhere));
@@ -166,20 +166,20 @@ void DocumentBuilder::readAnnotations(const DOMElement& element, AnnotatedObject
         negation = trimmed(negation);
         const bool negated = negation == "true" || negation == "1";
         if (!negation.empty() && !negated && negation != "false" && negation != "0")
-            m_tally.add("Negations that are neither true nor false, read as false",
+            mTally.add("Negations that are neither true nor false, read as false",
                 where);
         const AnnotationEntity* entity = nullptr;
         if (hasEntity) {
-            entity = m_document.findEntity(entityId);
+            entity = mDocument.findEntity(entityId);
             if (!entity) {
-                m_tally.add("Annotations naming an unknown annotation entity, ignored",
+                mTally.add("Annotations naming an unknown annotation entity, ignored",
                     quoted(entityId) + " in " + where);
                 return;
             }
         } else if (hasKey) {
-            entity = m_document.addEntity(std::string(), featureKey);
+            entity = mDocument.addEntity(std::string(), featureKey);
         } else {
-            m_tally.add("Annotations naming neither an entity nor a feature key, ignored",
+            mTally.add("Annotations naming neither an entity nor a feature key, ignored",
                 where);
             return;
         }
@@ -200,7 +200,7 @@ double DocumentBuilder::readCoordinate(const DOMElement& element, const char* na
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-        m_tally.add("Coordinates that are not numbers, read as 0.0",
+        mTally.add("Coordinates that are not numbers, read as 0.0",
             std::string(name) + " of " + where);
         return 0.0;
     }
@@ -237,23 +237,23 @@ std::string DocumentBuilder::checkStructure(const Structure& structure)
 
 void DocumentBuilder::assignUniqueIds()
 {
-    const std::size_t n = m_document.getSubgraphs().size();
+    const std::size_t n = mDocument.getSubgraphs().size();
     std::set<std::string> used;
     std::vector<bool> keep(n, false);
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string& id = m_document.getSubgraphs()[i].getId();
+        const std::string& id = mDocument.getSubgraphs()[i].getId();
         keep[i] = !id.empty() && used.insert(id).second;
     }
     for (std::size_t i = 0; i < n; ++i) {
         if (keep[i])
             continue;
-        Subgraph& s = m_document.subgraph(i);
+        Subgraph& s = mDocument.subgraph(i);
         const std::string base = "subgraph_" + std::to_string(i + 1);
         std::string id = base;
         for (int k = 2; used.count(id); ++k)
             id = base + "_" + std::to_string(k);
         used.insert(id);
-        m_tally.add("Subgraphs with a missing or repeated id, given a unique one",
+        mTally.add("Subgraphs with a missing or repeated id, given a unique one",
             "subgraph " + std::to_string(i + 1) +
                 (s.getId().empty() ? std::string() : " " + quoted(s.getId())) + " is now " +
                 quoted(id));
@@ -263,7 +263,7 @@ void DocumentBuilder::assignUniqueIds()
 
 void DocumentBuilder::unknownElement(const DOMElement& element, const std::string& where)
 {
-    m_tally.add("Elements unknown to CSRML, skipped",
+    mTally.add("Elements unknown to CSRML, skipped",
         "<" + xml::localName(element) + "> in " + where);
 }
 

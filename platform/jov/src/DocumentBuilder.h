@@ -30,8 +30,8 @@ private:
     void assignUniqueIds();
     void unknownElement(const xercesc::DOMElement& element, const std::string& where);
 
-    Document& m_document;
-    ProblemTally m_tally;
+    Document& mDocument;
+    ProblemTally mTally;
 };
 
 } // namespace CSRML

@@ -31,17 +31,17 @@ boost::shared_ptr<const CompiledFile> FileCache::get(const std::string& path, st
         std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     const std::int64_t size = info.st_size;
 
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+    std::lock_guard<std::mutex> lock(mMutex);
+    for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
         if (it->path != path)
             continue;
         if (it->modified == modified && it->size == size) {
-            m_entries.splice(m_entries.begin(), m_entries, it);
+            mEntries.splice(mEntries.begin(), mEntries, it);
             if (!it->file && error)
                 *error = it->error;
             return it->file;
         }
-        m_entries.erase(it);
+        mEntries.erase(it);
         break;
     }
     // A file that cannot be read is remembered as well, so that matching
@@ -56,16 +56,16 @@ boost::shared_ptr<const CompiledFile> FileCache::get(const std::string& path, st
         if (readNow)
             *readNow = true;
     }
-    m_entries.push_front(Entry{path, modified, size, file, document->getError()});
-    if (m_entries.size() > CAPACITY)
-        m_entries.pop_back();
+    mEntries.push_front(Entry{path, modified, size, file, document->getError()});
+    if (mEntries.size() > CAPACITY)
+        mEntries.pop_back();
     return file;
 }
 
 void FileCache::clear()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_entries.clear();
+    std::lock_guard<std::mutex> lock(mMutex);
+    mEntries.clear();
 }
 
 } // namespace CSRML

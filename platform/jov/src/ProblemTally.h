@@ -20,8 +20,8 @@ private:
         std::size_t count = 0;
         std::string example;
     };
-    std::vector<std::string> m_order;
-    std::map<std::string, Entry> m_entries;
+    std::vector<std::string> mOrder;
+    std::map<std::string, Entry> mEntries;
 };
 
 } // namespace CSRML

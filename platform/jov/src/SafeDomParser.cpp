@@ -22,8 +22,8 @@ SafeDomParser::SafeDomParser()
     setCreateEntityReferenceNodes(false);
     setDoXInclude(false);
     setCreateCommentNodes(false);
-    setErrorHandler(&m_handlers);
-    setEntityResolver(&m_handlers);
+    setErrorHandler(&mHandlers);
+    setEntityResolver(&mHandlers);
 }
 
 void SafeDomParser::doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const,

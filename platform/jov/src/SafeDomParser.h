@@ -25,7 +25,7 @@ public:
     SafeDomParser();
 
     // Empty when no error was reported.
-    const std::string& firstError() const { return m_handlers.firstError; }
+    const std::string& firstError() const { return mHandlers.firstError; }
 
     void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
         const XMLCh* const systemId, const bool hasIntSubset,
@@ -48,7 +48,7 @@ private:
         void remember(const xercesc::SAXParseException& e);
     };
 
-    Handlers m_handlers;
+    Handlers mHandlers;
 };
 
 } // namespace CSRML

@@ -5,18 +5,18 @@
 
 namespace CSRML {
 
-Structure::Structure(std::string id) : m_id(std::move(id)) {}
+Structure::Structure(std::string id) : mId(std::move(id)) {}
 
 const Atom* Structure::getAtom(const std::string& reference) const
 {
     const int i = atomIndex(reference);
-    return i < 0 ? nullptr : &m_atoms[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : &mAtoms[static_cast<std::size_t>(i)];
 }
 
 int Structure::atomIndex(const std::string& reference) const
 {
-    const auto it = m_atomIndex.find(reference);
-    return it == m_atomIndex.end() ? -1 : it->second;
+    const auto it = mAtomIndex.find(reference);
+    return it == mAtomIndex.end() ? -1 : it->second;
 }
 
 bool Structure::isSubstructureMatch() const
@@ -29,8 +29,8 @@ bool Structure::isSubstructureMatch() const
 
 void Structure::addAtom(const Atom& atom)
 {
-    m_atomIndex.emplace(atom.getId(), static_cast<int>(m_atoms.size()));
-    m_atoms.push_back(atom);
+    mAtomIndex.emplace(atom.getId(), static_cast<int>(mAtoms.size()));
+    mAtoms.push_back(atom);
 }
 
 } // namespace CSRML

@@ -5,7 +5,7 @@
 namespace CSRML {
 
 Subgraph::Subgraph(std::string id, std::string nick)
-    : m_id(std::move(id)), m_nick(std::move(nick))
+    : mId(std::move(id)), mNick(std::move(nick))
 {
 }
 

@@ -42,8 +42,8 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
     if (query->getNumAtoms() == 0)
         return;
     RDKit::MolOps::fastFindRings(*query);
-    m_query = std::move(query);
-    m_required.assign(required.begin(), required.end());
+    mQuery = std::move(query);
+    mRequired.assign(required.begin(), required.end());
 }
 
 SubgraphQuery::~SubgraphQuery() = default;
@@ -52,20 +52,20 @@ SubgraphQuery& SubgraphQuery::operator=(SubgraphQuery&&) noexcept = default;
 
 bool SubgraphQuery::occursIn(const RDKit::ROMol& molecule) const
 {
-    if (!m_query || m_query->getNumAtoms() > molecule.getNumAtoms())
+    if (!mQuery || mQuery->getNumAtoms() > molecule.getNumAtoms())
         return false;
     RDKit::SubstructMatchParameters params;
     params.maxMatches = 1;
     params.uniquify = false;
     params.recursionPossible = false;
-    return !RDKit::SubstructMatch(molecule, *m_query, params).empty();
+    return !RDKit::SubstructMatch(molecule, *mQuery, params).empty();
 }
 
 bool SubgraphQuery::mayOccurIn(const std::vector<unsigned>& elementCounts) const
 {
-    if (!m_query)
+    if (!mQuery)
         return false;
-    for (const auto& r : m_required)
+    for (const auto& r : mRequired)
         if (r.first >= elementCounts.size() || elementCounts[r.first] < r.second)
             return false;
     return true;
@@ -74,13 +74,13 @@ bool SubgraphQuery::mayOccurIn(const std::vector<unsigned>& elementCounts) const
 std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& molecule) const
 {
     std::vector<std::vector<unsigned>> out;
-    if (!m_query || m_query->getNumAtoms() > molecule.getNumAtoms())
+    if (!mQuery || mQuery->getNumAtoms() > molecule.getNumAtoms())
         return out;
     RDKit::SubstructMatchParameters params;
     params.maxMatches = MAX_EMBEDDINGS;
     params.uniquify = true;
     params.recursionPossible = false;
-    for (const RDKit::MatchVectType& match : RDKit::SubstructMatch(molecule, *m_query, params)) {
+    for (const RDKit::MatchVectType& match : RDKit::SubstructMatch(molecule, *mQuery, params)) {
         std::vector<unsigned> group(match.size());
         for (const auto& pair : match)
             group[static_cast<std::size_t>(pair.first)] = static_cast<unsigned>(pair.second);
@@ -89,6 +89,6 @@ std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& mo
     return out;
 }
 
-const RDKit::ROMol* SubgraphQuery::query() const { return m_query.get(); }
+const RDKit::ROMol* SubgraphQuery::query() const { return mQuery.get(); }
 
 } // namespace CSRML

@@ -40,9 +40,9 @@ std::string toUtf8(const XMLCh* text)
     return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
 }
 
-XStr::XStr(const char* text) : m_text(XMLString::transcode(text)) {}
+XStr::XStr(const char* text) : mText(XMLString::transcode(text)) {}
 
-XStr::~XStr() { XMLString::release(&m_text); }
+XStr::~XStr() { XMLString::release(&mText); }
 
 std::string localName(const DOMElement& element)
 {

@@ -23,10 +23,10 @@ public:
     ~XStr();
     XStr(const XStr&) = delete;
     XStr& operator=(const XStr&) = delete;
-    const XMLCh* get() const { return m_text; }
+    const XMLCh* get() const { return mText; }
 
 private:
-    XMLCh* m_text;
+    XMLCh* mText;
 };
 
 // The element's local name as UTF-8.

@@ -7,39 +7,39 @@ ReplacerMapBase::~ReplacerMapBase() = default;
 void ReplacerMapBase::add(std::string const& key, std::string const& replacement)
 {
     if (!key.empty())
-        map_[key] = replacement;
+        mMap[key] = replacement;
 }
 
 bool ReplacerMapBase::has(std::string const& key) const
 {
-    return map_.count(key) != 0;
+    return mMap.count(key) != 0;
 }
 
 std::string const* ReplacerMapBase::find(std::string const& key) const
 {
-    auto const it = map_.find(key);
-    return it == map_.end() ? nullptr : &it->second;
+    auto const it = mMap.find(key);
+    return it == mMap.end() ? nullptr : &it->second;
 }
 
 bool ReplacerMapBase::remove(std::string const& key)
 {
-    return map_.erase(key) != 0;
+    return mMap.erase(key) != 0;
 }
 
 std::string ReplacerMapBase::apply(std::string const& text) const
 {
-    if (map_.empty())
+    if (mMap.empty())
         return text;
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
-        std::map<std::string, std::string>::const_iterator best = map_.end();
-        for (auto it = map_.begin(); it != map_.end(); ++it) {
+        std::map<std::string, std::string>::const_iterator best = mMap.end();
+        for (auto it = mMap.begin(); it != mMap.end(); ++it) {
             if (text.compare(i, it->first.size(), it->first) == 0
-                && (best == map_.end() || it->first.size() > best->first.size()))
+                && (best == mMap.end() || it->first.size() > best->first.size()))
                 best = it;
         }
-        if (best != map_.end()) {
+        if (best != mMap.end()) {
             out += best->second;
             i += best->first.size();
         } else {

@@ -17,7 +17,7 @@ std::string WrongTypeException::demangle(std::type_info const& type)
 
 OutOfBoundException::OutOfBoundException(long size, long index, std::string const& text)
     : RuntimeException(text + " (index " + std::to_string(index) + ", size " + std::to_string(size) + ")"),
-      size_(size), index_(index)
+      mSize(size), mIndex(index)
 {
 }
 

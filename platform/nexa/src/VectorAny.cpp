@@ -20,23 +20,23 @@ std::string const& listSeparator(std::string const& separator)
 
 VectorAny::VectorAny() = default;
 
-VectorAny::VectorAny(Any const& prototype) : prototype_(prototype.create()) {}
+VectorAny::VectorAny(Any const& prototype) : mPrototype(prototype.create()) {}
 
 VectorAny::VectorAny(VectorAny const& other) : Any(other)
 {
-    if (other.prototype_)
-        prototype_.reset(other.prototype_->create());
-    elements_.reserve(other.elements_.size());
-    for (auto const& element : other.elements_)
-        elements_.emplace_back(element->clone());
+    if (other.mPrototype)
+        mPrototype.reset(other.mPrototype->create());
+    mElements.reserve(other.mElements.size());
+    for (auto const& element : other.mElements)
+        mElements.emplace_back(element->clone());
 }
 
 VectorAny& VectorAny::operator=(VectorAny const& other)
 {
     if (this != &other) {
         VectorAny copy(other);
-        prototype_.swap(copy.prototype_);
-        elements_.swap(copy.elements_);
+        mPrototype.swap(copy.mPrototype);
+        mElements.swap(copy.mElements);
     }
     return *this;
 }
@@ -46,23 +46,23 @@ VectorAny::~VectorAny() = default;
 void VectorAny::push_back(Any* element)
 {
     if (element != nullptr)
-        elements_.emplace_back(element);
+        mElements.emplace_back(element);
 }
 
 void VectorAny::append(Any const& element)
 {
-    elements_.emplace_back(element.clone());
+    mElements.emplace_back(element.clone());
 }
 
 void VectorAny::clear()
 {
-    elements_.clear();
+    mElements.clear();
 }
 
 std::unique_ptr<Any> VectorAny::makeElement() const
 {
-    if (prototype_)
-        return std::unique_ptr<Any>(prototype_->create());
+    if (mPrototype)
+        return std::unique_ptr<Any>(mPrototype->create());
     return std::make_unique<ScalarAny<std::string>>();
 }
 
@@ -79,8 +79,8 @@ VectorAny::Elements VectorAny::converted(Any const& other) const
         result.reserve(n);
         for (unsigned i = 0; i < n; ++i) {
             Any const& element = other[i];
-            if (prototype_) {
-                std::unique_ptr<Any> target(prototype_->create());
+            if (mPrototype) {
+                std::unique_ptr<Any> target(mPrototype->create());
                 target->copy(element);
                 result.push_back(std::move(target));
             } else {
@@ -98,7 +98,7 @@ void VectorAny::copy(Any const& other)
     if (&other == this)
         return;
     Elements result = converted(other);
-    elements_.swap(result);
+    mElements.swap(result);
 }
 
 bool VectorAny::isCompatible(Any const& other) const
@@ -118,7 +118,7 @@ bool VectorAny::isCompatibleType(Any const& other) const
 
 Any* VectorAny::create() const
 {
-    return prototype_ ? new VectorAny(*prototype_) : new VectorAny();
+    return mPrototype ? new VectorAny(*mPrototype) : new VectorAny();
 }
 
 Any* VectorAny::clone() const
@@ -128,7 +128,7 @@ Any* VectorAny::clone() const
 
 void VectorAny::replace(ReplacerMapBase const& replacer)
 {
-    for (auto& element : elements_)
+    for (auto& element : mElements)
         element->replace(replacer);
 }
 
@@ -136,12 +136,12 @@ std::string VectorAny::toString(std::string const& separator) const
 {
     std::string const& sep = listSeparator(separator);
     std::string text;
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
+    for (std::size_t i = 0; i < mElements.size(); ++i) {
         if (i > 0)
             text += sep;
-        text += escape(elements_[i]->toString(sep), sep);
+        text += escape(mElements[i]->toString(sep), sep);
     }
-    if (elements_.size() == 1 && text.empty())
+    if (mElements.size() == 1 && text.empty())
         text = "\\";
     return text;
 }
@@ -157,30 +157,30 @@ void VectorAny::fromString(std::string const& text, std::string const& separator
             result.push_back(std::move(element));
         }
     }
-    elements_.swap(result);
+    mElements.swap(result);
 }
 
 Any& VectorAny::operator[](unsigned index)
 {
-    if (index >= elements_.size())
-        throw OutOfBoundException(long(elements_.size()), long(index), "Index out of range.");
-    return *elements_[index];
+    if (index >= mElements.size())
+        throw OutOfBoundException(long(mElements.size()), long(index), "Index out of range.");
+    return *mElements[index];
 }
 
 Any const& VectorAny::operator[](unsigned index) const
 {
-    if (index >= elements_.size())
-        throw OutOfBoundException(long(elements_.size()), long(index), "Index out of range.");
-    return *elements_[index];
+    if (index >= mElements.size())
+        throw OutOfBoundException(long(mElements.size()), long(index), "Index out of range.");
+    return *mElements[index];
 }
 
 bool VectorAny::equals(Any const& other) const
 {
     auto const* list = dynamic_cast<VectorAny const*>(&other);
-    if (list == nullptr || list->elements_.size() != elements_.size())
+    if (list == nullptr || list->mElements.size() != mElements.size())
         return false;
-    for (std::size_t i = 0; i < elements_.size(); ++i) {
-        if (!elements_[i]->equals(*list->elements_[i]))
+    for (std::size_t i = 0; i < mElements.size(); ++i) {
+        if (!mElements[i]->equals(*list->mElements[i]))
             return false;
     }
     return true;

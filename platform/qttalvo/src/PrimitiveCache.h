@@ -12,22 +12,22 @@
 // recently used ones dropped beyond the limit.
 class PrimitiveCache {
 public:
-    explicit PrimitiveCache(int limit) : limit_(limit < 1 ? 1 : limit) {}
+    explicit PrimitiveCache(int limit) : mLimit(limit < 1 ? 1 : limit) {}
 
     // The primitive of a record, or null; a hit becomes the most recent.
     Graphics::SharedPrimitive find(Talvo::URId id);
     void insert(Talvo::URId id, Graphics::SharedPrimitive const& primitive);
     void clear();
     void setLimit(int limit);
-    int limit() const { return limit_; }
-    int size() const { return int(map_.size()); }
+    int limit() const { return mLimit; }
+    int size() const { return int(mMap.size()); }
 
 private:
     typedef std::list<std::pair<Talvo::URId, Graphics::SharedPrimitive> > Order;
     void trim();
-    int limit_;
-    Order order_;
-    std::unordered_map<Talvo::URId, Order::iterator> map_;
+    int mLimit;
+    Order mOrder;
+    std::unordered_map<Talvo::URId, Order::iterator> mMap;
 };
 
 #endif

@@ -25,13 +25,13 @@ public:
     void addAttribute(std::string const& name, Admits admits, SharedComponent initial = SharedComponent());
     void addList(std::string const& name, Admits admits);
 
-    unsigned attributeCount() const { return unsigned(attributes_.size()); }
+    unsigned attributeCount() const { return unsigned(mAttributes.size()); }
     std::string attributeNames() const;  // comma-separated
     SharedComponent attribute(unsigned index) const;
     void setAttribute(unsigned index, SharedComponent component);
     bool attributeExists(unsigned index) const;
 
-    unsigned listCount() const { return unsigned(lists_.size()); }
+    unsigned listCount() const { return unsigned(mLists.size()); }
     std::vector<std::string> listNames() const;
     void add(int list, SharedComponent component);
     void insert(int list, int position, SharedComponent component);
@@ -56,8 +56,8 @@ private:
     List* list(int index);
     List const* list(int index) const;
 
-    std::vector<Attribute> attributes_;
-    std::vector<List> lists_;
+    std::vector<Attribute> mAttributes;
+    std::vector<List> mLists;
 };
 
 } // namespace Graphics

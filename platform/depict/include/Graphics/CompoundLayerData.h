@@ -31,7 +31,7 @@ public:
     // Model to painter: a uniform scale (painter pixels per model unit, the
     // drawn bond length) with y turned downwards, then a shift.
     void setTransform(double scale, QPointF const& offset);
-    double scale() const { return scale_; }
+    double scale() const { return mScale; }
 
     // Sizes the per-atom tables for the compound primitive, every entry at
     // its start value, and fills the neighbour lists from its bonds.
@@ -56,9 +56,9 @@ public:
 
 private:
     void point();
-    AffineMatrix forward_;
-    AffineMatrix inverse_;
-    double scale_;
+    AffineMatrix mForward;
+    AffineMatrix mInverse;
+    double mScale;
 };
 
 } // namespace Graphics

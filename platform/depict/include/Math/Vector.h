@@ -16,68 +16,68 @@ struct DummyVectorAllocator {};
 template <class T, unsigned N = 0u, class A = DummyVectorAllocator>
 class Vector {
 public:
-    Vector() : data_(N, T()) {}
-    explicit Vector(std::size_t size) : data_(N ? N : size, T()) {}
-    Vector(std::initializer_list<T> values) : data_(values)
+    Vector() : mData(N, T()) {}
+    explicit Vector(std::size_t size) : mData(N ? N : size, T()) {}
+    Vector(std::initializer_list<T> values) : mData(values)
     {
-        if (N) data_.resize(N, T());
+        if (N) mData.resize(N, T());
     }
-    Vector(T x, T y) : data_(N ? N : 2u, T())
+    Vector(T x, T y) : mData(N ? N : 2u, T())
     {
-        data_[0] = x;
-        if (data_.size() > 1) data_[1] = y;
+        mData[0] = x;
+        if (mData.size() > 1) mData[1] = y;
     }
 
-    std::size_t size() const { return data_.size(); }
-    bool empty() const { return data_.empty(); }
+    std::size_t size() const { return mData.size(); }
+    bool empty() const { return mData.empty(); }
     // Only run-time vectors change their length.
     void resize(std::size_t size, T const& value = T())
     {
-        if (!N) data_.resize(size, value);
+        if (!N) mData.resize(size, value);
     }
 
-    T& operator[](std::size_t i) { return data_[i]; }
-    T const& operator[](std::size_t i) const { return data_[i]; }
+    T& operator[](std::size_t i) { return mData[i]; }
+    T const& operator[](std::size_t i) const { return mData[i]; }
     // Checked read: T() outside the vector.
-    T at(std::size_t i) const { return i < data_.size() ? data_[i] : T(); }
+    T at(std::size_t i) const { return i < mData.size() ? mData[i] : T(); }
 
-    typename std::vector<T>::iterator begin() { return data_.begin(); }
-    typename std::vector<T>::iterator end() { return data_.end(); }
-    typename std::vector<T>::const_iterator begin() const { return data_.begin(); }
-    typename std::vector<T>::const_iterator end() const { return data_.end(); }
+    typename std::vector<T>::iterator begin() { return mData.begin(); }
+    typename std::vector<T>::iterator end() { return mData.end(); }
+    typename std::vector<T>::const_iterator begin() const { return mData.begin(); }
+    typename std::vector<T>::const_iterator end() const { return mData.end(); }
 
     Vector& operator+=(Vector const& o)
     {
-        for (std::size_t i = 0; i < data_.size() && i < o.size(); ++i) data_[i] += o[i];
+        for (std::size_t i = 0; i < mData.size() && i < o.size(); ++i) mData[i] += o[i];
         return *this;
     }
     Vector& operator-=(Vector const& o)
     {
-        for (std::size_t i = 0; i < data_.size() && i < o.size(); ++i) data_[i] -= o[i];
+        for (std::size_t i = 0; i < mData.size() && i < o.size(); ++i) mData[i] -= o[i];
         return *this;
     }
     Vector& operator*=(T s)
     {
-        for (T& v : data_) v *= s;
+        for (T& v : mData) v *= s;
         return *this;
     }
     friend Vector operator+(Vector a, Vector const& b) { return a += b; }
     friend Vector operator-(Vector a, Vector const& b) { return a -= b; }
     friend Vector operator*(Vector a, T s) { return a *= s; }
     friend Vector operator*(T s, Vector a) { return a *= s; }
-    bool operator==(Vector const& o) const { return data_ == o.data_; }
-    bool operator!=(Vector const& o) const { return data_ != o.data_; }
+    bool operator==(Vector const& o) const { return mData == o.mData; }
+    bool operator!=(Vector const& o) const { return mData != o.mData; }
 
     T dot(Vector const& o) const
     {
         T sum = T();
-        for (std::size_t i = 0; i < data_.size() && i < o.size(); ++i) sum += data_[i] * o[i];
+        for (std::size_t i = 0; i < mData.size() && i < o.size(); ++i) sum += mData[i] * o[i];
         return sum;
     }
     T norm() const { return std::sqrt(dot(*this)); }
 
 private:
-    std::vector<T> data_;
+    std::vector<T> mData;
 };
 
 typedef Vector<double, 2u, DummyVectorAllocator> Vector2d;

@@ -10,12 +10,12 @@ class Annotation {
 public:
     Annotation(const AnnotationEntity* entity, bool negation);
 
-    const AnnotationEntity* getAnnotationEntity() const { return m_entity; }
-    bool getNegation() const { return m_negation; }
+    const AnnotationEntity* getAnnotationEntity() const { return mEntity; }
+    bool getNegation() const { return mNegation; }
 
 private:
-    const AnnotationEntity* m_entity;
-    bool m_negation;
+    const AnnotationEntity* mEntity;
+    bool mNegation;
 };
 
 } // namespace CSRML

@@ -10,12 +10,12 @@ class AnnotationEntity {
 public:
     AnnotationEntity(std::string id, std::string featureKey);
 
-    const std::string& getId() const { return m_id; }
-    const std::string& getFeatureKey() const { return m_featureKey; }
+    const std::string& getId() const { return mId; }
+    const std::string& getFeatureKey() const { return mFeatureKey; }
 
 private:
-    std::string m_id;
-    std::string m_featureKey;
+    std::string mId;
+    std::string mFeatureKey;
 };
 
 } // namespace CSRML

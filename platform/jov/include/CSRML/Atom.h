@@ -13,16 +13,16 @@ class Atom : public AnnotatedObject {
 public:
     Atom(std::string id, std::string element, double x, double y);
 
-    const std::string& getId() const { return m_id; }
-    const std::string& getElement() const { return m_element; }
-    double getX() const { return m_x; }
-    double getY() const { return m_y; }
+    const std::string& getId() const { return mId; }
+    const std::string& getElement() const { return mElement; }
+    double getX() const { return mX; }
+    double getY() const { return mY; }
 
 private:
-    std::string m_id;
-    std::string m_element;
-    double m_x;
-    double m_y;
+    std::string mId;
+    std::string mElement;
+    double mX;
+    double mY;
 };
 
 } // namespace CSRML

@@ -14,14 +14,14 @@ class Bond : public AnnotatedObject {
 public:
     Bond(std::string id, std::string type, std::vector<std::string> atomRefs);
 
-    const std::string& getId() const { return m_id; }
-    const std::string& getBondType() const { return m_type; }
-    const std::vector<std::string>& getAtomReferences() const { return m_atomRefs; }
+    const std::string& getId() const { return mId; }
+    const std::string& getBondType() const { return mType; }
+    const std::vector<std::string>& getAtomReferences() const { return mAtomRefs; }
 
 private:
-    std::string m_id;
-    std::string m_type;
-    std::vector<std::string> m_atomRefs;
+    std::string mId;
+    std::string mType;
+    std::vector<std::string> mAtomRefs;
 };
 
 } // namespace CSRML

@@ -19,21 +19,21 @@ class CompiledFile {
 public:
     explicit CompiledFile(boost::shared_ptr<const Document> document);
 
-    const boost::shared_ptr<const Document>& document() const { return m_document; }
-    std::size_t size() const { return m_queries.size(); }
-    const SubgraphQuery& query(std::size_t position) const { return m_queries[position]; }
+    const boost::shared_ptr<const Document>& document() const { return mDocument; }
+    std::size_t size() const { return mQueries.size(); }
+    const SubgraphQuery& query(std::size_t position) const { return mQueries[position]; }
 
     // For each subgraph, whether it occurs in the molecule; subgraphs that
     // need more atoms of an element than the molecule has are not searched.
     std::vector<bool> fingerprint(const RDKit::ROMol& molecule) const;
 
     // The document's warnings and those of compiling it, one line per kind.
-    const std::vector<std::string>& warnings() const { return m_warnings; }
+    const std::vector<std::string>& warnings() const { return mWarnings; }
 
 private:
-    boost::shared_ptr<const Document> m_document;
-    std::vector<SubgraphQuery> m_queries;
-    std::vector<std::string> m_warnings;
+    boost::shared_ptr<const Document> mDocument;
+    std::vector<SubgraphQuery> mQueries;
+    std::vector<std::string> mWarnings;
 };
 
 } // namespace CSRML

@@ -21,17 +21,17 @@ public:
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    const std::string& getPath() const { return m_path; }
-    const std::vector<Subgraph>& getSubgraphs() const { return m_subgraphs; }
-    const std::deque<AnnotationEntity>& getAnnotationEntities() const { return m_entities; }
+    const std::string& getPath() const { return mPath; }
+    const std::vector<Subgraph>& getSubgraphs() const { return mSubgraphs; }
+    const std::deque<AnnotationEntity>& getAnnotationEntities() const { return mEntities; }
 
     // Position of the subgraph with this identifier, or -1.
     int findSubgraph(const std::string& id) const;
 
     // Empty when the file was read; else why it was not.
-    const std::string& getError() const { return m_error; }
+    const std::string& getError() const { return mError; }
     // One line per kind of problem found in the file (not one per record).
-    const std::vector<std::string>& getWarnings() const { return m_warnings; }
+    const std::vector<std::string>& getWarnings() const { return mWarnings; }
 
     // The subgraph at a position, sharing ownership of this document, so that
     // the subgraph keeps the document alive.
@@ -42,19 +42,19 @@ public:
     const AnnotationEntity* addEntity(const std::string& id, const std::string& featureKey);
     const AnnotationEntity* findEntity(const std::string& id) const;
     Subgraph& addSubgraph(Subgraph subgraph);
-    Subgraph& subgraph(std::size_t position) { return m_subgraphs[position]; }
+    Subgraph& subgraph(std::size_t position) { return mSubgraphs[position]; }
     void setError(const std::string& error);
-    void addWarning(const std::string& warning) { m_warnings.push_back(warning); }
+    void addWarning(const std::string& warning) { mWarnings.push_back(warning); }
     void indexSubgraphs();
 
 private:
-    std::string m_path;
-    std::deque<AnnotationEntity> m_entities;
-    std::map<std::string, const AnnotationEntity*> m_entityIndex;
-    std::vector<Subgraph> m_subgraphs;
-    std::map<std::string, int> m_subgraphIndex;
-    std::string m_error;
-    std::vector<std::string> m_warnings;
+    std::string mPath;
+    std::deque<AnnotationEntity> mEntities;
+    std::map<std::string, const AnnotationEntity*> mEntityIndex;
+    std::vector<Subgraph> mSubgraphs;
+    std::map<std::string, int> mSubgraphIndex;
+    std::string mError;
+    std::vector<std::string> mWarnings;
 };
 
 } // namespace CSRML

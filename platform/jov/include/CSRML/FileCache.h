@@ -40,8 +40,8 @@ private:
         std::string error;
     };
 
-    std::mutex m_mutex;
-    std::list<Entry> m_entries;
+    std::mutex mMutex;
+    std::list<Entry> mEntries;
 };
 
 } // namespace CSRML

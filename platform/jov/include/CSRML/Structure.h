@@ -18,14 +18,14 @@ public:
 
     explicit Structure(std::string id);
 
-    const std::string& getId() const { return m_id; }
+    const std::string& getId() const { return mId; }
 
-    AtomIterator atoms() const { return m_atoms.begin(); }
-    AtomIterator noMoreAtoms() const { return m_atoms.end(); }
-    BondIterator bonds() const { return m_bonds.begin(); }
-    BondIterator noMoreBonds() const { return m_bonds.end(); }
-    std::size_t atomCount() const { return m_atoms.size(); }
-    std::size_t bondCount() const { return m_bonds.size(); }
+    AtomIterator atoms() const { return mAtoms.begin(); }
+    AtomIterator noMoreAtoms() const { return mAtoms.end(); }
+    BondIterator bonds() const { return mBonds.begin(); }
+    BondIterator noMoreBonds() const { return mBonds.end(); }
+    std::size_t atomCount() const { return mAtoms.size(); }
+    std::size_t bondCount() const { return mBonds.size(); }
 
     // The atom with this identifier, or null. With a repeated identifier the
     // first atom of that identifier.
@@ -38,13 +38,13 @@ public:
     bool isSubstructureMatch() const;
 
     void addAtom(const Atom& atom);
-    void addBond(const Bond& bond) { m_bonds.push_back(bond); }
+    void addBond(const Bond& bond) { mBonds.push_back(bond); }
 
 private:
-    std::string m_id;
-    std::vector<Atom> m_atoms;
-    std::vector<Bond> m_bonds;
-    std::map<std::string, int> m_atomIndex;
+    std::string mId;
+    std::vector<Atom> mAtoms;
+    std::vector<Bond> mBonds;
+    std::map<std::string, int> mAtomIndex;
 };
 
 } // namespace CSRML

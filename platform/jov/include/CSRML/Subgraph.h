@@ -18,28 +18,28 @@ class Subgraph {
 public:
     Subgraph(std::string id, std::string nick);
 
-    const std::string& getId() const { return m_id; }
-    const std::string& getNick() const { return m_nick; }
-    const std::vector<Structure>& getStructures() const { return m_structures; }
+    const std::string& getId() const { return mId; }
+    const std::string& getNick() const { return mNick; }
+    const std::vector<Structure>& getStructures() const { return mStructures; }
 
-    bool isValid() const { return m_problem.empty(); }
+    bool isValid() const { return mProblem.empty(); }
     // Why the subgraph is invalid; empty when it is valid.
-    const std::string& getProblem() const { return m_problem; }
+    const std::string& getProblem() const { return mProblem; }
 
     // The subgraph's element as XML text, as read from the file.
-    const std::string& getXml() const { return m_xml; }
+    const std::string& getXml() const { return mXml; }
 
-    void setId(const std::string& id) { m_id = id; }
-    void setProblem(const std::string& problem) { m_problem = problem; }
-    void setXml(std::string xml) { m_xml = std::move(xml); }
-    void addStructure(Structure structure) { m_structures.push_back(std::move(structure)); }
+    void setId(const std::string& id) { mId = id; }
+    void setProblem(const std::string& problem) { mProblem = problem; }
+    void setXml(std::string xml) { mXml = std::move(xml); }
+    void addStructure(Structure structure) { mStructures.push_back(std::move(structure)); }
 
 private:
-    std::string m_id;
-    std::string m_nick;
-    std::vector<Structure> m_structures;
-    std::string m_problem;
-    std::string m_xml;
+    std::string mId;
+    std::string mNick;
+    std::vector<Structure> mStructures;
+    std::string mProblem;
+    std::string mXml;
 };
 
 } // namespace CSRML

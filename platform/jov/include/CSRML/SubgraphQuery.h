@@ -29,7 +29,7 @@ public:
     SubgraphQuery(SubgraphQuery&&) noexcept;
     SubgraphQuery& operator=(SubgraphQuery&&) noexcept;
 
-    bool canMatch() const { return m_query != nullptr; }
+    bool canMatch() const { return mQuery != nullptr; }
 
     // Whether the subgraph occurs in the molecule (stops at the first embedding).
     bool occursIn(const RDKit::ROMol& molecule) const;
@@ -50,9 +50,9 @@ public:
     static constexpr unsigned MAX_EMBEDDINGS = 100000;
 
 private:
-    std::unique_ptr<RDKit::RWMol> m_query;
+    std::unique_ptr<RDKit::RWMol> mQuery;
     // Atomic number and count of the atoms that must be of one element.
-    std::vector<std::pair<unsigned, unsigned>> m_required;
+    std::vector<std::pair<unsigned, unsigned>> mRequired;
 };
 
 } // namespace CSRML

@@ -32,18 +32,18 @@ public:
     bool has(std::string const& name) const;
     // Removes the parameter; false when there was none.
     bool remove(std::string const& name);
-    void clear() { entries_.clear(); }
+    void clear() { mEntries.clear(); }
 
     std::vector<std::string> names() const;
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return mEntries.size(); }
+    bool empty() const { return mEntries.empty(); }
 
 private:
     using Entry = std::pair<std::string, std::unique_ptr<Any>>;
     std::vector<Entry>::iterator locate(std::string const& name);
     std::vector<Entry>::const_iterator locate(std::string const& name) const;
 
-    std::vector<Entry> entries_;
+    std::vector<Entry> mEntries;
 };
 
 } // namespace NexaBase

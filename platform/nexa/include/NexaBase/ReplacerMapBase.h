@@ -20,9 +20,9 @@ public:
     // The replacement of the key, or null.
     std::string const* find(std::string const& key) const;
     bool remove(std::string const& key);
-    void clear() { map_.clear(); }
-    std::size_t size() const { return map_.size(); }
-    bool empty() const { return map_.empty(); }
+    void clear() { mMap.clear(); }
+    std::size_t size() const { return mMap.size(); }
+    bool empty() const { return mMap.empty(); }
 
     // The text with every occurrence of a key replaced, scanning from left
     // to right; where several keys start at one place the longest wins.
@@ -30,7 +30,7 @@ public:
     virtual std::string apply(std::string const& text) const;
 
 private:
-    std::map<std::string, std::string> map_;
+    std::map<std::string, std::string> mMap;
 };
 
 } // namespace NexaBase

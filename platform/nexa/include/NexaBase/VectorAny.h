@@ -34,7 +34,7 @@ public:
     void append(Any const& element);
     void clear();
     // The element kind, or null when the list has none.
-    Any const* prototype() const { return prototype_.get(); }
+    Any const* prototype() const { return mPrototype.get(); }
 
     void copy(Any const& other) override;
     bool isCompatible(Any const& other) const override;
@@ -48,7 +48,7 @@ public:
     void fromString(std::string const& text, std::string const& separator) override;
     Any& operator[](unsigned index) override;
     Any const& operator[](unsigned index) const override;
-    unsigned size() const override { return unsigned(elements_.size()); }
+    unsigned size() const override { return unsigned(mElements.size()); }
     bool equals(Any const& other) const override;
 
 private:
@@ -57,8 +57,8 @@ private:
     std::unique_ptr<Any> makeElement() const;
     Elements converted(Any const& other) const;
 
-    std::unique_ptr<Any> prototype_;
-    Elements elements_;
+    std::unique_ptr<Any> mPrototype;
+    Elements mElements;
 };
 
 } // namespace NexaBase
