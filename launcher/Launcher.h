@@ -10,15 +10,16 @@ namespace launcher {
 using StartupFn = int (*)(int, char**, std::ostream*, std::ostream*);
 using EntryFn = int (*)();
 
-struct LauncherContext {
-  StartupFn startup = nullptr;
-  EntryFn init = nullptr;
-  EntryFn run = nullptr;
-  EntryFn teardown = nullptr;
-  void* module = nullptr;
-  std::ostream* out = nullptr;
-  std::ostream* err = nullptr;
-  bool useMessageBox = false;
+struct LauncherContext
+{
+    StartupFn startup = nullptr;
+    EntryFn init = nullptr;
+    EntryFn run = nullptr;
+    EntryFn teardown = nullptr;
+    void* module = nullptr;
+    std::ostream* out = nullptr;
+    std::ostream* err = nullptr;
+    bool useMessageBox = false;
 };
 
 // The platform's library suffix, written apart from the base name.
@@ -42,10 +43,10 @@ std::string coreLibraryPath(const std::string& programPath, const std::string& s
 const char* formatLastError(int number, const char* text);
 const char* lastErrorText();
 
-std::string loadFailureLine(const std::string& libraryPath, const std::string& suffix,
-                            const std::string& errorText);
-std::string resolveFailureLine(const char* name, const std::string& suffix,
-                               const std::string& errorText);
+std::string loadFailureLine(
+    const std::string& libraryPath, const std::string& suffix, const std::string& errorText);
+std::string resolveFailureLine(
+    const char* name, const std::string& suffix, const std::string& errorText);
 std::string failureReportText(int code);
 
 // The process exit code for a failure code: the code itself, or 1 when a

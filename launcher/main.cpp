@@ -1,3 +1,6 @@
 #include "Launcher.h"
 
-int main(int argc, char** argv) { return launcher::runLauncher(argc, argv); }
+int main(int argc, char** argv)
+{
+    return launcher::runLauncher(argc, argv);
+}

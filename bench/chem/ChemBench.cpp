@@ -60,8 +60,7 @@ std::string dataFile()
                     std::unique_ptr<RDKit::RWMol> mol;
                     try {
                         mol.reset(RDKit::SmilesToMol(smi));
-                    } catch (...) {
-                    }
+                    } catch (...) { }
                     if (!mol)
                         continue;
                     RDDepict::compute2DCoords(*mol);
@@ -84,9 +83,9 @@ std::string dataFile()
 }
 
 // The record texts of the file, split once.
-std::vector<std::string> const& records()
+const std::vector<std::string>& records()
 {
-    static std::vector<std::string> const r = [] {
+    static const std::vector<std::string> r = [] {
         Talvo::Source s;
         s.append(dataFile());
         std::vector<std::string> texts;
@@ -131,10 +130,10 @@ void BM_TalvoBuildAndReadRings(benchmark::State& state)
     Talvo::PropertyKey const bondRing = pm.getCalculablePropertyKey("B_RING", "", "");
     Talvo::PropertyKey const bondAromatic = pm.getCalculablePropertyKey("B_AROMATIC", "", "");
     Talvo::PropertyKey const sssr = pm.getCalculablePropertyKey("M_G_SSSR", "", "");
-    std::vector<std::string> const& texts = records();
+    const std::vector<std::string>& texts = records();
     for (auto _ : state) {
         long sum = 0;
-        for (std::string const& t : texts) {
+        for (const std::string& t : texts) {
             std::unique_ptr<Talvo::Compound> c;
             try {
                 c = Talvo::Compound::fromMolBlock(t);
@@ -143,7 +142,7 @@ void BM_TalvoBuildAndReadRings(benchmark::State& state)
             }
             for (Talvo::Atom* a : c->atoms())
                 sum += a->getProperty(aromatic)->toBool() + a->getProperty(nRing)->toInt() +
-                       a->getProperty(ringSize)->toInt();
+                    a->getProperty(ringSize)->toInt();
             for (Talvo::SigmaSys* b : c->bonds())
                 sum += b->getProperty(bondRing)->toBool() + b->getProperty(bondAromatic)->toBool();
             sum += c->getGroups(sssr)->size();
@@ -154,10 +153,10 @@ void BM_TalvoBuildAndReadRings(benchmark::State& state)
 
 void BM_RDKitParseAddHsRings(benchmark::State& state)
 {
-    std::vector<std::string> const& texts = records();
+    const std::vector<std::string>& texts = records();
     for (auto _ : state) {
         long sum = 0;
-        for (std::string const& t : texts) {
+        for (const std::string& t : texts) {
             std::unique_ptr<RDKit::RWMol> m;
             try {
                 m.reset(RDKit::MolBlockToMol(t, true, false));
@@ -167,12 +166,13 @@ void BM_RDKitParseAddHsRings(benchmark::State& state)
             if (!m)
                 continue;
             RDKit::MolOps::addHs(*m, false, true);
-            RDKit::RingInfo const* ri = m->getRingInfo();
+            const RDKit::RingInfo* ri = m->getRingInfo();
             if (!ri->isInitialized())
                 RDKit::MolOps::findSSSR(*m);
-            for (RDKit::Atom const* a : m->atoms())
-                sum += a->getIsAromatic() + ri->numAtomRings(a->getIdx()) + ri->minAtomRingSize(a->getIdx());
-            for (RDKit::Bond const* b : m->bonds())
+            for (const RDKit::Atom* a : m->atoms())
+                sum += a->getIsAromatic() + ri->numAtomRings(a->getIdx()) +
+                    ri->minAtomRingSize(a->getIdx());
+            for (const RDKit::Bond* b : m->bonds())
                 sum += (ri->numBondRings(b->getIdx()) > 0) + b->getIsAromatic();
             sum += ri->numRings();
         }
@@ -186,11 +186,12 @@ BENCHMARK(BM_TalvoBuildAndReadRings)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_RDKitParseAddHsRings)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Keeps each benchmark's real time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter
+{
 public:
-    void ReportRuns(std::vector<Run> const& runs) override
+    void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (Run const& r : runs)
+        for (const Run& r : runs)
             times[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
@@ -214,11 +215,13 @@ int main(int argc, char** argv)
     };
     double index = time("BM_TalvoIndex"), supplier = time("BM_RDKitSupplierParseAll");
     double build = time("BM_TalvoBuildAndReadRings"), rdkit = time("BM_RDKitParseAddHsRings");
-    std::printf("\nindexing: talvo %.1f ms, RDKit SD supplier %.1f ms: %.1f times faster (goal: at least 10)\n",
-                index, supplier, index > 0 ? supplier / index : 0.0);
-    std::printf("compound build + ring reads: talvo %.1f ms, RDKit parse + addHs + rings %.1f ms: ratio %.2f "
+    std::printf("\nindexing: talvo %.1f ms, RDKit SD supplier %.1f ms: %.1f times faster (goal: at "
+                "least 10)\n",
+        index, supplier, index > 0 ? supplier / index : 0.0);
+    std::printf("compound build + ring reads: talvo %.1f ms, RDKit parse + addHs + rings %.1f ms: "
+                "ratio %.2f "
                 "(goal: at most 1.5)\n",
-                build, rdkit, rdkit > 0 ? build / rdkit : 0.0);
+        build, rdkit, rdkit > 0 ? build / rdkit : 0.0);
     benchmark::Shutdown();
     return 0;
 }

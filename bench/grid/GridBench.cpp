@@ -32,22 +32,27 @@ double msSince(Clock::time_point start)
 QString largeFile(int records)
 {
     QDir().mkpath(BENCH_DATA_DIR);
-    QString const path = QString("%1/grid-%2.sdf").arg(BENCH_DATA_DIR).arg(records);
-    if (QFile::exists(path)) return path;
+    const QString path = QString("%1/grid-%2.sdf").arg(BENCH_DATA_DIR).arg(records);
+    if (QFile::exists(path))
+        return path;
     QFile in(QString(FIXTURE_DIR) + "/drugs.sdf");
-    if (!in.open(QIODevice::ReadOnly)) return QString();
-    QByteArray const block = in.readAll();
-    int const perBlock = block.count("$$$$");
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray block = in.readAll();
+    const int perBlock = block.count("$$$$");
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return QString();
-    for (int n = 0; n < records; n += perBlock) out.write(block);
+    if (!out.open(QIODevice::WriteOnly))
+        return QString();
+    for (int n = 0; n < records; n += perBlock)
+        out.write(block);
     return path;
 }
 
 void paint(ChemGridView& view)
 {
     static QImage image(view.size(), QImage::Format_ARGB32);
-    if (image.size() != view.size()) image = QImage(view.size(), QImage::Format_ARGB32);
+    if (image.size() != view.size())
+        image = QImage(view.size(), QImage::Format_ARGB32);
     view.render(&image);
 }
 
@@ -55,7 +60,8 @@ void paint(ChemGridView& view)
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
 
     // A page of 20 cells: 5 by 4 cells of 200 by 200 pixels.
@@ -67,7 +73,7 @@ int main(int argc, char** argv)
         return view;
     };
 
-    QString const large = largeFile(100000);
+    const QString large = largeFile(100000);
     if (large.isEmpty()) {
         std::fprintf(stderr, "cannot write the benchmark file under %s\n", BENCH_DATA_DIR);
         return 1;
@@ -77,13 +83,14 @@ int main(int argc, char** argv)
         Clock::time_point const start = Clock::now();
         Talvo::SharedSource source(new Talvo::Source);
         source->append(QFile::encodeName(large).toStdString());
-        double const opened = msSince(start);
+        const double opened = msSince(start);
         view->setSource(source);
         paint(*view);
-        double const total = msSince(start);
-        std::printf("100,000-record SD file (%u records): opened in %.1f ms, first page painted after %.1f ms "
+        const double total = msSince(start);
+        std::printf("100,000-record SD file (%u records): opened in %.1f ms, first page painted "
+                    "after %.1f ms "
                     "(goal < 1000 ms) %s\n",
-                    source->size(), opened, total, total < 1000 ? "ok" : "SLOW");
+            source->size(), opened, total, total < 1000 ? "ok" : "SLOW");
         delete view;
     }
     {
@@ -93,14 +100,16 @@ int main(int argc, char** argv)
         view->setSource(source);
         Clock::time_point const start = Clock::now();
         paint(*view);
-        double const first = msSince(start);
-        int const rounds = 50;
+        const double first = msSince(start);
+        const int rounds = 50;
         Clock::time_point const again = Clock::now();
-        for (int i = 0; i < rounds; ++i) paint(*view);
-        double const cached = msSince(again) / rounds;
-        std::printf("page of %d drug-like records: first paint %.1f ms, repaint from the cache %.2f ms "
-                    "(goal < 16 ms) %s\n",
-                    view->generatedCount(), first, cached, cached < 16 ? "ok" : "SLOW");
+        for (int i = 0; i < rounds; ++i)
+            paint(*view);
+        const double cached = msSince(again) / rounds;
+        std::printf(
+            "page of %d drug-like records: first paint %.1f ms, repaint from the cache %.2f ms "
+            "(goal < 16 ms) %s\n",
+            view->generatedCount(), first, cached, cached < 16 ? "ok" : "SLOW");
         delete view;
     }
     return 0;

@@ -4,7 +4,8 @@
 
 // Writes an SD file of drug-like structures made from common ring cores and
 // substituents, the same every time, unless the file exists already.
-class DrugLikeSet {
+class DrugLikeSet
+{
 public:
     static void write(const std::string& path, unsigned count);
 };

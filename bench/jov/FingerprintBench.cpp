@@ -30,9 +30,10 @@ namespace {
 
 const unsigned RECORDS = 5000;
 
-struct Data {
+struct Data
+{
     boost::shared_ptr<Talvo::Source> source;
-    std::vector<Talvo::Source::Ref> records;  // keeps every compound loaded
+    std::vector<Talvo::Source::Ref> records; // keeps every compound loaded
     Talvo::PropertyKey fingerprint;
     std::vector<std::unique_ptr<RDKit::ROMol>> molecules;
     boost::shared_ptr<const CSRML::CompiledFile> queries;
@@ -54,7 +55,8 @@ Data& data()
                 d.records.push_back(ref);
         }
         Talvo::PropertyManager& pm = Talvo::PropertyManager::instance();
-        Talvo::CalculatorDescription desc = pm.createCalculatorDescription("CalcFingerprint", "1.0");
+        Talvo::CalculatorDescription desc =
+            pm.createCalculatorDescription("CalcFingerprint", "1.0");
         dynamic_cast<NexaBase::AnyDataHolder<std::string>&>(*desc.getParameter("CSRML_FILE"))
             .value() = SAMPLE_CSRML;
         d.fingerprint = pm.getCalculablePropertyKey("M_FINGERPRINT", desc);
@@ -111,7 +113,8 @@ void PlainSubstructMatch(benchmark::State& state)
 }
 
 // Remembers each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter
+{
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -137,7 +140,8 @@ int main(int argc, char** argv)
     const auto ours = reporter.times.find("FingerprintProperty/min_time:2.000");
     const auto plain = reporter.times.find("PlainSubstructMatch/min_time:2.000");
     if (ours != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
-        std::printf("M_FINGERPRINT %.1f ms, plain SubstructMatch %.1f ms, ratio %.2f (goal: at most 1.30)\n",
+        std::printf("M_FINGERPRINT %.1f ms, plain SubstructMatch %.1f ms, ratio %.2f (goal: at "
+                    "most 1.30)\n",
             ours->second, plain->second, ours->second / plain->second);
     benchmark::Shutdown();
     return 0;

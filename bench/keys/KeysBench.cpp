@@ -44,154 +44,175 @@ namespace {
 
 const std::string SMILES_SET = "/usr/share/RDKit/Data/NCI/first_5K.smi";
 
-void writeSdFile(const std::string& path) {
-  std::ofstream file(path);
-  RDKit::SDWriter writer(&file);
-  std::ifstream smiles(SMILES_SET);
-  const bool nci = smiles.good();
-  if (!nci) smiles.open(std::string(FIXTURE_DIR) + "/keys.smi");
-  std::vector<std::pair<std::string, std::string>> entries;
-  for (std::string line; std::getline(smiles, line);) {
-    std::istringstream fields(line);
-    std::string smi, name;
-    fields >> smi >> name;
-    if (!smi.empty()) entries.emplace_back(smi, name);
-  }
-  const int repeats = nci ? 1 : 5000 / static_cast<int>(entries.size() + 1) + 1;
-  for (int r = 0; r < repeats; ++r) {
-    for (const auto& [smi, name] : entries) {
-      std::unique_ptr<RDKit::RWMol> mol;
-      try {
-        mol.reset(RDKit::SmilesToMol(smi));
-      } catch (...) {
-      }
-      if (!mol) continue;
-      RDDepict::compute2DCoords(*mol);
-      mol->setProp("_Name", name);
-      writer.write(*mol);
+void writeSdFile(const std::string& path)
+{
+    std::ofstream file(path);
+    RDKit::SDWriter writer(&file);
+    std::ifstream smiles(SMILES_SET);
+    const bool nci = smiles.good();
+    if (!nci)
+        smiles.open(std::string(FIXTURE_DIR) + "/keys.smi");
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (std::string line; std::getline(smiles, line);) {
+        std::istringstream fields(line);
+        std::string smi, name;
+        fields >> smi >> name;
+        if (!smi.empty())
+            entries.emplace_back(smi, name);
     }
-  }
-  writer.close();
+    const int repeats = nci ? 1 : 5000 / static_cast<int>(entries.size() + 1) + 1;
+    for (int r = 0; r < repeats; ++r) {
+        for (const auto& [smi, name] : entries) {
+            std::unique_ptr<RDKit::RWMol> mol;
+            try {
+                mol.reset(RDKit::SmilesToMol(smi));
+            } catch (...) { }
+            if (!mol)
+                continue;
+            RDDepict::compute2DCoords(*mol);
+            mol->setProp("_Name", name);
+            writer.write(*mol);
+        }
+    }
+    writer.close();
 }
 
-const std::string& dataFile() {
-  static const std::string path = [] {
-    namespace fs = std::filesystem;
-    fs::create_directories(BENCH_DATA_DIR);
-    const std::string out = std::string(BENCH_DATA_DIR) + "/keys_nci5k.sdf";
-    if (fs::exists(out) && fs::file_size(out) > 0) return out;
-    const std::string part = out + "." + std::to_string(getpid()) + ".part";
-    writeSdFile(part);
-    fs::rename(part, out);
-    return out;
-  }();
-  return path;
+const std::string& dataFile()
+{
+    static const std::string path = [] {
+        namespace fs = std::filesystem;
+        fs::create_directories(BENCH_DATA_DIR);
+        const std::string out = std::string(BENCH_DATA_DIR) + "/keys_nci5k.sdf";
+        if (fs::exists(out) && fs::file_size(out) > 0)
+            return out;
+        const std::string part = out + "." + std::to_string(getpid()) + ".part";
+        writeSdFile(part);
+        fs::rename(part, out);
+        return out;
+    }();
+    return path;
 }
 
-Talvo::PropertyKey keysProperty() {
-  return Talvo::PropertyManager::instance().getCalculablePropertyKey("M_MDLKEYS", "", "");
+Talvo::PropertyKey keysProperty()
+{
+    return Talvo::PropertyManager::instance().getCalculablePropertyKey("M_MDLKEYS", "", "");
 }
 
 // One calculator for the whole run, as the property manager keeps one.
-Talvo::CalcMDLKeys& calculator() {
-  static NexaBase::ParameterList parameters = [] {
-    NexaBase::ParameterList p;
-    p.set("Bitlength", new NexaBase::ScalarAny<std::string>("Basic"));
-    return p;
-  }();
-  static Talvo::CalcMDLKeys calc(Talvo::CalculatorInfo("CalcMDLKeys", ""), &parameters,
-                                 {{"M_MDLKEYS", keysProperty()}}, Talvo::CalculatorCreationPolicy());
-  return calc;
+Talvo::CalcMDLKeys& calculator()
+{
+    static NexaBase::ParameterList parameters = [] {
+        NexaBase::ParameterList p;
+        p.set("Bitlength", new NexaBase::ScalarAny<std::string>("Basic"));
+        return p;
+    }();
+    static Talvo::CalcMDLKeys calc(Talvo::CalculatorInfo("CalcMDLKeys", ""), &parameters,
+        {{"M_MDLKEYS", keysProperty()}}, Talvo::CalculatorCreationPolicy());
+    return calc;
 }
 
 // The records as compounds, built once; their ring and aromaticity
 // properties are computed once before the timing.
-const std::vector<std::unique_ptr<Talvo::Compound>>& compounds() {
-  static const std::vector<std::unique_ptr<Talvo::Compound>> all = [] {
-    std::vector<std::unique_ptr<Talvo::Compound>> result;
-    Talvo::Source source;
-    source.append(dataFile());
-    for (Talvo::URId id = 0; id < source.base_size(); ++id) {
-      const Talvo::Source::Ref ref = source.getRefByURId(id);
-      if (!ref.compound()) continue;
-      result.push_back(std::make_unique<Talvo::Compound>(*ref.compound()));
-      calculator().calcForCompound(*result.back());
-    }
-    return result;
-  }();
-  return all;
+const std::vector<std::unique_ptr<Talvo::Compound>>& compounds()
+{
+    static const std::vector<std::unique_ptr<Talvo::Compound>> all = [] {
+        std::vector<std::unique_ptr<Talvo::Compound>> result;
+        Talvo::Source source;
+        source.append(dataFile());
+        for (Talvo::URId id = 0; id < source.base_size(); ++id) {
+            const Talvo::Source::Ref ref = source.getRefByURId(id);
+            if (!ref.compound())
+                continue;
+            result.push_back(std::make_unique<Talvo::Compound>(*ref.compound()));
+            calculator().calcForCompound(*result.back());
+        }
+        return result;
+    }();
+    return all;
 }
 
-const std::vector<std::unique_ptr<RDKit::ROMol>>& molecules() {
-  static const std::vector<std::unique_ptr<RDKit::ROMol>> all = [] {
-    std::vector<std::unique_ptr<RDKit::ROMol>> result;
-    RDKit::SDMolSupplier supplier(dataFile());
-    while (!supplier.atEnd()) {
-      std::unique_ptr<RDKit::ROMol> mol(supplier.next());
-      if (mol) result.push_back(std::move(mol));
-    }
-    return result;
-  }();
-  return all;
+const std::vector<std::unique_ptr<RDKit::ROMol>>& molecules()
+{
+    static const std::vector<std::unique_ptr<RDKit::ROMol>> all = [] {
+        std::vector<std::unique_ptr<RDKit::ROMol>> result;
+        RDKit::SDMolSupplier supplier(dataFile());
+        while (!supplier.atEnd()) {
+            std::unique_ptr<RDKit::ROMol> mol(supplier.next());
+            if (mol)
+                result.push_back(std::move(mol));
+        }
+        return result;
+    }();
+    return all;
 }
 
-void BM_KeysBuilt(benchmark::State& state) {
-  const auto& all = compounds();
-  for (auto _ : state)
-    for (const auto& c : all) calculator().calcForCompound(*c);
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(all.size()));
+void BM_KeysBuilt(benchmark::State& state)
+{
+    const auto& all = compounds();
+    for (auto _ : state)
+        for (const auto& c : all)
+            calculator().calcForCompound(*c);
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(all.size()));
 }
 
 // The working copy alone, which every calculation makes first.
-void BM_CompoundCopy(benchmark::State& state) {
-  const auto& all = compounds();
-  for (auto _ : state)
-    for (const auto& c : all) {
-      Talvo::Compound copy(*c);
-      benchmark::DoNotOptimize(&copy);
-    }
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(all.size()));
+void BM_CompoundCopy(benchmark::State& state)
+{
+    const auto& all = compounds();
+    for (auto _ : state)
+        for (const auto& c : all) {
+            Talvo::Compound copy(*c);
+            benchmark::DoNotOptimize(&copy);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(all.size()));
 }
 
-void BM_RDKitMACCSBuilt(benchmark::State& state) {
-  const auto& all = molecules();
-  for (auto _ : state) {
-    for (const auto& mol : all) {
-      std::unique_ptr<ExplicitBitVect> fp(RDKit::MACCSFingerprints::getFingerprintAsBitVect(*mol));
-      benchmark::DoNotOptimize(fp.get());
+void BM_RDKitMACCSBuilt(benchmark::State& state)
+{
+    const auto& all = molecules();
+    for (auto _ : state) {
+        for (const auto& mol : all) {
+            std::unique_ptr<ExplicitBitVect> fp(
+                RDKit::MACCSFingerprints::getFingerprintAsBitVect(*mol));
+            benchmark::DoNotOptimize(fp.get());
+        }
     }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<long>(all.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(all.size()));
 }
 
-void BM_KeysParsed(benchmark::State& state) {
-  long records = 0;
-  for (auto _ : state) {
-    Talvo::Source source;
-    source.append(dataFile());
-    for (Talvo::URId id = 0; id < source.base_size(); ++id) {
-      const Talvo::Source::Ref ref = source.getRefByURId(id);
-      if (!ref.compound()) continue;
-      calculator().calcForCompound(*ref.compound());
-      ++records;
+void BM_KeysParsed(benchmark::State& state)
+{
+    long records = 0;
+    for (auto _ : state) {
+        Talvo::Source source;
+        source.append(dataFile());
+        for (Talvo::URId id = 0; id < source.base_size(); ++id) {
+            const Talvo::Source::Ref ref = source.getRefByURId(id);
+            if (!ref.compound())
+                continue;
+            calculator().calcForCompound(*ref.compound());
+            ++records;
+        }
     }
-  }
-  state.SetItemsProcessed(records);
+    state.SetItemsProcessed(records);
 }
 
-void BM_RDKitMACCSParsed(benchmark::State& state) {
-  long records = 0;
-  for (auto _ : state) {
-    RDKit::SDMolSupplier supplier(dataFile());
-    while (!supplier.atEnd()) {
-      std::unique_ptr<RDKit::ROMol> mol(supplier.next());
-      if (!mol) continue;
-      std::unique_ptr<ExplicitBitVect> fp(RDKit::MACCSFingerprints::getFingerprintAsBitVect(*mol));
-      benchmark::DoNotOptimize(fp.get());
-      ++records;
+void BM_RDKitMACCSParsed(benchmark::State& state)
+{
+    long records = 0;
+    for (auto _ : state) {
+        RDKit::SDMolSupplier supplier(dataFile());
+        while (!supplier.atEnd()) {
+            std::unique_ptr<RDKit::ROMol> mol(supplier.next());
+            if (!mol)
+                continue;
+            std::unique_ptr<ExplicitBitVect> fp(
+                RDKit::MACCSFingerprints::getFingerprintAsBitVect(*mol));
+            benchmark::DoNotOptimize(fp.get());
+            ++records;
+        }
     }
-  }
-  state.SetItemsProcessed(records);
+    state.SetItemsProcessed(records);
 }
 
 BENCHMARK(BM_KeysBuilt)->Unit(benchmark::kMillisecond);
@@ -201,38 +222,48 @@ BENCHMARK(BM_KeysParsed)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RDKitMACCSParsed)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Keeps each benchmark's items per second for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::ConsoleReporter
+{
 public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      const auto it = r.counters.find("items_per_second");
-      if (it != r.counters.end()) rates[r.benchmark_name()] = it->second.value;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs) {
+            const auto it = r.counters.find("items_per_second");
+            if (it != r.counters.end())
+                rates[r.benchmark_name()] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
     }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double rate(const std::string& prefix) const {
-    for (const auto& r : rates)
-      if (r.first.rfind(prefix, 0) == 0) return r.second;
-    return 0.0;
-  }
-  std::map<std::string, double> rates;
+    double rate(const std::string& prefix) const
+    {
+        for (const auto& r : rates)
+            if (r.first.rfind(prefix, 0) == 0)
+                return r.second;
+        return 0.0;
+    }
+    std::map<std::string, double> rates;
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-  boost::logging::disable_logs("rdApp.*");
-  benchmark::Initialize(&argc, argv);
-  std::cout << "data: " << dataFile() << " (" << compounds().size() << " compounds, " << molecules().size()
-            << " RDKit molecules)\n";
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double built = reporter.rate("BM_KeysBuilt"), maccsBuilt = reporter.rate("BM_RDKitMACCSBuilt");
-  const double parsed = reporter.rate("BM_KeysParsed"), maccsParsed = reporter.rate("BM_RDKitMACCSParsed");
-  std::printf("\nparsing excluded: CalcMDLKeys %.0f/s, RDKit MACCS %.0f/s: ratio %.2f (goal: at least 2)\n", built,
-              maccsBuilt, maccsBuilt > 0 ? built / maccsBuilt : 0.0);
-  std::printf("parsing included: CalcMDLKeys %.0f/s, RDKit MACCS %.0f/s: ratio %.2f (goal: at least 1)\n", parsed,
-              maccsParsed, maccsParsed > 0 ? parsed / maccsParsed : 0.0);
-  benchmark::Shutdown();
-  return 0;
+int main(int argc, char** argv)
+{
+    boost::logging::disable_logs("rdApp.*");
+    benchmark::Initialize(&argc, argv);
+    std::cout << "data: " << dataFile() << " (" << compounds().size() << " compounds, "
+              << molecules().size() << " RDKit molecules)\n";
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double built = reporter.rate("BM_KeysBuilt"),
+                 maccsBuilt = reporter.rate("BM_RDKitMACCSBuilt");
+    const double parsed = reporter.rate("BM_KeysParsed"),
+                 maccsParsed = reporter.rate("BM_RDKitMACCSParsed");
+    std::printf("\nparsing excluded: CalcMDLKeys %.0f/s, RDKit MACCS %.0f/s: ratio %.2f (goal: at "
+                "least 2)\n",
+        built, maccsBuilt, maccsBuilt > 0 ? built / maccsBuilt : 0.0);
+    std::printf(
+        "parsing included: CalcMDLKeys %.0f/s, RDKit MACCS %.0f/s: ratio %.2f (goal: at least 1)\n",
+        parsed, maccsParsed, maccsParsed > 0 ? parsed / maccsParsed : 0.0);
+    benchmark::Shutdown();
+    return 0;
 }

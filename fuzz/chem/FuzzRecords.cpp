@@ -17,10 +17,11 @@
 
 namespace {
 
-void readProperties(Talvo::Compound const& c)
+void readProperties(const Talvo::Compound& c)
 {
     auto& pm = Talvo::PropertyManager::instance();
-    static const char* const atomProps[] = {"A_AROMATIC", "A_NRING", "A_RINGSIZE", "A_IN6RING", "A_FORMALCHARGE"};
+    static const char* const atomProps[] = {
+        "A_AROMATIC", "A_NRING", "A_RINGSIZE", "A_IN6RING", "A_FORMALCHARGE"};
     for (Talvo::Atom* a : c.atoms())
         for (const char* p : atomProps)
             (void)a->getProperty(pm.getCalculablePropertyKey(p, "", ""))->toInt();
@@ -34,27 +35,25 @@ void readProperties(Talvo::Compound const& c)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    char const* p = reinterpret_cast<char const*>(data);
-    for (Talvo::RecordSpan const& s : Talvo::RecordScanner::scanSd(p, size)) {
+    const char* p = reinterpret_cast<const char*>(data);
+    for (const Talvo::RecordSpan& s : Talvo::RecordScanner::scanSd(p, size)) {
         (void)Talvo::RecordScanner::sdTitle(p + s.begin, s.end - s.begin);
         std::string block = Talvo::RecordScanner::molBlock(p + s.begin, s.end - s.begin);
         try {
             readProperties(*Talvo::CompoundBuilder::fromMolBlock(block));
-        } catch (NexaBase::ExceptionBase const&) {
-        }
+        } catch (const NexaBase::ExceptionBase&) { }
     }
     unsigned lines = 0;
-    for (Talvo::RecordSpan const& s : Talvo::RecordScanner::scanLines(p, size)) {
+    for (const Talvo::RecordSpan& s : Talvo::RecordScanner::scanLines(p, size)) {
         if (++lines > 8)
             break;
         std::string smiles, name;
         Talvo::RecordScanner::splitSmilesLine(p + s.begin, s.end - s.begin, smiles, name);
         try {
             readProperties(*Talvo::CompoundBuilder::fromSmiles(smiles, name));
-        } catch (NexaBase::ExceptionBase const&) {
-        }
+        } catch (const NexaBase::ExceptionBase&) { }
     }
     return 0;
 }

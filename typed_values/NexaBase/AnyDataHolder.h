@@ -1,5 +1,4 @@
-#ifndef NEXABASE_ANYDATAHOLDER_H
-#define NEXABASE_ANYDATAHOLDER_H
+#pragma once
 
 #include <NexaBase/Any.h>
 
@@ -18,48 +17,67 @@ namespace detail {
 
 // Which operation of another value gives its content as a T. Only the six
 // scalar types have one; any other T converts from nothing.
-template <class T> struct AnyConversion {
+template<class T>
+struct AnyConversion
+{
     static constexpr bool available = false;
 };
-template <> struct AnyConversion<std::string> {
+template<>
+struct AnyConversion<std::string>
+{
     static constexpr bool available = true;
-    static std::string from(Any const& o) { return o.toString(Any::SEPARATOR); }
+    static std::string from(const Any& o) { return o.toString(Any::SEPARATOR); }
 };
-template <> struct AnyConversion<bool> {
+template<>
+struct AnyConversion<bool>
+{
     static constexpr bool available = true;
-    static bool from(Any const& o) { return o.toBool(); }
+    static bool from(const Any& o) { return o.toBool(); }
 };
-template <> struct AnyConversion<double> {
+template<>
+struct AnyConversion<double>
+{
     static constexpr bool available = true;
-    static double from(Any const& o) { return o.toDouble(); }
+    static double from(const Any& o) { return o.toDouble(); }
 };
-template <> struct AnyConversion<int> {
+template<>
+struct AnyConversion<int>
+{
     static constexpr bool available = true;
-    static int from(Any const& o) { return o.toInt(); }
+    static int from(const Any& o) { return o.toInt(); }
 };
-template <> struct AnyConversion<long> {
+template<>
+struct AnyConversion<long>
+{
     static constexpr bool available = true;
-    static long from(Any const& o) { return o.toLong(); }
+    static long from(const Any& o) { return o.toLong(); }
 };
-template <> struct AnyConversion<unsigned long long> {
+template<>
+struct AnyConversion<unsigned long long>
+{
     static constexpr bool available = true;
-    static unsigned long long from(Any const& o) { return o.toBit64(); }
+    static unsigned long long from(const Any& o) { return o.toBit64(); }
 };
 
-template <class T, class = void> struct HasEquality : std::false_type {};
-template <class T>
-struct HasEquality<T, std::void_t<decltype(std::declval<T const&>() == std::declval<T const&>())>>
-    : std::true_type {};
+template<class T, class = void>
+struct HasEquality : std::false_type
+{ };
+template<class T>
+struct HasEquality<T, std::void_t<decltype(std::declval<const T&>() == std::declval<const T&>())>>
+    : std::true_type
+{ };
 
 } // namespace detail
 
 // A value holding one heap-allocated T that it owns alone.
-template <class T> class AnyDataHolder : public Any {
+template<class T>
+class AnyDataHolder : public Any
+{
 public:
-    AnyDataHolder() : mValue(new T()) {}
-    explicit AnyDataHolder(T const& value) : mValue(new T(value)) {}
-    AnyDataHolder(AnyDataHolder const& other) : Any(other), mValue(new T(*other.mValue)) {}
-    AnyDataHolder& operator=(AnyDataHolder const& other)
+    AnyDataHolder() : mValue(new T()) { }
+    explicit AnyDataHolder(T const& value) : mValue(new T(value)) { }
+    AnyDataHolder(const AnyDataHolder& other) : Any(other), mValue(new T(*other.mValue)) { }
+    AnyDataHolder& operator=(const AnyDataHolder& other)
     {
         if (this != &other)
             *mValue = *other.mValue;
@@ -71,7 +89,7 @@ public:
     T const& value() const { return *mValue; }
     void setValue(T const& value) { *mValue = value; }
 
-    void copy(Any const& other) override
+    void copy(const Any& other) override
     {
         if (&other == this)
             return;
@@ -79,7 +97,7 @@ public:
         *mValue = std::move(converted);
     }
 
-    bool isCompatible(Any const& other) const override
+    bool isCompatible(const Any& other) const override
     {
         try {
             (void)convert(other);
@@ -89,7 +107,7 @@ public:
         }
     }
 
-    bool isCompatibleType(Any const& other) const override
+    bool isCompatibleType(const Any& other) const override
     {
         std::string const type = other.getTypeString();
         if (type == getTypeString())
@@ -99,9 +117,9 @@ public:
         return false;
     }
 
-    bool equals(Any const& other) const override
+    bool equals(const Any& other) const override
     {
-        auto const* holder = dynamic_cast<AnyDataHolder<T> const*>(&other);
+        const auto* holder = dynamic_cast<const AnyDataHolder<T>*>(&other);
         if (holder == nullptr)
             return false;
         if constexpr (std::is_same_v<T, double>) {
@@ -117,14 +135,14 @@ public:
 protected:
     // The other value's content as a T. Any failure of the conversion is
     // reported as a failed copy naming the other value's dynamic type.
-    T convert(Any const& other) const
+    T convert(const Any& other) const
     {
         try {
             if constexpr (detail::AnyConversion<T>::available) {
                 return detail::AnyConversion<T>::from(other);
             } else {
                 // A kind without scalar conversions takes only its own kind.
-                auto const* holder = dynamic_cast<AnyDataHolder<T> const*>(&other);
+                const auto* holder = dynamic_cast<const AnyDataHolder<T>*>(&other);
                 if (holder == nullptr)
                     throw WrongTypeException(typeid(other), "");
                 return *holder->mValue;
@@ -138,5 +156,3 @@ protected:
 };
 
 } // namespace NexaBase
-
-#endif

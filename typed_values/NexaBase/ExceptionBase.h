@@ -1,5 +1,4 @@
-#ifndef NEXABASE_EXCEPTIONBASE_H
-#define NEXABASE_EXCEPTIONBASE_H
+#pragma once
 
 #include <exception>
 #include <string>
@@ -8,10 +7,11 @@
 namespace NexaBase {
 
 // Root of every exception of the libraries: carries one message text.
-class ExceptionBase : public std::exception {
+class ExceptionBase : public std::exception
+{
 public:
-    explicit ExceptionBase(std::string message) : mMessage(std::move(message)) {}
-    ~ExceptionBase() override {}
+    explicit ExceptionBase(std::string message) : mMessage(std::move(message)) { }
+    ~ExceptionBase() override { }
     const char* what() const noexcept override { return mMessage.c_str(); }
 
 private:
@@ -19,5 +19,3 @@ private:
 };
 
 } // namespace NexaBase
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef NEXABASE_EXCEPTIONS_H
-#define NEXABASE_EXCEPTIONS_H
+#pragma once
 
 #include <NexaBase/ExceptionBase.h>
 #include <NexaBase/FailedException.h>
@@ -7,5 +6,3 @@
 #include <NexaBase/OutOfBoundException.h>
 #include <NexaBase/RuntimeException.h>
 #include <NexaBase/WrongTypeException.h>
-
-#endif

@@ -1,16 +1,14 @@
-#ifndef NEXABASE_OPERATIONFAILEDEXCEPTION_H
-#define NEXABASE_OPERATIONFAILEDEXCEPTION_H
+#pragma once
 
 #include <NexaBase/FailedException.h>
 
 namespace NexaBase {
 
-class OperationFailedException : public FailedException {
+class OperationFailedException : public FailedException
+{
 public:
-    explicit OperationFailedException(std::string message) : FailedException(std::move(message)) {}
-    ~OperationFailedException() override {}
+    explicit OperationFailedException(std::string message) : FailedException(std::move(message)) { }
+    ~OperationFailedException() override { }
 };
 
 } // namespace NexaBase
-
-#endif

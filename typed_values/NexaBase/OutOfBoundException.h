@@ -1,16 +1,16 @@
-#ifndef NEXABASE_OUTOFBOUNDEXCEPTION_H
-#define NEXABASE_OUTOFBOUNDEXCEPTION_H
+#pragma once
 
 #include <NexaBase/RuntimeException.h>
 
 namespace NexaBase {
 
 // An element index outside a value's size.
-class OutOfBoundException : public RuntimeException {
+class OutOfBoundException : public RuntimeException
+{
 public:
     // Defined in the core library; composes the message from all three.
-    OutOfBoundException(long size, long index, std::string const& text);
-    ~OutOfBoundException() override {}
+    OutOfBoundException(long size, long index, const std::string& text);
+    ~OutOfBoundException() override { }
 
     long size() const { return mSize; }
     long index() const { return mIndex; }
@@ -21,5 +21,3 @@ private:
 };
 
 } // namespace NexaBase
-
-#endif

@@ -1,16 +1,14 @@
-#ifndef NEXABASE_RUNTIMEEXCEPTION_H
-#define NEXABASE_RUNTIMEEXCEPTION_H
+#pragma once
 
 #include <NexaBase/ExceptionBase.h>
 
 namespace NexaBase {
 
-class RuntimeException : public ExceptionBase {
+class RuntimeException : public ExceptionBase
+{
 public:
-    explicit RuntimeException(std::string message) : ExceptionBase(std::move(message)) {}
-    ~RuntimeException() override {}
+    explicit RuntimeException(std::string message) : ExceptionBase(std::move(message)) { }
+    ~RuntimeException() override { }
 };
 
 } // namespace NexaBase
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef NEXABASE_SCALARANY_H
-#define NEXABASE_SCALARANY_H
+#pragma once
 
 #include <NexaBase/AnyDataHolder.h>
 #include <NexaBase/OutOfBoundException.h>
@@ -15,68 +14,92 @@ namespace NexaBase {
 
 namespace detail {
 
-template <class T, class = void> struct IsWritable : std::false_type {};
-template <class T>
-struct IsWritable<T, std::void_t<decltype(std::declval<std::ostream&>() << std::declval<T const&>())>>
-    : std::true_type {};
+template<class T, class = void>
+struct IsWritable : std::false_type
+{ };
+template<class T>
+struct IsWritable<T,
+    std::void_t<decltype(std::declval<std::ostream&>() << std::declval<const T&>())>>
+    : std::true_type
+{ };
 
-template <class T, class = void> struct IsReadable : std::false_type {};
-template <class T>
+template<class T, class = void>
+struct IsReadable : std::false_type
+{ };
+template<class T>
 struct IsReadable<T, std::void_t<decltype(std::declval<std::istream&>() >> std::declval<T&>())>>
-    : std::true_type {};
+    : std::true_type
+{ };
 
-template <class T> struct ScalarTypeString {
+template<class T>
+struct ScalarTypeString
+{
     static std::string get() { return WrongTypeException::demangle(typeid(T)) + "Any"; }
 };
-template <> struct ScalarTypeString<std::string> {
+template<>
+struct ScalarTypeString<std::string>
+{
     static std::string get() { return "StringAny"; }
 };
-template <> struct ScalarTypeString<bool> {
+template<>
+struct ScalarTypeString<bool>
+{
     static std::string get() { return "BoolAny"; }
 };
-template <> struct ScalarTypeString<double> {
+template<>
+struct ScalarTypeString<double>
+{
     static std::string get() { return "DoubleAny"; }
 };
-template <> struct ScalarTypeString<int> {
+template<>
+struct ScalarTypeString<int>
+{
     static std::string get() { return "IntAny"; }
 };
-template <> struct ScalarTypeString<long> {
+template<>
+struct ScalarTypeString<long>
+{
     static std::string get() { return "LongAny"; }
 };
-template <> struct ScalarTypeString<unsigned long long> {
+template<>
+struct ScalarTypeString<unsigned long long>
+{
     static std::string get() { return "Bit64Any"; }
 };
 
 // A value of kind U read from text by that kind's fromString.
-template <class U> U scalarFromText(std::string const& text);
+template<class U>
+U scalarFromText(const std::string& text);
 
 } // namespace detail
 
 // One value of a scalar kind: text, bool, double, int, long or a 64-bit bit
 // set. Any other T is held but converts to and from nothing (its text form
 // uses T's stream operators when it has them).
-template <class T> class ScalarAny : public AnyDataHolder<T> {
+template<class T>
+class ScalarAny : public AnyDataHolder<T>
+{
     using Base = AnyDataHolder<T>;
 
 public:
-    ScalarAny() : Base() {}
-    explicit ScalarAny(T const& value) : Base(value) {}
-    ScalarAny(ScalarAny const& other) : Base(other) {}
-    ScalarAny& operator=(ScalarAny const& other)
+    ScalarAny() : Base() { }
+    explicit ScalarAny(T const& value) : Base(value) { }
+    ScalarAny(const ScalarAny& other) : Base(other) { }
+    ScalarAny& operator=(const ScalarAny& other)
     {
         Base::operator=(other);
         return *this;
     }
-    ~ScalarAny() override {}
+    ~ScalarAny() override { }
 
-    bool isCompatible(Any const& other) const override { return Base::isCompatible(other); }
-    bool isCompatibleType(Any const& other) const override { return Base::isCompatibleType(other); }
+    bool isCompatible(const Any& other) const override { return Base::isCompatible(other); }
+    bool isCompatibleType(const Any& other) const override { return Base::isCompatibleType(other); }
     Any* create() const override { return new ScalarAny<T>(); }
     Any* clone() const override { return new ScalarAny<T>(*this->mValue); }
     std::string getTypeString() const override { return detail::ScalarTypeString<T>::get(); }
-    void replace(ReplacerMapBase const&) override {}
+    void replace(const ReplacerMapBase&) override { }
 
-    std::string toString(std::string const& separator) const override
+    std::string toString(const std::string& separator) const override
     {
         [[maybe_unused]] T const& v = *this->mValue;
         if constexpr (std::is_same_v<T, std::string>) {
@@ -87,7 +110,7 @@ public:
             return v ? "1" : "0";
         } else if constexpr (std::is_same_v<T, unsigned long long>) {
             (void)separator;
-            static char const digits[] = "0123456789ABCDEF";
+            static const char digits[] = "0123456789ABCDEF";
             std::string text;
             unsigned long long bits = v;
             for (int i = 0; i < 16; ++i) {
@@ -103,11 +126,11 @@ public:
             return escape(out.str(), separator);
         } else {
             (void)separator;
-            throw WrongTypeException(typeid(ScalarAny<T> const*), "");
+            throw WrongTypeException(typeid(const ScalarAny<T>*), "");
         }
     }
 
-    void fromString(std::string const& text, std::string const&) override
+    void fromString(const std::string& text, const std::string&) override
     {
         if constexpr (std::is_same_v<T, std::string>) {
             *this->mValue = text;
@@ -126,7 +149,7 @@ public:
                 start = 2;
             unsigned long long bits = 0;
             for (std::size_t i = start; i < text.size(); ++i) {
-                char const c = text[i];
+                const char c = text[i];
                 unsigned digit;
                 if (c >= '0' && c <= '9')
                     digit = unsigned(c - '0');
@@ -136,8 +159,8 @@ public:
                     digit = unsigned(c - 'a' + 10);
                 else
                     throw WrongTypeException(typeid(unsigned long long),
-                                             "Cannot convert string \"" + text + "\" to Bit64 type: "
-                                                 + std::string(1, c) + " is not a hex char");
+                        "Cannot convert string \"" + text +
+                            "\" to Bit64 type: " + std::string(1, c) + " is not a hex char");
                 bits = (bits << 4) | digit;
             }
             *this->mValue = bits;
@@ -147,8 +170,8 @@ public:
             T read{};
             in >> read;
             if (in.fail())
-                throw WrongTypeException(typeid(T), "Could not fill a " + getTypeString()
-                                                        + " from string '" + text + "'");
+                throw WrongTypeException(typeid(T),
+                    "Could not fill a " + getTypeString() + " from string '" + text + "'");
             *this->mValue = read;
         } else {
             (void)text;
@@ -162,7 +185,7 @@ public:
             throw OutOfBoundException(1, long(index), "Value is too large.");
         return *this;
     }
-    Any const& operator[](unsigned index) const override
+    const Any& operator[](unsigned index) const override
     {
         if (index != 0)
             throw OutOfBoundException(1, long(index), "Value is too large.");
@@ -170,7 +193,7 @@ public:
     }
 
     unsigned size() const override { return 1; }
-    bool equals(Any const& other) const override { return Base::equals(other); }
+    bool equals(const Any& other) const override { return Base::equals(other); }
 
     void setInt(int i) override
     {
@@ -260,7 +283,8 @@ public:
             return detail::scalarFromText<double>(v);
         else if constexpr (std::is_same_v<T, bool>)
             return v ? 1.0 : 0.0;
-        else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, int> || std::is_same_v<T, long>)
+        else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, int> ||
+            std::is_same_v<T, long>)
             return double(v);
         else
             return refused<double>();
@@ -278,15 +302,17 @@ public:
     }
 
 private:
-    template <class R> [[noreturn]] R refused() const
+    template<class R>
+    [[noreturn]] R refused() const
     {
-        throw WrongTypeException(typeid(ScalarAny<T> const*), "");
+        throw WrongTypeException(typeid(const ScalarAny<T>*), "");
     }
 };
 
 namespace detail {
 
-template <class U> U scalarFromText(std::string const& text)
+template<class U>
+U scalarFromText(const std::string& text)
 {
     ScalarAny<U> value;
     value.fromString(text, Any::SEPARATOR);
@@ -296,5 +322,3 @@ template <class U> U scalarFromText(std::string const& text)
 } // namespace detail
 
 } // namespace NexaBase
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef NEXABASE_WRONGTYPEEXCEPTION_H
-#define NEXABASE_WRONGTYPEEXCEPTION_H
+#pragma once
 
 #include <NexaBase/RuntimeException.h>
 
@@ -9,32 +8,33 @@ namespace NexaBase {
 
 // A value was asked for something its type cannot give. The message names
 // the offending type in readable form, after an optional context sentence.
-class WrongTypeException : public RuntimeException {
+class WrongTypeException : public RuntimeException
+{
 public:
-    WrongTypeException(std::string const& expected, std::type_info const& type, std::string context)
-        : RuntimeException(prefix(context) + "Wrong type: expected '" + expected + "' but was '"
-                           + demangle(type) + "'"),
-          mType(&type) {}
+    WrongTypeException(const std::string& expected, const std::type_info& type, std::string context)
+        : RuntimeException(prefix(context) + "Wrong type: expected '" + expected + "' but was '" +
+              demangle(type) + "'"),
+          mType(&type)
+    { }
 
-    WrongTypeException(std::type_info const& type, std::string context)
-        : RuntimeException(prefix(context) + "Wrong type: '" + demangle(type) + "'"), mType(&type) {}
+    WrongTypeException(const std::type_info& type, std::string context)
+        : RuntimeException(prefix(context) + "Wrong type: '" + demangle(type) + "'"), mType(&type)
+    { }
 
-    ~WrongTypeException() override {}
+    ~WrongTypeException() override { }
 
-    std::type_info const& type() const { return *mType; }
+    const std::type_info& type() const { return *mType; }
 
     // Readable name of a type (defined in the core library).
-    static std::string demangle(std::type_info const& type);
+    static std::string demangle(const std::type_info& type);
 
 private:
-    static std::string prefix(std::string const& context)
+    static std::string prefix(const std::string& context)
     {
         return context.empty() ? std::string() : context + ", ";
     }
 
-    std::type_info const* mType;
+    const std::type_info* mType;
 };
 
 } // namespace NexaBase
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef NEXABASE_LIST_CAST_H
-#define NEXABASE_LIST_CAST_H
+#pragma once
 
 #include <NexaBase/ScalarAny.h>
 
@@ -12,7 +11,8 @@ namespace NexaBase {
 
 namespace detail {
 
-template <class E> E elementFromText(std::string const& token)
+template<class E>
+E elementFromText(const std::string& token)
 {
     if constexpr (std::is_same_v<E, std::string>)
         return token;
@@ -27,15 +27,15 @@ template <class E> E elementFromText(std::string const& token)
 // after each token taken; a token that does not convert sets it to false
 // and ends the split with the tokens taken so far. Without any token, ok
 // keeps the value the caller gave it.
-template <class List, class Text>
-List list_cast(Text const& text, bool& ok, std::string const& separators)
+template<class List, class Text>
+List list_cast(const Text& text, bool& ok, const std::string& separators)
 {
     using Element = typename List::value_type;
     List result;
     std::string const source(text);
-    boost::char_separator<char> const separator(separators.c_str(), "", boost::drop_empty_tokens);
-    boost::tokenizer<boost::char_separator<char>> const tokens(source, separator);
-    for (auto const& token : tokens) {
+    const boost::char_separator<char> separator(separators.c_str(), "", boost::drop_empty_tokens);
+    const boost::tokenizer<boost::char_separator<char>> tokens(source, separator);
+    for (const auto& token : tokens) {
         try {
             result.push_back(detail::elementFromText<Element>(token));
         } catch (...) {
@@ -48,5 +48,3 @@ List list_cast(Text const& text, bool& ok, std::string const& separators)
 }
 
 } // namespace NexaBase
-
-#endif

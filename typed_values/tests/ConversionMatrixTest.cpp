@@ -18,43 +18,54 @@ namespace {
 
 enum class Op { ToBool, ToInt, ToLong, ToUInt, ToULong, ToDouble, ToBit64, SetInt, SetFloat };
 
-struct Kind {
-    char const* name;
+struct Kind
+{
+    const char* name;
     std::function<std::unique_ptr<Any>()> make;
-    std::type_info const* constPointer; // ScalarAny<T> const*
-    std::type_info const* pointer;      // ScalarAny<T>*
+    const std::type_info* constPointer; // ScalarAny<T> const*
+    const std::type_info* pointer; // ScalarAny<T>*
 };
 
-template <class T> Kind kind(char const* name, T const& sample)
+template<class T>
+Kind kind(const char* name, T const& sample)
 {
     return {name, [sample] { return std::unique_ptr<Any>(new ScalarAny<T>(sample)); },
-            &typeid(ScalarAny<T> const*), &typeid(ScalarAny<T>*)};
+        &typeid(const ScalarAny<T>*), &typeid(ScalarAny<T>*)};
 }
 
-Kind const text = kind<std::string>("text", "12");
-Kind const boolean = kind<bool>("bool", true);
-Kind const real = kind<double>("double", 2.5);
-Kind const integer = kind<int>("int", -1);
-Kind const longer = kind<long>("long", 5000000000L);
-Kind const bits = kind<unsigned long long>("Bit64", 255ULL);
+const Kind text = kind<std::string>("text", "12");
+const Kind boolean = kind<bool>("bool", true);
+const Kind real = kind<double>("double", 2.5);
+const Kind integer = kind<int>("int", -1);
+const Kind longer = kind<long>("long", 5000000000L);
+const Kind bits = kind<unsigned long long>("Bit64", 255ULL);
 
 // An expected outcome: a value (as text), a refusal naming the kind's
 // pointer type, or another exception's full message.
-struct Outcome {
+struct Outcome
+{
     enum { Value, Refused, Thrown } what;
     std::string text;
 };
-Outcome value(std::string t) { return {Outcome::Value, std::move(t)}; }
-Outcome const refused{Outcome::Refused, ""};
-Outcome thrown(std::string t) { return {Outcome::Thrown, std::move(t)}; }
+Outcome value(std::string t)
+{
+    return {Outcome::Value, std::move(t)};
+}
+const Outcome refused{Outcome::Refused, ""};
+Outcome thrown(std::string t)
+{
+    return {Outcome::Thrown, std::move(t)};
+}
 
-struct Row {
-    Kind const* kind;
+struct Row
+{
+    const Kind* kind;
     Op op;
     Outcome expected;
 };
 
-template <class V> std::string show(V v)
+template<class V>
+std::string show(V v)
 {
     std::ostringstream out;
     out << std::setprecision(17) << v;
@@ -64,24 +75,35 @@ template <class V> std::string show(V v)
 // Runs the operation; a setter's result is the value's text afterwards.
 std::string run(Any& a, Op op)
 {
-    Any const& c = a;
+    const Any& c = a;
     switch (op) {
-    case Op::ToBool: return show(c.toBool());
-    case Op::ToInt: return show(c.toInt());
-    case Op::ToLong: return show(c.toLong());
-    case Op::ToUInt: return show(c.toUInt());
-    case Op::ToULong: return show(c.toULong());
-    case Op::ToDouble: return show(c.toDouble());
-    case Op::ToBit64: return show(c.toBit64());
-    case Op::SetInt: a.setInt(-7); return a.toString(Any::SEPARATOR);
-    case Op::SetFloat: a.setFloat(0.5f); return a.toString(Any::SEPARATOR);
+    case Op::ToBool:
+        return show(c.toBool());
+    case Op::ToInt:
+        return show(c.toInt());
+    case Op::ToLong:
+        return show(c.toLong());
+    case Op::ToUInt:
+        return show(c.toUInt());
+    case Op::ToULong:
+        return show(c.toULong());
+    case Op::ToDouble:
+        return show(c.toDouble());
+    case Op::ToBit64:
+        return show(c.toBit64());
+    case Op::SetInt:
+        a.setInt(-7);
+        return a.toString(Any::SEPARATOR);
+    case Op::SetFloat:
+        a.setFloat(0.5f);
+        return a.toString(Any::SEPARATOR);
     }
     return "";
 }
 
 std::string const boolFromTwelve = "Could not convert '12' to bool, Wrong type: 'bool'";
 
-Row const rows[] = {
+const Row rows[] = {
     {&text, Op::ToBool, thrown(boolFromTwelve)},
     {&text, Op::ToInt, value("12")},
     {&text, Op::ToLong, value("12")},
@@ -147,7 +169,7 @@ Row const rows[] = {
 
 TEST(ConversionMatrix, EveryKindAndOperation)
 {
-    for (Row const& row : rows) {
+    for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.kind->name) + " op " + std::to_string(int(row.op)));
         std::unique_ptr<Any> a = row.kind->make();
         switch (row.expected.what) {
@@ -155,10 +177,10 @@ TEST(ConversionMatrix, EveryKindAndOperation)
             EXPECT_EQ(row.expected.text, run(*a, row.op));
             break;
         case Outcome::Refused: {
-            bool const setter = row.op == Op::SetInt || row.op == Op::SetFloat;
+            const bool setter = row.op == Op::SetInt || row.op == Op::SetFloat;
             std::string const before = a->toString(Any::SEPARATOR);
             EXPECT_EQ(refusal(setter ? *row.kind->pointer : *row.kind->constPointer),
-                      wrongTypeMessage([&] { run(*a, row.op); }));
+                wrongTypeMessage([&] { run(*a, row.op); }));
             EXPECT_EQ(before, a->toString(Any::SEPARATOR));
             break;
         }
@@ -171,19 +193,23 @@ TEST(ConversionMatrix, EveryKindAndOperation)
 
 TEST(ConversionMatrix, RefusalNamesTheKindsPointerType)
 {
-    ScalarAny<int> const i(1);
+    const ScalarAny<int> i(1);
     ScalarAny<int> j(1);
-    EXPECT_EQ("Wrong type: 'NexaBase::ScalarAny<int> const*'", wrongTypeMessage([&] { i.toBit64(); }));
-    EXPECT_EQ("Wrong type: 'NexaBase::ScalarAny<int>*'", wrongTypeMessage([&] { j.setFloat(1.0f); }));
+    EXPECT_EQ(
+        "Wrong type: 'NexaBase::ScalarAny<int> const*'", wrongTypeMessage([&] { i.toBit64(); }));
+    EXPECT_EQ(
+        "Wrong type: 'NexaBase::ScalarAny<int>*'", wrongTypeMessage([&] { j.setFloat(1.0f); }));
 }
 
 TEST(ConversionMatrix, TextConversionFailuresPassTheTargetKindsMessage)
 {
-    ScalarAny<std::string> const abc("abc");
-    EXPECT_EQ("Could not fill a IntAny from string 'abc', Wrong type: 'int'", wrongTypeMessage([&] { abc.toInt(); }));
-    EXPECT_EQ("Could not fill a LongAny from string 'abc', Wrong type: 'long'", wrongTypeMessage([&] { abc.toLong(); }));
+    const ScalarAny<std::string> abc("abc");
+    EXPECT_EQ("Could not fill a IntAny from string 'abc', Wrong type: 'int'",
+        wrongTypeMessage([&] { abc.toInt(); }));
+    EXPECT_EQ("Could not fill a LongAny from string 'abc', Wrong type: 'long'",
+        wrongTypeMessage([&] { abc.toLong(); }));
     EXPECT_EQ("Could not fill a DoubleAny from string 'abc', Wrong type: 'double'",
-              wrongTypeMessage([&] { abc.toDouble(); }));
-    ScalarAny<std::string> const yes(" true ");
+        wrongTypeMessage([&] { abc.toDouble(); }));
+    const ScalarAny<std::string> yes(" true ");
     EXPECT_TRUE(yes.toBool());
 }

@@ -17,31 +17,32 @@ TEST(WrongTypeException, MessageWithoutContextHasNoLeadingComma)
 
 TEST(WrongTypeException, MessageWithContextAndExpectedText)
 {
-    EXPECT_STREQ("Unable to copy, Wrong type: 'int'", WrongTypeException(typeid(int), "Unable to copy").what());
+    EXPECT_STREQ("Unable to copy, Wrong type: 'int'",
+        WrongTypeException(typeid(int), "Unable to copy").what());
     EXPECT_STREQ("Unable to copy, Wrong type: expected 'IntAny' but was 'double'",
-                 WrongTypeException("IntAny", typeid(double), "Unable to copy").what());
+        WrongTypeException("IntAny", typeid(double), "Unable to copy").what());
     EXPECT_STREQ("Wrong type: expected 'IntAny' but was 'NexaBase::ScalarAny<int> const*'",
-                 WrongTypeException("IntAny", typeid(ScalarAny<int> const*), "").what());
+        WrongTypeException("IntAny", typeid(const ScalarAny<int>*), "").what());
 }
 
 TEST(ExceptionFamily, WhatGivesTheWholeMessageThroughEveryBase)
 {
     try {
         throw OperationFailedException("calculation failed: no atoms");
-    } catch (FailedException const& e) {
+    } catch (const FailedException& e) {
         EXPECT_STREQ("calculation failed: no atoms", e.what());
     }
     try {
         throw WrongTypeException(typeid(long), "Context");
-    } catch (ExceptionBase const& e) {
+    } catch (const ExceptionBase& e) {
         EXPECT_STREQ("Context, Wrong type: 'long'", e.what());
     }
     try {
         throw OutOfBoundException(1, 3, "Value is too large.");
-    } catch (std::exception const& e) {
+    } catch (const std::exception& e) {
         EXPECT_NE(std::string::npos, std::string(e.what()).find("Value is too large."));
     }
-    OutOfBoundException const bound(4, 9, "Index out of range.");
+    const OutOfBoundException bound(4, 9, "Index out of range.");
     EXPECT_EQ(4, bound.size());
     EXPECT_EQ(9, bound.index());
 }
@@ -49,7 +50,7 @@ TEST(ExceptionFamily, WhatGivesTheWholeMessageThroughEveryBase)
 TEST(AnyDefaults, RefusalsNameTheBasePointerWhateverTheDynamicType)
 {
     PlainAny value;
-    Any const& c = value;
+    const Any& c = value;
     std::string const constRefusal = "Wrong type: 'NexaBase::Any const*'";
     std::string const refusal = "Wrong type: 'NexaBase::Any*'";
     EXPECT_EQ(constRefusal, typed_test::wrongTypeMessage([&] { c.toBool(); }));

@@ -10,17 +10,18 @@ using Texts = std::vector<std::string>;
 
 TEST(ListCast, SplitsAtEverySeparatorCharacterDroppingEmptyTokens)
 {
-    struct Case {
+    struct Case
+    {
         std::string text, separators;
         Texts expected;
     };
-    Case const cases[] = {
+    const Case cases[] = {
         {"a,,b", ",", {"a", "b"}},
         {"a, ,b", ",", {"a", " ", "b"}},
         {",a;b,", ",;", {"a", "b"}},
         {"FONT", ",", {"FONT"}},
     };
-    for (Case const& c : cases) {
+    for (const Case& c : cases) {
         bool ok = false;
         EXPECT_EQ(c.expected, list_cast<Texts>(c.text, ok, c.separators)) << c.text;
         EXPECT_TRUE(ok);
@@ -39,6 +40,7 @@ TEST(ListCast, NoTokenLeavesTheFlagAsTheCallerSetIt)
 TEST(ListCast, ConversionFailureEndsTheSplit)
 {
     bool ok = true;
-    EXPECT_EQ((std::vector<int>{1, 2}), list_cast<std::vector<int>>(std::string("1,2,x,4"), ok, ","));
+    EXPECT_EQ(
+        (std::vector<int>{1, 2}), list_cast<std::vector<int>>(std::string("1,2,x,4"), ok, ","));
     EXPECT_FALSE(ok);
 }

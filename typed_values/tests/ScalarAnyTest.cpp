@@ -15,29 +15,40 @@ using typed_test::wrongTypeMessage;
 
 namespace {
 
-std::unique_ptr<Any> makeKind(std::string const& type)
+std::unique_ptr<Any> makeKind(const std::string& type)
 {
-    if (type == "StringAny") return std::make_unique<ScalarAny<std::string>>();
-    if (type == "BoolAny") return std::make_unique<ScalarAny<bool>>();
-    if (type == "DoubleAny") return std::make_unique<ScalarAny<double>>();
-    if (type == "IntAny") return std::make_unique<ScalarAny<int>>();
-    if (type == "LongAny") return std::make_unique<ScalarAny<long>>();
+    if (type == "StringAny")
+        return std::make_unique<ScalarAny<std::string>>();
+    if (type == "BoolAny")
+        return std::make_unique<ScalarAny<bool>>();
+    if (type == "DoubleAny")
+        return std::make_unique<ScalarAny<double>>();
+    if (type == "IntAny")
+        return std::make_unique<ScalarAny<int>>();
+    if (type == "LongAny")
+        return std::make_unique<ScalarAny<long>>();
     return std::make_unique<ScalarAny<unsigned long long>>();
 }
 
-struct FromTextCase {
-    char const* type;
+struct FromTextCase
+{
+    const char* type;
     std::string text;
-    char const* expected; // the value's text afterwards, or the exception message
+    const char* expected; // the value's text afterwards, or the exception message
     bool throws;
 };
 
-FromTextCase const fromTextCases[] = {
+const FromTextCase fromTextCases[] = {
     {"IntAny", " 42abc", "42", false},
     {"IntAny", "abc", "Could not fill a IntAny from string 'abc', Wrong type: 'int'", true},
     {"IntAny", "0x10", "0", false},
-    {"IntAny", std::string("12\0" "34", 5), "12", false},
-    {"IntAny", "99999999999", "Could not fill a IntAny from string '99999999999', Wrong type: 'int'", true},
+    {"IntAny",
+        std::string("12\0"
+                    "34",
+            5),
+        "12", false},
+    {"IntAny", "99999999999",
+        "Could not fill a IntAny from string '99999999999', Wrong type: 'int'", true},
     {"LongAny", "-5000000000", "-5000000000", false},
     {"LongAny", "", "Could not fill a LongAny from string '', Wrong type: 'long'", true},
     {"DoubleAny", " 1e3x", "1000", false},
@@ -55,9 +66,13 @@ FromTextCase const fromTextCases[] = {
     {"Bit64Any", "FF", "0x00000000000000FF", false},
     {"Bit64Any", "0xff", "0x00000000000000FF", false},
     {"Bit64Any", "0X10",
-     "Cannot convert string \"0X10\" to Bit64 type: X is not a hex char, Wrong type: 'unsigned long long'", true},
-    {"Bit64Any", "0x", "Cannot convert string \"0x\" to Bit64 type: x is not a hex char, Wrong type: 'unsigned long long'",
-     true},
+        "Cannot convert string \"0X10\" to Bit64 type: X is not a hex char, Wrong type: 'unsigned "
+        "long long'",
+        true},
+    {"Bit64Any", "0x",
+        "Cannot convert string \"0x\" to Bit64 type: x is not a hex char, Wrong type: 'unsigned "
+        "long long'",
+        true},
     {"Bit64Any", "", "0x0000000000000000", false},
     {"Bit64Any", "10000000000000000", "0x0000000000000000", false},
     {"Bit64Any", "123456789abcdef01", "0x23456789ABCDEF01", false},
@@ -68,7 +83,7 @@ FromTextCase const fromTextCases[] = {
 
 TEST(ScalarAnyFromString, Cases)
 {
-    for (FromTextCase const& c : fromTextCases) {
+    for (const FromTextCase& c : fromTextCases) {
         SCOPED_TRACE(std::string(c.type) + " from '" + c.text + "'");
         std::unique_ptr<Any> a = makeKind(c.type);
         if (c.throws) {
@@ -107,18 +122,19 @@ TEST(ScalarAnyToString, TextForms)
     EXPECT_EQ("0", ScalarAny<bool>(false).toString(";"));
     EXPECT_EQ("-42", ScalarAny<int>(-42).toString(";"));
     EXPECT_EQ("-5000000000", ScalarAny<long>(-5000000000L).toString(";"));
-    for (char const* separator : {";", ",", "", "12"})
+    for (const char* separator : {";", ",", "", "12"})
         EXPECT_EQ("12", ScalarAny<std::string>("12").toString(separator));
 }
 
 TEST(ScalarAnyToString, WrittenTextReadsBackToAnEqualValue)
 {
-    std::unique_ptr<Any> const values[] = {
-        std::make_unique<ScalarAny<std::string>>("a;b"), std::make_unique<ScalarAny<bool>>(true),
+    const std::unique_ptr<Any> values[] = {std::make_unique<ScalarAny<std::string>>("a;b"),
+        std::make_unique<ScalarAny<bool>>(true),
         std::make_unique<ScalarAny<int>>(std::numeric_limits<int>::min()),
         std::make_unique<ScalarAny<long>>(std::numeric_limits<long>::max()),
-        std::make_unique<ScalarAny<double>>(0.5), std::make_unique<ScalarAny<unsigned long long>>(0xDEADBEEF01ULL)};
-    for (auto const& v : values) {
+        std::make_unique<ScalarAny<double>>(0.5),
+        std::make_unique<ScalarAny<unsigned long long>>(0xDEADBEEF01ULL)};
+    for (const auto& v : values) {
         std::unique_ptr<Any> back(v->create());
         back->fromString(v->toString(Any::SEPARATOR), Any::SEPARATOR);
         EXPECT_TRUE(back->equals(*v)) << v->getTypeString();
@@ -127,29 +143,35 @@ TEST(ScalarAnyToString, WrittenTextReadsBackToAnEqualValue)
 
 TEST(ScalarAnyEquals, AcrossKindsAndAtTheToleranceBoundary)
 {
-    struct Case {
+    struct Case
+    {
         std::shared_ptr<Any> a, b;
         bool equal;
     };
-    double const nan = std::nan("");
-    Case const cases[] = {
-        {std::make_shared<ScalarAny<double>>(1.0), std::make_shared<ScalarAny<double>>(1.0 + std::ldexp(1.0, -52)), true},
-        {std::make_shared<ScalarAny<double>>(1.0), std::make_shared<ScalarAny<double>>(1.0 + std::ldexp(1.0, -51)), false},
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {std::make_shared<ScalarAny<double>>(1.0),
+            std::make_shared<ScalarAny<double>>(1.0 + std::ldexp(1.0, -52)), true},
+        {std::make_shared<ScalarAny<double>>(1.0),
+            std::make_shared<ScalarAny<double>>(1.0 + std::ldexp(1.0, -51)), false},
         {std::make_shared<ScalarAny<double>>(nan), std::make_shared<ScalarAny<double>>(nan), false},
         {std::make_shared<ScalarAny<int>>(1), std::make_shared<ScalarAny<double>>(1.0), false},
         {std::make_shared<ScalarAny<long>>(1), std::make_shared<ScalarAny<int>>(1), false},
         {std::make_shared<ScalarAny<bool>>(true), std::make_shared<ScalarAny<int>>(1), false},
         {std::make_shared<ScalarAny<std::string>>("1"), std::make_shared<ScalarAny<int>>(1), false},
-        {std::make_shared<ScalarAny<std::string>>("ab"), std::make_shared<ScalarAny<std::string>>("ab"), true},
-        {std::make_shared<ScalarAny<std::string>>("ab"), std::make_shared<ScalarAny<std::string>>("aB"), false},
+        {std::make_shared<ScalarAny<std::string>>("ab"),
+            std::make_shared<ScalarAny<std::string>>("ab"), true},
+        {std::make_shared<ScalarAny<std::string>>("ab"),
+            std::make_shared<ScalarAny<std::string>>("aB"), false},
         {std::make_shared<ScalarAny<long>>(3), std::make_shared<ScalarAny<long>>(3), true},
-        {std::make_shared<ScalarAny<unsigned long long>>(5), std::make_shared<ScalarAny<unsigned long long>>(5), true},
+        {std::make_shared<ScalarAny<unsigned long long>>(5),
+            std::make_shared<ScalarAny<unsigned long long>>(5), true},
         {std::make_shared<ScalarAny<bool>>(false), std::make_shared<ScalarAny<bool>>(true), false},
     };
     static_assert(DFLT_EPS == 2.220446049250313e-16, "tolerance is 2^-52");
-    for (Case const& c : cases) {
-        SCOPED_TRACE(c.a->getTypeString() + " " + c.a->toString(";") + " vs " + c.b->getTypeString() + " "
-                     + c.b->toString(";"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a->getTypeString() + " " + c.a->toString(";") + " vs " +
+            c.b->getTypeString() + " " + c.b->toString(";"));
         EXPECT_EQ(c.equal, c.a->equals(*c.b));
         EXPECT_EQ(c.equal, c.b->equals(*c.a));
     }
@@ -157,7 +179,7 @@ TEST(ScalarAnyEquals, AcrossKindsAndAtTheToleranceBoundary)
 
 TEST(ScalarAnyCompatibility, TypesAndConversions)
 {
-    ScalarAny<double> const d;
+    const ScalarAny<double> d;
     EXPECT_TRUE(d.isCompatibleType(ScalarAny<int>()));
     EXPECT_TRUE(d.isCompatibleType(PlainAny("UnsignedIntAny")));
     EXPECT_TRUE(d.isCompatibleType(ScalarAny<double>()));
@@ -165,13 +187,13 @@ TEST(ScalarAnyCompatibility, TypesAndConversions)
     EXPECT_FALSE(d.isCompatibleType(ScalarAny<bool>()));
     EXPECT_FALSE(ScalarAny<int>().isCompatibleType(ScalarAny<long>()));
 
-    ScalarAny<std::string> const text;
-    ScalarAny<bool> const flag;
-    std::shared_ptr<Any> const scalars[] = {
-        std::make_shared<ScalarAny<std::string>>("x"), std::make_shared<ScalarAny<bool>>(true),
-        std::make_shared<ScalarAny<double>>(1.5), std::make_shared<ScalarAny<int>>(3),
-        std::make_shared<ScalarAny<long>>(4), std::make_shared<ScalarAny<unsigned long long>>(5)};
-    for (auto const& s : scalars)
+    const ScalarAny<std::string> text;
+    const ScalarAny<bool> flag;
+    const std::shared_ptr<Any> scalars[] = {std::make_shared<ScalarAny<std::string>>("x"),
+        std::make_shared<ScalarAny<bool>>(true), std::make_shared<ScalarAny<double>>(1.5),
+        std::make_shared<ScalarAny<int>>(3), std::make_shared<ScalarAny<long>>(4),
+        std::make_shared<ScalarAny<unsigned long long>>(5)};
+    for (const auto& s : scalars)
         EXPECT_TRUE(text.isCompatible(*s)) << s->getTypeString();
 
     EXPECT_TRUE(flag.isCompatible(ScalarAny<int>(2)));
@@ -185,10 +207,10 @@ TEST(ScalarAnyCompatibility, TypesAndConversions)
 TEST(ScalarAnyCopy, ConvertsOrFailsLeavingTheValueUnchanged)
 {
     ScalarAny<int> i(7);
-    ScalarAny<std::string> const abc("abc");
-    EXPECT_EQ("Unable to copy, Wrong type: expected 'IntAny' but was '"
-                  + WrongTypeException::demangle(typeid(ScalarAny<std::string>)) + "'",
-              wrongTypeMessage([&] { i.copy(abc); }));
+    const ScalarAny<std::string> abc("abc");
+    EXPECT_EQ("Unable to copy, Wrong type: expected 'IntAny' but was '" +
+            WrongTypeException::demangle(typeid(ScalarAny<std::string>)) + "'",
+        wrongTypeMessage([&] { i.copy(abc); }));
     EXPECT_EQ(7, i.value());
     EXPECT_FALSE(i.isCompatible(abc));
 
@@ -214,11 +236,11 @@ TEST(ScalarAnyCopy, ConvertsOrFailsLeavingTheValueUnchanged)
 
 TEST(ScalarAnyCreateClone, DefaultsAndIndependence)
 {
-    std::unique_ptr<Any> const values[] = {
-        std::make_unique<ScalarAny<std::string>>("x"), std::make_unique<ScalarAny<bool>>(true),
-        std::make_unique<ScalarAny<double>>(1.5), std::make_unique<ScalarAny<int>>(3),
-        std::make_unique<ScalarAny<long>>(4), std::make_unique<ScalarAny<unsigned long long>>(5)};
-    char const* const defaults[] = {"", "0", "0", "0", "0", "0x0000000000000000"};
+    const std::unique_ptr<Any> values[] = {std::make_unique<ScalarAny<std::string>>("x"),
+        std::make_unique<ScalarAny<bool>>(true), std::make_unique<ScalarAny<double>>(1.5),
+        std::make_unique<ScalarAny<int>>(3), std::make_unique<ScalarAny<long>>(4),
+        std::make_unique<ScalarAny<unsigned long long>>(5)};
+    const char* const defaults[] = {"", "0", "0", "0", "0", "0x0000000000000000"};
     for (std::size_t k = 0; k < 6; ++k) {
         Any& v = *values[k];
         SCOPED_TRACE(v.getTypeString());
@@ -238,14 +260,14 @@ TEST(ScalarAnyCreateClone, DefaultsAndIndependence)
 TEST(ScalarAnyElements, OnlyIndexZero)
 {
     ScalarAny<int> i(5);
-    ScalarAny<int> const& c = i;
+    const ScalarAny<int>& c = i;
     EXPECT_EQ(1u, i.size());
     EXPECT_EQ(&i, &i[0]);
     EXPECT_EQ(&i, &c[0]);
     try {
         c[1];
         FAIL() << "no exception";
-    } catch (OutOfBoundException const& e) {
+    } catch (const OutOfBoundException& e) {
         EXPECT_NE(std::string::npos, std::string(e.what()).find("Value is too large."));
         EXPECT_EQ(1, e.size());
         EXPECT_EQ(1, e.index());
@@ -255,7 +277,8 @@ TEST(ScalarAnyElements, OnlyIndexZero)
 }
 
 namespace {
-struct Opaque {
+struct Opaque
+{
     int n = 0;
 };
 } // namespace
@@ -263,8 +286,8 @@ struct Opaque {
 TEST(ScalarAnyNonScalar, EveryConversionRefused)
 {
     ScalarAny<Opaque> o(Opaque{4});
-    ScalarAny<Opaque> const& c = o;
-    std::string const constRefusal = refusal(typeid(ScalarAny<Opaque> const*));
+    const ScalarAny<Opaque>& c = o;
+    std::string const constRefusal = refusal(typeid(const ScalarAny<Opaque>*));
     std::string const setRefusal = refusal(typeid(ScalarAny<Opaque>*));
     EXPECT_EQ(constRefusal, wrongTypeMessage([&] { c.toBool(); }));
     EXPECT_EQ(constRefusal, wrongTypeMessage([&] { c.toDouble(); }));

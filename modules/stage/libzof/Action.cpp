@@ -5,17 +5,10 @@
 template class ChannelData<bool>;
 template class ChannelData<QString>;
 
-Action::Action(const QString& type, QObject* parent)
-    : Action(type, QString(), parent)
-{
-}
+Action::Action(const QString& type, QObject* parent) : Action(type, QString(), parent) { }
 
 Action::Action(const QString& type, const QString& category, QObject* parent)
-    : QObject(parent),
-      mType(type),
-      mCategory(category),
-      mActive(true),
-      mScope(ScopeActivePath)
+    : QObject(parent), mType(type), mCategory(category), mActive(true), mScope(ScopeActivePath)
 {
     setEnabled(true);
     setVisible(true);

@@ -24,10 +24,10 @@ constexpr const char* SELECT_TEXT = "SELECT_TEXT";
 namespace ActionCategory {
 
 constexpr const char* NAVIGATION = "NAVIGATION"; // record navigation of a view
-constexpr const char* DISPLAY = "DISPLAY";       // shown by the display dock
-constexpr const char* FILTER = "FILTER";         // shown by the filter dock
-constexpr const char* ACTION = "ACTION";         // start page: "Actions"
-constexpr const char* EXAMPLE = "EXAMPLE";       // start page: "Tutorials and Examples"
+constexpr const char* DISPLAY = "DISPLAY"; // shown by the display dock
+constexpr const char* FILTER = "FILTER"; // shown by the filter dock
+constexpr const char* ACTION = "ACTION"; // start page: "Actions"
+constexpr const char* EXAMPLE = "EXAMPLE"; // start page: "Tutorials and Examples"
 
 } // namespace ActionCategory
 

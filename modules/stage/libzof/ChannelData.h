@@ -9,10 +9,7 @@ template<class T>
 class ChannelData : public ChannelDataBase
 {
 public:
-    explicit ChannelData(const T& value)
-        : value(value)
-    {
-    }
+    explicit ChannelData(const T& value) : value(value) { }
 
     T value;
 };

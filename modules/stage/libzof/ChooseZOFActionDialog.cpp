@@ -12,33 +12,38 @@ namespace {
 
 const char* const style_OuterFrame =
     "QFrame#OuterFrame {  border: 4px solid lightgray;  background: transparent;}";
-const char* const style_Title =
-    "QLabel {  border: none;"
-    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.0 #2f2f2f, stop: 1.0 #3f3f3f);"
-    "  color: white;  font-weight: bold;  padding: 5px;}";
-const char* const style_Choices =
-    "QFrame {  border: none;"
-    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.0 #3f3f3f, stop: 1.0 #7a7a7a);}";
-const char* const style_Bottom =
-    "QFrame {  border: none;"
-    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.0 #7a7a7a, stop: 1.0 #8a8a8a);}";
+const char* const style_Title = "QLabel {  border: none;"
+                                "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+                                "0.0 #2f2f2f, stop: 1.0 #3f3f3f);"
+                                "  color: white;  font-weight: bold;  padding: 5px;}";
+const char* const style_Choices = "QFrame {  border: none;"
+                                  "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+                                  "0.0 #3f3f3f, stop: 1.0 #7a7a7a);}";
+const char* const style_Bottom = "QFrame {  border: none;"
+                                 "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: "
+                                 "0.0 #7a7a7a, stop: 1.0 #8a8a8a);}";
 const char* const style_Choice =
     "QPushButton {  border: none;  background: transparent;  color: white;  font-size: 11px;}"
     "QPushButton:hover {"
-    "  border-left: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.00 #3f3f3f, stop: 0.50 #8e8e8e, stop: 0.96 #7a7a7a, stop: 1.00 #a1a1a1);"
-    "  border-right: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.00 #3f3f3f, stop: 0.50 #8e8e8e, stop: 0.96 #7a7a7a, stop: 1.00 #a1a1a1);"
-    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.00 #3f3f3f, stop: 0.50 #7e7e7e, stop: 1.00 #7a7a7a);}"
+    "  border-left: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.00 #3f3f3f, "
+    "stop: 0.50 #8e8e8e, stop: 0.96 #7a7a7a, stop: 1.00 #a1a1a1);"
+    "  border-right: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.00 #3f3f3f, "
+    "stop: 0.50 #8e8e8e, stop: 0.96 #7a7a7a, stop: 1.00 #a1a1a1);"
+    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.00 #3f3f3f, stop: 0.50 "
+    "#7e7e7e, stop: 1.00 #7a7a7a);}"
     "QPushButton:pressed {"
-    "  border-left: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.0 #282828, stop: 1.0 #4a4a4a);"
-    "  border-right: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.0 #282828, stop: 1.0 #4a4a4a);"
-    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.00 #a9a9a9, stop: 0.95 #e8e8e8, stop: 1.00 #f2f2f2);"
+    "  border-left: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.0 #282828, stop: "
+    "1.0 #4a4a4a);"
+    "  border-right: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.0 #282828, "
+    "stop: 1.0 #4a4a4a);"
+    "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0.00 #a9a9a9, stop: 0.95 "
+    "#e8e8e8, stop: 1.00 #f2f2f2);"
     "  color: black;}";
 
 } // namespace
 
-ChooseZOFActionDialog::ChooseZOFActionDialog(QWidget* parent,
-                                             std::map<Content*, FileOpenAction*>& choices,
-                                             const QString& fileName)
+ChooseZOFActionDialog::ChooseZOFActionDialog(
+    QWidget* parent, std::map<Content*, FileOpenAction*>& choices, const QString& fileName)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowSystemMenuHint), mChosen(nullptr)
 {
     setMinimumWidth(200);
@@ -77,7 +82,8 @@ ChooseZOFActionDialog::ChooseZOFActionDialog(QWidget* parent,
         button->setStyleSheet(QString::fromLatin1(style_Choice));
         rowLayout->addWidget(button);
         mButtons[button] = choice.second;
-        QObject::connect(button, &QPushButton::clicked, this, &ChooseZOFActionDialog::buttonClicked);
+        QObject::connect(
+            button, &QPushButton::clicked, this, &ChooseZOFActionDialog::buttonClicked);
     }
     outerLayout->addWidget(row);
 

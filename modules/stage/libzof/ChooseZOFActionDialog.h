@@ -14,8 +14,8 @@ class ChooseZOFActionDialog : public QDialog
     Q_OBJECT
 
 public:
-    ChooseZOFActionDialog(QWidget* parent, std::map<Content*, FileOpenAction*>& choices,
-                          const QString& fileName);
+    ChooseZOFActionDialog(
+        QWidget* parent, std::map<Content*, FileOpenAction*>& choices, const QString& fileName);
 
     // The action of the pressed button; null until one is pressed.
     FileOpenAction* fileOpenAction() const;

@@ -11,10 +11,7 @@
 
 const char* const CompoundFileOpenAction::ALL_MOLECULE_FILES = "All Molecule Files";
 
-CompoundFileOpenAction::CompoundFileOpenAction(QObject* parent)
-    : FileOpenAction(parent)
-{
-}
+CompoundFileOpenAction::CompoundFileOpenAction(QObject* parent) : FileOpenAction(parent) { }
 
 Action* CompoundFileOpenAction::clone(QObject* parent) const
 {
@@ -46,7 +43,8 @@ FileOpenAction::FileTypes CompoundFileOpenAction::fileTypes() const
     const Talvo::StoreManager& manager = Talvo::StoreManager::instance();
     std::vector<const Talvo::FileType*> types;
     try {
-        for (const std::string& name : manager.getFileTypeNames(typeid(Talvo::Compound), true, true))
+        for (const std::string& name :
+            manager.getFileTypeNames(typeid(Talvo::Compound), true, true))
             types.push_back(&manager.getFileType(name));
     } catch (const std::exception&) {
         // A name without a record leaves the types gathered so far.

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace Talvo { class FileType; }
+namespace Talvo {
+class FileType;
+}
 
 // The file open action of structure files: its file types are those of
 // the chemistry library's store manager that a converter reads into
@@ -29,5 +31,5 @@ public:
     // readsChemObjects answers true for its upper-case format name and it
     // lists a suffix.
     static FileTypes fromFileTypes(const std::vector<const Talvo::FileType*>& types,
-                                   const std::function<bool(const std::string&)>& readsChemObjects);
+        const std::function<bool(const std::string&)>& readsChemObjects);
 };

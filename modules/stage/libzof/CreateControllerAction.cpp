@@ -2,8 +2,7 @@
 
 CreateControllerAction::CreateControllerAction(const QString& type, QObject* parent)
     : Action(type, parent)
-{
-}
+{ }
 
 void CreateControllerAction::addController(Controller* controller)
 {

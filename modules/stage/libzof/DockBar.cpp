@@ -5,8 +5,7 @@
 #include "ZOF.h"
 #include "ZOFSheets.h"
 
-DockBar::DockBar(QWidget* parent)
-    : QSplitter(Qt::Vertical, parent)
+DockBar::DockBar(QWidget* parent) : QSplitter(Qt::Vertical, parent)
 {
     setStyleSheet(ZOF::expand(QString::fromLatin1(style_DockBar)));
     setHandleWidth(3);

@@ -4,8 +4,7 @@
 
 FileOpenAction::FileOpenAction(QObject* parent)
     : Action(QString::fromLatin1(ActionType::FILE_OPEN_ACTION), parent)
-{
-}
+{ }
 
 Action* FileOpenAction::clone(QObject* parent) const
 {

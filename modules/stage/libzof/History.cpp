@@ -64,7 +64,8 @@ std::vector<XMLHistoryEntry> collect(const XMLNode& container, const std::string
     for (const XMLNode& child : NexaBase::XMLParser::getChildElements(container)) {
         if (NexaBase::XMLParser::getTagName(child) != elementName)
             continue;
-        if (Ser::normedType(NexaBase::XMLParser::getAttribute(child, Ser::DATA_TYPE_ATTRIBUTE)) != type)
+        if (Ser::normedType(NexaBase::XMLParser::getAttribute(child, Ser::DATA_TYPE_ATTRIBUTE)) !=
+            type)
             continue;
         XMLHistoryEntry record;
         try {
@@ -85,8 +86,7 @@ QDateTime midnight(int daysBack)
 
 } // namespace
 
-History::History()
-    : QObject(nullptr), mUnreadableFile(false)
+History::History() : QObject(nullptr), mUnreadableFile(false)
 {
     read();
 }
@@ -198,15 +198,17 @@ void History::write()
                 const std::string elementName = recordElementName();
                 for (const auto& entry : entries) {
                     XMLNode record = Ser::writeCheckedElement(container, elementName, type);
-                    Ser::XMLWriteString(entry.first.toString(QString::fromLatin1(DATE_FORMAT)).toStdString(),
-                                        "DateTime", STRING_TYPE, record, true);
-                    Ser::XMLWriteString(entry.second.toUtf8().toStdString(), "FilePath",
-                                        STRING_TYPE, record, true);
+                    Ser::XMLWriteString(
+                        entry.first.toString(QString::fromLatin1(DATE_FORMAT)).toStdString(),
+                        "DateTime", STRING_TYPE, record, true);
+                    Ser::XMLWriteString(
+                        entry.second.toUtf8().toStdString(), "FilePath", STRING_TYPE, record, true);
                 }
             }
             file.flush();
         }
-        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
+        if (std::rename(
+                QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
             throw std::runtime_error("rename failed");
     } catch (...) {
         QFile::remove(temporary);
@@ -227,7 +229,8 @@ void History::read()
         if (!node)
             return;
         XMLNode map = Ser::readCheckedElement(node, "", "");
-        XMLNode container = map ? Ser::readCheckedElement(map, CONTAINER_NAME, CONTAINER_TYPE) : XMLNode();
+        XMLNode container =
+            map ? Ser::readCheckedElement(map, CONTAINER_NAME, CONTAINER_TYPE) : XMLNode();
         if (!container)
             return;
         std::vector<XMLHistoryEntry> records = collect(container, GENERIC_ELEMENT);

@@ -9,8 +9,7 @@
 
 const char* const HistoryMenu::ENTRY_PROPERTY = "HISTORY_ENTRY";
 
-HistoryMenu::HistoryMenu(QWidget* parent)
-    : QMenu(parent)
+HistoryMenu::HistoryMenu(QWidget* parent) : QMenu(parent)
 {
     for (int i = 0; i < ITEM_COUNT; ++i)
         items.push_back(addAction(QString()));

@@ -31,7 +31,7 @@ PageButton::PageButton(WidgetContent* page, QWidget* parent)
 QString PageButton::nameFor(const WidgetContent* page)
 {
     return QStringLiteral("page_button_") +
-           QString::number(reinterpret_cast<quintptr>(static_cast<const QWidget*>(page)), 16);
+        QString::number(reinterpret_cast<quintptr>(static_cast<const QWidget*>(page)), 16);
 }
 
 QPushButton* PageButton::button() const
@@ -74,7 +74,8 @@ void PageButton::activate_page(bool checked)
         setStyleSheet(QString::fromLatin1(style_ZOFPageFrame));
         return;
     }
-    setStyleSheet(QString::fromLatin1(mTop ? style_ZOFPageFrameCheckedTop : style_ZOFPageFrameChecked));
+    setStyleSheet(
+        QString::fromLatin1(mTop ? style_ZOFPageFrameCheckedTop : style_ZOFPageFrameChecked));
     if (ZOF* window = ZOF::instance())
         window->setCurrentContent(mPage);
 }

@@ -69,10 +69,7 @@ void separableBlur(QImage& image, ToPixel toPixel)
 
 } // namespace
 
-StartButton::StartButton(QWidget* parent)
-    : QPushButton(parent)
-{
-}
+StartButton::StartButton(QWidget* parent) : QPushButton(parent) { }
 
 void StartButton::blur(QImage& image)
 {

@@ -4,14 +4,9 @@
 
 ZOF* ZOF::mInstance = nullptr;
 
-ZOF::Implementation::Implementation(ZOF* window)
-    : window(window)
-{
-}
+ZOF::Implementation::Implementation(ZOF* window) : window(window) { }
 
-ZOF::ZOF()
-    : QMainWindow(nullptr),
-      mImpl(new Implementation(this))
+ZOF::ZOF() : QMainWindow(nullptr), mImpl(new Implementation(this))
 {
     mInstance = this;
     mImpl->initVariables();

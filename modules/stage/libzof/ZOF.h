@@ -78,7 +78,6 @@ public slots:
     void exitTalvo();
 
 public:
-
     class Implementation;
 
 private:

@@ -16,10 +16,8 @@ ZOFModule* theModule = nullptr;
 
 } // namespace
 
-ZOFModule::ZOFModule(const NexaBase::ModuleInfo& info)
-    : NexaBase::CppModule(info), mWindow(nullptr)
-{
-}
+ZOFModule::ZOFModule(const NexaBase::ModuleInfo& info) : NexaBase::CppModule(info), mWindow(nullptr)
+{ }
 
 ZOFModule::~ZOFModule()
 {

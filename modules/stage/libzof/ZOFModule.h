@@ -9,7 +9,9 @@ class ZOF;
 
 namespace NexaBase {
 class Command;
-namespace Logging { class Logger; }
+namespace Logging {
+class Logger;
+}
 } // namespace NexaBase
 
 // The framework's module object: init creates the main window, run shows

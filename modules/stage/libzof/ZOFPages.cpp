@@ -39,8 +39,8 @@ void ZOF::Implementation::showPage(int index)
     if (!button)
         return;
     button->setChecked(true);
-    central->setStyleSheet(QStringLiteral("QWidget#ZOFCentral { background: %1; }")
-                               .arg(page->getCentralBackground()));
+    central->setStyleSheet(
+        QStringLiteral("QWidget#ZOFCentral { background: %1; }").arg(page->getCentralBackground()));
 }
 
 void ZOF::addContent(WidgetContent* page)
@@ -66,7 +66,8 @@ void ZOF::insertContent(int index, WidgetContent* page)
     PageButton* created = mImpl->createPageButton(page, index);
     addChildContent(*page);
     if (index == 0) {
-        for (PageButton* button : mImpl->pages->findChildren<PageButton*>(QString(), Qt::FindDirectChildrenOnly))
+        for (PageButton* button :
+            mImpl->pages->findChildren<PageButton*>(QString(), Qt::FindDirectChildrenOnly))
             button->setTop(button == created);
     }
 }

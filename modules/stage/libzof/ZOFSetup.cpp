@@ -44,8 +44,8 @@ void ZOF::Implementation::setup()
     splitter = new QSplitter(Qt::Horizontal, window);
     splitter->setHandleWidth(1);
     splitter->setObjectName(QStringLiteral("ZOFSplitter"));
-    splitter->setStyleSheet(QStringLiteral(
-        "QSplitter#ZOFSplitter {background: transparent} QSplitter::handle {background: #303030;}"));
+    splitter->setStyleSheet(QStringLiteral("QSplitter#ZOFSplitter {background: transparent} "
+                                           "QSplitter::handle {background: #303030;}"));
     window->setCentralWidget(splitter);
 
     central = new QWidget(window);
@@ -80,7 +80,8 @@ void ZOF::Implementation::setup()
 
     pages = new QWidget(side);
     pages->setObjectName(QStringLiteral("ZOFPages"));
-    pages->setStyleSheet(QStringLiteral("QWidget#ZOFPages {  border: none;  background: transparent;}"));
+    pages->setStyleSheet(
+        QStringLiteral("QWidget#ZOFPages {  border: none;  background: transparent;}"));
     pagesLayout = new QVBoxLayout(pages);
     pagesLayout->setContentsMargins(0, 0, 0, 0);
     pagesLayout->setSpacing(0);
@@ -91,8 +92,8 @@ void ZOF::Implementation::setup()
 
     sideSpacer = new QFrame(side);
     sideSpacer->setObjectName(QStringLiteral("ZOFSideSpacer"));
-    sideSpacer->setStyleSheet(QStringLiteral(
-        "QFrame#ZOFSideSpacer {  border: none;  border-right: 1px solid #a1a1a1;  background: transparent;}"));
+    sideSpacer->setStyleSheet(QStringLiteral("QFrame#ZOFSideSpacer {  border: none;  border-right: "
+                                             "1px solid #a1a1a1;  background: transparent;}"));
     sideSpacer->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     sideLayout->addWidget(sideSpacer);
 

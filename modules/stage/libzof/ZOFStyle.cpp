@@ -48,8 +48,8 @@ QVariant& ZOF::var(const QString& name)
         // Without a window there are no variables: hand out a fresh
         // invalid value rather than fail.
         static QVariant none;
-        NexaBase::Logging::error() << "style variable " << name.toStdString()
-                                   << " asked for without a main window";
+        NexaBase::Logging::error()
+            << "style variable " << name.toStdString() << " asked for without a main window";
         none = QVariant();
         return none;
     }

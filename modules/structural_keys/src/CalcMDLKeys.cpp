@@ -19,38 +19,46 @@ namespace Talvo {
 
 namespace {
 
-PropertyKey calculableKey(const char* name) {
-  return PropertyManager::instance().getCalculablePropertyKey(name, "", "");
+PropertyKey calculableKey(const char* name)
+{
+    return PropertyManager::instance().getCalculablePropertyKey(name, "", "");
 }
 
 // Atom properties kept for the life of the module, each made on first use.
-PropertyKey A_RINGSIZE() {
-  static const PropertyKey key = calculableKey("A_RINGSIZE");
-  return key;
+PropertyKey A_RINGSIZE()
+{
+    static const PropertyKey key = calculableKey("A_RINGSIZE");
+    return key;
 }
-PropertyKey A_AROMATIC() {
-  static const PropertyKey key = calculableKey("A_AROMATIC");
-  return key;
+PropertyKey A_AROMATIC()
+{
+    static const PropertyKey key = calculableKey("A_AROMATIC");
+    return key;
 }
-PropertyKey A_NRING() {
-  static const PropertyKey key = calculableKey("A_NRING");
-  return key;
+PropertyKey A_NRING()
+{
+    static const PropertyKey key = calculableKey("A_NRING");
+    return key;
 }
-PropertyKey A_IN3RING() {
-  static const PropertyKey key = calculableKey("A_IN3RING");
-  return key;
+PropertyKey A_IN3RING()
+{
+    static const PropertyKey key = calculableKey("A_IN3RING");
+    return key;
 }
-PropertyKey A_IN4RING() {
-  static const PropertyKey key = calculableKey("A_IN4RING");
-  return key;
+PropertyKey A_IN4RING()
+{
+    static const PropertyKey key = calculableKey("A_IN4RING");
+    return key;
 }
-PropertyKey A_IN5RING() {
-  static const PropertyKey key = calculableKey("A_IN5RING");
-  return key;
+PropertyKey A_IN5RING()
+{
+    static const PropertyKey key = calculableKey("A_IN5RING");
+    return key;
 }
-PropertyKey A_IN6RING() {
-  static const PropertyKey key = calculableKey("A_IN6RING");
-  return key;
+PropertyKey A_IN6RING()
+{
+    static const PropertyKey key = calculableKey("A_IN6RING");
+    return key;
 }
 
 const char* const BASIC = "Basic";
@@ -58,10 +66,10 @@ const char* const EXTENDED = "Extended";
 const std::size_t BASIC_LENGTH = 166;
 const std::size_t EXTENDED_LENGTH = 320;
 
-}  // namespace
+} // namespace
 
-CalcMDLKeys::CalcMDLKeys(CalculatorInfo const& info, NexaBase::ParameterList const* parameters,
-                         std::map<std::string, PropertyKey> const& keys, CalculatorCreationPolicy const& policy)
+CalcMDLKeys::CalcMDLKeys(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
+    const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy)
     : CompoundCalculator(info, parameters, keys, policy),
       mMdlKeys(getMyPropertyKey("M_MDLKEYS")),
       mIsotope(PropertyManager::instance().getReadPropertyKey("A_ISOTOPE")),
@@ -72,61 +80,69 @@ CalcMDLKeys::CalcMDLKeys(CalculatorInfo const& info, NexaBase::ParameterList con
       mAromaticBond(calculableKey("B_AROMATIC")),
       mBondOrder(calculableKey("B_BOORD")),
       mSssr(calculableKey("M_G_SSSR")),
-      mComplexity(calculableKey("M_COMPLEXITY")) {}
+      mComplexity(calculableKey("M_COMPLEXITY"))
+{ }
 
-CalcMDLKeys::~CalcMDLKeys() {}
+CalcMDLKeys::~CalcMDLKeys() { }
 
 // The parameter "Bitlength" as text; "" when the calculator has none, which
 // is then neither "Basic" nor "Extended".
-std::string CalcMDLKeys::bitlength() const {
-  const NexaBase::Any* value = getMyControlParameter("Bitlength");
-  return value ? value->toString(NexaBase::Any::SEPARATOR) : std::string();
+std::string CalcMDLKeys::bitlength() const
+{
+    const NexaBase::Any* value = getMyControlParameter("Bitlength");
+    return value ? value->toString(NexaBase::Any::SEPARATOR) : std::string();
 }
 
-std::string CalcMDLKeys::computeKeys(Compound const& compound) const {
-  std::string bits(EXTENDED_LENGTH, '0');
+std::string CalcMDLKeys::computeKeys(const Compound& compound) const
+{
+    std::string bits(EXTENDED_LENGTH, '0');
 
-  // Every read and write goes to a working copy: the compound passed in
-  // only receives the result.
-  Compound copy(compound);
-  static const PropertyKey in7Ring = calculableKey("A_IN7RING");
-  const KeyPropertySet keys{mIsotope,    mFormalCharge, mNeighbours,  mRingBond,    mAromaticBond,
-                            mBondOrder,  A_RINGSIZE(),  A_AROMATIC(), A_NRING(),    A_IN3RING(),
-                            A_IN4RING(), A_IN5RING(),   A_IN6RING(),  in7Ring};
-  KeyAtoms atoms(copy, keys);
-  atoms.normaliseCharges();
+    // Every read and write goes to a working copy: the compound passed in
+    // only receives the result.
+    Compound copy(compound);
+    static const PropertyKey in7Ring = calculableKey("A_IN7RING");
+    const KeyPropertySet keys{mIsotope, mFormalCharge, mNeighbours, mRingBond, mAromaticBond,
+        mBondOrder, A_RINGSIZE(), A_AROMATIC(), A_NRING(), A_IN3RING(), A_IN4RING(), A_IN5RING(),
+        A_IN6RING(), in7Ring};
+    KeyAtoms atoms(copy, keys);
+    atoms.normaliseCharges();
 
-  StructuralKeys structural(atoms, bits);
-  structural.atomPass();
-  unsigned aromaticRings = 0;
-  for (const Group& ring : *copy.getGroups(mSssr))
-    if (isAromaticRing(ring)) ++aromaticRings;
-  structural.afterPass(aromaticRings, copy.getGroups(mFragments)->size());
+    StructuralKeys structural(atoms, bits);
+    structural.atomPass();
+    unsigned aromaticRings = 0;
+    for (const Group& ring : *copy.getGroups(mSssr))
+        if (isAromaticRing(ring))
+            ++aromaticRings;
+    structural.afterPass(aromaticRings, copy.getGroups(mFragments)->size());
 
-  if (bitlength() == EXTENDED) {
-    ExtendedBits extended(atoms, Element::nKnownElement(), bits);
-    extended.compute(copy.getProperty(mComplexity)->toDouble());
-  }
-  if (bitlength() == BASIC) bits.resize(BASIC_LENGTH);
-  return bits;
+    if (bitlength() == EXTENDED) {
+        ExtendedBits extended(atoms, Element::nKnownElement(), bits);
+        extended.compute(copy.getProperty(mComplexity)->toDouble());
+    }
+    if (bitlength() == BASIC)
+        bits.resize(BASIC_LENGTH);
+    return bits;
 }
 
-void CalcMDLKeys::calcForCompound(Compound& compound) {
-  std::string bits;
-  try {
-    bits = computeKeys(compound);
-  } catch (const NexaBase::ExceptionBase& e) {
-    logger().failure() << e.what() << std::endl;
-    throw CalculationFailedException(*this, "");
-  }
-  compound.setProperty(mMdlKeys, new NexaBase::ScalarAny<std::string>(bits));
+void CalcMDLKeys::calcForCompound(Compound& compound)
+{
+    std::string bits;
+    try {
+        bits = computeKeys(compound);
+    } catch (const NexaBase::ExceptionBase& e) {
+        logger().failure() << e.what() << std::endl;
+        throw CalculationFailedException(*this, "");
+    }
+    compound.setProperty(mMdlKeys, new NexaBase::ScalarAny<std::string>(bits));
 }
 
-bool isAromaticRing(Group const& ring) {
-  const PropertyKey aromatic = A_AROMATIC();
-  for (const Atom* atom : ring)
-    if (!atom->getProperty(aromatic)->toBool()) return false;
-  return true;
+bool isAromaticRing(const Group& ring)
+{
+    const PropertyKey aromatic = A_AROMATIC();
+    for (const Atom* atom : ring)
+        if (!atom->getProperty(aromatic)->toBool())
+            return false;
+    return true;
 }
 
-}  // namespace Talvo
+} // namespace Talvo

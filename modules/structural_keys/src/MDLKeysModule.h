@@ -1,5 +1,4 @@
-#ifndef PELT_MDLKEYSMODULE_H
-#define PELT_MDLKEYSMODULE_H
+#pragma once
 
 #include <NexaBase/CppModule.h>
 #include <NexaBase/ModuleExports.h>
@@ -11,21 +10,22 @@ namespace NexaBase {
 namespace Logging {
 class Logger;
 }
-}  // namespace NexaBase
+} // namespace NexaBase
 
 // The structural keys module: registers the calculator "CalcMDLKeys" with
 // the chemistry library's property manager.
-class MDLKeysModule : public NexaBase::CppModule {
+class MDLKeysModule : public NexaBase::CppModule
+{
 public:
-  explicit MDLKeysModule(const NexaBase::ModuleInfo& info);
-  ~MDLKeysModule() override;
+    explicit MDLKeysModule(const NexaBase::ModuleInfo& info);
+    ~MDLKeysModule() override;
 
-  void init() override;
-  void exit() override;
+    void init() override;
+    void exit() override;
 
-  // The one module object; null before it is created and after it is
-  // destroyed.
-  static MDLKeysModule* mInstance;
+    // The one module object; null before it is created and after it is
+    // destroyed.
+    static MDLKeysModule* mInstance;
 };
 
 // The module's logger.
@@ -34,5 +34,3 @@ NexaBase::Logging::Logger& mdlkeys();
 TALVO_MODULE_EXPORT NexaBase::CppModule* createTalvoCppModule(const NexaBase::ModuleInfo& info);
 TALVO_MODULE_EXPORT void destroyTalvoCppModule(NexaBase::CppModule* module);
 TALVO_MODULE_EXPORT std::string getTalvoCppModuleInterfaceVersion();
-
-#endif

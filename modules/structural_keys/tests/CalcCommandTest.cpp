@@ -15,92 +15,110 @@ extern "C" int talvo_command_calc(int argc, char** argv, std::ostream* out, std:
 
 namespace {
 
-struct CalcRun {
-  int code;
-  std::string out;
-  std::string err;
+struct CalcRun
+{
+    int code;
+    std::string out;
+    std::string err;
 };
 
-CalcRun calc(std::vector<std::string> args) {
-  KeyTest::registerCalculator();
-  args.insert(args.begin(), "calc");
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  const int code = talvo_command_calc(static_cast<int>(args.size()), argv.data(), &out, &err);
-  return {code, out.str(), err.str()};
+CalcRun calc(std::vector<std::string> args)
+{
+    KeyTest::registerCalculator();
+    args.insert(args.begin(), "calc");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    const int code = talvo_command_calc(static_cast<int>(args.size()), argv.data(), &out, &err);
+    return {code, out.str(), err.str()};
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
-  return result;
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        result.push_back(line);
+    return result;
 }
 
-TEST(CalcCommand, PrintsOneLinePerRecordAndGoesOnAfterABrokenRecord) {
-  for (const auto& [bitlength, length] : {std::pair<const char*, std::size_t>{"Basic", 166}, {"Extended", 320}}) {
-    const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", std::string("Bitlength=") + bitlength, KeyTest::fixture("calc.sdf")});
+TEST(CalcCommand, PrintsOneLinePerRecordAndGoesOnAfterABrokenRecord)
+{
+    for (const auto& [bitlength, length] :
+        {std::pair<const char*, std::size_t>{"Basic", 166}, {"Extended", 320}}) {
+        const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", std::string("Bitlength=") + bitlength,
+            KeyTest::fixture("calc.sdf")});
+        EXPECT_EQ(r.code, 0) << r.err;
+        const std::vector<std::string> out = lines(r.out);
+        ASSERT_EQ(out.size(), 3u) << r.out;
+        EXPECT_EQ(out[0].substr(0, 8), "benzene\t");
+        EXPECT_EQ(out[0].size(), 8 + length);
+        EXPECT_EQ(out[0].find_first_not_of("01", 8), std::string::npos);
+        EXPECT_EQ(out[1].substr(0, 7), "broken\t");
+        EXPECT_NE(out[1].find("error"), std::string::npos) << out[1];
+        EXPECT_EQ(out[2].substr(0, 6), "water\t");
+        EXPECT_EQ(out[2].size(), 6 + length);
+    }
+}
+
+TEST(CalcCommand, TakesTheCalculatorsDefaultWithoutParameters)
+{
+    const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", KeyTest::fixture("calc.sdf")});
     EXPECT_EQ(r.code, 0) << r.err;
-    const std::vector<std::string> out = lines(r.out);
-    ASSERT_EQ(out.size(), 3u) << r.out;
-    EXPECT_EQ(out[0].substr(0, 8), "benzene\t");
-    EXPECT_EQ(out[0].size(), 8 + length);
-    EXPECT_EQ(out[0].find_first_not_of("01", 8), std::string::npos);
-    EXPECT_EQ(out[1].substr(0, 7), "broken\t");
-    EXPECT_NE(out[1].find("error"), std::string::npos) << out[1];
-    EXPECT_EQ(out[2].substr(0, 6), "water\t");
-    EXPECT_EQ(out[2].size(), 6 + length);
-  }
+    EXPECT_EQ(lines(r.out).size(), 3u);
 }
 
-TEST(CalcCommand, TakesTheCalculatorsDefaultWithoutParameters) {
-  const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", KeyTest::fixture("calc.sdf")});
-  EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(lines(r.out).size(), 3u);
-}
-
-TEST(CalcCommand, RefusesBadCallsWithAMessage) {
-  struct {
-    std::vector<std::string> args;
-    const char* message;
-  } cases[] = {
-      {{"CalcMDLKeys", "M_MDLKEYS"}, "usage"},
-      {{}, "usage"},
-      {{"CalcNothing", "M_NOTHING", KeyTest::fixture("calc.sdf")}, "unknown calculator"},
-      {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Basic", KeyTest::fixture("missing.sdf")}, "cannot open"},
-      {{"CalcMDLKeys", "M_MDLKEYS", "Width=3", KeyTest::fixture("calc.sdf")}, "no parameter \"Width\""},
-      {{"CalcMDLKeys", "M_MDLKEY", KeyTest::fixture("calc.sdf")}, "computes no property \"M_MDLKEY\""},
-      {{"CalcMDLKeys", "M_MDLKEYS", "Basic", KeyTest::fixture("calc.sdf")}, "NAME=VALUE"},
-  };
-  for (const auto& c : cases) {
-    const CalcRun r = calc(c.args);
-    EXPECT_NE(r.code, 0) << c.message;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
-  }
+TEST(CalcCommand, RefusesBadCallsWithAMessage)
+{
+    struct
+    {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"CalcMDLKeys", "M_MDLKEYS"}, "usage"},
+        {{}, "usage"},
+        {{"CalcNothing", "M_NOTHING", KeyTest::fixture("calc.sdf")}, "unknown calculator"},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Basic", KeyTest::fixture("missing.sdf")},
+            "cannot open"},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Width=3", KeyTest::fixture("calc.sdf")},
+            "no parameter \"Width\""},
+        {{"CalcMDLKeys", "M_MDLKEY", KeyTest::fixture("calc.sdf")},
+            "computes no property \"M_MDLKEY\""},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Basic", KeyTest::fixture("calc.sdf")}, "NAME=VALUE"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun r = calc(c.args);
+        EXPECT_NE(r.code, 0) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 // The installed program: the core library loads the structural keys module
 // for the word "calc" and hands the arguments to the chemistry library.
-TEST(CalcCommand, RunsFromTheStartUpProgram) {
-  const std::string program = std::string(TALVO_BUILD_DIR) + "/bin/talvo";
-  if (!std::filesystem::exists(program)) GTEST_SKIP() << "no " << program;
-  const std::string command = "env -u TALVO_MODULES " + program + " calc CalcMDLKeys M_MDLKEYS Bitlength=Basic " +
-                              KeyTest::fixture("calc.sdf") + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string out;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::vector<std::string> got = lines(out);
-  ASSERT_EQ(got.size(), 3u) << out;
-  EXPECT_EQ(got[0].size(), std::string("benzene\t").size() + 166);
-  EXPECT_EQ(got[1].substr(0, 7), "broken\t");
+TEST(CalcCommand, RunsFromTheStartUpProgram)
+{
+    const std::string program = std::string(TALVO_BUILD_DIR) + "/bin/talvo";
+    if (!std::filesystem::exists(program))
+        GTEST_SKIP() << "no " << program;
+    const std::string command = "env -u TALVO_MODULES " + program +
+        " calc CalcMDLKeys M_MDLKEYS Bitlength=Basic " + KeyTest::fixture("calc.sdf") +
+        " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::vector<std::string> got = lines(out);
+    ASSERT_EQ(got.size(), 3u) << out;
+    EXPECT_EQ(got[0].size(), std::string("benzene\t").size() + 166);
+    EXPECT_EQ(got[1].substr(0, 7), "broken\t");
 }
 
-}  // namespace
+} // namespace

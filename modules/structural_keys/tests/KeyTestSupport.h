@@ -1,5 +1,4 @@
-#ifndef PELT_TESTS_KEYTESTSUPPORT_H
-#define PELT_TESTS_KEYTESTSUPPORT_H
+#pragma once
 
 #include <Talvo/Compound.h>
 #include <Talvo/Source.h>
@@ -20,21 +19,20 @@ std::string fixture(const std::string& file);
 std::string keysOf(Talvo::Compound& compound, const std::string& bitlength);
 
 // The structures of a fixture file, by record name.
-class Structures {
+class Structures
+{
 public:
-  explicit Structures(const std::string& file);
-  // A fresh copy of the named record's compound; fails the test when the
-  // file has no such record.
-  std::unique_ptr<Talvo::Compound> get(const std::string& name) const;
+    explicit Structures(const std::string& file);
+    // A fresh copy of the named record's compound; fails the test when the
+    // file has no such record.
+    std::unique_ptr<Talvo::Compound> get(const std::string& name) const;
 
 private:
-  Talvo::Source mSource;
-  std::map<std::string, Talvo::URId> mIds;
+    Talvo::Source mSource;
+    std::map<std::string, Talvo::URId> mIds;
 };
 
 // The structures of keys.smi, read once.
 const Structures& smiles();
 
-}  // namespace KeyTest
-
-#endif
+} // namespace KeyTest

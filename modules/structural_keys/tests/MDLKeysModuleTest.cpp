@@ -9,22 +9,23 @@
 
 namespace {
 
-TEST(MDLKeysModule, CreateInitDestroy) {
-  EXPECT_EQ(getTalvoCppModuleInterfaceVersion(), "0.1");
-  destroyTalvoCppModule(nullptr);
+TEST(MDLKeysModule, CreateInitDestroy)
+{
+    EXPECT_EQ(getTalvoCppModuleInterfaceVersion(), "0.1");
+    destroyTalvoCppModule(nullptr);
 
-  NexaBase::CppModule* module = createTalvoCppModule(NexaBase::ModuleInfo{"pelt", "libpelt.so"});
-  ASSERT_NE(module, nullptr);
-  EXPECT_EQ(MDLKeysModule::mInstance, module);
-  EXPECT_EQ(&mdlkeys(), &module->logger());
+    NexaBase::CppModule* module = createTalvoCppModule(NexaBase::ModuleInfo{"pelt", "libpelt.so"});
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(MDLKeysModule::mInstance, module);
+    EXPECT_EQ(&mdlkeys(), &module->logger());
 
-  module->init();
-  EXPECT_TRUE(Talvo::PropertyManager::instance().hasCalculatorCreator("CalcMDLKeys"));
-  module->exit();
+    module->init();
+    EXPECT_TRUE(Talvo::PropertyManager::instance().hasCalculatorCreator("CalcMDLKeys"));
+    module->exit();
 
-  destroyTalvoCppModule(module);
-  EXPECT_EQ(MDLKeysModule::mInstance, nullptr);
-  EXPECT_EQ(mdlkeys().path(), "talvo.pelt");
+    destroyTalvoCppModule(module);
+    EXPECT_EQ(MDLKeysModule::mInstance, nullptr);
+    EXPECT_EQ(mdlkeys().path(), "talvo.pelt");
 }
 
-}  // namespace
+} // namespace

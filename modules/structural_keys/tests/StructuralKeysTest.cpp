@@ -12,13 +12,17 @@
 
 namespace {
 
-struct KeyCase {
-  const char* name;  // record name in keys.smi
-  std::vector<unsigned> set;
-  std::vector<unsigned> unset;
+struct KeyCase
+{
+    const char* name; // record name in keys.smi
+    std::vector<unsigned> set;
+    std::vector<unsigned> unset;
 };
 
-std::ostream& operator<<(std::ostream& out, const KeyCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const KeyCase& c)
+{
+    return out << c.name;
+}
 
 const std::vector<KeyCase> CASES = {
     // Elements and atom properties.
@@ -148,27 +152,33 @@ const std::vector<KeyCase> CASES = {
     {"phosphine_oxide_charged_reversed", {}, {49}},
 };
 
-class KeyTable : public ::testing::TestWithParam<KeyCase> {};
+class KeyTable : public ::testing::TestWithParam<KeyCase>
+{ };
 
-TEST_P(KeyTable, SetsAndLeavesItsKeys) {
-  const KeyCase& c = GetParam();
-  auto compound = KeyTest::smiles().get(c.name);
-  const std::string keys = KeyTest::keysOf(*compound, "Basic");
-  ASSERT_EQ(keys.size(), 166u);
-  for (unsigned k : c.set) EXPECT_EQ(keys[k - 1], '1') << "key " << k << " must be set";
-  for (unsigned k : c.unset) EXPECT_EQ(keys[k - 1], '0') << "key " << k << " must not be set";
+TEST_P(KeyTable, SetsAndLeavesItsKeys)
+{
+    const KeyCase& c = GetParam();
+    auto compound = KeyTest::smiles().get(c.name);
+    const std::string keys = KeyTest::keysOf(*compound, "Basic");
+    ASSERT_EQ(keys.size(), 166u);
+    for (unsigned k : c.set)
+        EXPECT_EQ(keys[k - 1], '1') << "key " << k << " must be set";
+    for (unsigned k : c.unset)
+        EXPECT_EQ(keys[k - 1], '0') << "key " << k << " must not be set";
 }
 
 INSTANTIATE_TEST_SUITE_P(Molecules, KeyTable, ::testing::ValuesIn(CASES),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
-TEST(KeyTable, CoversEveryKey) {
-  std::set<unsigned> covered;
-  for (const KeyCase& c : CASES) {
-    covered.insert(c.set.begin(), c.set.end());
-    covered.insert(c.unset.begin(), c.unset.end());
-  }
-  for (unsigned k = 1; k <= 166; ++k) EXPECT_TRUE(covered.count(k)) << "key " << k << " has no case";
+TEST(KeyTable, CoversEveryKey)
+{
+    std::set<unsigned> covered;
+    for (const KeyCase& c : CASES) {
+        covered.insert(c.set.begin(), c.set.end());
+        covered.insert(c.unset.begin(), c.unset.end());
+    }
+    for (unsigned k = 1; k <= 166; ++k)
+        EXPECT_TRUE(covered.count(k)) << "key " << k << " has no case";
 }
 
-}  // namespace
+} // namespace

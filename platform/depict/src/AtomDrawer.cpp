@@ -14,24 +14,28 @@ namespace Graphics {
 
 AtomDrawer::AtomDrawer()
 {
-    mSlots.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData> >(),
-                        boost::make_shared<AtomCompoundFont>());
-    mSlots.addList("ATOM_DRAWERS", ComponentSlots::family<LayerComponent<AtomLayerData> >());
+    mSlots.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData>>(),
+        boost::make_shared<AtomCompoundFont>());
+    mSlots.addList("ATOM_DRAWERS", ComponentSlots::family<LayerComponent<AtomLayerData>>());
 }
 
 void AtomDrawer::draw(CompoundLayerData& layer)
 {
-    if (!layer.compound || !layer.painter) return;
+    if (!layer.compound || !layer.painter)
+        return;
     AtomLayerData atomLayer(layer);
-    FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(mSlots.attribute(0).get());
-    std::vector<SharedComponent> const& children = mSlots.entries(0);
+    FontComponent<AtomLayerData>* fonts =
+        dynamic_cast<FontComponent<AtomLayerData>*>(mSlots.attribute(0).get());
+    const std::vector<SharedComponent>& children = mSlots.entries(0);
     for (unsigned i = 0; i < layer.atomCount(); ++i) {
-        if (!layer.atomShown(i)) continue;
+        if (!layer.atomShown(i))
+            continue;
         atomLayer.atom = &layer.compound->atoms[i];
-        QFont const font = fonts ? fonts->font(atomLayer) : layer.atomFont;
+        const QFont font = fonts ? fonts->font(atomLayer) : layer.atomFont;
         AtomLabel::layout(layer, i, font).draw(*layer.painter);
-        for (SharedComponent const& c : children) {
-            if (LayerComponent<AtomLayerData>* child = dynamic_cast<LayerComponent<AtomLayerData>*>(c.get())) {
+        for (const SharedComponent& c : children) {
+            if (LayerComponent<AtomLayerData>* child =
+                    dynamic_cast<LayerComponent<AtomLayerData>*>(c.get())) {
                 layer.painter->save();
                 try {
                     child->draw(atomLayer);

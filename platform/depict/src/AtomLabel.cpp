@@ -17,78 +17,84 @@ namespace {
 
 QString chargeText(int charge)
 {
-    if (!charge) return QString();
-    QString const sign = charge > 0 ? QStringLiteral("+") : QString(QChar(0x2212));
-    int const n = std::abs(charge);
+    if (!charge)
+        return QString();
+    const QString sign = charge > 0 ? QStringLiteral("+") : QString(QChar(0x2212));
+    const int n = std::abs(charge);
     return n == 1 ? sign : QString::number(n) + sign;
 }
 
 } // namespace
 
-AtomLabel AtomLabel::layout(CompoundLayerData const& layer, unsigned index, QFont const& font)
+AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, const QFont& font)
 {
     AtomLabel label;
-    if (!layer.compound || index >= layer.compound->atoms.size() || !layer.atomShown(index)) return label;
-    AtomPrimitive const& atom = layer.compound->atoms[index];
+    if (!layer.compound || index >= layer.compound->atoms.size() || !layer.atomShown(index))
+        return label;
+    const AtomPrimitive& atom = layer.compound->atoms[index];
 
     // Hydrogens that are not drawn as atoms are written on the label; the
     // direction of the drawn bonds decides the side they go to.
     int hydrogens = std::max(0, atom.implicitHydrogens);
     int heavy = 0;
     double dx = 0.0;
-    QPointF const p = layer.trans(atom.position);
+    const QPointF p = layer.trans(atom.position);
     if (index < layer.neighbours.size()) {
         for (unsigned n : layer.neighbours[index]) {
             if (!layer.atomShown(n)) {
-                if (layer.compound->atoms[n].element == 1) ++hydrogens;
+                if (layer.compound->atoms[n].element == 1)
+                    ++hydrogens;
                 continue;
             }
             ++heavy;
-            QPointF const q = layer.trans(layer.compound->atoms[n].position) - p;
-            double const len = std::hypot(q.x(), q.y());
-            if (len > 1e-9) dx += q.x() / len;
+            const QPointF q = layer.trans(layer.compound->atoms[n].position) - p;
+            const double len = std::hypot(q.x(), q.y());
+            if (len > 1e-9)
+                dx += q.x() / len;
         }
     }
-    bool const carbon = atom.element == 6;
-    if (carbon && !atom.charge && !atom.isotope && heavy > 0) return label;
+    const bool carbon = atom.element == 6;
+    if (carbon && !atom.charge && !atom.isotope && heavy > 0)
+        return label;
 
-    bool const hLeft = heavy == 0 ? ElementStyle::hydrogenFirst(atom.element) : dx > 0.05;
+    const bool hLeft = heavy == 0 ? ElementStyle::hydrogenFirst(atom.element) : dx > 0.05;
 
     QFont small(font);
     small.setPixelSize(std::max(5, int(std::lround(font.pixelSize() * 0.7))));
-    QFontMetricsF const fm(font);
-    QFontMetricsF const sm(small);
-    double const cap = fm.capHeight();
-    double const baseline = p.y() + cap / 2.0;
-    double const superBase = baseline - cap * 0.55;
-    double const subBase = baseline + cap * 0.35;
+    const QFontMetricsF fm(font);
+    const QFontMetricsF sm(small);
+    const double cap = fm.capHeight();
+    const double baseline = p.y() + cap / 2.0;
+    const double superBase = baseline - cap * 0.55;
+    const double subBase = baseline + cap * 0.35;
 
-    QString const symbol = ElementStyle::symbol(atom.element);
-    double const symW = fm.horizontalAdvance(symbol);
-    double const symLeft = p.x() - symW / 2.0;
+    const QString symbol = ElementStyle::symbol(atom.element);
+    const double symW = fm.horizontalAdvance(symbol);
+    const double symLeft = p.x() - symW / 2.0;
     label.mColor = ElementStyle::color(atom.element);
     label.mRuns.push_back(Run{symbol, font, QPointF(symLeft, baseline)});
-    double const pad = std::max(1.0, cap * 0.25);
+    const double pad = std::max(1.0, cap * 0.25);
     label.mSymbolRect = QRectF(symLeft - pad, baseline - cap - pad, symW + 2 * pad, cap + 2 * pad);
 
     double left = symLeft;
     double right = symLeft + symW;
-    QString const count = hydrogens > 1 ? QString::number(hydrogens) : QString();
+    const QString count = hydrogens > 1 ? QString::number(hydrogens) : QString();
     if (atom.isotope > 0) {
-        QString const iso = QString::number(atom.isotope);
-        double const iw = sm.horizontalAdvance(iso);
+        const QString iso = QString::number(atom.isotope);
+        const double iw = sm.horizontalAdvance(iso);
         label.mRuns.push_back(Run{iso, small, QPointF(left - iw, superBase)});
         left -= iw;
     }
     if (hydrogens > 0 && hLeft) {
-        double const cw = sm.horizontalAdvance(count);
-        double const hw = fm.horizontalAdvance(QStringLiteral("H"));
-        if (!count.isEmpty()) label.mRuns.push_back(Run{count, small, QPointF(left - cw, subBase)});
+        const double cw = sm.horizontalAdvance(count);
+        const double hw = fm.horizontalAdvance(QStringLiteral("H"));
+        if (!count.isEmpty())
+            label.mRuns.push_back(Run{count, small, QPointF(left - cw, subBase)});
         label.mRuns.push_back(Run{QStringLiteral("H"), font, QPointF(left - cw - hw, baseline)});
         left -= cw + hw;
     }
     if (hydrogens > 0 && !hLeft) {
-        double const hw = fm.horizontalAdvance(QStringLiteral("H"));
+        const double hw = fm.horizontalAdvance(QStringLiteral("H"));
         label.mRuns.push_back(Run{QStringLiteral("H"), font, QPointF(right, baseline)});
         right += hw;
         if (!count.isEmpty()) {
@@ -96,13 +102,13 @@ AtomLabel AtomLabel::layout(CompoundLayerData const& layer, unsigned index, QFon
             right += sm.horizontalAdvance(count);
         }
     }
-    QString const charge = chargeText(atom.charge);
+    const QString charge = chargeText(atom.charge);
     if (!charge.isEmpty()) {
         label.mRuns.push_back(Run{charge, small, QPointF(right, superBase)});
         right += sm.horizontalAdvance(charge);
     }
     label.mBounds = QRectF(left - pad, superBase - sm.ascent(), right - left + 2 * pad,
-                           (subBase + sm.descent()) - (superBase - sm.ascent()))
+        (subBase + sm.descent()) - (superBase - sm.ascent()))
                         .united(label.mSymbolRect);
     return label;
 }
@@ -111,18 +117,21 @@ QString AtomLabel::text() const
 {
     // In reading order (left to right).
     std::vector<Run> runs(mRuns);
-    std::sort(runs.begin(), runs.end(), [](Run const& a, Run const& b) { return a.origin.x() < b.origin.x(); });
+    std::sort(runs.begin(), runs.end(),
+        [](const Run& a, const Run& b) { return a.origin.x() < b.origin.x(); });
     QString t;
-    for (Run const& r : runs) t += r.text;
+    for (const Run& r : runs)
+        t += r.text;
     return t;
 }
 
 void AtomLabel::draw(QPainter& painter) const
 {
-    if (mRuns.empty()) return;
+    if (mRuns.empty())
+        return;
     painter.save();
     painter.setPen(mColor);
-    for (Run const& r : mRuns) {
+    for (const Run& r : mRuns) {
         painter.setFont(r.font);
         painter.drawText(r.origin, r.text);
     }

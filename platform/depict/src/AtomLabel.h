@@ -1,5 +1,4 @@
-#ifndef DEPICT_ATOMLABEL_H
-#define DEPICT_ATOMLABEL_H
+#pragma once
 
 #include <QColor>
 #include <QFont>
@@ -20,10 +19,11 @@ class CompoundLayerData;
 // subscript count (on the side away from the bonds), the charge as a
 // trailing superscript. Carbons get a label only when charged, labelled by
 // isotope or standing alone.
-class AtomLabel {
+class AtomLabel
+{
 public:
     // An empty label (nothing drawn) for unlabelled or hidden atoms.
-    static AtomLabel layout(CompoundLayerData const& layer, unsigned atom, QFont const& font);
+    static AtomLabel layout(const CompoundLayerData& layer, unsigned atom, const QFont& font);
 
     bool empty() const { return mRuns.empty(); }
     // The symbol's box, a little padded.
@@ -34,10 +34,11 @@ public:
     void draw(QPainter& painter) const;
 
 private:
-    struct Run {
+    struct Run
+    {
         QString text;
         QFont font;
-        QPointF origin;  // baseline start
+        QPointF origin; // baseline start
     };
     std::vector<Run> mRuns;
     QColor mColor;
@@ -46,5 +47,3 @@ private:
 };
 
 } // namespace Graphics
-
-#endif

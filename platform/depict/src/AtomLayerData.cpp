@@ -2,9 +2,11 @@
 
 namespace Graphics {
 
-AtomLayerData::AtomLayerData() : atom(nullptr) {}
-AtomLayerData::AtomLayerData(CompoundLayerData const& compoundLayer) : CompoundLayerData(compoundLayer), atom(nullptr) {}
-AtomLayerData::~AtomLayerData() {}
+AtomLayerData::AtomLayerData() : atom(nullptr) { }
+AtomLayerData::AtomLayerData(const CompoundLayerData& compoundLayer)
+    : CompoundLayerData(compoundLayer), atom(nullptr)
+{ }
+AtomLayerData::~AtomLayerData() { }
 
 QFont AtomLayerData::sourceFont()
 {

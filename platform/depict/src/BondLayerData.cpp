@@ -2,8 +2,10 @@
 
 namespace Graphics {
 
-BondLayerData::BondLayerData() : bond(nullptr) {}
-BondLayerData::BondLayerData(CompoundLayerData const& compoundLayer) : CompoundLayerData(compoundLayer), bond(nullptr) {}
-BondLayerData::~BondLayerData() {}
+BondLayerData::BondLayerData() : bond(nullptr) { }
+BondLayerData::BondLayerData(const CompoundLayerData& compoundLayer)
+    : CompoundLayerData(compoundLayer), bond(nullptr)
+{ }
+BondLayerData::~BondLayerData() { }
 
 } // namespace Graphics

@@ -2,7 +2,7 @@
 
 namespace Graphics {
 
-BondPrimitive::BondPrimitive() : index(0), first(0), second(0), type(Single), side(Unknown) {}
-BondPrimitive::~BondPrimitive() {}
+BondPrimitive::BondPrimitive() : index(0), first(0), second(0), type(Single), side(Unknown) { }
+BondPrimitive::~BondPrimitive() { }
 
 } // namespace Graphics

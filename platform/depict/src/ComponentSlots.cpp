@@ -4,14 +4,15 @@
 
 namespace Graphics {
 
-void ComponentSlots::addAttribute(std::string const& name, Admits admits, SharedComponent initial)
+void ComponentSlots::addAttribute(const std::string& name, Admits admits, SharedComponent initial)
 {
     Attribute a{name, admits, SharedComponent()};
-    if (admitted(admits, initial)) a.value = initial;
+    if (admitted(admits, initial))
+        a.value = initial;
     mAttributes.push_back(a);
 }
 
-void ComponentSlots::addList(std::string const& name, Admits admits)
+void ComponentSlots::addList(const std::string& name, Admits admits)
 {
     mLists.push_back(List{name, admits, {}});
 }
@@ -20,7 +21,8 @@ std::string ComponentSlots::attributeNames() const
 {
     std::string names;
     for (std::size_t i = 0; i < mAttributes.size(); ++i) {
-        if (i) names += ",";
+        if (i)
+            names += ",";
         names += mAttributes[i].name;
     }
     return names;
@@ -33,7 +35,8 @@ SharedComponent ComponentSlots::attribute(unsigned index) const
 
 void ComponentSlots::setAttribute(unsigned index, SharedComponent component)
 {
-    if (index >= mAttributes.size()) return;
+    if (index >= mAttributes.size())
+        return;
     Attribute& a = mAttributes[index];
     a.value = admitted(a.admits, component) ? component : SharedComponent();
 }
@@ -46,7 +49,8 @@ bool ComponentSlots::attributeExists(unsigned index) const
 std::vector<std::string> ComponentSlots::listNames() const
 {
     std::vector<std::string> names;
-    for (List const& l : mLists) names.push_back(l.name);
+    for (const List& l : mLists)
+        names.push_back(l.name);
     return names;
 }
 
@@ -55,7 +59,7 @@ ComponentSlots::List* ComponentSlots::list(int index)
     return index >= 0 && std::size_t(index) < mLists.size() ? &mLists[index] : nullptr;
 }
 
-ComponentSlots::List const* ComponentSlots::list(int index) const
+const ComponentSlots::List* ComponentSlots::list(int index) const
 {
     return index >= 0 && std::size_t(index) < mLists.size() ? &mLists[index] : nullptr;
 }
@@ -63,42 +67,46 @@ ComponentSlots::List const* ComponentSlots::list(int index) const
 void ComponentSlots::add(int index, SharedComponent component)
 {
     List* l = list(index);
-    if (l && admitted(l->admits, component)) l->entries.push_back(component);
+    if (l && admitted(l->admits, component))
+        l->entries.push_back(component);
 }
 
 void ComponentSlots::insert(int index, int position, SharedComponent component)
 {
     List* l = list(index);
-    if (!l || !admitted(l->admits, component)) return;
-    int const n = int(l->entries.size());
+    if (!l || !admitted(l->admits, component))
+        return;
+    const int n = int(l->entries.size());
     position = std::max(0, std::min(position, n));
     l->entries.insert(l->entries.begin() + position, component);
 }
 
 SharedComponent ComponentSlots::get(int index, int position) const
 {
-    List const* l = list(index);
-    if (!l || position < 0 || std::size_t(position) >= l->entries.size()) return SharedComponent();
+    const List* l = list(index);
+    if (!l || position < 0 || std::size_t(position) >= l->entries.size())
+        return SharedComponent();
     return l->entries[position];
 }
 
 void ComponentSlots::erase(int index, int position)
 {
     List* l = list(index);
-    if (!l || position < 0 || std::size_t(position) >= l->entries.size()) return;
+    if (!l || position < 0 || std::size_t(position) >= l->entries.size())
+        return;
     l->entries.erase(l->entries.begin() + position);
 }
 
 unsigned ComponentSlots::size(int index) const
 {
-    List const* l = list(index);
+    const List* l = list(index);
     return l ? unsigned(l->entries.size()) : 0u;
 }
 
-std::vector<SharedComponent> const& ComponentSlots::entries(int index) const
+const std::vector<SharedComponent>& ComponentSlots::entries(int index) const
 {
-    static std::vector<SharedComponent> const none;
-    List const* l = list(index);
+    static const std::vector<SharedComponent> none;
+    const List* l = list(index);
     return l ? l->entries : none;
 }
 

@@ -27,45 +27,48 @@ namespace {
 // Drawn bond length: at most this share of the smaller side of the area,
 // and never longer than kMaxBond pixels, so that small molecules do not
 // blow up to fill a large cell.
-double const kBondShare = 0.22;
-double const kMaxBond = 40.0;
+const double kBondShare = 0.22;
+const double kMaxBond = 40.0;
 // Model units kept free around the atoms for labels.
-double const kPad = 0.9;
+const double kPad = 0.9;
 } // namespace
 
 CompoundDrawer::CompoundDrawer()
 {
-    mSlots.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData> >(),
-                        boost::make_shared<AtomCompoundFont>());
+    mSlots.addAttribute("FONT", ComponentSlots::family<FontComponent<AtomLayerData>>(),
+        boost::make_shared<AtomCompoundFont>());
     mSlots.addAttribute("HYDROGEN_VISIBLE", ComponentSlots::family<HydrogenVisible>(),
-                        boost::make_shared<DefaultHydrogenVisible>());
-    mSlots.addList("DRAWERS", ComponentSlots::family<LayerComponent<CompoundLayerData> >());
+        boost::make_shared<DefaultHydrogenVisible>());
+    mSlots.addList("DRAWERS", ComponentSlots::family<LayerComponent<CompoundLayerData>>());
     mSlots.add(0, boost::make_shared<CompoundSelectionDrawer>());
     mSlots.add(0, boost::make_shared<BondDrawer>());
     mSlots.add(0, boost::make_shared<AtomDrawer>());
     mSlots.add(0, boost::make_shared<CompoundNameDrawer>());
 }
 
-double CompoundDrawer::nameHeight(QRect const& cell)
+double CompoundDrawer::nameHeight(const QRect& cell)
 {
     return std::min(18.0, std::max(11.0, cell.height() * 0.09));
 }
 
 void CompoundDrawer::fit(CompoundLayerData& layer) const
 {
-    QRectF const cell(layer.cell);
-    double const margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
+    const QRectF cell(layer.cell);
+    const double margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
     layer.area = QRectF(cell.left() + margin, cell.top() + margin, cell.width() - 2 * margin,
-                        cell.height() - 2 * margin - nameHeight(layer.cell));
-    if (layer.area.height() < 4) layer.area.setHeight(4);
-    if (layer.area.width() < 4) layer.area.setWidth(4);
+        cell.height() - 2 * margin - nameHeight(layer.cell));
+    if (layer.area.height() < 4)
+        layer.area.setHeight(4);
+    if (layer.area.width() < 4)
+        layer.area.setWidth(4);
 
     double minX = std::numeric_limits<double>::max(), minY = minX;
     double maxX = -minX, maxY = -minX;
     unsigned shown = 0;
     for (unsigned i = 0; i < layer.atomCount(); ++i) {
-        if (!layer.atomShown(i)) continue;
-        auto const& p = layer.compound->atoms[i].position;
+        if (!layer.atomShown(i))
+            continue;
+        const auto& p = layer.compound->atoms[i].position;
         minX = std::min(minX, p[0]);
         maxX = std::max(maxX, p[0]);
         minY = std::min(minY, p[1]);
@@ -75,12 +78,14 @@ void CompoundDrawer::fit(CompoundLayerData& layer) const
     if (!shown) {
         minX = maxX = minY = maxY = 0.0;
     }
-    double const w = maxX - minX + kPad, h = maxY - minY + kPad;
-    double const side = std::min(layer.area.width(), layer.area.height());
+    const double w = maxX - minX + kPad, h = maxY - minY + kPad;
+    const double side = std::min(layer.area.width(), layer.area.height());
     double scale = std::min(layer.area.width() / w, layer.area.height() / h);
     scale = std::min(scale, std::min(kMaxBond, std::max(8.0, side * kBondShare)));
-    QPointF const centre = layer.area.center();
-    layer.setTransform(scale, QPointF(centre.x() - scale * (minX + maxX) / 2.0, centre.y() + scale * (minY + maxY) / 2.0));
+    const QPointF centre = layer.area.center();
+    layer.setTransform(scale,
+        QPointF(
+            centre.x() - scale * (minX + maxX) / 2.0, centre.y() + scale * (minY + maxY) / 2.0));
 
     QFont font;
     font.setPixelSize(std::max(7, std::min(18, int(std::lround(scale * 0.5)))));
@@ -89,33 +94,40 @@ void CompoundDrawer::fit(CompoundLayerData& layer) const
 
 void CompoundDrawer::draw(CompoundLayerData& layer)
 {
-    if (!layer.compound || !layer.painter) return;
+    if (!layer.compound || !layer.painter)
+        return;
     layer.resetAtoms();
 
     if (SharedComponent c = mSlots.attribute(1)) {
-        if (HydrogenVisible* rule = dynamic_cast<HydrogenVisible*>(c.get())) rule->visible(layer);
+        if (HydrogenVisible* rule = dynamic_cast<HydrogenVisible*>(c.get()))
+            rule->visible(layer);
     }
     fit(layer);
 
     // Labels first: the drawers of list 0 (bonds, highlighters) need to
     // know how much room each label takes.
     AtomLayerData fontLayer(layer);
-    FontComponent<AtomLayerData>* fonts = dynamic_cast<FontComponent<AtomLayerData>*>(mSlots.attribute(0).get());
+    FontComponent<AtomLayerData>* fonts =
+        dynamic_cast<FontComponent<AtomLayerData>*>(mSlots.attribute(0).get());
     for (unsigned i = 0; i < layer.atomCount(); ++i) {
-        if (!layer.atomShown(i)) continue;
+        if (!layer.atomShown(i))
+            continue;
         layer.flag[i] |= CompoundLayerData::Visible;
         fontLayer.atom = &layer.compound->atoms[i];
-        QFont const font = fonts ? fonts->font(fontLayer) : layer.atomFont;
-        AtomLabel const label = AtomLabel::layout(layer, i, font);
-        if (label.empty()) continue;
+        const QFont font = fonts ? fonts->font(fontLayer) : layer.atomFont;
+        const AtomLabel label = AtomLabel::layout(layer, i, font);
+        if (label.empty())
+            continue;
         layer.flag[i] |= CompoundLayerData::Labelled;
         layer.labels[i] = label.bounds();
         layer.size[i] = std::max(label.symbolRect().width(), label.symbolRect().height());
     }
 
-    for (SharedComponent const& c : mSlots.entries(0)) {
-        LayerComponent<CompoundLayerData>* drawer = dynamic_cast<LayerComponent<CompoundLayerData>*>(c.get());
-        if (!drawer) continue;
+    for (const SharedComponent& c : mSlots.entries(0)) {
+        LayerComponent<CompoundLayerData>* drawer =
+            dynamic_cast<LayerComponent<CompoundLayerData>*>(c.get());
+        if (!drawer)
+            continue;
         layer.painter->save();
         try {
             drawer->draw(layer);
@@ -133,7 +145,7 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
         font.setPixelSize(12);
         layer.painter->setFont(font);
         layer.painter->drawText(layer.area, Qt::AlignCenter | Qt::TextWordWrap,
-                                QString::fromStdString(layer.compound->text));
+            QString::fromStdString(layer.compound->text));
         layer.painter->restore();
     }
 }

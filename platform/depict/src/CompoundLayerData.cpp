@@ -11,11 +11,15 @@ CompoundLayerData::CompoundLayerData() : painter(nullptr), compound(nullptr), mS
 
 // The base's matrix pointers must point at this object's own matrices, so
 // the copy goes through the assignment, which re-points them.
-CompoundLayerData::CompoundLayerData(CompoundLayerData const& other) : CompoundLayerData() { *this = other; }
-
-CompoundLayerData& CompoundLayerData::operator=(CompoundLayerData const& other)
+CompoundLayerData::CompoundLayerData(const CompoundLayerData& other) : CompoundLayerData()
 {
-    if (this == &other) return *this;
+    *this = other;
+}
+
+CompoundLayerData& CompoundLayerData::operator=(const CompoundLayerData& other)
+{
+    if (this == &other)
+        return *this;
     painter = other.painter;
     cell = other.cell;
     area = other.area;
@@ -33,7 +37,7 @@ CompoundLayerData& CompoundLayerData::operator=(CompoundLayerData const& other)
     return *this;
 }
 
-CompoundLayerData::~CompoundLayerData() {}
+CompoundLayerData::~CompoundLayerData() { }
 
 void CompoundLayerData::point()
 {
@@ -41,9 +45,10 @@ void CompoundLayerData::point()
     inverse = &mInverse;
 }
 
-void CompoundLayerData::setTransform(double scale, QPointF const& offset)
+void CompoundLayerData::setTransform(double scale, const QPointF& offset)
 {
-    if (!(scale > 0.0)) scale = 1.0;
+    if (!(scale > 0.0))
+        scale = 1.0;
     mScale = scale;
     mForward(0, 0) = scale;
     mForward(0, 1) = 0.0;
@@ -62,15 +67,17 @@ void CompoundLayerData::setTransform(double scale, QPointF const& offset)
 
 void CompoundLayerData::resetAtoms()
 {
-    unsigned const n = compound ? unsigned(compound->atoms.size()) : 0u;
+    const unsigned n = compound ? unsigned(compound->atoms.size()) : 0u;
     size.assign(n, 0.0);
     flag.assign(n, 0);
     neighbours.assign(n, std::vector<unsigned>());
     hydrogenVisible.assign(n, false);
     labels.assign(n, QRectF());
-    if (!compound) return;
-    for (BondPrimitive const& b : compound->bonds) {
-        if (b.first >= n || b.second >= n || b.first == b.second) continue;
+    if (!compound)
+        return;
+    for (const BondPrimitive& b : compound->bonds) {
+        if (b.first >= n || b.second >= n || b.first == b.second)
+            continue;
         neighbours[b.first].push_back(b.second);
         neighbours[b.second].push_back(b.first);
     }
@@ -78,8 +85,10 @@ void CompoundLayerData::resetAtoms()
 
 bool CompoundLayerData::atomShown(unsigned index) const
 {
-    if (!compound || index >= compound->atoms.size()) return false;
-    return compound->atoms[index].element != 1 || (index < hydrogenVisible.size() && hydrogenVisible[index]);
+    if (!compound || index >= compound->atoms.size())
+        return false;
+    return compound->atoms[index].element != 1 ||
+        (index < hydrogenVisible.size() && hydrogenVisible[index]);
 }
 
 } // namespace Graphics

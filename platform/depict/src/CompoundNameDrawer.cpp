@@ -12,13 +12,16 @@ namespace Graphics {
 
 void CompoundNameDrawer::draw(CompoundLayerData& layer)
 {
-    if (!layer.compound || layer.compound->name.empty() || !layer.painter) return;
-    double const h = CompoundDrawer::nameHeight(layer.cell);
+    if (!layer.compound || layer.compound->name.empty() || !layer.painter)
+        return;
+    const double h = CompoundDrawer::nameHeight(layer.cell);
     QFont font;
     font.setPixelSize(std::max(9, int(h * 0.72)));
-    QRect const r(layer.cell.left() + 4, int(layer.cell.bottom() - h - 2), layer.cell.width() - 8, int(h));
-    QFontMetrics const fm(font);
-    QString const name = fm.elidedText(QString::fromStdString(layer.compound->name), Qt::ElideRight, r.width());
+    const QRect r(
+        layer.cell.left() + 4, int(layer.cell.bottom() - h - 2), layer.cell.width() - 8, int(h));
+    const QFontMetrics fm(font);
+    const QString name =
+        fm.elidedText(QString::fromStdString(layer.compound->name), Qt::ElideRight, r.width());
     layer.painter->setFont(font);
     layer.painter->setPen(QColor(40, 40, 40));
     layer.painter->drawText(r, Qt::AlignHCenter | Qt::AlignVCenter, name);

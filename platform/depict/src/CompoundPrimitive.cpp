@@ -2,7 +2,7 @@
 
 namespace Graphics {
 
-CompoundPrimitive::CompoundPrimitive() : index(0) {}
-CompoundPrimitive::~CompoundPrimitive() {}
+CompoundPrimitive::CompoundPrimitive() : index(0) { }
+CompoundPrimitive::~CompoundPrimitive() { }
 
 } // namespace Graphics

@@ -1,5 +1,4 @@
-#ifndef DEPICT_ELEMENTSTYLE_H
-#define DEPICT_ELEMENTSTYLE_H
+#pragma once
 
 #include <QColor>
 #include <QString>
@@ -7,7 +6,8 @@
 namespace Graphics {
 
 // How an element code of an atom primitive is written and coloured.
-class ElementStyle {
+class ElementStyle
+{
 public:
     // "C", "Cl"; "*" for 0; the letter of a query code (1000 + letter);
     // "?" for any other code.
@@ -21,5 +21,3 @@ public:
 };
 
 } // namespace Graphics
-
-#endif

@@ -2,6 +2,9 @@
 
 namespace Graphics {
 
-bool Generator::accepts(std::type_info const&) const { return true; }
+bool Generator::accepts(const std::type_info&) const
+{
+    return true;
+}
 
 } // namespace Graphics

@@ -2,9 +2,9 @@
 
 namespace Graphics {
 
-Primitive::Data::~Data() {}
+Primitive::Data::~Data() { }
 
-Primitive::Primitive() : selected(false) {}
-Primitive::~Primitive() {}
+Primitive::Primitive() : selected(false) { }
+Primitive::~Primitive() { }
 
 } // namespace Graphics

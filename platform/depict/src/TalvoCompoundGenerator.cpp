@@ -20,7 +20,8 @@ namespace Graphics {
 
 namespace {
 
-struct Keys {
+struct Keys
+{
     Talvo::PropertyKey xy, charge, isotope, order, ring, sssr, name;
     Keys()
     {
@@ -35,16 +36,17 @@ struct Keys {
     }
 };
 
-Keys const& keys()
+const Keys& keys()
 {
-    static Keys const k;
+    static const Keys k;
     return k;
 }
 
 // An optional property: 0 when the object does not carry it.
-int optionalInt(Talvo::ChemObj const& obj, Talvo::PropertyKey const& key)
+int optionalInt(const Talvo::ChemObj& obj, const Talvo::PropertyKey& key)
 {
-    if (NexaBase::Any* v = obj.searchProperty(key)) return v->toInt();
+    if (NexaBase::Any* v = obj.searchProperty(key))
+        return v->toInt();
     try {
         return obj.getProperty(key)->toInt();
     } catch (...) {
@@ -54,30 +56,38 @@ int optionalInt(Talvo::ChemObj const& obj, Talvo::PropertyKey const& key)
 
 typedef Math::Vector<double, 2u, Math::DummyVectorAllocator> Point;
 
-double cross(Point const& u, Point const& v) { return u[0] * v[1] - u[1] * v[0]; }
-
+double cross(const Point& u, const Point& v)
+{
+    return u[0] * v[1] - u[1] * v[0];
+}
 
 // Places the fragments of a record (a salt, a solvate) side by side, left to
 // right in their file order by x, when their drawings would overlap;
 // fragments that stand apart keep the file's layout.
 void separateFragments(CompoundPrimitive& prim)
 {
-    unsigned const n = unsigned(prim.atoms.size());
+    const unsigned n = unsigned(prim.atoms.size());
     std::vector<unsigned> root(n);
-    for (unsigned i = 0; i < n; ++i) root[i] = i;
-    std::function<unsigned(unsigned)> find = [&](unsigned i) { return root[i] == i ? i : root[i] = find(root[i]); };
-    for (BondPrimitive const& b : prim.bonds)
-        if (b.first < n && b.second < n) root[find(b.first)] = find(b.second);
+    for (unsigned i = 0; i < n; ++i)
+        root[i] = i;
+    std::function<unsigned(unsigned)> find = [&](unsigned i) {
+        return root[i] == i ? i : root[i] = find(root[i]);
+    };
+    for (const BondPrimitive& b : prim.bonds)
+        if (b.first < n && b.second < n)
+            root[find(b.first)] = find(b.second);
 
-    struct Box {
+    struct Box
+    {
         double minX, minY, maxX, maxY;
         std::vector<unsigned> atoms;
     };
     std::map<unsigned, Box> boxes;
     for (unsigned i = 0; i < n; ++i) {
-        Point const& p = prim.atoms[i].position;
+        const Point& p = prim.atoms[i].position;
         auto it = boxes.find(find(i));
-        if (it == boxes.end()) it = boxes.emplace(find(i), Box{p[0], p[1], p[0], p[1], {}}).first;
+        if (it == boxes.end())
+            it = boxes.emplace(find(i), Box{p[0], p[1], p[0], p[1], {}}).first;
         Box& box = it->second;
         box.minX = std::min(box.minX, p[0]);
         box.maxX = std::max(box.maxX, p[0]);
@@ -85,59 +95,68 @@ void separateFragments(CompoundPrimitive& prim)
         box.maxY = std::max(box.maxY, p[1]);
         box.atoms.push_back(i);
     }
-    if (boxes.size() < 2) return;
-    double const margin = 0.7;  // room for labels and charges
+    if (boxes.size() < 2)
+        return;
+    const double margin = 0.7; // room for labels and charges
     std::vector<Box*> order;
-    for (auto& b : boxes) order.push_back(&b.second);
+    for (auto& b : boxes)
+        order.push_back(&b.second);
     bool overlap = false;
     for (std::size_t i = 0; i < order.size() && !overlap; ++i)
         for (std::size_t j = i + 1; j < order.size() && !overlap; ++j)
-            overlap = order[i]->minX - margin < order[j]->maxX + margin && order[j]->minX - margin < order[i]->maxX + margin &&
-                      order[i]->minY - margin < order[j]->maxY + margin && order[j]->minY - margin < order[i]->maxY + margin;
-    if (!overlap) return;
+            overlap = order[i]->minX - margin < order[j]->maxX + margin &&
+                order[j]->minX - margin < order[i]->maxX + margin &&
+                order[i]->minY - margin < order[j]->maxY + margin &&
+                order[j]->minY - margin < order[i]->maxY + margin;
+    if (!overlap)
+        return;
     std::stable_sort(order.begin(), order.end(),
-                     [](Box const* a, Box const* b) { return a->minX + a->maxX < b->minX + b->maxX; });
+        [](const Box* a, const Box* b) { return a->minX + a->maxX < b->minX + b->maxX; });
     double cursor = 0.0;
     for (Box* box : order) {
-        Point const shift(cursor - box->minX, -(box->minY + box->maxY) / 2.0);
-        for (unsigned a : box->atoms) prim.atoms[a].position += shift;
+        const Point shift(cursor - box->minX, -(box->minY + box->maxY) / 2.0);
+        for (unsigned a : box->atoms)
+            prim.atoms[a].position += shift;
         cursor += box->maxX - box->minX + 2.0 * margin + 0.6;
     }
-    double const width = cursor - 2.0 * margin - 0.6;
-    for (AtomPrimitive& a : prim.atoms) a.position[0] -= width / 2.0;
+    const double width = cursor - 2.0 * margin - 0.6;
+    for (AtomPrimitive& a : prim.atoms)
+        a.position[0] -= width / 2.0;
 }
 
 } // namespace
 
-bool TalvoCompoundGenerator::accepts(std::type_info const& objectType) const
+bool TalvoCompoundGenerator::accepts(const std::type_info& objectType) const
 {
     return objectType == typeid(Talvo::Compound);
 }
 
-SharedPrimitive TalvoCompoundGenerator::generate(boost::shared_ptr<void> const& object)
+SharedPrimitive TalvoCompoundGenerator::generate(const boost::shared_ptr<void>& object)
 {
     boost::shared_ptr<CompoundPrimitive> prim = boost::make_shared<CompoundPrimitive>();
     if (!object) {
         prim->text = "Invalid Compound";
         return prim;
     }
-    Talvo::Compound const& compound = *static_cast<Talvo::Compound const*>(object.get());
+    const Talvo::Compound& compound = *static_cast<const Talvo::Compound*>(object.get());
     prim->object = object;
-    prim->setValue<Talvo::Compound const*>("const Talvo::Compound*", &compound);
-    Keys const& k = keys();
+    prim->setValue<const Talvo::Compound*>("const Talvo::Compound*", &compound);
+    const Keys& k = keys();
     try {
-        if (NexaBase::Any* name = compound.searchProperty(k.name)) prim->name = name->toString("");
-        else prim->name = compound.getProperty(k.name)->toString("");
+        if (NexaBase::Any* name = compound.searchProperty(k.name))
+            prim->name = name->toString("");
+        else
+            prim->name = compound.getProperty(k.name)->toString("");
     } catch (...) {
         prim->name.clear();
     }
 
-    unsigned const n = compound.nAtom();
+    const unsigned n = compound.nAtom();
     std::vector<Point> pos(n);
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (unsigned i = 0; i < n; ++i) {
-        Talvo::Atom const& atom = compound.getAtomByIndex(i);
-        NexaBase::Any const& xy = *atom.getProperty(k.xy);
+        const Talvo::Atom& atom = compound.getAtomByIndex(i);
+        const NexaBase::Any& xy = *atom.getProperty(k.xy);
         pos[i] = Point(xy[0].toDouble(), xy[1].toDouble());
         if (!i) {
             minX = maxX = pos[i][0];
@@ -152,11 +171,13 @@ SharedPrimitive TalvoCompoundGenerator::generate(boost::shared_ptr<void> const& 
     // Mean bond length, heavy-atom bonds first.
     double sumHeavy = 0, sumH = 0;
     unsigned nHeavy = 0, nH = 0;
-    for (Talvo::SigmaSys const* b : compound.bonds()) {
-        unsigned const a1 = b->firstAtom().index(), a2 = b->secondAtom().index();
-        double const d = (pos[a1] - pos[a2]).norm();
-        if (!(d > 1e-9)) continue;
-        if (b->firstAtom().element() != Talvo::HYDROGEN && b->secondAtom().element() != Talvo::HYDROGEN) {
+    for (const Talvo::SigmaSys* b : compound.bonds()) {
+        const unsigned a1 = b->firstAtom().index(), a2 = b->secondAtom().index();
+        const double d = (pos[a1] - pos[a2]).norm();
+        if (!(d > 1e-9))
+            continue;
+        if (b->firstAtom().element() != Talvo::HYDROGEN &&
+            b->secondAtom().element() != Talvo::HYDROGEN) {
             sumHeavy += d;
             ++nHeavy;
         } else {
@@ -164,13 +185,13 @@ SharedPrimitive TalvoCompoundGenerator::generate(boost::shared_ptr<void> const& 
             ++nH;
         }
     }
-    double const mean = nHeavy ? sumHeavy / nHeavy : (nH ? sumH / nH : 1.0);
-    double const s = 1.0 / mean;
-    Point const centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+    const double mean = nHeavy ? sumHeavy / nHeavy : (nH ? sumH / nH : 1.0);
+    const double s = 1.0 / mean;
+    const Point centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
 
     prim->atoms.resize(n);
     for (unsigned i = 0; i < n; ++i) {
-        Talvo::Atom const& atom = compound.getAtomByIndex(i);
+        const Talvo::Atom& atom = compound.getAtomByIndex(i);
         AtomPrimitive& a = prim->atoms[i];
         a.index = i;
         a.element = atom.element().atomicNumber();
@@ -180,35 +201,41 @@ SharedPrimitive TalvoCompoundGenerator::generate(boost::shared_ptr<void> const& 
         a.text = atom.element().symbol();
     }
 
-    Talvo::GroupContainer const* rings = nullptr;
+    const Talvo::GroupContainer* rings = nullptr;
     prim->bonds.resize(compound.nSigmaSys());
     for (unsigned i = 0; i < compound.nSigmaSys(); ++i) {
-        Talvo::SigmaSys const& b = compound.getSigmaSysByIndex(i);
+        const Talvo::SigmaSys& b = compound.getSigmaSysByIndex(i);
         BondPrimitive& p = prim->bonds[i];
         p.index = i;
         p.first = b.firstAtom().index();
         p.second = b.secondAtom().index();
-        int const order = b.getProperty(k.order)->toInt();
-        p.type = order == 2 ? BondPrimitive::Double : (order == 3 ? BondPrimitive::Triple : BondPrimitive::Single);
+        const int order = b.getProperty(k.order)->toInt();
+        p.type = order == 2 ? BondPrimitive::Double
+                            : (order == 3 ? BondPrimitive::Triple : BondPrimitive::Single);
         p.side = BondPrimitive::Unknown;
-        if (p.type != BondPrimitive::Double || !b.getProperty(k.ring)->toBool()) continue;
+        if (p.type != BondPrimitive::Double || !b.getProperty(k.ring)->toBool())
+            continue;
         // The second line of a ring double bond goes towards the centre of
         // the smallest ring that holds the bond.
-        if (!rings) rings = compound.getGroups(k.sssr);
-        Talvo::Group const* best = nullptr;
-        for (Talvo::Group const& ring : *rings) {
+        if (!rings)
+            rings = compound.getGroups(k.sssr);
+        const Talvo::Group* best = nullptr;
+        for (const Talvo::Group& ring : *rings) {
             if (ring.contains(b.firstAtom()) && ring.contains(b.secondAtom()) &&
                 (!best || ring.nAtom() < best->nAtom()))
                 best = &ring;
         }
-        if (!best) continue;
+        if (!best)
+            continue;
         Point c(0.0, 0.0);
-        for (Talvo::Atom const* a : *best) c += prim->atoms[a->index()].position;
+        for (const Talvo::Atom* a : *best)
+            c += prim->atoms[a->index()].position;
         c *= 1.0 / best->nAtom();
-        Point const& pa = prim->atoms[p.first].position;
-        Point const& pb = prim->atoms[p.second].position;
-        double const side = cross(pb - pa, c - pa);
-        if (std::fabs(side) > 1e-9) p.side = side > 0 ? BondPrimitive::Left : BondPrimitive::Right;
+        const Point& pa = prim->atoms[p.first].position;
+        const Point& pb = prim->atoms[p.second].position;
+        const double side = cross(pb - pa, c - pa);
+        if (std::fabs(side) > 1e-9)
+            p.side = side > 0 ? BondPrimitive::Left : BondPrimitive::Right;
     }
     separateFragments(*prim);
     return prim;

@@ -16,18 +16,20 @@ using namespace Graphics;
 
 namespace {
 
-std::vector<std::string> listNames(Component const& c, int list)
+std::vector<std::string> listNames(const Component& c, int list)
 {
     std::vector<std::string> names;
-    for (unsigned i = 0; i < c.list_size(list); ++i) names.push_back(c.list_get(list, int(i))->name());
+    for (unsigned i = 0; i < c.list_size(list); ++i)
+        names.push_back(c.list_get(list, int(i))->name());
     return names;
 }
 
 // A per-atom drawer that counts its calls.
-class CountingAtomDrawer : public ComponentImpl<CountingAtomDrawer, LayerComponent<AtomLayerData> > {
+class CountingAtomDrawer : public ComponentImpl<CountingAtomDrawer, LayerComponent<AtomLayerData>>
+{
 public:
     static std::string componentName() { return "CountingAtomDrawer"; }
-    void draw(AtomLayerData&) override {}
+    void draw(AtomLayerData&) override { }
 };
 
 } // namespace
@@ -37,7 +39,8 @@ TEST(Component, DefaultTreeHoldsTheDrawersInDrawingOrder)
     CompoundDrawer root;
     EXPECT_EQ(root.name(), "CompoundDrawer");
     EXPECT_EQ(listNames(root, 0),
-              (std::vector<std::string>{"CompoundSelectionDrawer", "BondDrawer", "AtomDrawer", "CompoundNameDrawer"}));
+        (std::vector<std::string>{
+            "CompoundSelectionDrawer", "BondDrawer", "AtomDrawer", "CompoundNameDrawer"}));
     EXPECT_EQ(root.attribute_names(), (std::vector<std::string>{"FONT", "HYDROGEN_VISIBLE"}));
     ASSERT_TRUE(root.attribute_exists(1));
     EXPECT_TRUE(dynamic_cast<HydrogenVisible*>(root.attribute_get(1).get()));
@@ -56,8 +59,8 @@ TEST(Component, ListsAdmitOnlyTheirFamilyAndIgnoreBadPositions)
 {
     AtomDrawer atoms;
     atoms.list_add(0, boost::make_shared<CountingAtomDrawer>());
-    atoms.list_add(0, boost::make_shared<BondDrawer>());          // wrong family
-    atoms.list_add(3, boost::make_shared<CountingAtomDrawer>());  // no such list
+    atoms.list_add(0, boost::make_shared<BondDrawer>()); // wrong family
+    atoms.list_add(3, boost::make_shared<CountingAtomDrawer>()); // no such list
     atoms.list_add(0, SharedComponent());
     EXPECT_EQ(atoms.list_size(0), 1u);
     atoms.list_insert(0, 99, boost::make_shared<CountingAtomDrawer>());
@@ -74,14 +77,15 @@ TEST(Component, ListsAdmitOnlyTheirFamilyAndIgnoreBadPositions)
     CompoundDrawer root;
     root.list_erase(0, 0);
     root.list_insert(0, 0, boost::make_shared<AtomDrawer>());
-    EXPECT_EQ(listNames(root, 0), (std::vector<std::string>{"AtomDrawer", "BondDrawer", "AtomDrawer", "CompoundNameDrawer"}));
+    EXPECT_EQ(listNames(root, 0),
+        (std::vector<std::string>{"AtomDrawer", "BondDrawer", "AtomDrawer", "CompoundNameDrawer"}));
 }
 
 TEST(Component, AttributeOfAnotherFamilyEmptiesTheSlot)
 {
     AtomDrawer atoms;
     ASSERT_TRUE(atoms.attribute_exists(0));
-    atoms.attribute_set(1, boost::make_shared<AtomCompoundFont>());  // no such slot: nothing changes
+    atoms.attribute_set(1, boost::make_shared<AtomCompoundFont>()); // no such slot: nothing changes
     EXPECT_TRUE(atoms.attribute_exists(0));
     EXPECT_FALSE(atoms.attribute_get(1));
     atoms.attribute_set(0, boost::make_shared<DefaultHydrogenVisible>());
@@ -102,9 +106,9 @@ TEST(Component, CloneIsAFreshDefaultInstance)
     EXPECT_TRUE(copy->attribute_exists(1));
 
     // Leaf components: static, no attributes, no lists.
-    std::vector<SharedComponent> leaves{boost::make_shared<AtomCompoundFont>(), boost::make_shared<DefaultHydrogenVisible>(),
-                                        boost::make_shared<TalvoCompoundGenerator>()};
-    for (SharedComponent const& leaf : leaves) {
+    std::vector<SharedComponent> leaves{boost::make_shared<AtomCompoundFont>(),
+        boost::make_shared<DefaultHydrogenVisible>(), boost::make_shared<TalvoCompoundGenerator>()};
+    for (const SharedComponent& leaf : leaves) {
         SCOPED_TRACE(leaf->name());
         EXPECT_TRUE(leaf->is_static());
         EXPECT_TRUE(leaf->attribute_names().empty());
@@ -121,7 +125,7 @@ TEST(Math, CheckedReadsGiveZeroOutside)
 {
     Math::Matrix<int, 0u, 0u, Math::DummyMatrixAllocator> m(2, 3);
     m(1, 2) = 7;
-    EXPECT_EQ(m.data[5], 7);  // row-major
+    EXPECT_EQ(m.data[5], 7); // row-major
     EXPECT_EQ(m.at(1, 2), 7);
     EXPECT_EQ(m.at(2, 0), 0);
     EXPECT_EQ(m.at(0, 3), 0);
@@ -135,7 +139,7 @@ TEST(Math, CheckedReadsGiveZeroOutside)
     EXPECT_EQ(v.at(2), 1);
     EXPECT_EQ(v.at(3), 0);
     Math::Vector<double, 2u, Math::DummyVectorAllocator> a(3.0, 4.0);
-    a.resize(5);  // fixed length stays
+    a.resize(5); // fixed length stays
     EXPECT_EQ(a.size(), 2u);
     EXPECT_DOUBLE_EQ(a.norm(), 5.0);
     EXPECT_EQ((a + a * 0.5)[1], 6.0);

@@ -21,14 +21,14 @@ using namespace Graphics;
 
 namespace {
 
-Talvo::SharedSource open(std::string const& file)
+Talvo::SharedSource open(const std::string& file)
 {
     Talvo::SharedSource source(new Talvo::Source);
     source->append(std::string(FIXTURE_DIR) + "/" + file);
     return source;
 }
 
-boost::shared_ptr<CompoundPrimitive> generate(Talvo::Source const& source, unsigned position)
+boost::shared_ptr<CompoundPrimitive> generate(const Talvo::Source& source, unsigned position)
 {
     TalvoCompoundGenerator generator;
     Talvo::Source::Ref ref = source.getRef(position);
@@ -38,7 +38,8 @@ boost::shared_ptr<CompoundPrimitive> generate(Talvo::Source const& source, unsig
 }
 
 // Draws a primitive through a default tree into a cell of its own.
-QImage render(CompoundPrimitive& prim, CompoundLayerData* out = nullptr, QSize size = QSize(240, 240))
+QImage render(
+    CompoundPrimitive& prim, CompoundLayerData* out = nullptr, QSize size = QSize(240, 240))
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -50,7 +51,8 @@ QImage render(CompoundPrimitive& prim, CompoundLayerData* out = nullptr, QSize s
     CompoundDrawer drawer;
     drawer.draw(layer);
     painter.end();
-    if (out) *out = layer;
+    if (out)
+        *out = layer;
     return image;
 }
 
@@ -62,17 +64,19 @@ std::map<unsigned, QString> labels(CompoundPrimitive& prim)
     render(prim, &layer);
     std::map<unsigned, QString> texts;
     for (unsigned i = 0; i < layer.atomCount(); ++i) {
-        AtomLabel const l = AtomLabel::layout(layer, i, layer.atomFont);
-        if (!l.empty()) texts[i] = l.text();
+        const AtomLabel l = AtomLabel::layout(layer, i, layer.atomFont);
+        if (!l.empty())
+            texts[i] = l.text();
     }
     return texts;
 }
 
-bool inkNear(QImage const& image, QPointF p, int radius)
+bool inkNear(const QImage& image, QPointF p, int radius)
 {
     for (int y = int(p.y()) - radius; y <= int(p.y()) + radius; ++y)
         for (int x = int(p.x()) - radius; x <= int(p.x()) + radius; ++x)
-            if (image.valid(x, y) && qGray(image.pixel(x, y)) < 160) return true;
+            if (image.valid(x, y) && qGray(image.pixel(x, y)) < 160)
+                return true;
     return false;
 }
 
@@ -86,24 +90,27 @@ TEST(TalvoCompoundGenerator, OneAtomPrimitivePerAtomScaledToUnitBonds)
     ASSERT_TRUE(benzene);
     EXPECT_TRUE(benzene->text.empty());
     EXPECT_EQ(benzene->name, "benzene");
-    ASSERT_EQ(benzene->atoms.size(), 12u);  // hydrogens included
+    ASSERT_EQ(benzene->atoms.size(), 12u); // hydrogens included
     EXPECT_EQ(benzene->bonds.size(), 12u);
-    Talvo::Compound const* compound = benzene->value<Talvo::Compound const*>("const Talvo::Compound*");
+    const Talvo::Compound* compound =
+        benzene->value<const Talvo::Compound*>("const Talvo::Compound*");
     ASSERT_TRUE(compound);
     for (unsigned i = 0; i < benzene->atoms.size(); ++i) {
         EXPECT_EQ(benzene->atoms[i].index, i);
         EXPECT_EQ(benzene->atoms[i].element, compound->getAtomByIndex(i).element().atomicNumber());
     }
     int doubles = 0;
-    for (BondPrimitive const& b : benzene->bonds) {
-        if (b.type != BondPrimitive::Double) continue;
+    for (const BondPrimitive& b : benzene->bonds) {
+        if (b.type != BondPrimitive::Double)
+            continue;
         ++doubles;
-        double const len = (benzene->atoms[b.first].position - benzene->atoms[b.second].position).norm();
+        const double len =
+            (benzene->atoms[b.first].position - benzene->atoms[b.second].position).norm();
         EXPECT_NEAR(len, 1.0, 1e-4);
         // Inside the ring: the ring's centre lies at the origin.
-        auto const& a = benzene->atoms[b.first].position;
-        auto const& c = benzene->atoms[b.second].position;
-        double const cross = (c[0] - a[0]) * (0 - a[1]) - (c[1] - a[1]) * (0 - a[0]);
+        const auto& a = benzene->atoms[b.first].position;
+        const auto& c = benzene->atoms[b.second].position;
+        const double cross = (c[0] - a[0]) * (0 - a[1]) - (c[1] - a[1]) * (0 - a[0]);
         EXPECT_EQ(b.side, cross > 0 ? BondPrimitive::Left : BondPrimitive::Right);
     }
     EXPECT_EQ(doubles, 3);
@@ -125,8 +132,9 @@ TEST(TalvoCompoundGenerator, SmilesRecordsGetComputedPositions)
     boost::shared_ptr<CompoundPrimitive> naphthalene = generate(*source, 0);
     ASSERT_EQ(naphthalene->atoms.size(), 18u);
     double spread = 0;
-    for (AtomPrimitive const& a : naphthalene->atoms) spread += a.position.norm();
-    EXPECT_GT(spread, 5.0);  // not all at the origin
+    for (const AtomPrimitive& a : naphthalene->atoms)
+        spread += a.position.norm();
+    EXPECT_GT(spread, 5.0); // not all at the origin
 }
 
 // Labels as a chemist writes them: heteroatoms with their hydrogens,
@@ -134,25 +142,27 @@ TEST(TalvoCompoundGenerator, SmilesRecordsGetComputedPositions)
 TEST(AtomLabel, LabelsOfTheFixtures)
 {
     Talvo::SharedSource source = open("structures.sdf");
-    struct Case {
+    struct Case
+    {
         unsigned record;
-        std::vector<QString> expected;  // sorted label texts
+        std::vector<QString> expected; // sorted label texts
     };
-    QString const minus(QChar(0x2212));
-    std::vector<Case> const cases{
-        {0, {}},                                          // benzene
-        {1, {"N"}},                                       // pyridine
-        {2, {"HO", "NH", "O"}},                          // paracetamol: H away from the bonds
-        {3, {"Na+", "O", "O" + minus}},                   // sodium acetate
-        {4, {"2H", "Cl", "Cl", "Cl"}},                    // deuterium shown as an atom
-        {5, {"N"}},                                       // benzonitrile
-        {6, {"Cl" + minus, "NH4+"}},                      // ammonium chloride
+    const QString minus(QChar(0x2212));
+    const std::vector<Case> cases{
+        {0, {}}, // benzene
+        {1, {"N"}}, // pyridine
+        {2, {"HO", "NH", "O"}}, // paracetamol: H away from the bonds
+        {3, {"Na+", "O", "O" + minus}}, // sodium acetate
+        {4, {"2H", "Cl", "Cl", "Cl"}}, // deuterium shown as an atom
+        {5, {"N"}}, // benzonitrile
+        {6, {"Cl" + minus, "NH4+"}}, // ammonium chloride
     };
-    for (Case const& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         boost::shared_ptr<CompoundPrimitive> prim = generate(*source, c.record);
         std::vector<QString> got;
-        for (auto const& l : labels(*prim)) got.push_back(l.second);
+        for (const auto& l : labels(*prim))
+            got.push_back(l.second);
         std::sort(got.begin(), got.end());
         std::vector<QString> expected = c.expected;
         std::sort(expected.begin(), expected.end());
@@ -167,19 +177,23 @@ TEST(CompoundDrawer, DrawsAtomsWhereTheyBelongAndSavesThePictures)
     for (std::string const file : {"structures.sdf", "structures.smi", "drugs.sdf"}) {
         Talvo::SharedSource source = open(file);
         // All records of a file side by side on one sheet, to look at.
-        int const columns = 5;
-        QImage sheet(240 * columns, 240 * int((source->size() + columns - 1) / columns), QImage::Format_ARGB32);
+        const int columns = 5;
+        QImage sheet(240 * columns, 240 * int((source->size() + columns - 1) / columns),
+            QImage::Format_ARGB32);
         sheet.fill(Qt::lightGray);
         QPainter sheetPainter(&sheet);
         for (unsigned i = 0; i < source->size(); ++i) {
             Talvo::Source::Ref ref = source->getRef(i);
-            if (!ref.valid()) continue;
+            if (!ref.valid())
+                continue;
             boost::shared_ptr<CompoundPrimitive> prim = generate(*source, i);
             CompoundLayerData layer;
-            QImage const image = render(*prim, &layer);
-            sheetPainter.drawImage(QPoint(240 * int(i % columns), 240 * int(i / columns)), image.copy(1, 1, 238, 238));
+            const QImage image = render(*prim, &layer);
+            sheetPainter.drawImage(
+                QPoint(240 * int(i % columns), 240 * int(i / columns)), image.copy(1, 1, 238, 238));
             for (unsigned a = 0; a < prim->atoms.size(); ++a) {
-                if (!layer.atomShown(a)) continue;
+                if (!layer.atomShown(a))
+                    continue;
                 SCOPED_TRACE(file + " record " + std::to_string(i) + " atom " + std::to_string(a));
                 EXPECT_TRUE(layer.cell.contains(layer.trans(prim->atoms[a].position).toPoint()));
                 // Ink at every heavy atom that has a bond or a label.
@@ -198,11 +212,12 @@ TEST(CompoundDrawer, ErrorTextIsWrittenIntoTheCell)
     ensureGuiApp();
     CompoundPrimitive prim;
     prim.text = "Could not read this record";
-    QImage const image = render(prim);
+    const QImage image = render(prim);
     int ink = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 200) ++ink;
+            if (qGray(image.pixel(x, y)) < 200)
+                ++ink;
     EXPECT_GT(ink, 20);
 }
 
@@ -210,15 +225,17 @@ TEST(TalvoCompoundGenerator, FragmentsOfASaltDoNotOverlap)
 {
     ensureGuiApp();
     Talvo::SharedSource source = open("structures.sdf");
-    for (unsigned record : {3u, 6u}) {  // sodium acetate, ammonium chloride
+    for (unsigned record : {3u, 6u}) { // sodium acetate, ammonium chloride
         SCOPED_TRACE(record);
         boost::shared_ptr<CompoundPrimitive> prim = generate(*source, record);
         CompoundLayerData layer;
         render(*prim, &layer);
         std::vector<QRectF> boxes;
         for (unsigned i = 0; i < layer.atomCount(); ++i)
-            if (!layer.labels[i].isEmpty()) boxes.push_back(layer.labels[i]);
+            if (!layer.labels[i].isEmpty())
+                boxes.push_back(layer.labels[i]);
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j]));
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j]));
     }
 }

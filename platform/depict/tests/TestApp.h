@@ -1,5 +1,4 @@
-#ifndef DEPICT_TESTS_TESTAPP_H
-#define DEPICT_TESTS_TESTAPP_H
+#pragma once
 
 #include <QGuiApplication>
 
@@ -9,7 +8,6 @@ inline void ensureGuiApp()
     static int argc = 1;
     static char name[] = "depict_tests";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QGuiApplication(argc, argv);
+    if (!QCoreApplication::instance())
+        new QGuiApplication(argc, argv);
 }
-
-#endif

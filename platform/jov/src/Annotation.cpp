@@ -4,7 +4,6 @@ namespace CSRML {
 
 Annotation::Annotation(const AnnotationEntity* entity, bool negation)
     : mEntity(entity), mNegation(negation)
-{
-}
+{ }
 
 } // namespace CSRML

@@ -6,7 +6,6 @@ namespace CSRML {
 
 AnnotationEntity::AnnotationEntity(std::string id, std::string featureKey)
     : mId(std::move(id)), mFeatureKey(std::move(featureKey))
-{
-}
+{ }
 
 } // namespace CSRML

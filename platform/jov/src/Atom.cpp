@@ -6,7 +6,6 @@ namespace CSRML {
 
 Atom::Atom(std::string id, std::string element, double x, double y)
     : mId(std::move(id)), mElement(std::move(element)), mX(x), mY(y)
-{
-}
+{ }
 
 } // namespace CSRML

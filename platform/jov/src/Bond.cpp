@@ -6,7 +6,6 @@ namespace CSRML {
 
 Bond::Bond(std::string id, std::string type, std::vector<std::string> atomRefs)
     : mId(std::move(id)), mType(std::move(type)), mAtomRefs(std::move(atomRefs))
-{
-}
+{ }
 
 } // namespace CSRML

@@ -18,8 +18,8 @@ CompiledFile::CompiledFile(boost::shared_ptr<const Document> document)
         std::string keys;
         for (const std::string& k : ignored)
             keys += (keys.empty() ? "\"" : ", \"") + k + "\"";
-        mWarnings.push_back("Matching ignores these feature keys of atoms and bonds: " + keys +
-                             ".");
+        mWarnings.push_back(
+            "Matching ignores these feature keys of atoms and bonds: " + keys + ".");
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace CSRML {
 
-Document::Document(std::string path) : mPath(std::move(path)) {}
+Document::Document(std::string path) : mPath(std::move(path)) { }
 
 int Document::findSubgraph(const std::string& id) const
 {

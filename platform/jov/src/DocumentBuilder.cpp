@@ -13,7 +13,10 @@ namespace CSRML {
 
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 std::vector<std::string> splitWhitespace(const std::string& text)
 {
@@ -34,7 +37,7 @@ std::string trimmed(const std::string& text)
     return text.substr(b, text.find_last_not_of(blanks) - b + 1);
 }
 
-template <typename F>
+template<typename F>
 void forEachChild(const DOMElement& parent, F f)
 {
     for (const DOMElement* c = parent.getFirstElementChild(); c; c = c->getNextElementSibling())
@@ -43,7 +46,7 @@ void forEachChild(const DOMElement& parent, F f)
 
 } // namespace
 
-DocumentBuilder::DocumentBuilder(Document& document) : mDocument(document) {}
+DocumentBuilder::DocumentBuilder(Document& document) : mDocument(document) { }
 
 void DocumentBuilder::build(const DOMElement& root)
 {
@@ -79,13 +82,11 @@ void DocumentBuilder::readEntities(const DOMElement& root)
         xml::attribute(child, "id", id);
         xml::attribute(child, "featureKey", featureKey);
         if (id.empty()) {
-            mTally.add("Annotation entities without an id, ignored",
-                quoted(featureKey));
+            mTally.add("Annotation entities without an id, ignored", quoted(featureKey));
             return;
         }
         if (mDocument.findEntity(id)) {
-            mTally.add("Repeated annotation entity ids, the first definition counts",
-                quoted(id));
+            mTally.add("Repeated annotation entity ids, the first definition counts", quoted(id));
             return;
         }
         mDocument.addEntity(id, featureKey);
@@ -97,8 +98,8 @@ void DocumentBuilder::readSubgraph(const DOMElement& element, std::size_t positi
     std::string id, nick;
     xml::attribute(element, "id", id);
     xml::attribute(element, "nick", nick);
-    const std::string where = id.empty() ? "subgraph " + std::to_string(position + 1)
-                                         : "subgraph " + quoted(id);
+    const std::string where =
+        id.empty() ? "subgraph " + std::to_string(position + 1) : "subgraph " + quoted(id);
     Subgraph subgraph(id, nick);
     forEachChild(element, [&](const DOMElement& child, const std::string& name) {
         if (name == "structure")
@@ -110,8 +111,7 @@ void DocumentBuilder::readSubgraph(const DOMElement& element, std::size_t positi
         const std::string problem = checkStructure(s);
         if (!problem.empty()) {
             subgraph.setProblem(problem);
-            mTally.add("Invalid subgraphs, which never match",
-                where + ": " + problem);
+            mTally.add("Invalid subgraphs, which never match", where + ": " + problem);
             break;
         }
     }
@@ -153,8 +153,8 @@ Structure DocumentBuilder::readStructure(const DOMElement& element, const std::s
     return structure;
 }
 
-void DocumentBuilder::readAnnotations(const DOMElement& element, AnnotatedObject& target,
-    const std::string& where)
+void DocumentBuilder::readAnnotations(
+    const DOMElement& element, AnnotatedObject& target, const std::string& where)
 {
     forEachChild(element, [&](const DOMElement& child, const std::string& name) {
         if (name != "annotation")
@@ -166,8 +166,7 @@ void DocumentBuilder::readAnnotations(const DOMElement& element, AnnotatedObject
         negation = trimmed(negation);
         const bool negated = negation == "true" || negation == "1";
         if (!negation.empty() && !negated && negation != "false" && negation != "0")
-            mTally.add("Negations that are neither true nor false, read as false",
-                where);
+            mTally.add("Negations that are neither true nor false, read as false", where);
         const AnnotationEntity* entity = nullptr;
         if (hasEntity) {
             entity = mDocument.findEntity(entityId);
@@ -179,16 +178,15 @@ void DocumentBuilder::readAnnotations(const DOMElement& element, AnnotatedObject
         } else if (hasKey) {
             entity = mDocument.addEntity(std::string(), featureKey);
         } else {
-            mTally.add("Annotations naming neither an entity nor a feature key, ignored",
-                where);
+            mTally.add("Annotations naming neither an entity nor a feature key, ignored", where);
             return;
         }
         target.addAnnotation(Annotation(entity, negated));
     });
 }
 
-double DocumentBuilder::readCoordinate(const DOMElement& element, const char* name,
-    const std::string& where)
+double DocumentBuilder::readCoordinate(
+    const DOMElement& element, const char* name, const std::string& where)
 {
     std::string text;
     if (!xml::attribute(element, name, text))
@@ -200,8 +198,8 @@ double DocumentBuilder::readCoordinate(const DOMElement& element, const char* na
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-        mTally.add("Coordinates that are not numbers, read as 0.0",
-            std::string(name) + " of " + where);
+        mTally.add(
+            "Coordinates that are not numbers, read as 0.0", std::string(name) + " of " + where);
         return 0.0;
     }
     return value;
@@ -230,7 +228,7 @@ std::string DocumentBuilder::checkStructure(const Structure& structure)
             return name + " joins atom " + quoted(refs[0]) + " to itself";
         if (!pairs.insert(std::minmax(i, j)).second)
             return name + " is a second bond between atoms " + quoted(refs[0]) + " and " +
-                   quoted(refs[1]);
+                quoted(refs[1]);
     }
     return std::string();
 }
@@ -263,8 +261,8 @@ void DocumentBuilder::assignUniqueIds()
 
 void DocumentBuilder::unknownElement(const DOMElement& element, const std::string& where)
 {
-    mTally.add("Elements unknown to CSRML, skipped",
-        "<" + xml::localName(element) + "> in " + where);
+    mTally.add(
+        "Elements unknown to CSRML, skipped", "<" + xml::localName(element) + "> in " + where);
 }
 
 } // namespace CSRML

@@ -12,7 +12,8 @@ namespace CSRML {
 
 // Turns a parsed DOM into a document: reads the elements by local name,
 // checks every subgraph and gathers the file's warnings.
-class DocumentBuilder {
+class DocumentBuilder
+{
 public:
     explicit DocumentBuilder(Document& document);
 
@@ -22,10 +23,10 @@ private:
     void readEntities(const xercesc::DOMElement& root);
     void readSubgraph(const xercesc::DOMElement& element, std::size_t position);
     Structure readStructure(const xercesc::DOMElement& element, const std::string& where);
-    void readAnnotations(const xercesc::DOMElement& element, AnnotatedObject& target,
-        const std::string& where);
-    double readCoordinate(const xercesc::DOMElement& element, const char* name,
-        const std::string& where);
+    void readAnnotations(
+        const xercesc::DOMElement& element, AnnotatedObject& target, const std::string& where);
+    double readCoordinate(
+        const xercesc::DOMElement& element, const char* name, const std::string& where);
     static std::string checkStructure(const Structure& structure);
     void assignUniqueIds();
     void unknownElement(const xercesc::DOMElement& element, const std::string& where);

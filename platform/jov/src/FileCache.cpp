@@ -14,8 +14,8 @@ FileCache& FileCache::instance()
     return cache;
 }
 
-boost::shared_ptr<const CompiledFile> FileCache::get(const std::string& path, std::string* error,
-    bool* readNow)
+boost::shared_ptr<const CompiledFile> FileCache::get(
+    const std::string& path, std::string* error, bool* readNow)
 {
     if (readNow)
         *readNow = false;

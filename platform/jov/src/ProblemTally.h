@@ -8,7 +8,8 @@ namespace CSRML {
 
 // Counts problems of a file by kind and keeps the first example of each, so
 // that a file with thousands of faulty records gives one line per kind.
-class ProblemTally {
+class ProblemTally
+{
 public:
     // kind: what is wrong; each line gives it with the count and the first
     // example.
@@ -16,7 +17,8 @@ public:
     std::vector<std::string> lines() const;
 
 private:
-    struct Entry {
+    struct Entry
+    {
         std::size_t count = 0;
         std::string example;
     };

@@ -20,7 +20,7 @@ namespace {
 enum class Target { Element, BondType, AtomFeature, BondFeature };
 enum class Negation { Either, No, Yes };
 enum class Effect {
-    ElementNumber,      // the atomic number of the element symbol
+    ElementNumber, // the atomic number of the element symbol
     NotHydrogen,
     NotCarbonNorHydrogen,
     Halogen,
@@ -29,20 +29,21 @@ enum class Effect {
     Double,
     Triple,
     AnyBond,
-    Aromatic,           // atom: add "aromatic" to the test
-    Aliphatic,          // atom: add "aliphatic" to the test
-    AromaticOrder,      // bond: the order test becomes "aromatic"
-    NotAromatic,        // bond: add "not aromatic" to the test
-    Ignored             // feature keys matching does not use
+    Aromatic, // atom: add "aromatic" to the test
+    Aliphatic, // atom: add "aliphatic" to the test
+    AromaticOrder, // bond: the order test becomes "aromatic"
+    NotAromatic, // bond: add "not aromatic" to the test
+    Ignored // feature keys matching does not use
 };
 
 // Marks a row that takes an element symbol as the periodic table writes it.
 const char* const ELEMENT_SYMBOL = "<element symbol>";
 
-struct Rule {
+struct Rule
+{
     Target target;
-    const char* text;   // compared case-sensitively; nullptr: any other text
-    Negation negation;  // for annotations; Either for texts
+    const char* text; // compared case-sensitively; nullptr: any other text
+    Negation negation; // for annotations; Either for texts
     Effect effect;
 };
 
@@ -176,8 +177,8 @@ int requiredElement(const Atom& atom)
 {
     const std::string& text = atom.getElement();
     return findRule(Target::Element, text, false).effect == Effect::ElementNumber
-               ? elementNumber(text)
-               : 0;
+        ? elementNumber(text)
+        : 0;
 }
 
 RDKit::QueryBond* makeBond(const Bond& source, std::set<std::string>& ignored)
@@ -199,8 +200,9 @@ RDKit::QueryBond* makeBond(const Bond& source, std::set<std::string>& ignored)
         }
     }
     auto* bond = new RDKit::QueryBond();
-    const Effect order = aromaticOrder ? Effect::AromaticOrder
-                                       : findRule(Target::BondType, source.getBondType(), false).effect;
+    const Effect order = aromaticOrder
+        ? Effect::AromaticOrder
+        : findRule(Target::BondType, source.getBondType(), false).effect;
     switch (order) {
     case Effect::AromaticOrder:
         bond->setBondType(RDKit::Bond::AROMATIC);

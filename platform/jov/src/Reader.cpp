@@ -49,7 +49,10 @@ bool tooDeep(const DOMNode* root)
     return false;
 }
 
-std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+std::string megabytes(std::size_t bytes)
+{
+    return std::to_string(bytes >> 20) + " MiB";
+}
 
 } // namespace
 
@@ -67,7 +70,7 @@ boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std:
         return fail("The path does not name a file.");
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)
         return fail("The file is larger than " + megabytes(maxBytes) +
-                    "; CSRML files of that size are not read.");
+            "; CSRML files of that size are not read.");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return fail("The file cannot be opened: " + std::string(std::strerror(errno)) + ".");
@@ -77,13 +80,13 @@ boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std:
     return readMemory(data.data(), data.size(), path, maxBytes);
 }
 
-boost::shared_ptr<const Document> Reader::readMemory(const char* data, std::size_t size,
-    const std::string& path, std::size_t maxBytes)
+boost::shared_ptr<const Document> Reader::readMemory(
+    const char* data, std::size_t size, const std::string& path, std::size_t maxBytes)
 {
     boost::shared_ptr<Document> doc(new Document(path));
     if (size > maxBytes) {
         doc->setError("The file is larger than " + megabytes(maxBytes) +
-                      "; CSRML files of that size are not read.");
+            "; CSRML files of that size are not read.");
         return doc;
     }
     if (size == 0) {
@@ -114,8 +117,8 @@ boost::shared_ptr<const Document> Reader::readMemory(const char* data, std::size
             return doc;
         }
         if (tooDeep(root)) {
-            doc->setError("The file nests elements deeper than " + std::to_string(MAX_DEPTH) +
-                          " levels.");
+            doc->setError(
+                "The file nests elements deeper than " + std::to_string(MAX_DEPTH) + " levels.");
             return doc;
         }
         DocumentBuilder(*doc).build(*root);

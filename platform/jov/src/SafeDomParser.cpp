@@ -26,15 +26,18 @@ SafeDomParser::SafeDomParser()
     setEntityResolver(&mHandlers);
 }
 
-void SafeDomParser::doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const,
-    const bool, const bool)
+void SafeDomParser::doctypeDecl(
+    const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool, const bool)
 {
     throw DoctypeRefused();
 }
 
-void SafeDomParser::Handlers::warning(const SAXParseException&) {}
+void SafeDomParser::Handlers::warning(const SAXParseException&) { }
 
-void SafeDomParser::Handlers::error(const SAXParseException& e) { remember(e); }
+void SafeDomParser::Handlers::error(const SAXParseException& e)
+{
+    remember(e);
+}
 
 void SafeDomParser::Handlers::fatalError(const SAXParseException& e)
 {
@@ -42,7 +45,10 @@ void SafeDomParser::Handlers::fatalError(const SAXParseException& e)
     throw e;
 }
 
-void SafeDomParser::Handlers::resetErrors() { firstError.clear(); }
+void SafeDomParser::Handlers::resetErrors()
+{
+    firstError.clear();
+}
 
 InputSource* SafeDomParser::Handlers::resolveEntity(const XMLCh* const, const XMLCh* const)
 {

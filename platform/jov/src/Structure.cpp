@@ -5,7 +5,7 @@
 
 namespace CSRML {
 
-Structure::Structure(std::string id) : mId(std::move(id)) {}
+Structure::Structure(std::string id) : mId(std::move(id)) { }
 
 const Atom* Structure::getAtom(const std::string& reference) const
 {

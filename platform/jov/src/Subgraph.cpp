@@ -5,8 +5,6 @@
 namespace CSRML {
 
 Subgraph::Subgraph(std::string id, std::string nick)
-    : mId(std::move(id)), mNick(std::move(nick))
-{
-}
+    : mId(std::move(id)), mNick(std::move(nick)) { }
 
 } // namespace CSRML

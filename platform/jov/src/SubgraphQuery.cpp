@@ -89,6 +89,9 @@ std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& mo
     return out;
 }
 
-const RDKit::ROMol* SubgraphQuery::query() const { return mQuery.get(); }
+const RDKit::ROMol* SubgraphQuery::query() const
+{
+    return mQuery.get();
+}
 
 } // namespace CSRML

@@ -20,7 +20,8 @@ namespace xml {
 namespace {
 // Xerces counts Initialize and Terminate calls, so this stays balanced with
 // other users of the library in the same process.
-struct XercesLifetime {
+struct XercesLifetime
+{
     XercesLifetime() { XMLPlatformUtils::Initialize(); }
     ~XercesLifetime() { XMLPlatformUtils::Terminate(); }
 };
@@ -40,9 +41,12 @@ std::string toUtf8(const XMLCh* text)
     return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
 }
 
-XStr::XStr(const char* text) : mText(XMLString::transcode(text)) {}
+XStr::XStr(const char* text) : mText(XMLString::transcode(text)) { }
 
-XStr::~XStr() { XMLString::release(&mText); }
+XStr::~XStr()
+{
+    XMLString::release(&mText);
+}
 
 std::string localName(const DOMElement& element)
 {

@@ -17,7 +17,8 @@ void ensureInitialized();
 std::string toUtf8(const XMLCh* text);
 
 // A Xerces string made from ASCII text, released with the object.
-class XStr {
+class XStr
+{
 public:
     explicit XStr(const char* text);
     ~XStr();

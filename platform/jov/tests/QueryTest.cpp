@@ -17,7 +17,10 @@ using namespace CSRML;
 
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(FIXTURE_DIR) + "/" + name; }
+std::string fixture(const std::string& name)
+{
+    return std::string(FIXTURE_DIR) + "/" + name;
+}
 
 // Molecules as the chemistry library hands them over: sanitised, with
 // explicit hydrogens.
@@ -45,7 +48,8 @@ const SubgraphQuery& pattern(const std::string& id)
     return patterns().query(std::size_t(i));
 }
 
-struct Case {
+struct Case
+{
     const char* subgraph;
     const char* smiles;
     bool hit;
@@ -54,32 +58,53 @@ struct Case {
 
 const Case CASES[] = {
     // An aromatic C bearing O.
-    {"phenol", "Oc1ccccc1", true}, {"phenol", "c1ccccc1", false}, {"phenol", "OC1CCCCC1", false},
+    {"phenol", "Oc1ccccc1", true},
+    {"phenol", "c1ccccc1", false},
+    {"phenol", "OC1CCCCC1", false},
     // A negated aromatic annotation asks for an aliphatic atom.
-    {"aliphatic_co", "Oc1ccccc1", false}, {"aliphatic_co", "OC1CCCCC1", true},
+    {"aliphatic_co", "Oc1ccccc1", false},
+    {"aliphatic_co", "OC1CCCCC1", true},
     {"aliphatic_co", "CCO", true},
     // Q: neither carbon nor hydrogen.
-    {"any_hetero_on_ring", "Oc1ccccc1", true}, {"any_hetero_on_ring", "Clc1ccccc1", true},
-    {"any_hetero_on_ring", "Cc1ccccc1", false}, {"any_hetero_on_ring", "c1ccccc1", false},
+    {"any_hetero_on_ring", "Oc1ccccc1", true},
+    {"any_hetero_on_ring", "Clc1ccccc1", true},
+    {"any_hetero_on_ring", "Cc1ccccc1", false},
+    {"any_hetero_on_ring", "c1ccccc1", false},
     // A: anything but hydrogen; X: a halogen.
-    {"halogen", "Clc1ccccc1", true}, {"halogen", "CI", true}, {"halogen", "Cl", false},
-    {"halogen", "CO", false}, {"a_h", "C", true}, {"a_h", "Cl", true}, {"a_h", "[H][H]", false},
+    {"halogen", "Clc1ccccc1", true},
+    {"halogen", "CI", true},
+    {"halogen", "Cl", false},
+    {"halogen", "CO", false},
+    {"a_h", "C", true},
+    {"a_h", "Cl", true},
+    {"a_h", "[H][H]", false},
     // Bond types: "double" only double bonds, "any" every bond, any other
     // text (here "Double") a single bond.
-    {"carbonyl", "CC(C)=O", true}, {"carbonyl", "CCO", false}, {"carbonyl", "O=C=O", true},
-    {"c_any_o", "CCO", true}, {"c_any_o", "CC(C)=O", true}, {"c_any_o", "c1ccoc1", true},
-    {"capital_double", "CC(C)=O", false}, {"capital_double", "CCO", true},
+    {"carbonyl", "CC(C)=O", true},
+    {"carbonyl", "CCO", false},
+    {"carbonyl", "O=C=O", true},
+    {"c_any_o", "CCO", true},
+    {"c_any_o", "CC(C)=O", true},
+    {"c_any_o", "c1ccoc1", true},
+    {"capital_double", "CC(C)=O", false},
+    {"capital_double", "CCO", true},
     // Hydrogens match explicit ones only.
-    {"hydroxyl", "CCO", true}, {"hydroxyl", "CCO", false, false}, {"hydroxyl", "CC(C)=O", false},
+    {"hydroxyl", "CCO", true},
+    {"hydroxyl", "CCO", false, false},
+    {"hydroxyl", "CC(C)=O", false},
     // Aromatic bond annotations make a Kekule drawing match aromatic rings;
     // without them it matches none.
-    {"kekule_benzene", "c1ccccc1", true}, {"kekule_benzene", "C1=CC=CC=C1", true},
-    {"kekule_benzene", "Oc1ccccc1", true}, {"kekule_benzene", "C1CCCCC1", false},
+    {"kekule_benzene", "c1ccccc1", true},
+    {"kekule_benzene", "C1=CC=CC=C1", true},
+    {"kekule_benzene", "Oc1ccccc1", true},
+    {"kekule_benzene", "C1CCCCC1", false},
     {"kekule_plain", "c1ccccc1", false},
-    {"non_aromatic_cc", "c1ccccc1", false}, {"non_aromatic_cc", "Cc1ccccc1", true},
+    {"non_aromatic_cc", "c1ccccc1", false},
+    {"non_aromatic_cc", "Cc1ccccc1", true},
     {"non_aromatic_cc", "C=C", true},
     // Two counted structures match distinct atoms; others are left out.
-    {"two_oxygens", "CCO", false}, {"two_oxygens", "O=C=O", true},
+    {"two_oxygens", "CCO", false},
+    {"two_oxygens", "O=C=O", true},
     {"only_commented", "C", false},
     // An invalid subgraph never matches.
     {"broken", "CCO", false},
@@ -89,7 +114,8 @@ const Case CASES[] = {
 
 } // namespace
 
-class MatchTable : public ::testing::TestWithParam<Case> {};
+class MatchTable : public ::testing::TestWithParam<Case>
+{ };
 
 TEST_P(MatchTable, GivesTheExpectedHitAndGroupsAgree)
 {
@@ -199,7 +225,7 @@ TEST(FileCache, ReadsAFileOnceAndAgainWhenItChanges)
     EXPECT_EQ(one, two);
     EXPECT_FALSE(readNow);
 
-    write("second, a longer nick");  // the size changes, whatever the clock does
+    write("second, a longer nick"); // the size changes, whatever the clock does
     const auto three = cache.get(path, nullptr, &readNow);
     ASSERT_TRUE(three);
     EXPECT_TRUE(readNow);

@@ -12,7 +12,10 @@ using namespace CSRML;
 
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(FIXTURE_DIR) + "/" + name; }
+std::string fixture(const std::string& name)
+{
+    return std::string(FIXTURE_DIR) + "/" + name;
+}
 
 boost::shared_ptr<const Document> readText(const std::string& text)
 {
@@ -105,7 +108,8 @@ TEST(Reader, ReadsTheObjectModelInDocumentOrder)
 TEST(Reader, MatchesElementsByLocalNameAndKeepsUtf8Text)
 {
     // A byte order mark, a namespace prefix and a name beyond ASCII.
-    const auto doc = readText("\xEF\xBB\xBF" R"(<c:csrml xmlns:c="urn:example:csrml">
+    const auto doc = readText("\xEF\xBB\xBF"
+                              R"(<c:csrml xmlns:c="urn:example:csrml">
         <c:subgraph id="n" nick="β-Lactam"><c:structure><c:atom id="a" element="N"/></c:structure></c:subgraph>
       </c:csrml>)");
     ASSERT_EQ(doc->getError(), "");
@@ -124,17 +128,22 @@ TEST(Reader, SharedSubgraphKeepsItsDocumentAlive)
     }
     ASSERT_TRUE(subgraph);
     EXPECT_EQ(subgraph->getNick(), "Second");
-    EXPECT_EQ(subgraph->getStructures()[0].getAtom("y")->getAnnotations()[0]
-                  .getAnnotationEntity()->getFeatureKey(),
+    EXPECT_EQ(subgraph->getStructures()[0]
+                  .getAtom("y")
+                  ->getAnnotations()[0]
+                  .getAnnotationEntity()
+                  ->getFeatureKey(),
         "aromaticAtom");
 }
 
-struct BadFile {
+struct BadFile
+{
     const char* file;
-    const char* error;  // a part of the expected error text
+    const char* error; // a part of the expected error text
 };
 
-class BadInput : public ::testing::TestWithParam<BadFile> {};
+class BadInput : public ::testing::TestWithParam<BadFile>
+{ };
 
 TEST_P(BadInput, GivesAnEmptyDocumentAndAClearError)
 {
@@ -149,12 +158,11 @@ TEST_P(BadInput, GivesAnEmptyDocumentAndAClearError)
 INSTANTIATE_TEST_SUITE_P(Files, BadInput,
     ::testing::Values(BadFile{"malformed.xml", "not well-formed XML (line 6"},
         BadFile{"doctype_external_entity.xml", "DOCTYPE"},
-        BadFile{"doctype_network_dtd.xml", "DOCTYPE"},
-        BadFile{"entity_expansion.xml", "DOCTYPE"},
+        BadFile{"doctype_network_dtd.xml", "DOCTYPE"}, BadFile{"entity_expansion.xml", "DOCTYPE"},
         BadFile{"undeclared_entity.xml", "not well-formed XML"},
         BadFile{"no_subgraphs.xml", "holds no subgraph"},
-        BadFile{"wrong_root.xml", "<molecules>, not <csrml>"},
-        BadFile{"empty.xml", "empty"}, BadFile{"binary.xml", "not well-formed XML"},
+        BadFile{"wrong_root.xml", "<molecules>, not <csrml>"}, BadFile{"empty.xml", "empty"},
+        BadFile{"binary.xml", "not well-formed XML"},
         BadFile{"does_not_exist.xml", "cannot be opened"}, BadFile{"", "does not name a file"}));
 
 TEST(Reader, NeverExpandsAnExternalEntity)
@@ -163,7 +171,7 @@ TEST(Reader, NeverExpandsAnExternalEntity)
     const std::string secretPath = std::string(TALVO_BUILD_DIR) + "/jov_secret.txt";
     std::ofstream(secretPath) << "TOP-SECRET-TEXT";
     const std::string text = "<?xml version=\"1.0\"?><!DOCTYPE csrml [<!ENTITY s SYSTEM \"" +
-                             secretPath + "\">]><csrml><subgraph id=\"a\" nick=\"&s;\"/></csrml>";
+        secretPath + "\">]><csrml><subgraph id=\"a\" nick=\"&s;\"/></csrml>";
     const auto doc = readText(text);
     EXPECT_TRUE(doc->getSubgraphs().empty());
     EXPECT_EQ(doc->getError().find("TOP-SECRET"), std::string::npos);
@@ -204,8 +212,8 @@ TEST(Reader, ReadsALargeFile)
     const int n = 20000;
     for (int i = 0; i < n; ++i)
         text += "<subgraph id=\"s" + std::to_string(i) +
-                "\" nick=\"N\"><structure><atom id=\"a\" element=\"C\" x=\"1\" y=\"2\"/>"
-                "<atom id=\"b\" element=\"O\"/><bond atomRefs=\"a b\"/></structure></subgraph>";
+            "\" nick=\"N\"><structure><atom id=\"a\" element=\"C\" x=\"1\" y=\"2\"/>"
+            "<atom id=\"b\" element=\"O\"/><bond atomRefs=\"a b\"/></structure></subgraph>";
     text += "</csrml>";
     const auto doc = readText(text);
     ASSERT_EQ(doc->getError(), "");
@@ -220,14 +228,15 @@ TEST(Reader, FaultyRecordsStayAlignedWithOneWarningPerKind)
     const auto& s = doc->getSubgraphs();
     ASSERT_EQ(s.size(), 11u);
 
-    struct Expected {
+    struct Expected
+    {
         const char* id;
         bool valid;
         const char* problem;
     };
     const Expected expected[] = {
         {"good", true, ""},
-        {"subgraph_2_2", true, ""},  // "subgraph_2" is taken by a later record
+        {"subgraph_2_2", true, ""}, // "subgraph_2" is taken by a later record
         {"subgraph_3", true, ""},
         {"unknown_atom", false, "unknown atom \"a3\""},
         {"self_bond", false, "to itself"},

@@ -3,15 +3,23 @@
 namespace NexaBase {
 namespace Logging {
 
-Handler::Handler(unsigned level) : mLevel(level) {}
+Handler::Handler(unsigned level) : mLevel(level) { }
 Handler::~Handler() = default;
-void Handler::close() {}
+void Handler::close() { }
 
-unsigned Handler::level() const { return mLevel.load(); }
-void Handler::setLevel(unsigned level) { mLevel.store(level); }
+unsigned Handler::level() const
+{
+    return mLevel.load();
+}
+void Handler::setLevel(unsigned level)
+{
+    mLevel.store(level);
+}
 
-void Handler::handle(const Message& m) {
-  if (m.level >= mLevel.load()) handle_impl(m);
+void Handler::handle(const Message& m)
+{
+    if (m.level >= mLevel.load())
+        handle_impl(m);
 }
 
 } // namespace Logging

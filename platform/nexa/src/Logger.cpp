@@ -6,57 +6,82 @@
 namespace NexaBase {
 namespace Logging {
 
-Logger::Logger(std::string path, Logger* parent)
-    : mPath(std::move(path)), mParent(parent) {}
+Logger::Logger(std::string path, Logger* parent) : mPath(std::move(path)), mParent(parent) { }
 
-unsigned Logger::level() const { return mLevel.load(); }
-void Logger::setLevel(unsigned level) { mLevel.store(level); }
-
-unsigned Logger::effectiveLevel() const {
-  for (const Logger* l = this; l; l = l->mParent) {
-    unsigned lv = l->mLevel.load();
-    if (lv != NOTSET) return lv;
-  }
-  return NOTSET;
+unsigned Logger::level() const
+{
+    return mLevel.load();
+}
+void Logger::setLevel(unsigned level)
+{
+    mLevel.store(level);
 }
 
-bool Logger::isEnabledFor(unsigned level) const {
-  return level > NOTSET && level >= effectiveLevel();
+unsigned Logger::effectiveLevel() const
+{
+    for (const Logger* l = this; l; l = l->mParent) {
+        unsigned lv = l->mLevel.load();
+        if (lv != NOTSET)
+            return lv;
+    }
+    return NOTSET;
 }
 
-void Logger::addHandler(Handler* handler) {
-  if (!handler) return;
-  std::lock_guard<std::mutex> lock(mHandlersMutex);
-  if (std::find(mHandlers.begin(), mHandlers.end(), handler) == mHandlers.end())
-    mHandlers.push_back(handler);
+bool Logger::isEnabledFor(unsigned level) const
+{
+    return level > NOTSET && level >= effectiveLevel();
 }
 
-void Logger::removeHandler(Handler* handler) {
-  std::lock_guard<std::mutex> lock(mHandlersMutex);
-  mHandlers.erase(std::remove(mHandlers.begin(), mHandlers.end(), handler), mHandlers.end());
-}
-
-void Logger::log(unsigned level, const std::string& text) const {
-  if (!isEnabledFor(level)) return;
-  Message m;
-  m.level = level;
-  m.logger = this;
-  m.text = text;
-  for (const Logger* l = this; l; l = l->mParent) l->deliver(m);
-}
-
-void Logger::deliver(const Message& m) const {
-  std::vector<Handler*> handlers;
-  {
+void Logger::addHandler(Handler* handler)
+{
+    if (!handler)
+        return;
     std::lock_guard<std::mutex> lock(mHandlersMutex);
-    handlers = mHandlers;
-  }
-  for (Handler* h : handlers) h->handle(m);
+    if (std::find(mHandlers.begin(), mHandlers.end(), handler) == mHandlers.end())
+        mHandlers.push_back(handler);
 }
 
-Stream failure() { return LoggingManager::instance()->root()->failure(); }
-Stream error() { return LoggingManager::instance()->root()->failure(); }
-Stream warning() { return LoggingManager::instance()->root()->warning(); }
+void Logger::removeHandler(Handler* handler)
+{
+    std::lock_guard<std::mutex> lock(mHandlersMutex);
+    mHandlers.erase(std::remove(mHandlers.begin(), mHandlers.end(), handler), mHandlers.end());
+}
+
+void Logger::log(unsigned level, const std::string& text) const
+{
+    if (!isEnabledFor(level))
+        return;
+    Message m;
+    m.level = level;
+    m.logger = this;
+    m.text = text;
+    for (const Logger* l = this; l; l = l->mParent)
+        l->deliver(m);
+}
+
+void Logger::deliver(const Message& m) const
+{
+    std::vector<Handler*> handlers;
+    {
+        std::lock_guard<std::mutex> lock(mHandlersMutex);
+        handlers = mHandlers;
+    }
+    for (Handler* h : handlers)
+        h->handle(m);
+}
+
+Stream failure()
+{
+    return LoggingManager::instance()->root()->failure();
+}
+Stream error()
+{
+    return LoggingManager::instance()->root()->failure();
+}
+Stream warning()
+{
+    return LoggingManager::instance()->root()->warning();
+}
 
 } // namespace Logging
 } // namespace NexaBase

@@ -5,15 +5,21 @@
 namespace NexaBase {
 
 Module::Module(const ModuleInfo& info)
-    : mInfo(info),
-      mLogger(Logging::LoggingManager::instance()->getLogger("talvo." + info.name)) {}
+    : mInfo(info), mLogger(Logging::LoggingManager::instance()->getLogger("talvo." + info.name))
+{ }
 
 Module::~Module() = default;
-void Module::init() {}
-int Module::run(Command&) { return 0; }
-void Module::exit() {}
+void Module::init() { }
+int Module::run(Command&)
+{
+    return 0;
+}
+void Module::exit() { }
 
-Logging::Logger& Module::logger() const { return *mLogger; }
+Logging::Logger& Module::logger() const
+{
+    return *mLogger;
+}
 
 CppModule::~CppModule() = default;
 

@@ -4,14 +4,14 @@
 
 namespace NexaBase {
 
-ParameterList::ParameterList(ParameterList const& other)
+ParameterList::ParameterList(const ParameterList& other)
 {
     mEntries.reserve(other.mEntries.size());
-    for (auto const& entry : other.mEntries)
+    for (const auto& entry : other.mEntries)
         mEntries.emplace_back(entry.first, std::unique_ptr<Any>(entry.second->clone()));
 }
 
-ParameterList& ParameterList::operator=(ParameterList const& other)
+ParameterList& ParameterList::operator=(const ParameterList& other)
 {
     if (this != &other) {
         ParameterList copy(other);
@@ -22,31 +22,32 @@ ParameterList& ParameterList::operator=(ParameterList const& other)
 
 ParameterList::~ParameterList() = default;
 
-std::vector<ParameterList::Entry>::iterator ParameterList::locate(std::string const& name)
+std::vector<ParameterList::Entry>::iterator ParameterList::locate(const std::string& name)
 {
     return std::find_if(mEntries.begin(), mEntries.end(),
-                        [&name](Entry const& entry) { return entry.first == name; });
+        [&name](const Entry& entry) { return entry.first == name; });
 }
 
-std::vector<ParameterList::Entry>::const_iterator ParameterList::locate(std::string const& name) const
+std::vector<ParameterList::Entry>::const_iterator ParameterList::locate(
+    const std::string& name) const
 {
     return std::find_if(mEntries.begin(), mEntries.end(),
-                        [&name](Entry const& entry) { return entry.first == name; });
+        [&name](const Entry& entry) { return entry.first == name; });
 }
 
-Any* ParameterList::get(std::string const& name)
+Any* ParameterList::get(const std::string& name)
 {
-    auto const it = locate(name);
+    const auto it = locate(name);
     return it == mEntries.end() ? nullptr : it->second.get();
 }
 
-Any const* ParameterList::get(std::string const& name) const
+const Any* ParameterList::get(const std::string& name) const
 {
-    auto const it = locate(name);
+    const auto it = locate(name);
     return it == mEntries.end() ? nullptr : it->second.get();
 }
 
-void ParameterList::set(std::string const& name, Any* value)
+void ParameterList::set(const std::string& name, Any* value)
 {
     // A value held under another name moves to this one; the list never
     // owns one value twice.
@@ -58,7 +59,7 @@ void ParameterList::set(std::string const& name, Any* value)
         }
     }
     std::unique_ptr<Any> owned(value);
-    auto const it = locate(name);
+    const auto it = locate(name);
     if (!owned) {
         if (it != mEntries.end())
             mEntries.erase(it);
@@ -74,14 +75,14 @@ void ParameterList::set(std::string const& name, Any* value)
     }
 }
 
-bool ParameterList::has(std::string const& name) const
+bool ParameterList::has(const std::string& name) const
 {
     return locate(name) != mEntries.end();
 }
 
-bool ParameterList::remove(std::string const& name)
+bool ParameterList::remove(const std::string& name)
 {
-    auto const it = locate(name);
+    const auto it = locate(name);
     if (it == mEntries.end())
         return false;
     mEntries.erase(it);
@@ -92,7 +93,7 @@ std::vector<std::string> ParameterList::names() const
 {
     std::vector<std::string> result;
     result.reserve(mEntries.size());
-    for (auto const& entry : mEntries)
+    for (const auto& entry : mEntries)
         result.push_back(entry.first);
     return result;
 }

@@ -4,29 +4,29 @@ namespace NexaBase {
 
 ReplacerMapBase::~ReplacerMapBase() = default;
 
-void ReplacerMapBase::add(std::string const& key, std::string const& replacement)
+void ReplacerMapBase::add(const std::string& key, const std::string& replacement)
 {
     if (!key.empty())
         mMap[key] = replacement;
 }
 
-bool ReplacerMapBase::has(std::string const& key) const
+bool ReplacerMapBase::has(const std::string& key) const
 {
     return mMap.count(key) != 0;
 }
 
-std::string const* ReplacerMapBase::find(std::string const& key) const
+const std::string* ReplacerMapBase::find(const std::string& key) const
 {
-    auto const it = mMap.find(key);
+    const auto it = mMap.find(key);
     return it == mMap.end() ? nullptr : &it->second;
 }
 
-bool ReplacerMapBase::remove(std::string const& key)
+bool ReplacerMapBase::remove(const std::string& key)
 {
     return mMap.erase(key) != 0;
 }
 
-std::string ReplacerMapBase::apply(std::string const& text) const
+std::string ReplacerMapBase::apply(const std::string& text) const
 {
     if (mMap.empty())
         return text;
@@ -35,8 +35,8 @@ std::string ReplacerMapBase::apply(std::string const& text) const
     while (i < text.size()) {
         std::map<std::string, std::string>::const_iterator best = mMap.end();
         for (auto it = mMap.begin(); it != mMap.end(); ++it) {
-            if (text.compare(i, it->first.size(), it->first) == 0
-                && (best == mMap.end() || it->first.size() > best->first.size()))
+            if (text.compare(i, it->first.size(), it->first) == 0 &&
+                (best == mMap.end() || it->first.size() > best->first.size()))
                 best = it;
         }
         if (best != mMap.end()) {

@@ -10,18 +10,19 @@ namespace NexaBase {
 
 std::string const Any::SEPARATOR = ";";
 
-std::string WrongTypeException::demangle(std::type_info const& type)
+std::string WrongTypeException::demangle(const std::type_info& type)
 {
     return System::demangle(type);
 }
 
-OutOfBoundException::OutOfBoundException(long size, long index, std::string const& text)
-    : RuntimeException(text + " (index " + std::to_string(index) + ", size " + std::to_string(size) + ")"),
-      mSize(size), mIndex(index)
-{
-}
+OutOfBoundException::OutOfBoundException(long size, long index, const std::string& text)
+    : RuntimeException(
+          text + " (index " + std::to_string(index) + ", size " + std::to_string(size) + ")"),
+      mSize(size),
+      mIndex(index)
+{ }
 
-std::string escape(std::string const& text, std::string const& separator)
+std::string escape(const std::string& text, const std::string& separator)
 {
     std::string out;
     out.reserve(text.size());
@@ -40,7 +41,7 @@ std::string escape(std::string const& text, std::string const& separator)
     return out;
 }
 
-std::string unescape(std::string const& text)
+std::string unescape(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
@@ -55,7 +56,7 @@ std::string unescape(std::string const& text)
     return out;
 }
 
-std::vector<std::string> splitEscaped(std::string const& text, std::string const& separator)
+std::vector<std::string> splitEscaped(const std::string& text, const std::string& separator)
 {
     std::vector<std::string> pieces;
     std::string piece;
@@ -78,7 +79,7 @@ std::vector<std::string> splitEscaped(std::string const& text, std::string const
 
 void trim(std::string& text)
 {
-    static char const* const blanks = " \t\n\r\f\v";
+    static const char* const blanks = " \t\n\r\f\v";
     std::size_t const first = text.find_first_not_of(blanks);
     if (first == std::string::npos) {
         text.clear();
@@ -88,7 +89,7 @@ void trim(std::string& text)
     text = text.substr(first, last - first + 1);
 }
 
-std::string toUpper(std::string const& text)
+std::string toUpper(const std::string& text)
 {
     std::string out = text;
     for (char& c : out) {
@@ -98,7 +99,7 @@ std::string toUpper(std::string const& text)
     return out;
 }
 
-std::vector<std::string> split(std::string const& text, std::string const& separator)
+std::vector<std::string> split(const std::string& text, const std::string& separator)
 {
     std::vector<std::string> pieces;
     if (separator.empty()) {

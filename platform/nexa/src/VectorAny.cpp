@@ -11,7 +11,7 @@ namespace NexaBase {
 
 namespace {
 
-std::string const& listSeparator(std::string const& separator)
+const std::string& listSeparator(const std::string& separator)
 {
     return separator.empty() ? Any::SEPARATOR : separator;
 }
@@ -20,18 +20,18 @@ std::string const& listSeparator(std::string const& separator)
 
 VectorAny::VectorAny() = default;
 
-VectorAny::VectorAny(Any const& prototype) : mPrototype(prototype.create()) {}
+VectorAny::VectorAny(const Any& prototype) : mPrototype(prototype.create()) { }
 
-VectorAny::VectorAny(VectorAny const& other) : Any(other)
+VectorAny::VectorAny(const VectorAny& other) : Any(other)
 {
     if (other.mPrototype)
         mPrototype.reset(other.mPrototype->create());
     mElements.reserve(other.mElements.size());
-    for (auto const& element : other.mElements)
+    for (const auto& element : other.mElements)
         mElements.emplace_back(element->clone());
 }
 
-VectorAny& VectorAny::operator=(VectorAny const& other)
+VectorAny& VectorAny::operator=(const VectorAny& other)
 {
     if (this != &other) {
         VectorAny copy(other);
@@ -49,7 +49,7 @@ void VectorAny::push_back(Any* element)
         mElements.emplace_back(element);
 }
 
-void VectorAny::append(Any const& element)
+void VectorAny::append(const Any& element)
 {
     mElements.emplace_back(element.clone());
 }
@@ -69,16 +69,16 @@ std::unique_ptr<Any> VectorAny::makeElement() const
 // The other list's elements, each converted to this list's element kind
 // (or cloned when this list has none). Throws when other is no list or an
 // element does not convert.
-VectorAny::Elements VectorAny::converted(Any const& other) const
+VectorAny::Elements VectorAny::converted(const Any& other) const
 {
     try {
         if (!other.isVectorial())
             throw WrongTypeException(typeid(other), "");
         Elements result;
-        unsigned const n = other.size();
+        const unsigned n = other.size();
         result.reserve(n);
         for (unsigned i = 0; i < n; ++i) {
-            Any const& element = other[i];
+            const Any& element = other[i];
             if (mPrototype) {
                 std::unique_ptr<Any> target(mPrototype->create());
                 target->copy(element);
@@ -93,7 +93,7 @@ VectorAny::Elements VectorAny::converted(Any const& other) const
     }
 }
 
-void VectorAny::copy(Any const& other)
+void VectorAny::copy(const Any& other)
 {
     if (&other == this)
         return;
@@ -101,7 +101,7 @@ void VectorAny::copy(Any const& other)
     mElements.swap(result);
 }
 
-bool VectorAny::isCompatible(Any const& other) const
+bool VectorAny::isCompatible(const Any& other) const
 {
     try {
         (void)converted(other);
@@ -111,7 +111,7 @@ bool VectorAny::isCompatible(Any const& other) const
     }
 }
 
-bool VectorAny::isCompatibleType(Any const& other) const
+bool VectorAny::isCompatibleType(const Any& other) const
 {
     return other.getTypeString() == getTypeString();
 }
@@ -126,15 +126,15 @@ Any* VectorAny::clone() const
     return new VectorAny(*this);
 }
 
-void VectorAny::replace(ReplacerMapBase const& replacer)
+void VectorAny::replace(const ReplacerMapBase& replacer)
 {
     for (auto& element : mElements)
         element->replace(replacer);
 }
 
-std::string VectorAny::toString(std::string const& separator) const
+std::string VectorAny::toString(const std::string& separator) const
 {
-    std::string const& sep = listSeparator(separator);
+    const std::string& sep = listSeparator(separator);
     std::string text;
     for (std::size_t i = 0; i < mElements.size(); ++i) {
         if (i > 0)
@@ -146,12 +146,12 @@ std::string VectorAny::toString(std::string const& separator) const
     return text;
 }
 
-void VectorAny::fromString(std::string const& text, std::string const& separator)
+void VectorAny::fromString(const std::string& text, const std::string& separator)
 {
-    std::string const& sep = listSeparator(separator);
+    const std::string& sep = listSeparator(separator);
     Elements result;
     if (!text.empty()) {
-        for (std::string const& piece : splitEscaped(text, sep)) {
+        for (const std::string& piece : splitEscaped(text, sep)) {
             std::unique_ptr<Any> element = makeElement();
             element->fromString(unescape(piece), sep);
             result.push_back(std::move(element));
@@ -167,16 +167,16 @@ Any& VectorAny::operator[](unsigned index)
     return *mElements[index];
 }
 
-Any const& VectorAny::operator[](unsigned index) const
+const Any& VectorAny::operator[](unsigned index) const
 {
     if (index >= mElements.size())
         throw OutOfBoundException(long(mElements.size()), long(index), "Index out of range.");
     return *mElements[index];
 }
 
-bool VectorAny::equals(Any const& other) const
+bool VectorAny::equals(const Any& other) const
 {
-    auto const* list = dynamic_cast<VectorAny const*>(&other);
+    const auto* list = dynamic_cast<const VectorAny*>(&other);
     if (list == nullptr || list->mElements.size() != mElements.size())
         return false;
     for (std::size_t i = 0; i < mElements.size(); ++i) {

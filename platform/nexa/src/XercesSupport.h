@@ -16,8 +16,9 @@ void ensureInitialised();
 std::u16string toXml(const std::string& utf8);
 std::string fromXml(const XMLCh* text);
 
-inline xercesc::DOMElement* element(const XMLNode& node) {
-  return static_cast<xercesc::DOMElement*>(node.element());
+inline xercesc::DOMElement* element(const XMLNode& node)
+{
+    return static_cast<xercesc::DOMElement*>(node.element());
 }
 
 // The message of a Xerces exception as UTF-8.

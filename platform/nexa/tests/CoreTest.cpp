@@ -9,41 +9,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 // Runs the four entries like the start-up program does, stopping at the
 // first non-zero result, with the given module files.
-struct CoreRun {
-  int code = 0;
-  std::string out, err, log;
+struct CoreRun
+{
+    int code = 0;
+    std::string out, err, log;
 };
 
-CoreRun runCore(std::vector<std::string> args, const std::string& modules) {
-  const fs::path log = fs::temp_directory_path() / "talvo-core-test.log";
-  fs::remove(log);
-  setenv("FAKE_MODULE_LOG", log.c_str(), 1);
-  setenv("TALVO_MODULES", modules.c_str(), 1);
-  args.insert(args.begin(), "talvo");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(&a[0]);
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  CoreRun r;
-  r.code = talvo_startup(static_cast<int>(args.size()), argv.data(), &out, &err);
-  if (r.code == 0) r.code = talvo_init();
-  if (r.code == 0) r.code = talvo_run();
-  if (r.code == 0) r.code = talvo_teardown();
-  else talvo_teardown();
-  r.out = out.str();
-  r.err = err.str();
-  r.log = slurp(log);
-  unsetenv("TALVO_MODULES");
-  return r;
+CoreRun runCore(std::vector<std::string> args, const std::string& modules)
+{
+    const fs::path log = fs::temp_directory_path() / "talvo-core-test.log";
+    fs::remove(log);
+    setenv("FAKE_MODULE_LOG", log.c_str(), 1);
+    setenv("TALVO_MODULES", modules.c_str(), 1);
+    args.insert(args.begin(), "talvo");
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    std::ostringstream out, err;
+    CoreRun r;
+    r.code = talvo_startup(static_cast<int>(args.size()), argv.data(), &out, &err);
+    if (r.code == 0)
+        r.code = talvo_init();
+    if (r.code == 0)
+        r.code = talvo_run();
+    if (r.code == 0)
+        r.code = talvo_teardown();
+    else
+        talvo_teardown();
+    r.out = out.str();
+    r.err = err.str();
+    r.log = slurp(log);
+    unsetenv("TALVO_MODULES");
+    return r;
 }
 
 const std::string kDir = FAKE_MODULE_DIR;
@@ -54,65 +62,75 @@ const std::string kOld = kDir + "/libold.so";
 
 } // namespace
 
-TEST(Core, HelpListsCommandsAndModules) {
-  CoreRun r = runCore({"help"}, kPelt + ":" + kOld + ":" + kDir + "/missing.so");
-  EXPECT_EQ(r.code, 0);
-  EXPECT_NE(r.out.find("Usage: talvo COMMAND"), std::string::npos);
-  EXPECT_NE(r.out.find("  pelt\t" + kPelt), std::string::npos);
-  EXPECT_NE(r.out.find("interface version \"0.2\""), std::string::npos);
-  EXPECT_NE(r.out.find("missing.so (not loadable"), std::string::npos);
-  EXPECT_EQ(r.log, "create pelt\ndestroy pelt\n");  // no init without a command
+TEST(Core, HelpListsCommandsAndModules)
+{
+    CoreRun r = runCore({"help"}, kPelt + ":" + kOld + ":" + kDir + "/missing.so");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("Usage: talvo COMMAND"), std::string::npos);
+    EXPECT_NE(r.out.find("  pelt\t" + kPelt), std::string::npos);
+    EXPECT_NE(r.out.find("interface version \"0.2\""), std::string::npos);
+    EXPECT_NE(r.out.find("missing.so (not loadable"), std::string::npos);
+    EXPECT_EQ(r.log, "create pelt\ndestroy pelt\n"); // no init without a command
 }
 
-TEST(Core, ZofInitsFrameworkFirstAndEveryInitBeforeRun) {
-  CoreRun r = runCore({"zof"}, kKiv + ":" + kPelt + ":" + kZof);
-  EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.log,
-            "create kiv\ncreate pelt\ncreate zof\n"
-            "init zof\ninit kiv\ninit pelt\n"
-            "run zof zof\n"
-            "exit zof\nexit kiv\nexit pelt\n"
-            "destroy zof\ndestroy kiv\ndestroy pelt\n");
+TEST(Core, ZofInitsFrameworkFirstAndEveryInitBeforeRun)
+{
+    CoreRun r = runCore({"zof"}, kKiv + ":" + kPelt + ":" + kZof);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.log,
+        "create kiv\ncreate pelt\ncreate zof\n"
+        "init zof\ninit kiv\ninit pelt\n"
+        "run zof zof\n"
+        "exit zof\nexit kiv\nexit pelt\n"
+        "destroy zof\ndestroy kiv\ndestroy pelt\n");
 }
 
-TEST(Core, RunResultIsTheCommandsResult) {
-  setenv("FAKE_RUN_RESULT", "4", 1);
-  CoreRun r = runCore({"zof"}, kZof);
-  unsetenv("FAKE_RUN_RESULT");
-  EXPECT_EQ(r.code, 4);
+TEST(Core, RunResultIsTheCommandsResult)
+{
+    setenv("FAKE_RUN_RESULT", "4", 1);
+    CoreRun r = runCore({"zof"}, kZof);
+    unsetenv("FAKE_RUN_RESULT");
+    EXPECT_EQ(r.code, 4);
 }
 
-TEST(Core, BadModuleIsLeftOutWithReason) {
-  CoreRun r = runCore({"zof"}, kZof + ":" + kOld);
-  EXPECT_EQ(r.code, 0);
-  EXPECT_NE(r.err.find("module " + kOld + " left out: interface version \"0.2\", expected \"0.1\""),
-            std::string::npos) << r.err;
+TEST(Core, BadModuleIsLeftOutWithReason)
+{
+    CoreRun r = runCore({"zof"}, kZof + ":" + kOld);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(
+        r.err.find("module " + kOld + " left out: interface version \"0.2\", expected \"0.1\""),
+        std::string::npos)
+        << r.err;
 }
 
-TEST(Core, ZofWithoutFrameworkFails) {
-  CoreRun r = runCore({"zof"}, kPelt);
-  EXPECT_EQ(r.code, 3);
-  EXPECT_NE(r.err.find("needs the framework module libzof"), std::string::npos);
+TEST(Core, ZofWithoutFrameworkFails)
+{
+    CoreRun r = runCore({"zof"}, kPelt);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("needs the framework module libzof"), std::string::npos);
 }
 
-TEST(Core, UnknownWordFails) {
-  CoreRun r = runCore({"frobnicate"}, "");
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.err.find("unknown command \"frobnicate\""), std::string::npos);
+TEST(Core, UnknownWordFails)
+{
+    CoreRun r = runCore({"frobnicate"}, "");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("unknown command \"frobnicate\""), std::string::npos);
 }
 
-TEST(Core, ThrowingInitIsReported) {
-  setenv("FAKE_INIT_THROWS", "1", 1);
-  CoreRun r = runCore({"zof"}, kZof);
-  unsetenv("FAKE_INIT_THROWS");
-  EXPECT_EQ(r.code, 4);
-  EXPECT_NE(r.err.find("broken init"), std::string::npos);
+TEST(Core, ThrowingInitIsReported)
+{
+    setenv("FAKE_INIT_THROWS", "1", 1);
+    CoreRun r = runCore({"zof"}, kZof);
+    unsetenv("FAKE_INIT_THROWS");
+    EXPECT_EQ(r.code, 4);
+    EXPECT_NE(r.err.find("broken init"), std::string::npos);
 }
 
-TEST(Core, CalcLoadsOnlyWindowlessModules) {
-  CoreRun r = runCore({"calc"}, kZof + ":" + kPelt);
-  // The chemistry library is not beside the test's core library copy of
-  // modules, so the command itself may fail; only pelt was loaded and inited.
-  EXPECT_EQ(r.log.find("zof"), std::string::npos) << r.log;
-  EXPECT_NE(r.log.find("init pelt"), std::string::npos) << r.log;
+TEST(Core, CalcLoadsOnlyWindowlessModules)
+{
+    CoreRun r = runCore({"calc"}, kZof + ":" + kPelt);
+    // The chemistry library is not beside the test's core library copy of
+    // modules, so the command itself may fail; only pelt was loaded and inited.
+    EXPECT_EQ(r.log.find("zof"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("init pelt"), std::string::npos) << r.log;
 }

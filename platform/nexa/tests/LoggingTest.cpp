@@ -10,86 +10,93 @@ using namespace NexaBase;
 using namespace NexaBase::Logging;
 
 namespace {
-class Collect : public Handler {
+class Collect : public Handler
+{
 public:
-  std::vector<Message> got;
+    std::vector<Message> got;
+
 protected:
-  void handle_impl(const Message& m) override { got.push_back(m); }
+    void handle_impl(const Message& m) override { got.push_back(m); }
 };
 } // namespace
 
-TEST(Logging, StreamWritesOneLineOnlyWhenEnabled) {
-  Logger* root = LoggingManager::instance()->root();
-  Logger* child = LoggingManager::instance()->getLogger("talvo.test.child");
-  EXPECT_EQ(child->parent()->path(), "talvo.test");
-  Collect c;
-  c.setLevel(0);
-  root->addHandler(&c);
-  {
-    Stream s = child->failure();
-    ASSERT_TRUE(s.init());
-    s << "split_mode: " << 3 << std::endl;
-  }
-  {
-    Stream s = child->debug();  // below the root's default level
-    EXPECT_FALSE(s.init());
-    s << "dropped";
-  }
-  root->removeHandler(&c);
-  ASSERT_EQ(c.got.size(), 1u);
-  EXPECT_EQ(c.got[0].text, "split_mode: 3");
-  EXPECT_EQ(c.got[0].level, FAILURE);
-  EXPECT_EQ(c.got[0].logger, child);
+TEST(Logging, StreamWritesOneLineOnlyWhenEnabled)
+{
+    Logger* root = LoggingManager::instance()->root();
+    Logger* child = LoggingManager::instance()->getLogger("talvo.test.child");
+    EXPECT_EQ(child->parent()->path(), "talvo.test");
+    Collect c;
+    c.setLevel(0);
+    root->addHandler(&c);
+    {
+        Stream s = child->failure();
+        ASSERT_TRUE(s.init());
+        s << "split_mode: " << 3 << std::endl;
+    }
+    {
+        Stream s = child->debug(); // below the root's default level
+        EXPECT_FALSE(s.init());
+        s << "dropped";
+    }
+    root->removeHandler(&c);
+    ASSERT_EQ(c.got.size(), 1u);
+    EXPECT_EQ(c.got[0].text, "split_mode: 3");
+    EXPECT_EQ(c.got[0].level, FAILURE);
+    EXPECT_EQ(c.got[0].logger, child);
 }
 
-TEST(Logging, HandlerLevelFiltersAndLevelNames) {
-  Logger* l = LoggingManager::instance()->getLogger("talvo.levels");
-  l->setLevel(DEBUG);
-  Collect c;
-  c.setLevel(WARNING);
-  l->addHandler(&c);
-  l->log(INFO, "quiet");
-  l->log(ERROR, "loud");
-  l->removeHandler(&c);
-  ASSERT_EQ(c.got.size(), 1u);
-  EXPECT_EQ(c.got[0].text, "loud");
-  EXPECT_EQ(LoggingManager::levelName(WARNING), "WARNING");
-  EXPECT_EQ(LoggingManager::levelName(FAILURE), "FAILURE");
+TEST(Logging, HandlerLevelFiltersAndLevelNames)
+{
+    Logger* l = LoggingManager::instance()->getLogger("talvo.levels");
+    l->setLevel(DEBUG);
+    Collect c;
+    c.setLevel(WARNING);
+    l->addHandler(&c);
+    l->log(INFO, "quiet");
+    l->log(ERROR, "loud");
+    l->removeHandler(&c);
+    ASSERT_EQ(c.got.size(), 1u);
+    EXPECT_EQ(c.got[0].text, "loud");
+    EXPECT_EQ(LoggingManager::levelName(WARNING), "WARNING");
+    EXPECT_EQ(LoggingManager::levelName(FAILURE), "FAILURE");
 }
 
-TEST(Mutex, ObjectsOfOneKeyExcludeEachOther) {
-  int key = 0;
-  long counter = 0;
-  std::vector<std::thread> threads;
-  for (int t = 0; t < 4; ++t)
-    threads.emplace_back([&] {
-      for (int i = 0; i < 20000; ++i) {
-        Mutex m(&key);  // a fresh object each time, same key
-        Locker lock(m);
-        ++counter;
-      }
-    });
-  for (auto& t : threads) t.join();
-  EXPECT_EQ(counter, 80000);
-  Mutex a(&key), b(&counter);
-  a.lock();
-  EXPECT_TRUE(b.tryLock());
-  Mutex a2(&key);
-  EXPECT_FALSE(a2.tryLock());
-  b.unlock();
-  a.unlock();
+TEST(Mutex, ObjectsOfOneKeyExcludeEachOther)
+{
+    int key = 0;
+    long counter = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20000; ++i) {
+                Mutex m(&key); // a fresh object each time, same key
+                Locker lock(m);
+                ++counter;
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(counter, 80000);
+    Mutex a(&key), b(&counter);
+    a.lock();
+    EXPECT_TRUE(b.tryLock());
+    Mutex a2(&key);
+    EXPECT_FALSE(a2.tryLock());
+    b.unlock();
+    a.unlock();
 }
 
-TEST(System, FoldersFollowTheEnvironment) {
-  const std::string dir = ::testing::TempDir() + "talvo-user/nested";
-  setenv("TALVO_USER_DIR", dir.c_str(), 1);
-  EXPECT_TRUE(System::instance().haveUserDir());
-  EXPECT_EQ(System::instance().userDir(), dir);
-  setenv("TALVO_USER_DIR", "/proc/forbidden/talvo", 1);
-  EXPECT_FALSE(System::instance().haveUserDir());
-  unsetenv("TALVO_USER_DIR");
-  setenv("TALVO_HELP_DIR", "/some/help", 1);
-  EXPECT_EQ(System::instance().helpDir(), "/some/help");
-  unsetenv("TALVO_HELP_DIR");
-  EXPECT_EQ(System::demangle(typeid(const int*)), "int const*");
+TEST(System, FoldersFollowTheEnvironment)
+{
+    const std::string dir = ::testing::TempDir() + "talvo-user/nested";
+    setenv("TALVO_USER_DIR", dir.c_str(), 1);
+    EXPECT_TRUE(System::instance().haveUserDir());
+    EXPECT_EQ(System::instance().userDir(), dir);
+    setenv("TALVO_USER_DIR", "/proc/forbidden/talvo", 1);
+    EXPECT_FALSE(System::instance().haveUserDir());
+    unsetenv("TALVO_USER_DIR");
+    setenv("TALVO_HELP_DIR", "/some/help", 1);
+    EXPECT_EQ(System::instance().helpDir(), "/some/help");
+    unsetenv("TALVO_HELP_DIR");
+    EXPECT_EQ(System::demangle(typeid(const int*)), "int const*");
 }

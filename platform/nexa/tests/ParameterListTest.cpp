@@ -8,10 +8,11 @@ using namespace NexaBase;
 namespace {
 
 // Counts live instances so that the tests see what the list deletes.
-struct Counted : ScalarAny<int> {
+struct Counted : ScalarAny<int>
+{
     static int alive;
     explicit Counted(int v) : ScalarAny<int>(v) { ++alive; }
-    Counted(Counted const& o) : ScalarAny<int>(o) { ++alive; }
+    Counted(const Counted& o) : ScalarAny<int>(o) { ++alive; }
     ~Counted() override { --alive; }
     Any* clone() const override { return new Counted(*this); }
 };
@@ -31,7 +32,7 @@ TEST(ParameterList, NamedValuesInOrder)
     EXPECT_FALSE(list.has("bitlength"));
     ASSERT_NE(nullptr, list.get("Bitlength"));
     EXPECT_EQ("Basic", list.get("Bitlength")->toString(Any::SEPARATOR));
-    ParameterList const& c = list;
+    const ParameterList& c = list;
     EXPECT_EQ(list.get("CSRML_FILE"), c.get("CSRML_FILE"));
 
     list.set("CSRML_FILE", nullptr);

@@ -12,12 +12,13 @@ using namespace NexaBase;
 
 TEST(Escape, UnescapeGivesTheTextBackForAnySeparator)
 {
-    std::string const texts[] = {"", "plain", "a;b", ";;", "back\\slash", "\\;", "end\\", "a::b:", "x,y"};
+    std::string const texts[] = {
+        "", "plain", "a;b", ";;", "back\\slash", "\\;", "end\\", "a::b:", "x,y"};
     for (std::string const separator : {";", "::", ",", ""}) {
-        for (std::string const& text : texts) {
+        for (const std::string& text : texts) {
             std::string const escaped = escape(text, separator);
             EXPECT_EQ(text, unescape(escaped)) << text << " with '" << separator << "'";
-            std::vector<std::string> const pieces = splitEscaped(escaped, separator);
+            const std::vector<std::string> pieces = splitEscaped(escaped, separator);
             ASSERT_EQ(1u, pieces.size()) << escaped;
             EXPECT_EQ(escaped, pieces[0]);
         }
@@ -36,7 +37,8 @@ TEST(Escape, SplitEscapedCutsOnlyAtUnescapedSeparators)
 
 TEST(Trim, RemovesLeadingAndTrailingWhiteSpace)
 {
-    struct Case {
+    struct Case
+    {
         std::string in, out;
     };
     for (Case c : {Case{"  a b \t\n", "a b"}, Case{"", ""}, Case{" \r\f\v ", ""}, Case{"x", "x"}}) {
@@ -57,13 +59,14 @@ TEST(StringUtils, ToUpperAndSplit)
 TEST(Demangle, ReadableTypeNames)
 {
     EXPECT_EQ("int", WrongTypeException::demangle(typeid(int)));
-    EXPECT_EQ("NexaBase::ScalarAny<int> const*", WrongTypeException::demangle(typeid(ScalarAny<int> const*)));
+    EXPECT_EQ("NexaBase::ScalarAny<int> const*",
+        WrongTypeException::demangle(typeid(const ScalarAny<int>*)));
     EXPECT_EQ("unsigned long long", WrongTypeException::demangle(typeid(unsigned long long)));
 }
 
 TEST(OutOfBound, MessageNamesTextIndexAndSize)
 {
-    OutOfBoundException const e(1, 3, "Value is too large.");
+    const OutOfBoundException e(1, 3, "Value is too large.");
     EXPECT_STREQ("Value is too large. (index 3, size 1)", e.what());
 }
 

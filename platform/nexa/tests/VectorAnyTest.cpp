@@ -11,10 +11,10 @@ using namespace NexaBase;
 
 namespace {
 
-VectorAny texts(std::initializer_list<char const*> items)
+VectorAny texts(std::initializer_list<const char*> items)
 {
     VectorAny list{ScalarAny<std::string>()};
-    for (char const* item : items)
+    for (const char* item : items)
         list.push_back(new ScalarAny<std::string>(item));
     return list;
 }
@@ -32,7 +32,7 @@ TEST(VectorAny, IsAListOfOwnedElements)
     list.push_back(nullptr);
     ASSERT_EQ(2u, list.size());
     EXPECT_TRUE(list[0].toBool());
-    EXPECT_FALSE(static_cast<VectorAny const&>(list)[1].toBool());
+    EXPECT_FALSE(static_cast<const VectorAny&>(list)[1].toBool());
     EXPECT_NE(nullptr, dynamic_cast<ScalarAny<bool>*>(&list[1]));
     EXPECT_THROW(list[2], OutOfBoundException);
     EXPECT_THROW(list.toBool(), WrongTypeException);
@@ -40,10 +40,14 @@ TEST(VectorAny, IsAListOfOwnedElements)
 
 TEST(VectorAny, WrittenTextReadsBackTheSameList)
 {
-    VectorAny const cases[] = {
-        texts({}), texts({""}), texts({"", ""}), texts({"a;b", "c\\", ";", "\\;"}), texts({"plain"}),
+    const VectorAny cases[] = {
+        texts({}),
+        texts({""}),
+        texts({"", ""}),
+        texts({"a;b", "c\\", ";", "\\;"}),
+        texts({"plain"}),
     };
-    for (VectorAny const& list : cases) {
+    for (const VectorAny& list : cases) {
         for (std::string const separator : {";", ",", "::"}) {
             std::string const text = list.toString(separator);
             SCOPED_TRACE(text);
@@ -60,8 +64,8 @@ TEST(VectorAny, WrittenTextReadsBackTheSameList)
     EXPECT_EQ("1;-2;30", numbers.toString(";"));
 
     // Lists of lists: the inner separators are escaped by the outer list.
-    VectorAny const innerKind = texts({});
-    Any const& kind = innerKind; // not the copy constructor: a list of lists
+    const VectorAny innerKind = texts({});
+    const Any& kind = innerKind; // not the copy constructor: a list of lists
     VectorAny outer(kind);
     outer.append(texts({"a", "b"}));
     outer.append(texts({"c;d"}));
@@ -83,7 +87,7 @@ TEST(VectorAny, FailedReadKeepsTheList)
 TEST(VectorAny, CopyConvertsElementsOrFailsUnchanged)
 {
     VectorAny ints{ScalarAny<int>()};
-    VectorAny const words = texts({"1", "2"});
+    const VectorAny words = texts({"1", "2"});
     EXPECT_TRUE(ints.isCompatible(words));
     ints.copy(words);
     ASSERT_EQ(2u, ints.size());

@@ -23,10 +23,7 @@ char** fallbackArgv()
 
 } // namespace
 
-QtApplication::QtApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+QtApplication::QtApplication(int& argc, char** argv) : QApplication(argc, argv) { }
 
 QtApplication* QtApplication::instance()
 {

@@ -31,34 +31,37 @@
 
 namespace {
 
-int const kDefaultCache = 512;
-int const kMinDensity = 1, kMaxDensity = 200;
-int const kMinArea = 100, kMaxArea = 1000;
+const int kDefaultCache = 512;
+const int kMinDensity = 1, kMaxDensity = 200;
+const int kMinArea = 100, kMaxArea = 1000;
 
-struct Overlay {
+struct Overlay
+{
     QIcon icon;
     QString text;
     QStringList entries;
     QPointer<QObject> receiver;
-    QByteArray method;  // name only
+    QByteArray method; // name only
     bool hoverOnly;
 };
 
 // "qttalvo|chemgrid_copy.svg" names a file of an icon set; other texts are
 // resource or file paths.
-QIcon iconFor(QString const& key)
+QIcon iconFor(const QString& key)
 {
-    int const bar = key.indexOf('|');
+    const int bar = key.indexOf('|');
     if (bar > 0) {
-        QString const path = QString(":/icons/default/%1/%2").arg(key.left(bar), key.mid(bar + 1));
-        if (QFile::exists(path)) return QIcon(path);
+        const QString path = QString(":/icons/default/%1/%2").arg(key.left(bar), key.mid(bar + 1));
+        if (QFile::exists(path))
+            return QIcon(path);
     }
     return QIcon(key);
 }
 
 } // namespace
 
-struct ChemGridView::Impl {
+struct ChemGridView::Impl
+{
     Talvo::SharedSource source;
     std::unique_ptr<Graphics::Generator> generator;
     Graphics::SharedDrawer drawer = boost::make_shared<Graphics::CompoundDrawer>();
@@ -101,20 +104,27 @@ ChemGridView::ChemGridView(QWidget* parent) : QWidget(parent), d(new Impl)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(120, 120);
-    d->chooser = [this](QStringList const& entries, QPoint const& pos) {
+    d->chooser = [this](const QStringList& entries, const QPoint& pos) {
         QMenu menu(this);
-        for (int i = 0; i < entries.size(); ++i) menu.addAction(entries[i])->setData(i);
+        for (int i = 0; i < entries.size(); ++i)
+            menu.addAction(entries[i])->setData(i);
         QAction* chosen = menu.exec(pos);
         return chosen ? chosen->data().toInt() : -1;
     };
 }
 
-ChemGridView::~ChemGridView() {}
+ChemGridView::~ChemGridView() { }
 
-void ChemGridView::enableDelete(bool enable) { d->deleteEnabled = enable; }
-bool ChemGridView::deleteEnabled() const { return d->deleteEnabled; }
+void ChemGridView::enableDelete(bool enable)
+{
+    d->deleteEnabled = enable;
+}
+bool ChemGridView::deleteEnabled() const
+{
+    return d->deleteEnabled;
+}
 
-void ChemGridView::setSource(Talvo::SharedSource const& source)
+void ChemGridView::setSource(const Talvo::SharedSource& source)
 {
     d->source = source;
     d->cache.clear();
@@ -127,7 +137,10 @@ void ChemGridView::setSource(Talvo::SharedSource const& source)
     emit currentIndexChanged(d->current);
 }
 
-Talvo::SharedSource ChemGridView::source() const { return d->source; }
+Talvo::SharedSource ChemGridView::source() const
+{
+    return d->source;
+}
 
 void ChemGridView::setGenerator(Graphics::Generator* generator)
 {
@@ -136,23 +149,62 @@ void ChemGridView::setGenerator(Graphics::Generator* generator)
     update();
 }
 
-Graphics::Generator* ChemGridView::generator() const { return d->generator.get(); }
-Graphics::SharedDrawer ChemGridView::drawer() const { return d->drawer; }
+Graphics::Generator* ChemGridView::generator() const
+{
+    return d->generator.get();
+}
+Graphics::SharedDrawer ChemGridView::drawer() const
+{
+    return d->drawer;
+}
 
-int ChemGridView::currentIndex() const { return d->current; }
-int ChemGridView::minIndex() const { return 0; }
-int ChemGridView::maxIndex() const { return d->maxIndex(); }
-int ChemGridView::lineStep() const { return d->columns; }
-int ChemGridView::pageStep() const { return d->columns * d->fullRows; }
-int ChemGridView::sourceSize() const { return d->size; }
-int ChemGridView::firstVisibleIndex() const { return d->topRow * d->columns; }
+int ChemGridView::currentIndex() const
+{
+    return d->current;
+}
+int ChemGridView::minIndex() const
+{
+    return 0;
+}
+int ChemGridView::maxIndex() const
+{
+    return d->maxIndex();
+}
+int ChemGridView::lineStep() const
+{
+    return d->columns;
+}
+int ChemGridView::pageStep() const
+{
+    return d->columns * d->fullRows;
+}
+int ChemGridView::sourceSize() const
+{
+    return d->size;
+}
+int ChemGridView::firstVisibleIndex() const
+{
+    return d->topRow * d->columns;
+}
 
-int ChemGridView::layoutType() const { return d->layoutType; }
-QSize ChemGridView::layoutSize() const { return d->layoutSize; }
-int ChemGridView::layoutDensity() const { return d->density; }
-int ChemGridView::layoutArea() const { return d->area; }
+int ChemGridView::layoutType() const
+{
+    return d->layoutType;
+}
+QSize ChemGridView::layoutSize() const
+{
+    return d->layoutSize;
+}
+int ChemGridView::layoutDensity() const
+{
+    return d->density;
+}
+int ChemGridView::layoutArea() const
+{
+    return d->area;
+}
 
-void ChemGridView::setLayoutSize(QSize const& size)
+void ChemGridView::setLayoutSize(const QSize& size)
 {
     d->layoutType = 0;
     d->layoutSize = size.expandedTo(QSize(40, 40));
@@ -178,27 +230,39 @@ void ChemGridView::setCacheLimit(int records)
     // Never below what two screens show, or scrolling back regenerates.
     d->cache.setLimit(std::max(records, 2 * (pageStep() + d->columns)));
 }
-int ChemGridView::cacheLimit() const { return d->cache.limit(); }
-int ChemGridView::cachedCount() const { return d->cache.size(); }
-int ChemGridView::generatedCount() const { return d->generated; }
-void ChemGridView::setMenuChooser(MenuChooser chooser) { d->chooser = chooser; }
+int ChemGridView::cacheLimit() const
+{
+    return d->cache.limit();
+}
+int ChemGridView::cachedCount() const
+{
+    return d->cache.size();
+}
+int ChemGridView::generatedCount() const
+{
+    return d->generated;
+}
+void ChemGridView::setMenuChooser(MenuChooser chooser)
+{
+    d->chooser = chooser;
+}
 
 void ChemGridView::updateView()
 {
     d->size = d->source ? int(d->source->size()) : 0;
 
-    int const w = std::max(1, width()), h = std::max(1, height());
+    const int w = std::max(1, width()), h = std::max(1, height());
     switch (d->layoutType) {
     case 1: {
         int cols = std::max(1, int(std::lround(std::sqrt(double(d->density) * w / h))));
         cols = std::min(cols, d->density);
-        int const rows = std::max(1, d->density / cols);
+        const int rows = std::max(1, d->density / cols);
         d->columns = cols;
         d->cell = QSize(std::max(1, w / cols), std::max(1, h / rows));
         break;
     }
     case 2: {
-        int const side = int(std::lround(std::sqrt(d->area * 100.0)));
+        const int side = int(std::lround(std::sqrt(d->area * 100.0)));
         d->columns = std::max(1, w / side);
         d->cell = QSize(std::max(side, w / d->columns), side);
         break;
@@ -210,73 +274,89 @@ void ChemGridView::updateView()
     }
     d->fullRows = std::max(1, h / d->cell.height());
     // Keep the cache above what two screens show.
-    int const page = pageStep() + d->columns;
-    if (d->cache.limit() < 2 * page) d->cache.setLimit(2 * page);
+    const int page = pageStep() + d->columns;
+    if (d->cache.limit() < 2 * page)
+        d->cache.setLimit(2 * page);
 
-    int const oldCurrent = d->current;
+    const int oldCurrent = d->current;
     d->current = std::max(0, std::min(d->current, d->maxIndex()));
-    int const row = d->current / d->columns;
-    if (row < d->topRow || row >= d->topRow + d->fullRows) d->topRow = row;
+    const int row = d->current / d->columns;
+    if (row < d->topRow || row >= d->topRow + d->fullRows)
+        d->topRow = row;
     d->topRow = std::max(0, std::min(d->topRow, d->maxTopRow()));
 
-    if (d->sentSize != d->size) emit sourceSizeChanged(d->sentSize = d->size);
-    if (d->sentMin != 0) emit minIndexChanged(d->sentMin = 0);
-    if (d->sentMax != d->maxIndex()) emit maxIndexChanged(d->sentMax = d->maxIndex());
-    if (d->sentLine != lineStep()) emit lineStepChanged(d->sentLine = lineStep());
-    if (d->sentPage != pageStep()) emit pageStepChanged(d->sentPage = pageStep());
-    if (oldCurrent != d->current) emit currentIndexChanged(d->current);
+    if (d->sentSize != d->size)
+        emit sourceSizeChanged(d->sentSize = d->size);
+    if (d->sentMin != 0)
+        emit minIndexChanged(d->sentMin = 0);
+    if (d->sentMax != d->maxIndex())
+        emit maxIndexChanged(d->sentMax = d->maxIndex());
+    if (d->sentLine != lineStep())
+        emit lineStepChanged(d->sentLine = lineStep());
+    if (d->sentPage != pageStep())
+        emit pageStepChanged(d->sentPage = pageStep());
+    if (oldCurrent != d->current)
+        emit currentIndexChanged(d->current);
     update();
 }
 
 void ChemGridView::setCurrentIndex(int index)
 {
-    int const clamped = std::max(0, std::min(index, d->maxIndex()));
+    const int clamped = std::max(0, std::min(index, d->maxIndex()));
     d->topRow = std::max(0, std::min(clamped / d->columns, d->maxTopRow()));
     update();
-    if (clamped == d->current) return;
+    if (clamped == d->current)
+        return;
     d->current = clamped;
     emit currentIndexChanged(d->current);
 }
 
 QRect ChemGridView::cellRect(int position) const
 {
-    if (position < 0 || position >= d->size) return QRect();
-    int const row = position / d->columns - d->topRow;
-    int const col = position % d->columns;
-    QRect const r(col * d->cell.width(), row * d->cell.height(), d->cell.width(), d->cell.height());
+    if (position < 0 || position >= d->size)
+        return QRect();
+    const int row = position / d->columns - d->topRow;
+    const int col = position % d->columns;
+    const QRect r(col * d->cell.width(), row * d->cell.height(), d->cell.width(), d->cell.height());
     return r.intersects(rect()) ? r : QRect();
 }
 
-int ChemGridView::positionAt(QPoint const& p) const
+int ChemGridView::positionAt(const QPoint& p) const
 {
-    if (p.x() < 0 || p.y() < 0) return -1;
-    int const col = p.x() / d->cell.width();
-    if (col >= d->columns) return -1;
-    int const position = (d->topRow + p.y() / d->cell.height()) * d->columns + col;
+    if (p.x() < 0 || p.y() < 0)
+        return -1;
+    const int col = p.x() / d->cell.width();
+    if (col >= d->columns)
+        return -1;
+    const int position = (d->topRow + p.y() / d->cell.height()) * d->columns + col;
     return position < d->size ? position : -1;
 }
 
-bool ChemGridView::addOverlayAction(QString const& icon, QString const& text, QString const& entry,
-                                    QObject* receiver, char const* slot, bool hoverOnly)
+bool ChemGridView::addOverlayAction(const QString& icon, const QString& text, const QString& entry,
+    QObject* receiver, const char* slot, bool hoverOnly)
 {
     return addOverlayAction(icon, text, QStringList(entry), receiver, slot, hoverOnly);
 }
 
-bool ChemGridView::addOverlayAction(QString const& icon, QString const& text, QStringList const& entries,
-                                    QObject* receiver, char const* slot, bool hoverOnly)
+bool ChemGridView::addOverlayAction(const QString& icon, const QString& text,
+    const QStringList& entries, QObject* receiver, const char* slot, bool hoverOnly)
 {
-    if (!receiver || !slot || !*slot || entries.isEmpty()) return false;
+    if (!receiver || !slot || !*slot || entries.isEmpty())
+        return false;
     // SLOT() texts start with a code digit.
     QByteArray signature(slot);
-    if (signature.at(0) >= '0' && signature.at(0) <= '9') signature.remove(0, 1);
+    if (signature.at(0) >= '0' && signature.at(0) <= '9')
+        signature.remove(0, 1);
     signature = QMetaObject::normalizedSignature(signature.constData());
-    int const index = receiver->metaObject()->indexOfMethod(signature.constData());
-    if (index < 0) return false;
-    QMetaMethod const method = receiver->metaObject()->method(index);
+    const int index = receiver->metaObject()->indexOfMethod(signature.constData());
+    if (index < 0)
+        return false;
+    const QMetaMethod method = receiver->metaObject()->method(index);
     if (method.parameterCount() != 2 || method.parameterType(0) != QMetaType::Int ||
         method.parameterType(1) != QMetaType::Int)
         return false;
-    d->overlays.push_back(Overlay{iconFor(icon), text, entries, receiver, method.name(), hoverOnly});
+    d->overlays.push_back(
+        Overlay{iconFor(icon), text, entries, receiver, method.name(), hoverOnly});
     update();
     return true;
 }
@@ -285,18 +365,23 @@ bool ChemGridView::addOverlayAction(QString const& icon, QString const& text, QS
 
 namespace {
 
-QRect overlayRect(QRect const& cell, int i) { return QRect(cell.left() + 4 + i * 20, cell.top() + 4, 16, 16); }
+QRect overlayRect(const QRect& cell, int i)
+{
+    return QRect(cell.left() + 4 + i * 20, cell.top() + 4, 16, 16);
+}
 
 // A primitive that draws no structure, only a note (and the record's name).
-Graphics::SharedPrimitive notePrimitive(std::string const& text, std::string const& name = std::string())
+Graphics::SharedPrimitive notePrimitive(
+    const std::string& text, const std::string& name = std::string())
 {
-    boost::shared_ptr<Graphics::CompoundPrimitive> note = boost::make_shared<Graphics::CompoundPrimitive>();
+    boost::shared_ptr<Graphics::CompoundPrimitive> note =
+        boost::make_shared<Graphics::CompoundPrimitive>();
     note->text = text;
     note->name = name;
     return note;
 }
 
-void drawNote(QPainter& painter, QRect const& cell, QString const& text, QColor const& color)
+void drawNote(QPainter& painter, const QRect& cell, const QString& text, const QColor& color)
 {
     QFont font;
     font.setPixelSize(12);
@@ -313,52 +398,62 @@ void ChemGridView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    if (!d->source || !d->size) return;
+    if (!d->source || !d->size)
+        return;
 
     Talvo::Source& source = *d->source;
-    int const first = d->topRow * d->columns;
-    int const rowsShown = (height() + d->cell.height() - 1) / d->cell.height();
-    int const last = std::min(d->size, first + rowsShown * d->columns);
+    const int first = d->topRow * d->columns;
+    const int rowsShown = (height() + d->cell.height() - 1) / d->cell.height();
+    const int last = std::min(d->size, first + rowsShown * d->columns);
     QFont numberFont;
     numberFont.setPixelSize(10);
-    auto* root = dynamic_cast<Graphics::LayerComponent<Graphics::CompoundLayerData>*>(d->drawer.get());
+    auto* root =
+        dynamic_cast<Graphics::LayerComponent<Graphics::CompoundLayerData>*>(d->drawer.get());
 
     for (int position = first; position < last; ++position) {
-        QRect const cell = cellRect(position);
-        if (cell.isEmpty()) continue;
+        const QRect cell = cellRect(position);
+        if (cell.isEmpty())
+            continue;
         painter.save();
         painter.setClipRect(cell);
         Talvo::URId id = 0;
         unsigned base = 0;
-        bool const known = source.convertIndexToURId(unsigned(position), id) &&
-                           source.convertIndexToBaseIndex(unsigned(position), base);
+        const bool known = source.convertIndexToURId(unsigned(position), id) &&
+            source.convertIndexToBaseIndex(unsigned(position), base);
         try {
-            Graphics::SharedPrimitive primitive = known ? d->cache.find(id) : Graphics::SharedPrimitive();
+            Graphics::SharedPrimitive primitive =
+                known ? d->cache.find(id) : Graphics::SharedPrimitive();
             if (known && !primitive) {
                 Talvo::Source::Ref const ref = source.getRefByURId(id);
                 if (!ref.valid()) {
-                    primitive = notePrimitive("No structure in this record", source.getNameByURId(id));
+                    primitive =
+                        notePrimitive("No structure in this record", source.getNameByURId(id));
                 } else if (!d->generator || !d->generator->accepts(ref.type())) {
                     primitive = notePrimitive("Not a record this view can draw");
                 } else {
                     ++d->generated;
                     try {
                         primitive = d->generator->generate(ref.object());
-                    } catch (std::exception const& e) {
+                    } catch (const std::exception& e) {
                         primitive = notePrimitive(e.what(), source.getNameByURId(id));
                     } catch (...) {
-                        primitive = notePrimitive("The structure could not be prepared for drawing");
+                        primitive =
+                            notePrimitive("The structure could not be prepared for drawing");
                     }
-                    if (!primitive) primitive = boost::make_shared<Graphics::CompoundPrimitive>();
+                    if (!primitive)
+                        primitive = boost::make_shared<Graphics::CompoundPrimitive>();
                 }
                 d->cache.insert(id, primitive);
             }
-            if (!primitive) throw std::runtime_error("This record is out of reach");
+            if (!primitive)
+                throw std::runtime_error("This record is out of reach");
 
             primitive->selected = source.hasDataByURId(id, d->selectedKey) &&
-                                  source.getDataByURId(id, d->selectedKey).toBool();
-            Graphics::CompoundPrimitive* compound = dynamic_cast<Graphics::CompoundPrimitive*>(primitive.get());
-            if (compound) compound->index = base;
+                source.getDataByURId(id, d->selectedKey).toBool();
+            Graphics::CompoundPrimitive* compound =
+                dynamic_cast<Graphics::CompoundPrimitive*>(primitive.get());
+            if (compound)
+                compound->index = base;
             if (compound && root) {
                 Graphics::CompoundLayerData layer;
                 layer.painter = &painter;
@@ -375,7 +470,7 @@ void ChemGridView::paintEvent(QPaintEvent*)
             } else if (!primitive->text.empty()) {
                 drawNote(painter, cell, QString::fromStdString(primitive->text), QColor(170, 0, 0));
             }
-        } catch (std::exception const& e) {
+        } catch (const std::exception& e) {
             painter.fillRect(cell, Qt::white);
             drawNote(painter, cell, QString::fromLocal8Bit(e.what()), QColor(170, 0, 0));
         } catch (...) {
@@ -386,9 +481,11 @@ void ChemGridView::paintEvent(QPaintEvent*)
         // Record number, current record, overlay icons, cell border.
         painter.setFont(numberFont);
         painter.setPen(QColor(120, 120, 120));
-        painter.drawText(cell.adjusted(4, 3, -5, 0), Qt::AlignRight | Qt::AlignTop, QString::number(base + 1));
+        painter.drawText(
+            cell.adjusted(4, 3, -5, 0), Qt::AlignRight | Qt::AlignTop, QString::number(base + 1));
         for (std::size_t i = 0; i < d->overlays.size(); ++i) {
-            if (d->overlays[i].hoverOnly && position != d->hovered) continue;
+            if (d->overlays[i].hoverOnly && position != d->hovered)
+                continue;
             d->overlays[i].icon.paint(&painter, overlayRect(cell, int(i)));
         }
         painter.setBrush(Qt::NoBrush);
@@ -414,7 +511,8 @@ namespace {
 
 bool isSelected(Talvo::Source& source, int position, void* key)
 {
-    return source.hasData(unsigned(position), key) && source.getData(unsigned(position), key).toBool();
+    return source.hasData(unsigned(position), key) &&
+        source.getData(unsigned(position), key).toBool();
 }
 
 } // namespace
@@ -422,30 +520,34 @@ bool isSelected(Talvo::Source& source, int position, void* key)
 void ChemGridView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    int const position = positionAt(event->pos());
+    const int position = positionAt(event->pos());
     if (position < 0 || !d->source || event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
-    QRect const cell = cellRect(position);
+    const QRect cell = cellRect(position);
     for (std::size_t i = 0; i < d->overlays.size(); ++i) {
-        Overlay const& o = d->overlays[i];
-        if ((o.hoverOnly && position != d->hovered) || !overlayRect(cell, int(i)).contains(event->pos())) continue;
-        int const entry = d->chooser ? d->chooser(o.entries, event->globalPos()) : -1;
+        const Overlay& o = d->overlays[i];
+        if ((o.hoverOnly && position != d->hovered) ||
+            !overlayRect(cell, int(i)).contains(event->pos()))
+            continue;
+        const int entry = d->chooser ? d->chooser(o.entries, event->globalPos()) : -1;
         if (entry >= 0 && entry < o.entries.size() && o.receiver)
-            QMetaObject::invokeMethod(o.receiver, o.method.constData(), Qt::DirectConnection, Q_ARG(int, entry),
-                                      Q_ARG(int, position));
+            QMetaObject::invokeMethod(o.receiver, o.method.constData(), Qt::DirectConnection,
+                Q_ARG(int, entry), Q_ARG(int, position));
         return;
     }
 
     Talvo::Source& source = *d->source;
-    NexaBase::ScalarAny<bool> const yes(true), no(false);
+    const NexaBase::ScalarAny<bool> yes(true), no(false);
     if (event->modifiers() & Qt::ShiftModifier) {
-        if (!(event->modifiers() & Qt::ControlModifier)) source.setData(d->selectedKey, no);
+        if (!(event->modifiers() & Qt::ControlModifier))
+            source.setData(d->selectedKey, no);
         for (int p = std::min(d->anchor, position); p <= std::max(d->anchor, position); ++p)
             source.setData(unsigned(p), d->selectedKey, yes);
     } else if (event->modifiers() & Qt::ControlModifier) {
-        source.setData(unsigned(position), d->selectedKey, isSelected(source, position, d->selectedKey) ? no : yes);
+        source.setData(unsigned(position), d->selectedKey,
+            isSelected(source, position, d->selectedKey) ? no : yes);
         d->anchor = position;
     } else {
         source.setData(d->selectedKey, no);
@@ -462,10 +564,11 @@ void ChemGridView::mousePressEvent(QMouseEvent* event)
 
 void ChemGridView::mouseMoveEvent(QMouseEvent* event)
 {
-    int const position = positionAt(event->pos());
+    const int position = positionAt(event->pos());
     if (position != d->hovered) {
         d->hovered = position;
-        if (!d->overlays.empty()) update();
+        if (!d->overlays.empty())
+            update();
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -473,7 +576,8 @@ void ChemGridView::mouseMoveEvent(QMouseEvent* event)
 void ChemGridView::leaveEvent(QEvent* event)
 {
     d->hovered = -1;
-    if (!d->overlays.empty()) update();
+    if (!d->overlays.empty())
+        update();
     QWidget::leaveEvent(event);
 }
 
@@ -484,7 +588,7 @@ void ChemGridView::keyPressEvent(QKeyEvent* event)
         return;
     }
     Talvo::Source& source = *d->source;
-    NexaBase::ScalarAny<bool> const yes(true), no(false);
+    const NexaBase::ScalarAny<bool> yes(true), no(false);
     if (event->matches(QKeySequence::SelectAll)) {
         source.setData(d->selectedKey, yes);
         update();
@@ -493,29 +597,50 @@ void ChemGridView::keyPressEvent(QKeyEvent* event)
     }
     int target = d->current;
     switch (event->key()) {
-    case Qt::Key_Left: target -= 1; break;
-    case Qt::Key_Right: target += 1; break;
-    case Qt::Key_Up: target -= d->columns; break;
-    case Qt::Key_Down: target += d->columns; break;
-    case Qt::Key_PageUp: target -= pageStep(); break;
-    case Qt::Key_PageDown: target += pageStep(); break;
-    case Qt::Key_Home: target = 0; break;
-    case Qt::Key_End: target = d->maxIndex(); break;
+    case Qt::Key_Left:
+        target -= 1;
+        break;
+    case Qt::Key_Right:
+        target += 1;
+        break;
+    case Qt::Key_Up:
+        target -= d->columns;
+        break;
+    case Qt::Key_Down:
+        target += d->columns;
+        break;
+    case Qt::Key_PageUp:
+        target -= pageStep();
+        break;
+    case Qt::Key_PageDown:
+        target += pageStep();
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = d->maxIndex();
+        break;
     case Qt::Key_Space:
-        source.setData(unsigned(d->current), d->selectedKey, isSelected(source, d->current, d->selectedKey) ? no : yes);
+        source.setData(unsigned(d->current), d->selectedKey,
+            isSelected(source, d->current, d->selectedKey) ? no : yes);
         d->anchor = d->current;
         update();
         emit selectionChanged();
         return;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     target = std::max(0, std::min(target, d->maxIndex()));
-    bool const shift = event->modifiers() & Qt::ShiftModifier;
-    bool const ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
     // Scroll only as far as needed to show the new current record.
-    int const row = target / d->columns;
-    if (row < d->topRow) d->topRow = row;
-    if (row >= d->topRow + d->fullRows) d->topRow = row - d->fullRows + 1;
+    const int row = target / d->columns;
+    if (row < d->topRow)
+        d->topRow = row;
+    if (row >= d->topRow + d->fullRows)
+        d->topRow = row - d->fullRows + 1;
     d->topRow = std::max(0, std::min(d->topRow, d->maxTopRow()));
     if (target != d->current) {
         d->current = target;
@@ -537,16 +662,17 @@ void ChemGridView::keyPressEvent(QKeyEvent* event)
 
 void ChemGridView::wheelEvent(QWheelEvent* event)
 {
-    int const steps = event->angleDelta().y() / 120;
+    const int steps = event->angleDelta().y() / 120;
     if (!steps || !d->size) {
         QWidget::wheelEvent(event);
         return;
     }
-    int const rows = std::max(0, std::min(d->topRow - steps, d->maxTopRow()));
-    if (rows == d->topRow) return;
+    const int rows = std::max(0, std::min(d->topRow - steps, d->maxTopRow()));
+    if (rows == d->topRow)
+        return;
     d->topRow = rows;
     // The current record moves with the page.
-    int const target = std::max(0, std::min(d->current - steps * d->columns, d->maxIndex()));
+    const int target = std::max(0, std::min(d->current - steps * d->columns, d->maxIndex()));
     if (target != d->current) {
         d->current = target;
         emit currentIndexChanged(d->current);

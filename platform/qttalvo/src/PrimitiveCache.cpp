@@ -3,12 +3,13 @@
 Graphics::SharedPrimitive PrimitiveCache::find(Talvo::URId id)
 {
     auto it = mMap.find(id);
-    if (it == mMap.end()) return Graphics::SharedPrimitive();
+    if (it == mMap.end())
+        return Graphics::SharedPrimitive();
     mOrder.splice(mOrder.begin(), mOrder, it->second);
     return it->second->second;
 }
 
-void PrimitiveCache::insert(Talvo::URId id, Graphics::SharedPrimitive const& primitive)
+void PrimitiveCache::insert(Talvo::URId id, const Graphics::SharedPrimitive& primitive)
 {
     auto it = mMap.find(id);
     if (it != mMap.end()) {

@@ -24,28 +24,33 @@ void ensureApp()
     static int argc = 1;
     static char name[] = "qttalvo_tests";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
 }
 
-Talvo::SharedSource open(QString const& path)
+Talvo::SharedSource open(const QString& path)
 {
     Talvo::SharedSource source(new Talvo::Source);
     source->append(QFile::encodeName(path).toStdString());
     return source;
 }
 
-Talvo::SharedSource fixture(char const* file) { return open(QString(FIXTURE_DIR) + "/" + file); }
+Talvo::SharedSource fixture(const char* file)
+{
+    return open(QString(FIXTURE_DIR) + "/" + file);
+}
 
 // A file of many records: the drug fixtures over and over.
-QString manyRecords(QTemporaryDir const& dir, int copies)
+QString manyRecords(const QTemporaryDir& dir, int copies)
 {
     QFile in(QString(FIXTURE_DIR) + "/drugs.sdf");
     in.open(QIODevice::ReadOnly);
-    QByteArray const one = in.readAll();
-    QString const path = dir.path() + "/many.sdf";
+    const QByteArray one = in.readAll();
+    const QString path = dir.path() + "/many.sdf";
     QFile out(path);
     out.open(QIODevice::WriteOnly);
-    for (int i = 0; i < copies; ++i) out.write(one);
+    for (int i = 0; i < copies; ++i)
+        out.write(one);
     return path;
 }
 
@@ -57,14 +62,16 @@ QImage paint(ChemGridView& view)
     return image;
 }
 
-int inkIn(QImage const& image, QRect const& r, bool redOnly = false)
+int inkIn(const QImage& image, const QRect& r, bool redOnly = false)
 {
     int ink = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
-            if (!image.valid(x, y)) continue;
-            QRgb const c = image.pixel(x, y);
-            if (redOnly ? (qRed(c) > 120 && qGreen(c) < 90 && qBlue(c) < 90) : qGray(c) < 120) ++ink;
+            if (!image.valid(x, y))
+                continue;
+            const QRgb c = image.pixel(x, y);
+            if (redOnly ? (qRed(c) > 120 && qGreen(c) < 90 && qBlue(c) < 90) : qGray(c) < 120)
+                ++ink;
         }
     return ink;
 }
@@ -78,23 +85,28 @@ bool selected(Talvo::Source& source, unsigned position)
 std::vector<bool> selection(Talvo::Source& source)
 {
     std::vector<bool> s;
-    for (unsigned i = 0; i < source.size(); ++i) s.push_back(selected(source, i));
+    for (unsigned i = 0; i < source.size(); ++i)
+        s.push_back(selected(source, i));
     return s;
 }
 
 // Throws for one record, returns nothing for another.
-class BadGenerator : public Graphics::TalvoCompoundGenerator {
+class BadGenerator : public Graphics::TalvoCompoundGenerator
+{
 public:
-    Graphics::SharedPrimitive generate(boost::shared_ptr<void> const& object) override
+    Graphics::SharedPrimitive generate(const boost::shared_ptr<void>& object) override
     {
-        if (++calls == 2) throw std::runtime_error("record exploded");
-        if (calls == 3) return Graphics::SharedPrimitive();
+        if (++calls == 2)
+            throw std::runtime_error("record exploded");
+        if (calls == 3)
+            return Graphics::SharedPrimitive();
         return TalvoCompoundGenerator::generate(object);
     }
     int calls = 0;
 };
 
-struct Grid : ::testing::Test {
+struct Grid : ::testing::Test
+{
     void SetUp() override
     {
         ensureApp();
@@ -108,7 +120,8 @@ struct Grid : ::testing::Test {
 
 } // namespace
 
-class OverlayReceiver : public QObject {
+class OverlayReceiver : public QObject
+{
     Q_OBJECT
 public:
     int entry = -1, position = -1;
@@ -118,27 +131,27 @@ public slots:
         entry = e;
         position = p;
     }
-    void wrong(QString) {}
+    void wrong(QString) { }
 };
 
 TEST_F(Grid, FirstPageOfAManyRecordFileGeneratesOnlyWhatIsShown)
 {
     QTemporaryDir dir;
-    Talvo::SharedSource source = open(manyRecords(dir, 150));  // 3000 records
+    Talvo::SharedSource source = open(manyRecords(dir, 150)); // 3000 records
     ASSERT_EQ(source->size(), 3000u);
     QSignalSpy size(view.get(), SIGNAL(sourceSizeChanged(int)));
     view->setSource(source);
     EXPECT_EQ(view->sourceSize(), 3000);
     EXPECT_EQ(size.count(), 1);
     paint(*view);
-    int const page = view->pageStep() + view->lineStep();
+    const int page = view->pageStep() + view->lineStep();
     EXPECT_LE(view->generatedCount(), page);
     EXPECT_GT(view->generatedCount(), 0);
-    int const generated = view->generatedCount();
+    const int generated = view->generatedCount();
     paint(*view);
-    EXPECT_EQ(view->generatedCount(), generated);  // from the cache
+    EXPECT_EQ(view->generatedCount(), generated); // from the cache
 
-    view->setCacheLimit(1);  // never below two screens
+    view->setCacheLimit(1); // never below two screens
     EXPECT_GE(view->cacheLimit(), 2 * page);
     for (int i = 0; i < 3000; i += view->pageStep()) {
         view->setCurrentIndex(i);
@@ -151,10 +164,11 @@ TEST_F(Grid, CurrentIndexIsClampedToTheRecords)
 {
     Talvo::SharedSource source = fixture("drugs.sdf");
     view->setSource(source);
-    struct Case {
+    struct Case
+    {
         int sent, expected;
     } const cases[] = {{-5, 0}, {0, 0}, {7, 7}, {19, 19}, {20, 19}, {1000, 19}};
-    for (Case const& c : cases) {
+    for (const Case& c : cases) {
         view->setCurrentIndex(c.sent);
         EXPECT_EQ(view->currentIndex(), c.expected) << c.sent;
     }
@@ -181,10 +195,12 @@ TEST_F(Grid, LayoutsKeepTheirRanges)
     EXPECT_EQ(view->lineStep(), 2);
     EXPECT_EQ(line.count(), 1);
 
-    struct Case {
+    struct Case
+    {
         int sent, density, area;
-    } const cases[] = {{0, 1, 100}, {1, 1, 100}, {12, 12, 100}, {200, 200, 200}, {450, 200, 450}, {5000, 200, 1000}};
-    for (Case const& c : cases) {
+    } const cases[] = {{0, 1, 100}, {1, 1, 100}, {12, 12, 100}, {200, 200, 200}, {450, 200, 450},
+        {5000, 200, 1000}};
+    for (const Case& c : cases) {
         view->setLayoutDensity(c.sent);
         EXPECT_EQ(view->layoutType(), 1);
         EXPECT_EQ(view->layoutDensity(), c.density) << c.sent;
@@ -214,8 +230,9 @@ TEST_F(Grid, UserSelectionIsWrittenIntoTheSelectedColumn)
     EXPECT_EQ(selection(*source), expected);
 
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, centre(5));
-    expected.assign(20, false);  // from the last ctrl-click on
-    for (int i = 3; i <= 5; ++i) expected[i] = true;
+    expected.assign(20, false); // from the last ctrl-click on
+    for (int i = 3; i <= 5; ++i)
+        expected[i] = true;
     EXPECT_EQ(selection(*source), expected);
     EXPECT_EQ(view->currentIndex(), 5);
 
@@ -223,15 +240,16 @@ TEST_F(Grid, UserSelectionIsWrittenIntoTheSelectedColumn)
     expected.assign(20, false);
     expected[6] = true;
     EXPECT_EQ(selection(*source), expected);
-    QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier);  // 6 .. 6 + 4
-    for (int i = 6; i <= 10; ++i) expected[i] = true;
+    QTest::keyClick(view.get(), Qt::Key_Down, Qt::ShiftModifier); // 6 .. 6 + 4
+    for (int i = 6; i <= 10; ++i)
+        expected[i] = true;
     EXPECT_EQ(selection(*source), expected);
     QTest::keyClick(view.get(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(selection(*source), std::vector<bool>(20, true));
     EXPECT_EQ(changed.count(), 7);
 
     // The selection shows after updateView.
-    QImage const image = paint(*view);
+    const QImage image = paint(*view);
     EXPECT_NE(image.pixel(view->cellRect(0).topLeft() + QPoint(20, 30)), QColor(Qt::white).rgb());
 }
 
@@ -239,20 +257,22 @@ TEST_F(Grid, OverlayMenuCallsTheSlotWithEntryAndPosition)
 {
     view->setSource(fixture("drugs.sdf"));
     OverlayReceiver receiver;
-    EXPECT_FALSE(view->addOverlayAction("qttalvo|chemgrid_copy.svg", "Copy", "Copy", &receiver, SLOT(wrong(QString)), true));
-    EXPECT_FALSE(view->addOverlayAction("qttalvo|chemgrid_copy.svg", "Copy", "Copy", &receiver, SLOT(missing(int,int)), true));
+    EXPECT_FALSE(view->addOverlayAction(
+        "qttalvo|chemgrid_copy.svg", "Copy", "Copy", &receiver, SLOT(wrong(QString)), true));
+    EXPECT_FALSE(view->addOverlayAction(
+        "qttalvo|chemgrid_copy.svg", "Copy", "Copy", &receiver, SLOT(missing(int, int)), true));
     ASSERT_TRUE(view->addOverlayAction("qttalvo|chemgrid_copy.svg", "Copy to Clipboard",
-                                       QStringList{"Copy Structure", "Copy Structure Name"}, &receiver,
-                                       SLOT(chosen(int,int)), true));
+        QStringList{"Copy Structure", "Copy Structure Name"}, &receiver, SLOT(chosen(int, int)),
+        true));
     QStringList offered;
-    view->setMenuChooser([&](QStringList const& entries, QPoint const&) {
+    view->setMenuChooser([&](const QStringList& entries, const QPoint&) {
         offered = entries;
         return 1;
     });
-    QRect const cell = view->cellRect(2);
-    QPoint const icon = cell.topLeft() + QPoint(10, 10);
+    const QRect cell = view->cellRect(2);
+    const QPoint icon = cell.topLeft() + QPoint(10, 10);
     QTest::mouseMove(view.get(), icon);
-    QImage const image = paint(*view);
+    const QImage image = paint(*view);
     EXPECT_GT(inkIn(image, QRect(cell.topLeft() + QPoint(4, 4), QSize(16, 16))), 3);
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, icon);
     EXPECT_EQ(offered, (QStringList{"Copy Structure", "Copy Structure Name"}));
@@ -282,11 +302,11 @@ TEST_F(Grid, FailingRecordsShowTheirTextAndTheRestIsDrawn)
 TEST_F(Grid, RendersTheFixturesForALook)
 {
     QDir().mkpath(QFileInfo(RENDER_DIR).path());
-    for (char const* file : {"structures.sdf", "structures.smi", "drugs.sdf"}) {
+    for (const char* file : {"structures.sdf", "structures.smi", "drugs.sdf"}) {
         view->setSource(fixture(file));
         view->setLayoutSize(QSize(200, 200));
         view->resize(1000, 800);
-        QImage const image = paint(*view);
+        const QImage image = paint(*view);
         EXPECT_TRUE(image.save(QString(RENDER_DIR) + "-" + file + ".png"));
         EXPECT_GT(inkIn(image, view->cellRect(0)), 50);
     }

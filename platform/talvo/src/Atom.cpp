@@ -14,27 +14,26 @@ namespace Talvo {
 
 Atom::Atom(Compound* compound, unsigned index, Element element)
     : mCompound(compound), mIndex(index), mElement(element)
-{
-}
+{ }
 
-bool Atom::hasBondWith(Atom const& other) const
+bool Atom::hasBondWith(const Atom& other) const
 {
-    for (Atom const* n : mNeighbors)
+    for (const Atom* n : mNeighbors)
         if (n == &other)
             return true;
     return false;
 }
 
-SigmaSys& Atom::getBondWith(Atom const& other) const
+SigmaSys& Atom::getBondWith(const Atom& other) const
 {
     for (std::size_t i = 0; i < mNeighbors.size(); ++i)
         if (mNeighbors[i] == &other)
             return *mBonds[i];
-    throw NexaBase::RuntimeException("Atoms " + std::to_string(mIndex) + " and " + std::to_string(other.mIndex) +
-                                     " are not bonded");
+    throw NexaBase::RuntimeException("Atoms " + std::to_string(mIndex) + " and " +
+        std::to_string(other.mIndex) + " are not bonded");
 }
 
-bool Atom::computeOwnProperty(PropertyKey const& key) const
+bool Atom::computeOwnProperty(const PropertyKey& key) const
 {
     using namespace Builtin;
     switch (key.id()) {

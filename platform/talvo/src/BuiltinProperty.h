@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_BUILTINPROPERTY_H
-#define TALVO_SRC_BUILTINPROPERTY_H
+#pragma once
 
 // The library's own properties. The property manager interns them first,
 // in this order, so that their key ids equal these numbers and objects find
@@ -31,11 +30,10 @@ enum Id : unsigned {
     Count
 };
 
-inline const char* const kNames[Count] = {
-    "A_ISOTOPE", "A_FORMALCHARGE", "A_G_NEIGHBORS", "A_AROMATIC", "A_NRING", "A_RINGSIZE",
-    "A_IN3RING", "A_IN4RING",      "A_IN5RING",     "A_IN6RING",  "A_IN7RING", "B_BOORD",
-    "B_AROMATIC", "B_RING",        "M_G_SSSR",      "M_G_FRAGMENTS", "M_COMPLEXITY", "A_XY",
-    "M_NAME"};
+inline const char* const kNames[Count] = {"A_ISOTOPE", "A_FORMALCHARGE", "A_G_NEIGHBORS",
+    "A_AROMATIC", "A_NRING", "A_RINGSIZE", "A_IN3RING", "A_IN4RING", "A_IN5RING", "A_IN6RING",
+    "A_IN7RING", "B_BOORD", "B_AROMATIC", "B_RING", "M_G_SSSR", "M_G_FRAGMENTS", "M_COMPLEXITY",
+    "A_XY", "M_NAME"};
 
 } // namespace Builtin
 
@@ -43,5 +41,3 @@ class PropertyKey;
 // The key of one of the library's own properties.
 PropertyKey builtinKey(Builtin::Id id);
 } // namespace Talvo
-
-#endif

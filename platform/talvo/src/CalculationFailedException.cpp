@@ -6,7 +6,7 @@ namespace Talvo {
 
 namespace {
 
-std::string message(Calculator const& calculator, std::string const& text)
+std::string message(const Calculator& calculator, const std::string& text)
 {
     std::string m = "Calculation of '" + calculator.info().name() + "' failed";
     if (!text.empty())
@@ -16,11 +16,12 @@ std::string message(Calculator const& calculator, std::string const& text)
 
 } // namespace
 
-CalculationFailedException::CalculationFailedException(Calculator const& calculator, std::string const& text)
-    : NexaBase::OperationFailedException(message(calculator, text)), mCalculator(calculator.info().name())
-{
-}
+CalculationFailedException::CalculationFailedException(
+    const Calculator& calculator, const std::string& text)
+    : NexaBase::OperationFailedException(message(calculator, text)),
+      mCalculator(calculator.info().name())
+{ }
 
-CalculationFailedException::~CalculationFailedException() {}
+CalculationFailedException::~CalculationFailedException() { }
 
 } // namespace Talvo

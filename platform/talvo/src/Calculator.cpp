@@ -12,44 +12,45 @@
 
 namespace Talvo {
 
-Calculator::Calculator(CalculatorInfo const& info, NexaBase::ParameterList const* parameters,
-                       std::map<std::string, PropertyKey> const& keys, CalculatorCreationPolicy const& policy)
+Calculator::Calculator(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
+    const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy)
     : mInfo(info), mPolicy(policy), mKeys(keys)
 {
     if (parameters)
-        for (std::string const& name : parameters->names())
-            if (NexaBase::Any const* v = parameters->get(name))
+        for (const std::string& name : parameters->names())
+            if (const NexaBase::Any* v = parameters->get(name))
                 mParameters[name].reset(v->clone());
     // Defaults for every parameter the caller left out.
-    if (CalculatorEntry const* e = calculatorEntry(info.name()))
-        for (auto const& p : e->parameters)
+    if (const CalculatorEntry* e = calculatorEntry(info.name()))
+        for (const auto& p : e->parameters)
             if (!mParameters.count(p.name))
                 mParameters[p.name].reset(new NexaBase::ScalarAny<std::string>(p.text));
 }
 
-Calculator::~Calculator() {}
+Calculator::~Calculator() { }
 
-std::string Calculator::resolveAliasName(PropertyDescription const& property, int) const
+std::string Calculator::resolveAliasName(const PropertyDescription& property, int) const
 {
     return property.name();
 }
 
-PropertyKey Calculator::getMyPropertyKey(std::string const& name) const
+PropertyKey Calculator::getMyPropertyKey(const std::string& name) const
 {
     auto it = mKeys.find(name);
     if (it != mKeys.end())
         return it->second;
     if (mInfo.name().empty())
-        throw NexaBase::RuntimeException("The calculator has no key for the property '" + name + "'");
+        throw NexaBase::RuntimeException(
+            "The calculator has no key for the property '" + name + "'");
     // A property the table does not list: the key of this calculator with
     // its parameter values.
     CalculatorDescription description(mInfo.name(), mInfo.version());
-    for (auto const& p : mParameters)
+    for (const auto& p : mParameters)
         description.setParameter(p.first, *p.second);
     return PropertyManager::instance().getCalculablePropertyKey(name, description);
 }
 
-NexaBase::Any* Calculator::getMyControlParameter(std::string const& name) const
+NexaBase::Any* Calculator::getMyControlParameter(const std::string& name) const
 {
     auto it = mParameters.find(name);
     return it == mParameters.end() ? nullptr : it->second.get();

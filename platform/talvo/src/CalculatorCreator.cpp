@@ -2,6 +2,6 @@
 
 namespace Talvo {
 
-CalculatorCreator::~CalculatorCreator() {}
+CalculatorCreator::~CalculatorCreator() { }
 
 } // namespace Talvo

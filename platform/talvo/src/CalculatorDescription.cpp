@@ -4,45 +4,44 @@
 
 namespace Talvo {
 
-CalculatorDescription::CalculatorDescription() {}
+CalculatorDescription::CalculatorDescription() { }
 
 CalculatorDescription::CalculatorDescription(std::string name, std::string version)
     : mName(std::move(name)), mVersion(std::move(version))
-{
-}
+{ }
 
-CalculatorDescription::CalculatorDescription(CalculatorDescription const& other)
+CalculatorDescription::CalculatorDescription(const CalculatorDescription& other)
 {
     *this = other;
 }
 
-CalculatorDescription& CalculatorDescription::operator=(CalculatorDescription const& other)
+CalculatorDescription& CalculatorDescription::operator=(const CalculatorDescription& other)
 {
     if (this == &other)
         return *this;
     mName = other.mName;
     mVersion = other.mVersion;
     mParameters.clear();
-    for (auto const& p : other.mParameters)
+    for (const auto& p : other.mParameters)
         mParameters[p.first].reset(p.second->clone());
     return *this;
 }
 
-CalculatorDescription::~CalculatorDescription() {}
+CalculatorDescription::~CalculatorDescription() { }
 
-NexaBase::Any* CalculatorDescription::getParameter(std::string const& name)
+NexaBase::Any* CalculatorDescription::getParameter(const std::string& name)
 {
     auto it = mParameters.find(name);
     return it == mParameters.end() ? nullptr : it->second.get();
 }
 
-NexaBase::Any const* CalculatorDescription::getParameter(std::string const& name) const
+const NexaBase::Any* CalculatorDescription::getParameter(const std::string& name) const
 {
     auto it = mParameters.find(name);
     return it == mParameters.end() ? nullptr : it->second.get();
 }
 
-void CalculatorDescription::setParameter(std::string const& name, NexaBase::Any const& value)
+void CalculatorDescription::setParameter(const std::string& name, const NexaBase::Any& value)
 {
     mParameters[name].reset(value.clone());
 }
@@ -50,7 +49,7 @@ void CalculatorDescription::setParameter(std::string const& name, NexaBase::Any 
 std::vector<std::string> CalculatorDescription::parameterNames() const
 {
     std::vector<std::string> names;
-    for (auto const& p : mParameters)
+    for (const auto& p : mParameters)
         names.push_back(p.first);
     return names;
 }

@@ -2,9 +2,9 @@
 
 namespace Talvo {
 
-std::vector<CalculatorEntry> const& calculatorTable()
+const std::vector<CalculatorEntry>& calculatorTable()
 {
-    static std::vector<CalculatorEntry> const table = {
+    static const std::vector<CalculatorEntry> table = {
         {"CalcMDLKeys", {{"Bitlength", "Basic"}}, {"M_MDLKEYS"}},
         {"CalcFingerprint", {{"CSRML_FILE", ""}}, {"M_FINGERPRINT"}},
         {"CalcJOV", {{"CSRML_FILE", ""}, {"RULE", ""}}, {"M_JOV_MATCHING_GROUPS"}},
@@ -12,18 +12,18 @@ std::vector<CalculatorEntry> const& calculatorTable()
     return table;
 }
 
-CalculatorEntry const* calculatorForProperty(std::string const& property)
+const CalculatorEntry* calculatorForProperty(const std::string& property)
 {
-    for (CalculatorEntry const& e : calculatorTable())
+    for (const CalculatorEntry& e : calculatorTable())
         for (const char* p : e.properties)
             if (property == p)
                 return &e;
     return nullptr;
 }
 
-CalculatorEntry const* calculatorEntry(std::string const& name)
+const CalculatorEntry* calculatorEntry(const std::string& name)
 {
-    for (CalculatorEntry const& e : calculatorTable())
+    for (const CalculatorEntry& e : calculatorTable())
         if (name == e.name)
             return &e;
     return nullptr;

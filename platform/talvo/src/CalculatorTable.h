@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_CALCULATORTABLE_H
-#define TALVO_SRC_CALCULATORTABLE_H
+#pragma once
 
 // The calculators the library serves: their parameters with defaults and
 // the properties each writes. The calculators themselves are registered
@@ -10,22 +9,22 @@
 
 namespace Talvo {
 
-struct CalculatorParameterDefault {
+struct CalculatorParameterDefault
+{
     const char* name;
-    const char* text;  // every parameter known here is a text
+    const char* text; // every parameter known here is a text
 };
 
-struct CalculatorEntry {
+struct CalculatorEntry
+{
     const char* name;
     std::vector<CalculatorParameterDefault> parameters;
     std::vector<const char*> properties;
 };
 
-std::vector<CalculatorEntry> const& calculatorTable();
+const std::vector<CalculatorEntry>& calculatorTable();
 // The calculator that writes a property, or null.
-CalculatorEntry const* calculatorForProperty(std::string const& property);
-CalculatorEntry const* calculatorEntry(std::string const& name);
+const CalculatorEntry* calculatorForProperty(const std::string& property);
+const CalculatorEntry* calculatorEntry(const std::string& name);
 
 } // namespace Talvo
-
-#endif

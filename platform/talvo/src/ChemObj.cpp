@@ -15,14 +15,14 @@
 
 namespace Talvo {
 
-ChemObj::ChemObj() {}
+ChemObj::ChemObj() { }
 
-ChemObj::ChemObj(ChemObj const& other)
+ChemObj::ChemObj(const ChemObj& other)
 {
     *this = other;
 }
 
-ChemObj& ChemObj::operator=(ChemObj const& other)
+ChemObj& ChemObj::operator=(const ChemObj& other)
 {
     if (this == &other)
         return *this;
@@ -31,7 +31,7 @@ ChemObj& ChemObj::operator=(ChemObj const& other)
     return *this;
 }
 
-ChemObj::~ChemObj() {}
+ChemObj::~ChemObj() { }
 
 void ChemObj::clearProperties()
 {
@@ -43,7 +43,7 @@ NexaBase::Any* ChemObj::find(unsigned id) const
 {
     if (id < kDense)
         return id < mDense.size() ? mDense[id].get() : nullptr;
-    for (auto const& p : mSparse)
+    for (const auto& p : mSparse)
         if (p.first == id)
             return p.second.get();
     return nullptr;
@@ -67,7 +67,7 @@ void ChemObj::store(unsigned id, NexaBase::Any* value) const
         mSparse.emplace_back(id, std::move(owned));
 }
 
-NexaBase::Any* ChemObj::getProperty(PropertyKey const& key) const
+NexaBase::Any* ChemObj::getProperty(const PropertyKey& key) const
 {
     if (!key.isValid())
         throw NexaBase::RuntimeException("Property requested with an invalid key");
@@ -79,7 +79,8 @@ NexaBase::Any* ChemObj::getProperty(PropertyKey const& key) const
         // perception of hand-built compounds); its exceptions stop here.
         guardRDKit([&] { known = computeOwnProperty(key); });
         if (!known)
-            throw NexaBase::RuntimeException("Property '" + key.name() + "' is not available for this object");
+            throw NexaBase::RuntimeException(
+                "Property '" + key.name() + "' is not available for this object");
     } else {
         PropertyManager::instance().calculate(*this, key);
     }
@@ -88,21 +89,21 @@ NexaBase::Any* ChemObj::getProperty(PropertyKey const& key) const
     throw NexaBase::RuntimeException("Property '" + key.name() + "' could not be computed");
 }
 
-NexaBase::Any* ChemObj::searchProperty(PropertyKey const& key, bool recursive) const
+NexaBase::Any* ChemObj::searchProperty(const PropertyKey& key, bool recursive) const
 {
     if (!key.isValid())
         return nullptr;
     if (NexaBase::Any* v = find(key.id()))
         return v;
     if (recursive) {
-        Compound const* c = owner();
+        const Compound* c = owner();
         if (c && c != this)
             return c->find(key.id());
     }
     return nullptr;
 }
 
-void ChemObj::setProperty(PropertyKey const& key, NexaBase::Any* value)
+void ChemObj::setProperty(const PropertyKey& key, NexaBase::Any* value)
 {
     if (!key.isValid()) {
         delete value;
@@ -113,28 +114,29 @@ void ChemObj::setProperty(PropertyKey const& key, NexaBase::Any* value)
     store(key.id(), value);
 }
 
-void ChemObj::removeProperty(PropertyKey const& key)
+void ChemObj::removeProperty(const PropertyKey& key)
 {
     if (key.isValid())
         store(key.id(), nullptr);
 }
 
-Group* ChemObj::getGroup(PropertyKey const& key) const
+Group* ChemObj::getGroup(const PropertyKey& key) const
 {
     NexaBase::Any* v = getProperty(key);
     auto* holder = dynamic_cast<NexaBase::AnyDataHolder<Group>*>(v);
     if (holder == nullptr)
-        throw NexaBase::WrongTypeException(v->getTypeString(), typeid(Group), "Property '" + key.name() + "'");
+        throw NexaBase::WrongTypeException(
+            v->getTypeString(), typeid(Group), "Property '" + key.name() + "'");
     return &holder->value();
 }
 
-GroupContainer* ChemObj::getGroups(PropertyKey const& key) const
+GroupContainer* ChemObj::getGroups(const PropertyKey& key) const
 {
     NexaBase::Any* v = getProperty(key);
     auto* holder = dynamic_cast<NexaBase::AnyDataHolder<GroupContainer>*>(v);
     if (holder == nullptr)
-        throw NexaBase::WrongTypeException(v->getTypeString(), typeid(GroupContainer),
-                                           "Property '" + key.name() + "'");
+        throw NexaBase::WrongTypeException(
+            v->getTypeString(), typeid(GroupContainer), "Property '" + key.name() + "'");
     return &holder->value();
 }
 

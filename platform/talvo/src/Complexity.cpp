@@ -19,7 +19,7 @@ namespace Talvo {
 namespace {
 
 // Shannon information content (bits) of a distribution of counts.
-double infoEntropy(std::vector<double> const& counts)
+double infoEntropy(const std::vector<double>& counts)
 {
     double total = 0.0;
     for (double c : counts)
@@ -37,12 +37,12 @@ double infoEntropy(std::vector<double> const& counts)
 
 } // namespace
 
-double bertzComplexity(Compound const& compound)
+double bertzComplexity(const Compound& compound)
 {
     // Heavy-atom graph.
     std::vector<int> heavyIndex(compound.nAtom(), -1);
-    std::vector<Atom const*> atoms;
-    for (Atom const* a : compound.atoms())
+    std::vector<const Atom*> atoms;
+    for (const Atom* a : compound.atoms())
         if (a->element() != HYDROGEN) {
             heavyIndex[a->index()] = static_cast<int>(atoms.size());
             atoms.push_back(a);
@@ -51,15 +51,17 @@ double bertzComplexity(Compound const& compound)
     if (n == 0)
         return 0.0;
 
-    PropertyKey const orderKey = builtinKey(Builtin::B_BOORD);
-    PropertyKey const aromaticKey = builtinKey(Builtin::B_AROMATIC);
-    std::vector<std::vector<std::pair<int, double> > > adj(n);
-    for (SigmaSys const* b : compound.bonds()) {
+    const PropertyKey orderKey = builtinKey(Builtin::B_BOORD);
+    const PropertyKey aromaticKey = builtinKey(Builtin::B_AROMATIC);
+    std::vector<std::vector<std::pair<int, double>>> adj(n);
+    for (const SigmaSys* b : compound.bonds()) {
         int i = heavyIndex[b->firstAtom().index()];
         int j = heavyIndex[b->secondAtom().index()];
         if (i < 0 || j < 0)
             continue;
-        double o = b->getProperty(aromaticKey)->toBool() ? 1.5 : static_cast<double>(b->getProperty(orderKey)->toInt());
+        double o = b->getProperty(aromaticKey)->toBool()
+            ? 1.5
+            : static_cast<double>(b->getProperty(orderKey)->toInt());
         adj[i].emplace_back(j, o);
         adj[j].emplace_back(i, o);
     }
@@ -68,7 +70,7 @@ double bertzComplexity(Compound const& compound)
     // distances (1/order per bond; unreachable atoms count as far away)
     // agree share a class. A search from each atom that stops after 100
     // atoms keeps this linear in the size of large structures.
-    double const far = 1e8;
+    const double far = 1e8;
     std::size_t const cutoff = std::min<std::size_t>(n, 100);
     std::map<std::vector<long long>, int> classes;
     std::vector<int> cls(n);
@@ -78,7 +80,7 @@ double bertzComplexity(Compound const& compound)
     typedef std::pair<double, int> Item;
     for (std::size_t i = 0; i < n; ++i) {
         std::vector<double> row;
-        std::priority_queue<Item, std::vector<Item>, std::greater<Item> > queue;
+        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;
         dist[i] = 0.0;
         touched.assign(1, i);
         queue.push({0.0, static_cast<int>(i)});
@@ -90,7 +92,7 @@ double bertzComplexity(Compound const& compound)
                 continue;
             done[v] = 1;
             row.push_back(top.first);
-            for (auto const& e : adj[v]) {
+            for (const auto& e : adj[v]) {
                 double w = top.first + 1.0 / e.second;
                 if (!done[e.first] && w < dist[e.first]) {
                     if (dist[e.first] >= far)
@@ -119,7 +121,7 @@ double bertzComplexity(Compound const& compound)
     for (std::size_t a = 0; a < n; ++a) {
         atomTypes[atoms[a]->element().atomicNumber()] += 1.0;
         int hinge = cls[a];
-        auto const& nb = adj[a];
+        const auto& nb = adj[a];
         for (std::size_t i = 0; i < nb.size(); ++i) {
             int ni = nb[i].first;
             double oi = nb[i].second;
@@ -129,13 +131,14 @@ double bertzComplexity(Compound const& compound)
             }
             for (std::size_t j = i + 1; j < nb.size(); ++j) {
                 int nj = nb[j].first;
-                auto key = std::make_tuple(std::min(cls[ni], cls[nj]), hinge, std::max(cls[ni], cls[nj]));
+                auto key =
+                    std::make_tuple(std::min(cls[ni], cls[nj]), hinge, std::max(cls[ni], cls[nj]));
                 connections[key] += oi * nb[j].second;
             }
         }
     }
     std::vector<double> conn;
-    for (auto const& c : connections)
+    for (const auto& c : connections)
         conn.push_back(c.second);
     if (conn.empty())
         conn.push_back(1.0);
@@ -144,7 +147,7 @@ double bertzComplexity(Compound const& compound)
         total += c;
     double connectionIE = total * (infoEntropy(conn) + std::log2(total));
     std::vector<double> types;
-    for (auto const& t : atomTypes)
+    for (const auto& t : atomTypes)
         types.push_back(t.second);
     double atomTypeIE = static_cast<double>(n) * infoEntropy(types);
     return atomTypeIE + connectionIE;

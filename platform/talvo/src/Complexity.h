@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_COMPLEXITY_H
-#define TALVO_SRC_COMPLEXITY_H
+#pragma once
 
 namespace Talvo {
 
@@ -9,8 +8,6 @@ class Compound;
 // 1981, 103, 3599), over the heavy atoms, in the common form with atom
 // symmetry classes from bond-order weighted distances: benzene gives about
 // 71.96, drug-like molecules several hundred.
-double bertzComplexity(Compound const& compound);
+double bertzComplexity(const Compound& compound);
 
 } // namespace Talvo
-
-#endif

@@ -21,7 +21,7 @@ namespace {
 
 // Points the atoms of a group of one compound at the atoms of the same
 // index in another.
-void remap(Group& group, Compound const& from, Compound const& to)
+void remap(Group& group, const Compound& from, const Compound& to)
 {
     Group mapped;
     for (Atom* a : group) {
@@ -34,7 +34,7 @@ void remap(Group& group, Compound const& from, Compound const& to)
 }
 
 // A copy of a stored value; group values are pointed at the copy's atoms.
-NexaBase::Any* cloneFor(NexaBase::Any const* value, Compound const& from, Compound const& to)
+NexaBase::Any* cloneFor(const NexaBase::Any* value, const Compound& from, const Compound& to)
 {
     NexaBase::Any* c = value->clone();
     if (auto* g = dynamic_cast<NexaBase::AnyDataHolder<Group>*>(c))
@@ -47,14 +47,14 @@ NexaBase::Any* cloneFor(NexaBase::Any const* value, Compound const& from, Compou
 
 } // namespace
 
-Compound::Compound() {}
+Compound::Compound() { }
 
-Compound::Compound(Compound const& other) : ChemObj()
+Compound::Compound(const Compound& other) : ChemObj()
 {
     copyFrom(other);
 }
 
-Compound& Compound::operator=(Compound const& other)
+Compound& Compound::operator=(const Compound& other)
 {
     if (this != &other) {
         destroy();
@@ -83,10 +83,10 @@ void Compound::destroy()
     mAddedFrom = ~0u;
 }
 
-void Compound::copyFrom(Compound const& o)
+void Compound::copyFrom(const Compound& o)
 {
     mAtoms.reserve(o.mAtoms.size());
-    for (Atom const* a : o.mAtoms) {
+    for (const Atom* a : o.mAtoms) {
         Atom* n = new Atom(this, a->mIndex, a->mElement);
         n->mCharge = a->mCharge;
         n->mIsotope = a->mIsotope;
@@ -100,7 +100,7 @@ void Compound::copyFrom(Compound const& o)
         mAtoms.push_back(n);
     }
     mBonds.reserve(o.mBonds.size());
-    for (SigmaSys const* b : o.mBonds) {
+    for (const SigmaSys* b : o.mBonds) {
         Atom* f = mAtoms[b->mFirst->mIndex];
         Atom* s = mAtoms[b->mSecond->mIndex];
         SigmaSys* n = new SigmaSys(this, b->mIndex, f, s, b->mOrder, b->mAromatic);
@@ -113,7 +113,7 @@ void Compound::copyFrom(Compound const& o)
     }
     // Neighbour order follows the original, which need not be bond order.
     for (std::size_t i = 0; i < mAtoms.size(); ++i) {
-        Atom const* a = o.mAtoms[i];
+        const Atom* a = o.mAtoms[i];
         Atom* n = mAtoms[i];
         n->mNeighbors.clear();
         n->mBonds.clear();
@@ -139,18 +139,20 @@ void Compound::copyFrom(Compound const& o)
 Atom& Compound::getAtomByIndex(unsigned index) const
 {
     if (index >= mAtoms.size())
-        throw NexaBase::OutOfBoundException(static_cast<long>(mAtoms.size()), index, "No such atom.");
+        throw NexaBase::OutOfBoundException(
+            static_cast<long>(mAtoms.size()), index, "No such atom.");
     return *mAtoms[index];
 }
 
 SigmaSys& Compound::getSigmaSysByIndex(unsigned index) const
 {
     if (index >= mBonds.size())
-        throw NexaBase::OutOfBoundException(static_cast<long>(mBonds.size()), index, "No such bond.");
+        throw NexaBase::OutOfBoundException(
+            static_cast<long>(mBonds.size()), index, "No such bond.");
     return *mBonds[index];
 }
 
-Atom& Compound::addAtom(Element const& element)
+Atom& Compound::addAtom(const Element& element)
 {
     Atom* a = new Atom(this, static_cast<unsigned>(mAtoms.size()), element);
     mAtoms.push_back(a);
@@ -167,8 +169,9 @@ SigmaSys& Compound::addSigmaSys(Atom& first, Atom& second, int order, bool aroma
         throw NexaBase::RuntimeException("A bond must join two different atoms");
     if (first.hasBondWith(second))
         throw NexaBase::RuntimeException("Atoms " + std::to_string(first.index()) + " and " +
-                                         std::to_string(second.index()) + " are bonded already");
-    SigmaSys* b = new SigmaSys(this, static_cast<unsigned>(mBonds.size()), &first, &second, order, aromatic);
+            std::to_string(second.index()) + " are bonded already");
+    SigmaSys* b =
+        new SigmaSys(this, static_cast<unsigned>(mBonds.size()), &first, &second, order, aromatic);
     mBonds.push_back(b);
     first.mNeighbors.push_back(&second);
     first.mBonds.push_back(b);
@@ -193,7 +196,7 @@ void Compound::ensurePositions() const
         return;
     bool complete = !mAtoms.empty();
     bool nonZero = false;
-    for (Atom const* a : mAtoms) {
+    for (const Atom* a : mAtoms) {
         complete = complete && a->mHasXY;
         nonZero = nonZero || a->mX != 0.0 || a->mY != 0.0;
     }
@@ -203,14 +206,14 @@ void Compound::ensurePositions() const
     mPositioned = true;
 }
 
-bool Compound::computeOwnProperty(PropertyKey const& key) const
+bool Compound::computeOwnProperty(const PropertyKey& key) const
 {
     using namespace Builtin;
     switch (key.id()) {
     case M_G_SSSR: {
         ensurePerception();
         GroupContainer rings;
-        for (auto const& ring : mRings) {
+        for (const auto& ring : mRings) {
             Group g;
             for (unsigned i : ring)
                 g.addAtom(*mAtoms[i]);
@@ -254,12 +257,12 @@ bool Compound::computeOwnProperty(PropertyKey const& key) const
     }
 }
 
-std::unique_ptr<Compound> Compound::fromSmiles(std::string const& smiles)
+std::unique_ptr<Compound> Compound::fromSmiles(const std::string& smiles)
 {
     return CompoundBuilder::fromSmiles(smiles, std::string());
 }
 
-std::unique_ptr<Compound> Compound::fromMolBlock(std::string const& molBlock)
+std::unique_ptr<Compound> Compound::fromMolBlock(const std::string& molBlock)
 {
     return CompoundBuilder::fromMolBlock(molBlock);
 }

@@ -18,7 +18,8 @@ namespace {
 
 // RDKit writes its complaints about unreadable records to the error stream;
 // the library reports them through its own exceptions instead.
-struct QuietRDKit {
+struct QuietRDKit
+{
     QuietRDKit()
     {
         boost::logging::disable_logs("rdApp.error");
@@ -29,11 +30,11 @@ struct QuietRDKit {
 
 void quietRDKit()
 {
-    static QuietRDKit const quiet;
+    static const QuietRDKit quiet;
     (void)quiet;
 }
 
-int kekuleOrder(RDKit::Bond const* b)
+int kekuleOrder(const RDKit::Bond* b)
 {
     switch (b->getBondType()) {
     case RDKit::Bond::DOUBLE:
@@ -47,22 +48,22 @@ int kekuleOrder(RDKit::Bond const* b)
 
 } // namespace
 
-std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::string const& title)
+std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const std::string& title)
 {
     using namespace RDKit;
     quietRDKit();
     unsigned failed = 0;
     // Aromaticity comes after the Kekule orders are taken; rings are the
     // plain smallest set (no symmetrisation); conjugation is not needed.
-    unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^ MolOps::SANITIZE_SETAROMATICITY ^
-                   MolOps::SANITIZE_SETCONJUGATION ^ MolOps::SANITIZE_SETHYBRIDIZATION ^
-                   MolOps::SANITIZE_CLEANUPCHIRALITY;
+    unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^
+        MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
+        MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
     MolOps::sanitizeMol(mol, failed, ops);
     if (!mol.getRingInfo()->isInitialized())
         MolOps::findSSSR(mol);
 
-    unsigned const nHeavy = mol.getNumAtoms();
-    unsigned const nBond0 = mol.getNumBonds();
+    const unsigned nHeavy = mol.getNumAtoms();
+    const unsigned nBond0 = mol.getNumBonds();
     std::vector<int> orders(nBond0);
     for (unsigned i = 0; i < nBond0; ++i)
         orders[i] = kekuleOrder(mol.getBondWithIdx(i));
@@ -71,10 +72,10 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::st
     MolOps::setHybridization(mol);
 
     auto c = std::make_unique<Compound>();
-    RingInfo const* ri = mol.getRingInfo();
+    const RingInfo* ri = mol.getRingInfo();
     c->mRings.reserve(ri->numRings());
     std::vector<unsigned> sizes(nHeavy, 0);
-    for (auto const& ring : ri->atomRings()) {
+    for (const auto& ring : ri->atomRings()) {
         c->mRings.emplace_back(ring.begin(), ring.end());
         unsigned bit = ring.size() < 31 ? static_cast<unsigned>(ring.size()) : 31u;
         for (int a : ring)
@@ -92,19 +93,19 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::st
     // File positions count when at least one atom is off the origin.
     bool hasXY = false;
     if (mol.getNumConformers() > 0) {
-        Conformer const& conf = mol.getConformer();
+        const Conformer& conf = mol.getConformer();
         for (unsigned i = 0; i < nHeavy && !hasXY; ++i) {
-            auto const& p = conf.getAtomPos(i);
+            const auto& p = conf.getAtomPos(i);
             hasXY = p.x != 0.0 || p.y != 0.0;
         }
     }
     MolOps::addHs(mol, false, hasXY);
 
-    unsigned const n = mol.getNumAtoms();
+    const unsigned n = mol.getNumAtoms();
     c->mAtoms.reserve(n);
-    Conformer const* conf = hasXY ? &mol.getConformer() : nullptr;
+    const Conformer* conf = hasXY ? &mol.getConformer() : nullptr;
     for (unsigned i = 0; i < n; ++i) {
-        RDKit::Atom const* ra = mol.getAtomWithIdx(i);
+        const RDKit::Atom* ra = mol.getAtomWithIdx(i);
         int z = ra->getAtomicNum();
         if (z < 0 || static_cast<unsigned>(z) > Element::nKnownElement())
             z = 0;
@@ -118,7 +119,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::st
             a->mRingSizes = sizes[i];
         }
         if (conf) {
-            auto const& p = conf->getAtomPos(i);
+            const auto& p = conf->getAtomPos(i);
             a->mX = p.x;
             a->mY = p.y;
             a->mHasXY = true;
@@ -127,10 +128,10 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::st
             a->store(Builtin::A_ISOTOPE, new NexaBase::ScalarAny<int>(a->mIsotope));
         c->mAtoms.push_back(a);
     }
-    unsigned const nb = mol.getNumBonds();
+    const unsigned nb = mol.getNumBonds();
     c->mBonds.reserve(nb);
     for (unsigned i = 0; i < nb; ++i) {
-        RDKit::Bond const* rb = mol.getBondWithIdx(i);
+        const RDKit::Bond* rb = mol.getBondWithIdx(i);
         Talvo::Atom* f = c->mAtoms[rb->getBeginAtomIdx()];
         Talvo::Atom* s = c->mAtoms[rb->getEndAtomIdx()];
         int order = i < nBond0 ? orders[i] : kekuleOrder(rb);
@@ -149,7 +150,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, std::st
     return c;
 }
 
-std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(std::string const& molBlock)
+std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBlock)
 {
     std::unique_ptr<Compound> result;
     quietRDKit();
@@ -160,14 +161,16 @@ std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(std::string const& molBl
         std::string title;
         mol->getPropIfPresent(RDKit::common_properties::_Name, title);
         // Trailing blanks and line ends of the title line are not part of the name.
-        while (!title.empty() && (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
+        while (
+            !title.empty() && (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
             title.pop_back();
         result = fromParsed(*mol, title);
     });
     return result;
 }
 
-std::unique_ptr<Compound> CompoundBuilder::fromSmiles(std::string const& smiles, std::string const& title)
+std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
+    const std::string& smiles, const std::string& title)
 {
     std::unique_ptr<Compound> result;
     quietRDKit();

@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_COMPOUNDBUILDER_H
-#define TALVO_SRC_COMPOUNDBUILDER_H
+#pragma once
 
 // Turns one record into a Talvo::Compound through RDKit, once per record:
 // parse without removing hydrogens, sanitize, keep the Kekule bond orders,
@@ -17,16 +16,16 @@ class RWMol;
 
 namespace Talvo {
 
-class CompoundBuilder {
+class CompoundBuilder
+{
 public:
     // Throw NexaBase::RuntimeException when the text cannot be read.
-    static std::unique_ptr<Compound> fromMolBlock(std::string const& molBlock);
-    static std::unique_ptr<Compound> fromSmiles(std::string const& smiles, std::string const& title);
+    static std::unique_ptr<Compound> fromMolBlock(const std::string& molBlock);
+    static std::unique_ptr<Compound> fromSmiles(
+        const std::string& smiles, const std::string& title);
     // From an RDKit molecule as its parser left it (not sanitized); the
     // molecule is changed on the way.
-    static std::unique_ptr<Compound> fromParsed(RDKit::RWMol& mol, std::string const& title);
+    static std::unique_ptr<Compound> fromParsed(RDKit::RWMol& mol, const std::string& title);
 };
 
 } // namespace Talvo
-
-#endif

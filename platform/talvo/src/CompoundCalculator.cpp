@@ -6,13 +6,14 @@
 
 namespace Talvo {
 
-CompoundCalculator::~CompoundCalculator() {}
+CompoundCalculator::~CompoundCalculator() { }
 
-void CompoundCalculator::_calculate(ChemObj const& object, PropertyKey const&)
+void CompoundCalculator::_calculate(const ChemObj& object, const PropertyKey&)
 {
-    Compound const* compound = dynamic_cast<Compound const*>(&object);
+    const Compound* compound = dynamic_cast<const Compound*>(&object);
     if (compound == nullptr)
-        throw NexaBase::WrongTypeException("Compound", typeid(object), "Compound calculator '" + info().name() + "'");
+        throw NexaBase::WrongTypeException(
+            "Compound", typeid(object), "Compound calculator '" + info().name() + "'");
     // The compound's property store is a cache of computed values: writing
     // a result into it does not change the structure.
     calcForCompound(const_cast<Compound&>(*compound));

@@ -11,19 +11,19 @@ namespace Talvo {
 
 namespace {
 
-const char* const kSymbols[] = {
-    "*",  "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",
-    "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga",
-    "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag",
-    "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu",
-    "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au",
-    "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am",
-    "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg",
-    "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
+const char* const kSymbols[] = {"*", "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na",
+    "Mg", "Al", "Si", "P", "S", "Cl", "Ar", "K", "Ca", "Sc", "Ti", "V", "Cr", "Mn", "Fe", "Co",
+    "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y", "Zr", "Nb", "Mo", "Tc",
+    "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I", "Xe", "Cs", "Ba", "La", "Ce", "Pr",
+    "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W", "Re",
+    "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa",
+    "U", "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh",
+    "Hs", "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
 
 constexpr unsigned kCount = sizeof(kSymbols) / sizeof(kSymbols[0]);
 
-struct Table {
+struct Table
+{
     std::array<Element, kCount> elements;
     std::array<std::string, kCount> symbols;
     std::unordered_map<std::string, unsigned> bySymbol;
@@ -37,9 +37,9 @@ struct Table {
     }
 };
 
-Table const& table()
+const Table& table()
 {
-    static Table const t;
+    static const Table t;
     return t;
 }
 
@@ -47,22 +47,22 @@ Table const& table()
 
 const std::string& Element::symbol() const
 {
-    Table const& t = table();
+    const Table& t = table();
     if (mNumber < 0 || static_cast<unsigned>(mNumber) >= kCount)
         return t.symbols[0];
     return t.symbols[mNumber];
 }
 
-Element const& Element::BySymbol(std::string const& symbol)
+const Element& Element::BySymbol(const std::string& symbol)
 {
-    Table const& t = table();
+    const Table& t = table();
     auto it = t.bySymbol.find(symbol);
     if (it == t.bySymbol.end())
         throw NexaBase::RuntimeException("Unknown element symbol '" + symbol + "'");
     return t.elements[it->second];
 }
 
-Element const& Element::ByNumber(int atomicNumber)
+const Element& Element::ByNumber(int atomicNumber)
 {
     if (atomicNumber < 0 || static_cast<unsigned>(atomicNumber) >= kCount)
         throw NexaBase::OutOfBoundException(kCount, atomicNumber, "Unknown atomic number.");

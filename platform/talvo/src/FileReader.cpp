@@ -5,7 +5,7 @@
 
 namespace Talvo {
 
-bool readRegularFile(std::string const& path, std::string& content)
+bool readRegularFile(const std::string& path, std::string& content)
 {
     content.clear();
     struct stat st;

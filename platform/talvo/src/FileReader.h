@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_FILEREADER_H
-#define TALVO_SRC_FILEREADER_H
+#pragma once
 
 #include <string>
 
@@ -7,8 +6,6 @@ namespace Talvo {
 
 // Reads a whole regular file into memory. False for a missing, unreadable
 // or non-regular file (a directory, a device).
-bool readRegularFile(std::string const& path, std::string& content);
+bool readRegularFile(const std::string& path, std::string& content);
 
 } // namespace Talvo
-
-#endif

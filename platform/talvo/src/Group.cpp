@@ -12,20 +12,21 @@ namespace Talvo {
 Atom& Group::operator[](unsigned index) const
 {
     if (index >= mAtoms.size())
-        throw NexaBase::OutOfBoundException(static_cast<long>(mAtoms.size()), index, "No such atom in the group.");
+        throw NexaBase::OutOfBoundException(
+            static_cast<long>(mAtoms.size()), index, "No such atom in the group.");
     return *mAtoms[index];
 }
 
-bool Group::contains(Atom const& atom) const
+bool Group::contains(const Atom& atom) const
 {
     return std::find(mAtoms.begin(), mAtoms.end(), &atom) != mAtoms.end();
 }
 
-std::ostream& operator<<(std::ostream& out, Group const& group)
+std::ostream& operator<<(std::ostream& out, const Group& group)
 {
     out << '(';
     bool first = true;
-    for (Atom const* a : group) {
+    for (const Atom* a : group) {
         if (!first)
             out << ' ';
         out << a->index();

@@ -9,18 +9,19 @@ namespace Talvo {
 Group& GroupContainer::operator[](unsigned index)
 {
     if (index >= mGroups.size())
-        throw NexaBase::OutOfBoundException(static_cast<long>(mGroups.size()), index, "No such group.");
+        throw NexaBase::OutOfBoundException(
+            static_cast<long>(mGroups.size()), index, "No such group.");
     return mGroups[index];
 }
 
-Group const& GroupContainer::operator[](unsigned index) const
+const Group& GroupContainer::operator[](unsigned index) const
 {
     return const_cast<GroupContainer&>(*this)[index];
 }
 
-std::ostream& operator<<(std::ostream& out, GroupContainer const& groups)
+std::ostream& operator<<(std::ostream& out, const GroupContainer& groups)
 {
-    for (Group const& g : groups)
+    for (const Group& g : groups)
         out << g;
     return out;
 }

@@ -25,13 +25,13 @@ std::string const kDefaultVersion = "1.0";
 
 // The identity text of a calculator with its parameter values: equal texts
 // mean equal keys.
-std::string identity(std::string const& calculator, std::string const& version,
-                     PropertyDescription::Parameters const& parameters)
+std::string identity(const std::string& calculator, const std::string& version,
+    const PropertyDescription::Parameters& parameters)
 {
     std::string id = calculator;
     id += '\x1f';
     id += version;
-    for (auto const& p : parameters) {
+    for (const auto& p : parameters) {
         id += '\x1f';
         id += p.first;
         id += '\x1e';
@@ -44,19 +44,20 @@ std::string identity(std::string const& calculator, std::string const& version,
 
 } // namespace
 
-struct PropertyManager::Impl {
+struct PropertyManager::Impl
+{
     std::mutex mutex;
     std::deque<PropertyDescription> descriptions;
-    std::unordered_map<std::string, PropertyDescription const*> byIdentity;
+    std::unordered_map<std::string, const PropertyDescription*> byIdentity;
     std::map<std::string, CalculatorCreator*> creators;
-    std::vector<std::unique_ptr<CalculatorCreator> > ownedCreators;
-    std::unordered_map<std::string, std::unique_ptr<Calculator> > calculators;
+    std::vector<std::unique_ptr<CalculatorCreator>> ownedCreators;
+    std::unordered_map<std::string, std::unique_ptr<Calculator>> calculators;
     // The calculator of each key that has been computed, so that asking for
     // a property again does not rebuild the identity text of its key.
-    std::unordered_map<PropertyDescription const*, Calculator*> byKey;
+    std::unordered_map<const PropertyDescription*, Calculator*> byKey;
 
-    PropertyKey intern(std::string const& name, std::string const& calculator, std::string const& version,
-                       PropertyDescription::Parameters parameters)
+    PropertyKey intern(const std::string& name, const std::string& calculator,
+        const std::string& version, PropertyDescription::Parameters parameters)
     {
         std::string id = name + '\x1d' + identity(calculator, version, parameters);
         std::lock_guard<std::mutex> lock(mutex);
@@ -64,8 +65,8 @@ struct PropertyManager::Impl {
         if (it != byIdentity.end())
             return PropertyKey(it->second);
         descriptions.emplace_back(name, calculator, version, std::move(parameters),
-                                  static_cast<unsigned>(descriptions.size()));
-        PropertyDescription const* d = &descriptions.back();
+            static_cast<unsigned>(descriptions.size()));
+        const PropertyDescription* d = &descriptions.back();
         byIdentity.emplace(std::move(id), d);
         return PropertyKey(d);
     }
@@ -87,11 +88,11 @@ PropertyManager::PropertyManager() : d(new Impl)
         d->intern(Builtin::kNames[i], "", "", {});
 }
 
-PropertyManager::~PropertyManager() {}
+PropertyManager::~PropertyManager() { }
 
 PropertyKey builtinKey(Builtin::Id id)
 {
-    static std::vector<PropertyKey> const keys = [] {
+    static const std::vector<PropertyKey> keys = [] {
         std::vector<PropertyKey> k;
         for (unsigned i = 0; i < Builtin::Count; ++i)
             k.push_back(PropertyManager::instance().getReadPropertyKey(Builtin::kNames[i]));
@@ -100,17 +101,17 @@ PropertyKey builtinKey(Builtin::Id id)
     return keys[id];
 }
 
-PropertyKey PropertyManager::getReadPropertyKey(std::string const& name)
+PropertyKey PropertyManager::getReadPropertyKey(const std::string& name)
 {
     return d->intern(name, "", "", {});
 }
 
-PropertyKey PropertyManager::getCalculablePropertyKey(std::string const& name, std::string const& calculator,
-                                                      std::string const& version)
+PropertyKey PropertyManager::getCalculablePropertyKey(
+    const std::string& name, const std::string& calculator, const std::string& version)
 {
     std::string calc = calculator;
     if (calc.empty()) {
-        CalculatorEntry const* e = calculatorForProperty(name);
+        const CalculatorEntry* e = calculatorForProperty(name);
         if (e == nullptr)
             return d->intern(name, "", "", {});
         calc = e->name;
@@ -118,29 +119,29 @@ PropertyKey PropertyManager::getCalculablePropertyKey(std::string const& name, s
     return getCalculablePropertyKey(name, createCalculatorDescription(calc, version));
 }
 
-PropertyKey PropertyManager::getCalculablePropertyKey(std::string const& name,
-                                                      CalculatorDescription const& description)
+PropertyKey PropertyManager::getCalculablePropertyKey(
+    const std::string& name, const CalculatorDescription& description)
 {
     if (description.name().empty())
         return d->intern(name, "", "", {});
     PropertyDescription::Parameters parameters;
-    for (std::string const& p : description.parameterNames())
+    for (const std::string& p : description.parameterNames())
         parameters[p] = std::shared_ptr<const NexaBase::Any>(description.getParameter(p)->clone());
     std::string version = description.version().empty() ? kDefaultVersion : description.version();
     return d->intern(name, description.name(), version, std::move(parameters));
 }
 
-CalculatorDescription PropertyManager::createCalculatorDescription(std::string const& calculator,
-                                                                   std::string const& version)
+CalculatorDescription PropertyManager::createCalculatorDescription(
+    const std::string& calculator, const std::string& version)
 {
     CalculatorDescription description(calculator, version.empty() ? kDefaultVersion : version);
-    if (CalculatorEntry const* e = calculatorEntry(calculator))
-        for (auto const& p : e->parameters)
+    if (const CalculatorEntry* e = calculatorEntry(calculator))
+        for (const auto& p : e->parameters)
             description.setParameter(p.name, NexaBase::ScalarAny<std::string>(p.text));
     return description;
 }
 
-void PropertyManager::registerCalculatorCreator(CalculatorCreator* creator, std::string const& name)
+void PropertyManager::registerCalculatorCreator(CalculatorCreator* creator, const std::string& name)
 {
     if (creator == nullptr)
         return;
@@ -158,17 +159,17 @@ void PropertyManager::registerCalculatorCreator(CalculatorCreator* creator, std:
     }
 }
 
-bool PropertyManager::hasCalculatorCreator(std::string const& name) const
+bool PropertyManager::hasCalculatorCreator(const std::string& name) const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     return d->creators.count(name) != 0;
 }
 
-void PropertyManager::calculate(ChemObj const& object, PropertyKey const& key)
+void PropertyManager::calculate(const ChemObj& object, const PropertyKey& key)
 {
     if (!key.isValid())
         throw NexaBase::RuntimeException("Property requested with an invalid key");
-    PropertyDescription const& desc = key.description();
+    const PropertyDescription& desc = key.description();
     {
         std::unique_lock<std::mutex> lock(d->mutex);
         auto known = d->byKey.find(&desc);
@@ -179,7 +180,7 @@ void PropertyManager::calculate(ChemObj const& object, PropertyKey const& key)
             return;
         }
     }
-    std::string const& calc = desc.calculatorName();
+    const std::string& calc = desc.calculatorName();
     std::string const id = identity(calc, desc.version(), desc.parameters());
 
     Calculator* calculator = nullptr;
@@ -198,23 +199,23 @@ void PropertyManager::calculate(ChemObj const& object, PropertyKey const& key)
     }
     if (calculator == nullptr) {
         if (creator == nullptr)
-            throw NexaBase::RuntimeException("No calculator '" + calc + "' is registered for the property '" +
-                                             desc.name() + "'");
+            throw NexaBase::RuntimeException("No calculator '" + calc +
+                "' is registered for the property '" + desc.name() + "'");
         // Made outside the lock: a calculator's constructor asks the manager
         // for its keys.
         CalculatorDescription description(calc, desc.version());
         NexaBase::ParameterList parameters;
-        for (auto const& p : desc.parameters()) {
+        for (const auto& p : desc.parameters()) {
             description.setParameter(p.first, *p.second);
             parameters.set(p.first, p.second->clone());
         }
         std::map<std::string, PropertyKey> keys;
         keys[desc.name()] = key;
-        if (CalculatorEntry const* e = calculatorEntry(calc))
+        if (const CalculatorEntry* e = calculatorEntry(calc))
             for (const char* p : e->properties)
                 keys[p] = getCalculablePropertyKey(p, description);
-        std::unique_ptr<Calculator> made(
-            (*creator)(CalculatorInfo(calc, desc.version()), &parameters, keys, CalculatorCreationPolicy()));
+        std::unique_ptr<Calculator> made((*creator)(
+            CalculatorInfo(calc, desc.version()), &parameters, keys, CalculatorCreationPolicy()));
         if (!made)
             throw NexaBase::RuntimeException("The calculator '" + calc + "' could not be created");
         std::lock_guard<std::mutex> lock(d->mutex);

@@ -16,10 +16,10 @@
 
 namespace Talvo {
 
-std::unique_ptr<RDKit::RWMol> RDKitBridge::toRWMol(Compound const& compound)
+std::unique_ptr<RDKit::RWMol> RDKitBridge::toRWMol(const Compound& compound)
 {
     auto mol = std::make_unique<RDKit::RWMol>();
-    for (Talvo::Atom const* a : compound.mAtoms) {
+    for (const Talvo::Atom* a : compound.mAtoms) {
         RDKit::Atom atom(a->mElement.atomicNumber());
         atom.setFormalCharge(a->mCharge);
         if (a->mIsotope > 0)
@@ -29,10 +29,10 @@ std::unique_ptr<RDKit::RWMol> RDKitBridge::toRWMol(Compound const& compound)
         atom.setNoImplicit(false);
         mol->addAtom(&atom, true, false);
     }
-    for (SigmaSys const* b : compound.mBonds) {
+    for (const SigmaSys* b : compound.mBonds) {
         RDKit::Bond::BondType t = b->mOrder == 3 ? RDKit::Bond::TRIPLE
-                                  : b->mOrder == 2 ? RDKit::Bond::DOUBLE
-                                                   : RDKit::Bond::SINGLE;
+            : b->mOrder == 2                     ? RDKit::Bond::DOUBLE
+                                                 : RDKit::Bond::SINGLE;
         mol->addBond(b->mFirst->mIndex, b->mSecond->mIndex, t);
     }
     return mol;
@@ -41,7 +41,7 @@ std::unique_ptr<RDKit::RWMol> RDKitBridge::toRWMol(Compound const& compound)
 void RDKitBridge::perceive(Compound& c)
 {
     bool given = false;
-    for (SigmaSys const* b : c.mBonds)
+    for (const SigmaSys* b : c.mBonds)
         given = given || b->mAromatic;
     guardRDKit([&] {
         std::unique_ptr<RDKit::RWMol> mol = toRWMol(c);
@@ -52,8 +52,7 @@ void RDKitBridge::perceive(Compound& c)
             // when RDKit cannot tell aromaticity, nothing is aromatic.
             try {
                 RDKit::MolOps::setAromaticity(*mol);
-            } catch (std::exception const&) {
-            }
+            } catch (std::exception const&) { }
         }
         RDKit::RingInfo const* ri = mol->getRingInfo();
         c.mRings.clear();
@@ -91,7 +90,7 @@ namespace {
 // several in one gap split it evenly.
 std::vector<double> freeDirections(std::vector<double> taken, unsigned n)
 {
-    double const twoPi = 2.0 * std::acos(-1.0);
+    const double twoPi = 2.0 * std::acos(-1.0);
     std::vector<double> result;
     if (taken.empty()) {
         for (unsigned j = 0; j < n; ++j)
@@ -129,7 +128,7 @@ void RDKitBridge::computePositions(Compound& c)
         // neighbour that is laid out itself.
         auto plainH = [&](Talvo::Atom const* h) {
             return h->mIndex >= c.mAddedFrom && h->mElement == HYDROGEN && h->mIsotope == 0 &&
-                   h->mCharge == 0 && h->mNeighbors.size() == 1;
+                h->mCharge == 0 && h->mNeighbors.size() == 1;
         };
         std::vector<char> added(c.mAtoms.size(), 0);
         std::vector<unsigned> laidOut;
@@ -153,8 +152,7 @@ void RDKitBridge::computePositions(Compound& c)
         // the valence model cannot type keep the depictor's default angles.
         try {
             RDKit::MolOps::setHybridization(*mol);
-        } catch (std::exception const&) {
-        }
+        } catch (std::exception const&) { }
         RDDepict::compute2DCoords(*mol);
         RDKit::Conformer const& conf = mol->getConformer();
         // Atoms keep their order in the smaller molecule.
@@ -197,11 +195,14 @@ void RDKitBridge::computePositions(Compound& c)
             }
             if (hydrogens.empty())
                 continue;
-            std::vector<double> dirs = freeDirections(taken, static_cast<unsigned>(hydrogens.size()));
+            std::vector<double> dirs =
+                freeDirections(taken, static_cast<unsigned>(hydrogens.size()));
             auto room = [&](double turn) {
                 double r = inf;
                 for (double d : dirs)
-                    r = std::min(r, clearance(a->mX + len * std::cos(d + turn), a->mY + len * std::sin(d + turn)));
+                    r = std::min(r,
+                        clearance(
+                            a->mX + len * std::cos(d + turn), a->mY + len * std::sin(d + turn)));
                 return r;
             };
             // Hydrogens of crowded neighbours (methyls around one carbon) can

@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_RDKITBRIDGE_H
-#define TALVO_SRC_RDKITBRIDGE_H
+#pragma once
 
 // RDKit work on a compound that already exists: ring and aromaticity
 // perception for compounds built by hand, and 2D positions for compounds
@@ -15,15 +14,14 @@ namespace Talvo {
 
 class Compound;
 
-class RDKitBridge {
+class RDKitBridge
+{
 public:
     // The compound as an RDKit molecule with the Kekule orders; hydrogens
     // the compound leaves out are implicit there.
-    static std::unique_ptr<RDKit::RWMol> toRWMol(Compound const& compound);
+    static std::unique_ptr<RDKit::RWMol> toRWMol(const Compound& compound);
     static void perceive(Compound& compound);
     static void computePositions(Compound& compound);
 };
 
 } // namespace Talvo
-
-#endif

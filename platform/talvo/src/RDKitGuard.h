@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_RDKITGUARD_H
-#define TALVO_SRC_RDKITGUARD_H
+#pragma once
 
 // RDKit reports failures with its own exceptions (and plain standard ones);
 // none of them may leave the library. guardRDKit runs a piece of work and
@@ -15,17 +14,16 @@
 
 namespace Talvo {
 
-template <class F> void guardRDKit(F&& work)
+template<class F>
+void guardRDKit(F&& work)
 {
     try {
         work();
-    } catch (NexaBase::ExceptionBase const&) {
+    } catch (const NexaBase::ExceptionBase&) {
         throw;
-    } catch (std::exception const& e) {
+    } catch (const std::exception& e) {
         throw NexaBase::RuntimeException(std::string("RDKit: ") + e.what());
     }
 }
 
 } // namespace Talvo
-
-#endif

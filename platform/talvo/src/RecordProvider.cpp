@@ -13,7 +13,8 @@ namespace Storage {
 
 namespace {
 
-struct Registry {
+struct Registry
+{
     std::mutex mutex;
     std::map<std::string, RecordProviderFactory> bySuffix;
     Registry()
@@ -33,29 +34,30 @@ Registry& registry()
 
 std::string lower(std::string s)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
 } // namespace
 
-RecordProvider::~RecordProvider() {}
+RecordProvider::~RecordProvider() { }
 
 std::string RecordProvider::title(std::size_t) const
 {
     return std::string();
 }
 
-bool registerRecordProvider(std::vector<std::string> const& suffixes, RecordProviderFactory factory)
+bool registerRecordProvider(const std::vector<std::string>& suffixes, RecordProviderFactory factory)
 {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
-    for (std::string const& s : suffixes)
+    for (const std::string& s : suffixes)
         r.bySuffix[lower(s)] = factory;
     return true;
 }
 
-RecordProviderFactory recordProviderFor(std::string const& suffix)
+RecordProviderFactory recordProviderFor(const std::string& suffix)
 {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);

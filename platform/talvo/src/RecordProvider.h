@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_RECORDPROVIDER_H
-#define TALVO_SRC_RECORDPROVIDER_H
+#pragma once
 
 // Extension point of Talvo::Source for record kinds: a provider reads one
 // file, tells how many records it holds, gives each record's text and title
@@ -25,12 +24,14 @@ namespace Storage {
 // A loaded record: its object, the object's exact type and, for chemical
 // objects, the object as ChemObj (else null). An empty object marks an
 // invalid record.
-struct RecordObject {
+struct RecordObject
+{
     boost::shared_ptr<void> object;
-    std::type_info const* type = &typeid(void);
+    const std::type_info* type = &typeid(void);
     ChemObj* chemObj = nullptr;
 
-    template <class T> static RecordObject of(boost::shared_ptr<T> const& p, ChemObj* chem = nullptr)
+    template<class T>
+    static RecordObject of(const boost::shared_ptr<T>& p, ChemObj* chem = nullptr)
     {
         RecordObject r;
         if (p) {
@@ -42,7 +43,8 @@ struct RecordObject {
     }
 };
 
-class RecordProvider {
+class RecordProvider
+{
 public:
     virtual ~RecordProvider();
     virtual std::size_t count() const = 0;
@@ -60,16 +62,15 @@ public:
 };
 
 // Makes a provider for a file, or null when the file cannot be read.
-typedef std::unique_ptr<RecordProvider> (*RecordProviderFactory)(std::string const& path);
+typedef std::unique_ptr<RecordProvider> (*RecordProviderFactory)(const std::string& path);
 
 // Registers a factory for suffixes (lower case, without dot); a later
 // registration of a suffix wins. Returns true, for use in a static
 // initialiser:  static bool registered = registerRecordProvider({"csrml"}, &make);
-bool registerRecordProvider(std::vector<std::string> const& suffixes, RecordProviderFactory factory);
+bool registerRecordProvider(
+    const std::vector<std::string>& suffixes, RecordProviderFactory factory);
 // The factory of a suffix (any case), or null.
-RecordProviderFactory recordProviderFor(std::string const& suffix);
+RecordProviderFactory recordProviderFor(const std::string& suffix);
 
 } // namespace Storage
 } // namespace Talvo
-
-#endif

@@ -11,7 +11,7 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-bool onlyWhite(char const* p, std::size_t n)
+bool onlyWhite(const char* p, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i)
         if (!isBlank(p[i]))
@@ -20,14 +20,14 @@ bool onlyWhite(char const* p, std::size_t n)
 }
 
 // End of the line that starts at pos (index of its '\n', or size).
-std::size_t lineEnd(char const* data, std::size_t size, std::size_t pos)
+std::size_t lineEnd(const char* data, std::size_t size, std::size_t pos)
 {
-    void const* nl = std::memchr(data + pos, '\n', size - pos);
-    return nl ? static_cast<std::size_t>(static_cast<char const*>(nl) - data) : size;
+    const void* nl = std::memchr(data + pos, '\n', size - pos);
+    return nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - data) : size;
 }
 
 // Length of a line without its trailing blanks and carriage return.
-std::size_t trimmedLength(char const* line, std::size_t n)
+std::size_t trimmedLength(const char* line, std::size_t n)
 {
     while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\t' || line[n - 1] == '\r'))
         --n;
@@ -36,17 +36,18 @@ std::size_t trimmedLength(char const* line, std::size_t n)
 
 // The version tag stands in columns 34 to 39 of a counts line; a little
 // slack allows for sloppy writers without taking title lines for counts lines.
-bool isCountsLine(char const* line, std::size_t n)
+bool isCountsLine(const char* line, std::size_t n)
 {
     for (std::size_t i = 28; i + 5 <= n && i < 60; ++i)
-        if (line[i] == 'V' && (std::memcmp(line + i, "V2000", 5) == 0 || std::memcmp(line + i, "V3000", 5) == 0))
+        if (line[i] == 'V' &&
+            (std::memcmp(line + i, "V2000", 5) == 0 || std::memcmp(line + i, "V3000", 5) == 0))
             return true;
     return false;
 }
 
 } // namespace
 
-std::vector<RecordSpan> RecordScanner::scanSd(char const* data, std::size_t size)
+std::vector<RecordSpan> RecordScanner::scanSd(const char* data, std::size_t size)
 {
     std::vector<RecordSpan> spans;
     std::size_t start = 0;
@@ -68,7 +69,7 @@ std::vector<RecordSpan> RecordScanner::scanSd(char const* data, std::size_t size
     return spans;
 }
 
-std::vector<RecordSpan> RecordScanner::scanLines(char const* data, std::size_t size)
+std::vector<RecordSpan> RecordScanner::scanLines(const char* data, std::size_t size)
 {
     std::vector<RecordSpan> spans;
     std::size_t pos = 0;
@@ -82,7 +83,7 @@ std::vector<RecordSpan> RecordScanner::scanLines(char const* data, std::size_t s
     return spans;
 }
 
-std::size_t RecordScanner::molBlockStart(char const* data, std::size_t size)
+std::size_t RecordScanner::molBlockStart(const char* data, std::size_t size)
 {
     // Offsets of the last three line starts before the counts line.
     std::size_t starts[4] = {0, 0, 0, 0};
@@ -102,7 +103,7 @@ std::size_t RecordScanner::molBlockStart(char const* data, std::size_t size)
     return 0;
 }
 
-std::string RecordScanner::sdTitle(char const* data, std::size_t size)
+std::string RecordScanner::sdTitle(const char* data, std::size_t size)
 {
     std::size_t start = molBlockStart(data, size);
     std::size_t end = lineEnd(data, size, start);
@@ -110,7 +111,7 @@ std::string RecordScanner::sdTitle(char const* data, std::size_t size)
     return std::string(data + start, n);
 }
 
-std::string RecordScanner::molBlock(char const* data, std::size_t size)
+std::string RecordScanner::molBlock(const char* data, std::size_t size)
 {
     std::size_t start = molBlockStart(data, size);
     std::size_t stop = size;
@@ -135,7 +136,8 @@ std::string RecordScanner::molBlock(char const* data, std::size_t size)
     return block;
 }
 
-void RecordScanner::splitSmilesLine(char const* data, std::size_t size, std::string& smiles, std::string& name)
+void RecordScanner::splitSmilesLine(
+    const char* data, std::size_t size, std::string& smiles, std::string& name)
 {
     std::size_t i = 0;
     while (i < size && isBlank(data[i]))

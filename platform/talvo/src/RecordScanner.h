@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_RECORDSCANNER_H
-#define TALVO_SRC_RECORDSCANNER_H
+#pragma once
 
 // Record boundaries of MDL SD files (and Mol files, one record), and the
 // parts of one record that the reader needs, found without parsing.
@@ -10,36 +9,37 @@
 
 namespace Talvo {
 
-struct RecordSpan {
+struct RecordSpan
+{
     std::size_t begin;
-    std::size_t end;  // one past the last byte
+    std::size_t end; // one past the last byte
 };
 
-class RecordScanner {
+class RecordScanner
+{
 public:
     // Records end with a "$$$$" line (trailing blanks and a carriage return
     // allowed), which belongs to the record. Stretches holding only white
     // space are no records; text after the last "$$$$" that holds more is
     // a record (a truncated file).
-    static std::vector<RecordSpan> scanSd(char const* data, std::size_t size);
+    static std::vector<RecordSpan> scanSd(const char* data, std::size_t size);
     // Lines of a SMILES file: one record per line that holds more than
     // white space; the record's text includes its line end.
-    static std::vector<RecordSpan> scanLines(char const* data, std::size_t size);
+    static std::vector<RecordSpan> scanLines(const char* data, std::size_t size);
 
     // Where the Mol block of an SD record starts: three lines before its
     // counts line ("V2000" or "V3000"), so that junk or blank lines in front
     // of a record do not spoil it. 0 when no counts line is found or it
     // stands too early.
-    static std::size_t molBlockStart(char const* data, std::size_t size);
+    static std::size_t molBlockStart(const char* data, std::size_t size);
     // The title line of an SD record (white space at its end removed).
-    static std::string sdTitle(char const* data, std::size_t size);
+    static std::string sdTitle(const char* data, std::size_t size);
     // The Mol block that RDKit reads: from molBlockStart() through the
     // "M  END" line, carriage returns removed.
-    static std::string molBlock(char const* data, std::size_t size);
+    static std::string molBlock(const char* data, std::size_t size);
     // The SMILES text and the name of a SMILES line.
-    static void splitSmilesLine(char const* data, std::size_t size, std::string& smiles, std::string& name);
+    static void splitSmilesLine(
+        const char* data, std::size_t size, std::string& smiles, std::string& name);
 };
 
 } // namespace Talvo
-
-#endif

@@ -9,10 +9,9 @@ namespace Talvo {
 
 SdRecordProvider::SdRecordProvider(std::string content)
     : mContent(std::move(content)), mSpans(RecordScanner::scanSd(mContent.data(), mContent.size()))
-{
-}
+{ }
 
-std::unique_ptr<Storage::RecordProvider> SdRecordProvider::open(std::string const& path)
+std::unique_ptr<Storage::RecordProvider> SdRecordProvider::open(const std::string& path)
 {
     std::string content;
     if (!readRegularFile(path, content))
@@ -24,7 +23,7 @@ std::string SdRecordProvider::text(std::size_t index) const
 {
     if (index >= mSpans.size())
         return std::string();
-    RecordSpan const& s = mSpans[index];
+    const RecordSpan& s = mSpans[index];
     return mContent.substr(s.begin, s.end - s.begin);
 }
 
@@ -32,7 +31,7 @@ std::string SdRecordProvider::title(std::size_t index) const
 {
     if (index >= mSpans.size())
         return std::string();
-    RecordSpan const& s = mSpans[index];
+    const RecordSpan& s = mSpans[index];
     return RecordScanner::sdTitle(mContent.data() + s.begin, s.end - s.begin);
 }
 
@@ -40,7 +39,7 @@ Storage::RecordObject SdRecordProvider::load(std::size_t index) const
 {
     if (index >= mSpans.size())
         return Storage::RecordObject();
-    RecordSpan const& s = mSpans[index];
+    const RecordSpan& s = mSpans[index];
     std::string block = RecordScanner::molBlock(mContent.data() + s.begin, s.end - s.begin);
     std::unique_ptr<Compound> c = CompoundBuilder::fromMolBlock(block);
     boost::shared_ptr<Compound> shared(c.release());

@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_SDRECORDPROVIDER_H
-#define TALVO_SRC_SDRECORDPROVIDER_H
+#pragma once
 
 #include "RecordProvider.h"
 #include "RecordScanner.h"
@@ -7,10 +6,11 @@
 namespace Talvo {
 
 // Records of an MDL SD file, or the one record of a Mol file.
-class SdRecordProvider : public Storage::RecordProvider {
+class SdRecordProvider : public Storage::RecordProvider
+{
 public:
     SdRecordProvider(std::string content);
-    static std::unique_ptr<Storage::RecordProvider> open(std::string const& path);
+    static std::unique_ptr<Storage::RecordProvider> open(const std::string& path);
 
     std::size_t count() const override { return mSpans.size(); }
     std::string text(std::size_t index) const override;
@@ -23,5 +23,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

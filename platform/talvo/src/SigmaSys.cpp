@@ -10,23 +10,27 @@
 
 namespace Talvo {
 
-SigmaSys::SigmaSys(Compound* compound, unsigned index, Atom* first, Atom* second, int order, bool aromatic)
-    : mCompound(compound), mIndex(index), mFirst(first), mSecond(second),
-      mOrder(order >= 1 && order <= 3 ? order : 1), mAromatic(aromatic)
-{
-}
+SigmaSys::SigmaSys(
+    Compound* compound, unsigned index, Atom* first, Atom* second, int order, bool aromatic)
+    : mCompound(compound),
+      mIndex(index),
+      mFirst(first),
+      mSecond(second),
+      mOrder(order >= 1 && order <= 3 ? order : 1),
+      mAromatic(aromatic)
+{ }
 
-Atom& SigmaSys::otherAtom(Atom const& atom) const
+Atom& SigmaSys::otherAtom(const Atom& atom) const
 {
     if (&atom == mFirst)
         return *mSecond;
     if (&atom == mSecond)
         return *mFirst;
-    throw NexaBase::RuntimeException("Atom " + std::to_string(atom.index()) + " is not an atom of bond " +
-                                     std::to_string(mIndex));
+    throw NexaBase::RuntimeException("Atom " + std::to_string(atom.index()) +
+        " is not an atom of bond " + std::to_string(mIndex));
 }
 
-bool SigmaSys::computeOwnProperty(PropertyKey const& key) const
+bool SigmaSys::computeOwnProperty(const PropertyKey& key) const
 {
     using namespace Builtin;
     switch (key.id()) {

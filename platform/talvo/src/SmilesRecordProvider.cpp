@@ -8,11 +8,11 @@
 namespace Talvo {
 
 SmilesRecordProvider::SmilesRecordProvider(std::string content)
-    : mContent(std::move(content)), mSpans(RecordScanner::scanLines(mContent.data(), mContent.size()))
-{
-}
+    : mContent(std::move(content)),
+      mSpans(RecordScanner::scanLines(mContent.data(), mContent.size()))
+{ }
 
-std::unique_ptr<Storage::RecordProvider> SmilesRecordProvider::open(std::string const& path)
+std::unique_ptr<Storage::RecordProvider> SmilesRecordProvider::open(const std::string& path)
 {
     std::string content;
     if (!readRegularFile(path, content))
@@ -24,7 +24,7 @@ std::string SmilesRecordProvider::text(std::size_t index) const
 {
     if (index >= mSpans.size())
         return std::string();
-    RecordSpan const& s = mSpans[index];
+    const RecordSpan& s = mSpans[index];
     return mContent.substr(s.begin, s.end - s.begin);
 }
 
@@ -33,7 +33,7 @@ std::string SmilesRecordProvider::title(std::size_t index) const
     if (index >= mSpans.size())
         return std::string();
     std::string smiles, name;
-    RecordSpan const& s = mSpans[index];
+    const RecordSpan& s = mSpans[index];
     RecordScanner::splitSmilesLine(mContent.data() + s.begin, s.end - s.begin, smiles, name);
     return name;
 }
@@ -43,7 +43,7 @@ Storage::RecordObject SmilesRecordProvider::load(std::size_t index) const
     if (index >= mSpans.size())
         return Storage::RecordObject();
     std::string smiles, name;
-    RecordSpan const& s = mSpans[index];
+    const RecordSpan& s = mSpans[index];
     RecordScanner::splitSmilesLine(mContent.data() + s.begin, s.end - s.begin, smiles, name);
     std::unique_ptr<Compound> c = CompoundBuilder::fromSmiles(smiles, name);
     boost::shared_ptr<Compound> shared(c.release());

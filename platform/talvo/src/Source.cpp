@@ -23,12 +23,13 @@ namespace Talvo {
 
 // ---------------------------------------------------------------- Ref
 
-Source::Ref::Ref() : mType(&typeid(void)), mChemObj(nullptr) {}
+Source::Ref::Ref() : mType(&typeid(void)), mChemObj(nullptr) { }
 
-Source::Ref::Ref(boost::shared_ptr<void> object, std::type_info const& type, ChemObj* chemObj)
-    : mObject(std::move(object)), mType(mObject ? &type : &typeid(void)), mChemObj(mObject ? chemObj : nullptr)
-{
-}
+Source::Ref::Ref(boost::shared_ptr<void> object, const std::type_info& type, ChemObj* chemObj)
+    : mObject(std::move(object)),
+      mType(mObject ? &type : &typeid(void)),
+      mChemObj(mObject ? chemObj : nullptr)
+{ }
 
 Compound* Source::Ref::compound() const
 {
@@ -38,7 +39,8 @@ Compound* Source::Ref::compound() const
 ChemObj* Source::Ref::operator->() const
 {
     if (mChemObj == nullptr)
-        throw NexaBase::RuntimeException(valid() ? "The record is not a chemical object" : "Invalid record");
+        throw NexaBase::RuntimeException(
+            valid() ? "The record is not a chemical object" : "Invalid record");
     return mChemObj;
 }
 
@@ -52,7 +54,7 @@ constexpr std::size_t kCacheSize = 512;
 
 enum RecordState : char { Unknown, Valid, Invalid };
 
-std::string suffixOf(std::string const& path)
+std::string suffixOf(const std::string& path)
 {
     std::size_t slash = path.find_last_of('/');
     std::size_t dot = path.find_last_of('.');
@@ -61,9 +63,10 @@ std::string suffixOf(std::string const& path)
     return path.substr(dot + 1);
 }
 
-struct DataKeys {
+struct DataKeys
+{
     std::mutex mutex;
-    std::map<std::string, std::unique_ptr<std::string> > keys;
+    std::map<std::string, std::unique_ptr<std::string>> keys;
 };
 
 DataKeys& dataKeys()
@@ -74,8 +77,10 @@ DataKeys& dataKeys()
 
 } // namespace
 
-struct Source::Impl {
-    struct Segment {
+struct Source::Impl
+{
+    struct Segment
+    {
         std::unique_ptr<Storage::RecordProvider> provider;
         URId first;
     };
@@ -85,18 +90,19 @@ struct Source::Impl {
     unsigned total = 0;
     std::string path;
     mutable std::vector<char> state;
-    mutable std::list<std::pair<URId, Storage::RecordObject> > lru;
-    mutable std::unordered_map<URId, std::list<std::pair<URId, Storage::RecordObject> >::iterator> cached;
+    mutable std::list<std::pair<URId, Storage::RecordObject>> lru;
+    mutable std::unordered_map<URId, std::list<std::pair<URId, Storage::RecordObject>>::iterator>
+        cached;
     bool filtered = false;
     std::vector<URId> view;
-    std::map<void*, std::vector<std::unique_ptr<NexaBase::Any> > > data;
+    std::map<void*, std::vector<std::unique_ptr<NexaBase::Any>>> data;
 
-    Segment const* segmentOf(URId id, std::size_t& local) const
+    const Segment* segmentOf(URId id, std::size_t& local) const
     {
         if (id >= total)
             return nullptr;
         auto it = std::upper_bound(segments.begin(), segments.end(), id,
-                                   [](URId v, Segment const& s) { return v < s.first; });
+            [](URId v, const Segment& s) { return v < s.first; });
         --it;
         local = id - it->first;
         return &*it;
@@ -106,7 +112,7 @@ struct Source::Impl {
     Storage::RecordObject load(URId id) const
     {
         std::size_t local = 0;
-        Segment const* seg = segmentOf(id, local);
+        const Segment* seg = segmentOf(id, local);
         if (seg == nullptr || state[id] == Invalid)
             return Storage::RecordObject();
         bool reloadable = seg->provider->reloadable();
@@ -151,7 +157,7 @@ struct Source::Impl {
         return true;
     }
 
-    NexaBase::Any const* value(URId id, void* key) const
+    const NexaBase::Any* value(URId id, void* key) const
     {
         auto it = data.find(key);
         if (it == data.end() || id >= it->second.size())
@@ -162,11 +168,11 @@ struct Source::Impl {
 
 // ---------------------------------------------------------------- Source
 
-Source::Source() : d(new Impl) {}
+Source::Source() : d(new Impl) { }
 
-Source::~Source() {}
+Source::~Source() { }
 
-bool Source::append(std::string const& path)
+bool Source::append(const std::string& path)
 {
     Storage::RecordProviderFactory factory = Storage::recordProviderFor(suffixOf(path));
     if (factory == nullptr)
@@ -193,7 +199,7 @@ bool Source::append(std::string const& path)
     return true;
 }
 
-std::string const& Source::path() const
+const std::string& Source::path() const
 {
     return d->path;
 }
@@ -254,7 +260,7 @@ std::string Source::getTextByURId(URId id) const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     std::size_t local = 0;
-    Impl::Segment const* seg = d->segmentOf(id, local);
+    const Impl::Segment* seg = d->segmentOf(id, local);
     return seg ? seg->provider->text(local) : std::string();
 }
 
@@ -262,7 +268,7 @@ std::string Source::getNameByURId(URId id) const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     std::size_t local = 0;
-    Impl::Segment const* seg = d->segmentOf(id, local);
+    const Impl::Segment* seg = d->segmentOf(id, local);
     return seg ? seg->provider->title(local) : std::string();
 }
 
@@ -313,7 +319,7 @@ void Source::applyFilter(Storage::Filter& filter)
     bool owned = true;
     try {
         self = shared_from_this();
-    } catch (boost::bad_weak_ptr const&) {
+    } catch (const boost::bad_weak_ptr&) {
         // A source that no shared pointer holds: hand the filter a
         // non-owning pointer for the time of the run only.
         self = SharedSource(this, [](Source*) {});
@@ -346,7 +352,7 @@ std::vector<URId> Source::allURIds() const
     return ids;
 }
 
-void Source::setFilteredView(std::vector<URId> const& ids)
+void Source::setFilteredView(const std::vector<URId>& ids)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     d->view.clear();
@@ -364,7 +370,7 @@ void Source::clearFilteredView()
     d->filtered = false;
 }
 
-void* Source::getDataKey(std::string const& name)
+void* Source::getDataKey(const std::string& name)
 {
     DataKeys& k = dataKeys();
     std::lock_guard<std::mutex> lock(k.mutex);
@@ -374,7 +380,7 @@ void* Source::getDataKey(std::string const& name)
     return slot.get();
 }
 
-std::string const& Source::getDataKeyName(void* key)
+const std::string& Source::getDataKeyName(void* key)
 {
     static std::string const none;
     return key ? *static_cast<std::string*>(key) : none;
@@ -393,41 +399,43 @@ bool Source::hasDataByURId(URId id, void* key) const
     return d->value(id, key) != nullptr;
 }
 
-NexaBase::Any const& Source::getData(unsigned position, void* key) const
+const NexaBase::Any& Source::getData(unsigned position, void* key) const
 {
     URId id = 0;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         if (!d->toURId(position, id))
-            throw NexaBase::OutOfBoundException(d->filtered ? static_cast<long>(d->view.size()) : d->total,
-                                                position, "No record at this position.");
+            throw NexaBase::OutOfBoundException(
+                d->filtered ? static_cast<long>(d->view.size()) : d->total, position,
+                "No record at this position.");
     }
     return getDataByURId(id, key);
 }
 
-NexaBase::Any const& Source::getDataByURId(URId id, void* key) const
+const NexaBase::Any& Source::getDataByURId(URId id, void* key) const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
-    NexaBase::Any const* v = d->value(id, key);
+    const NexaBase::Any* v = d->value(id, key);
     if (v == nullptr)
-        throw NexaBase::RuntimeException("Record " + std::to_string(id) + " has no value in the column '" +
-                                         getDataKeyName(key) + "'");
+        throw NexaBase::RuntimeException("Record " + std::to_string(id) +
+            " has no value in the column '" + getDataKeyName(key) + "'");
     return *v;
 }
 
-void Source::setData(unsigned position, void* key, NexaBase::Any const& value)
+void Source::setData(unsigned position, void* key, const NexaBase::Any& value)
 {
     URId id = 0;
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         if (!d->toURId(position, id))
-            throw NexaBase::OutOfBoundException(d->filtered ? static_cast<long>(d->view.size()) : d->total,
-                                                position, "No record at this position.");
+            throw NexaBase::OutOfBoundException(
+                d->filtered ? static_cast<long>(d->view.size()) : d->total, position,
+                "No record at this position.");
     }
     setDataByURId(id, key, value);
 }
 
-void Source::setDataByURId(URId id, void* key, NexaBase::Any const& value)
+void Source::setDataByURId(URId id, void* key, const NexaBase::Any& value)
 {
     if (key == nullptr)
         throw NexaBase::RuntimeException("Data stored without a column key");
@@ -440,7 +448,7 @@ void Source::setDataByURId(URId id, void* key, NexaBase::Any const& value)
     column[id] = std::move(copy);
 }
 
-void Source::setData(void* key, NexaBase::Any const& value)
+void Source::setData(void* key, const NexaBase::Any& value)
 {
     if (key == nullptr)
         throw NexaBase::RuntimeException("Data stored without a column key");
@@ -459,7 +467,7 @@ void Source::removeDataByURId(URId id, void* key)
         it->second[id].reset();
 }
 
-std::set<URId> Source::findDataByURId(Storage::Operator const& op) const
+std::set<URId> Source::findDataByURId(const Storage::Operator& op) const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     std::set<URId> ids;

@@ -12,12 +12,13 @@
 
 namespace Talvo {
 
-struct StoreManager::Impl {
+struct StoreManager::Impl
+{
     std::map<std::string, FileType> types;
-    std::map<std::string, std::unique_ptr<Converter> > converters;
+    std::map<std::string, std::unique_ptr<Converter>> converters;
 };
 
-Converter::~Converter() {}
+Converter::~Converter() { }
 
 StoreManager& StoreManager::instance()
 {
@@ -36,22 +37,22 @@ StoreManager::StoreManager() : d(new Impl)
     add(FileType("SMILES", "SMILES Files", "SMI", {"smi"}));
 }
 
-StoreManager::~StoreManager() {}
+StoreManager::~StoreManager() { }
 
-std::set<std::string> StoreManager::getFileTypeNames(std::type_info const& objectType, bool readable,
-                                                     bool writable) const
+std::set<std::string> StoreManager::getFileTypeNames(
+    const std::type_info& objectType, bool readable, bool writable) const
 {
     std::set<std::string> names;
     if (objectType != typeid(Compound) && objectType != typeid(ChemObj))
         return names;
     if (!readable && !writable)
         return names;
-    for (auto const& t : d->types)
+    for (const auto& t : d->types)
         names.insert(t.first);
     return names;
 }
 
-FileType const& StoreManager::getFileType(std::string const& name) const
+const FileType& StoreManager::getFileType(const std::string& name) const
 {
     auto it = d->types.find(name);
     if (it == d->types.end())
@@ -59,18 +60,19 @@ FileType const& StoreManager::getFileType(std::string const& name) const
     return it->second;
 }
 
-Converter const* StoreManager::getConverter(std::string const& formatName) const
+const Converter* StoreManager::getConverter(const std::string& formatName) const
 {
     auto it = d->converters.find(formatName);
     return it == d->converters.end() ? nullptr : it->second.get();
 }
 
-FileType const* StoreManager::getFileTypeBySuffix(std::string const& suffix) const
+const FileType* StoreManager::getFileTypeBySuffix(const std::string& suffix) const
 {
     std::string s = suffix;
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (auto const& t : d->types)
-        for (std::string const& x : t.second.suffixes())
+    std::transform(s.begin(), s.end(), s.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const auto& t : d->types)
+        for (const std::string& x : t.second.suffixes())
             if (x == s)
                 return &t.second;
     return nullptr;

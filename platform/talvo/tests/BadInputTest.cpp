@@ -16,28 +16,22 @@ namespace {
 
 // A file of the bad-input corpus: how many records it holds and which of
 // them can be read. Every record keeps its id; unreadable ones are invalid.
-struct BadFile {
+struct BadFile
+{
     const char* file;
     unsigned records;
     std::vector<URId> valid;
 };
 
 const BadFile kCorpus[] = {
-    {"bad/empty.sdf", 0, {}},
-    {"bad/whitespace.sdf", 0, {}},
-    {"bad/truncated.sdf", 2, {0}},
-    {"bad/no_final_terminator.sdf", 2, {0, 1}},
-    {"bad/blank_lines.sdf", 2, {0, 1}},
-    {"bad/junk_between.sdf", 3, {0, 2}},
-    {"bad/wrong_counts.sdf", 2, {1}},
-    {"bad/binary.sdf", 2, {}},
-    {"bad/crlf.sdf", 2, {0, 1}},
-    {"bad/mixed.smi", 5, {0, 3, 4}},
-    {"missing.sdf", 0, {}},
-    {"bad", 0, {}},  // a directory
+    {"bad/empty.sdf", 0, {}}, {"bad/whitespace.sdf", 0, {}}, {"bad/truncated.sdf", 2, {0}},
+    {"bad/no_final_terminator.sdf", 2, {0, 1}}, {"bad/blank_lines.sdf", 2, {0, 1}},
+    {"bad/junk_between.sdf", 3, {0, 2}}, {"bad/wrong_counts.sdf", 2, {1}},
+    {"bad/binary.sdf", 2, {}}, {"bad/crlf.sdf", 2, {0, 1}}, {"bad/mixed.smi", 5, {0, 3, 4}},
+    {"missing.sdf", 0, {}}, {"bad", 0, {}}, // a directory
 };
 
-std::string readAll(std::string const& path)
+std::string readAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -45,11 +39,12 @@ std::string readAll(std::string const& path)
     return s.str();
 }
 
-class BadInput : public ::testing::TestWithParam<BadFile> {};
+class BadInput : public ::testing::TestWithParam<BadFile>
+{ };
 
 TEST_P(BadInput, KeepsReadableRecordsWithTheirIds)
 {
-    BadFile const& f = GetParam();
+    const BadFile& f = GetParam();
     Source s;
     bool read = s.append(fixture(f.file));
     EXPECT_EQ(read, f.records > 0);
@@ -79,14 +74,14 @@ TEST_P(BadInput, KeepsReadableRecordsWithTheirIds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, BadInput, ::testing::ValuesIn(kCorpus),
-                         [](::testing::TestParamInfo<BadFile> const& i) {
-                             std::string n = i.param.file;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Corpus, BadInput, ::testing::ValuesIn(kCorpus), [](const ::testing::TestParamInfo<BadFile>& i) {
+        std::string n = i.param.file;
+        for (char& c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
 
 TEST(BadInputFiles, UnknownSuffixAndNonAsciiName)
 {
@@ -129,7 +124,7 @@ TEST(BadInputFiles, FuzzFindingsReadOrderly)
     fs::path dir = fixture("bad/fuzz");
     if (!fs::is_directory(dir))
         GTEST_SKIP() << "no fuzz findings";
-    for (auto const& entry : fs::directory_iterator(dir)) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
         Talvo::Source s;
         s.append(entry.path().string());
         for (Talvo::URId id = 0; id < s.base_size(); ++id) {

@@ -19,15 +19,16 @@ using namespace Talvo;
 namespace {
 
 // The records of molecules.sdf, each read with its hydrogens made explicit.
-struct Expected {
+struct Expected
+{
     const char* name;
-    unsigned atoms;      // hydrogens included
+    unsigned atoms; // hydrogens included
     unsigned heavy;
-    unsigned rings;      // size of "M_G_SSSR"
+    unsigned rings; // size of "M_G_SSSR"
     unsigned fragments;
-    unsigned aromatic;   // aromatic atoms
-    int minRing;         // "A_RINGSIZE" of atom 0
-    int nRing0;          // "A_NRING" of atom 0
+    unsigned aromatic; // aromatic atoms
+    int minRing; // "A_RINGSIZE" of atom 0
+    int nRing0; // "A_NRING" of atom 0
 };
 
 const Expected kMolecules[] = {
@@ -41,7 +42,8 @@ const Expected kMolecules[] = {
     {"cyclododecane", 36, 12, 1, 1, 0, 12, 1},
 };
 
-class MoleculeTable : public ::testing::TestWithParam<unsigned> {
+class MoleculeTable : public ::testing::TestWithParam<unsigned>
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -55,7 +57,7 @@ Source* MoleculeTable::source = nullptr;
 
 TEST_P(MoleculeTable, PropertiesHold)
 {
-    Expected const& e = kMolecules[GetParam()];
+    const Expected& e = kMolecules[GetParam()];
     Source::Ref ref = source->getRefByURId(GetParam());
     ASSERT_TRUE(ref.valid()) << e.name;
     Compound& c = *ref.compound();
@@ -113,12 +115,12 @@ TEST(CompoundProperties, AromaticBondsKeepTheirKekuleOrder)
             sum += intProp(*b, "B_BOORD");
             EXPECT_TRUE(boolProp(*b, "B_RING"));
         }
-    EXPECT_EQ(sum, 9);  // three single, three double
+    EXPECT_EQ(sum, 9); // three single, three double
 }
 
 TEST(CompoundProperties, RingSizeFlags)
 {
-    auto c = smiles("C1CC1C1CCCC1");  // a three-ring beside a five-ring
+    auto c = smiles("C1CC1C1CCCC1"); // a three-ring beside a five-ring
     Atom& a3 = c->getAtomByIndex(0);
     Atom& a5 = c->getAtomByIndex(4);
     EXPECT_TRUE(boolProp(a3, "A_IN3RING"));
@@ -159,7 +161,7 @@ TEST(CompoundProperties, ChargesAreIntsWrittenInPlace)
 TEST(CompoundProperties, CopyIsDeep)
 {
     auto c = smiles("C[S+]([O-])C");
-    Compound const& original = *c;
+    const Compound& original = *c;
     original.getGroups(key("M_G_FRAGMENTS"));
     original.getAtomByIndex(1).getProperty(key("A_FORMALCHARGE"));
     Compound copy(original);
@@ -186,7 +188,8 @@ TEST(CompoundProperties, PositionsFromFileElseComputed)
     EXPECT_DOUBLE_EQ((*xy)[1].toDouble(), 0.0);
     // The added hydrogens got positions of their own.
     NexaBase::Any* h = benzene.getAtomByIndex(6).getProperty(key("A_XY"));
-    EXPECT_NE((*h)[0].toDouble() * (*h)[0].toDouble() + (*h)[1].toDouble() * (*h)[1].toDouble(), 0.0);
+    EXPECT_NE(
+        (*h)[0].toDouble() * (*h)[0].toDouble() + (*h)[1].toDouble() * (*h)[1].toDouble(), 0.0);
 
     auto ethanol = smiles("CCO");
     std::map<std::pair<double, double>, int> seen;
@@ -194,15 +197,17 @@ TEST(CompoundProperties, PositionsFromFileElseComputed)
         NexaBase::Any* p = a->getProperty(key("A_XY"));
         ++seen[{(*p)[0].toDouble(), (*p)[1].toDouble()}];
     }
-    EXPECT_EQ(seen.size(), ethanol->nAtom());  // no two atoms on one spot
+    EXPECT_EQ(seen.size(), ethanol->nAtom()); // no two atoms on one spot
 }
 
 TEST(CompoundProperties, ComplexityIsBertzIndex)
 {
     EXPECT_NEAR(smiles("c1ccccc1")->getProperty(key("M_COMPLEXITY"))->toDouble(), 71.96, 0.01);
-    EXPECT_NEAR(smiles("CC(=O)Oc1ccccc1C(=O)O")->getProperty(key("M_COMPLEXITY"))->toDouble(), 343.22, 0.01);
+    EXPECT_NEAR(smiles("CC(=O)Oc1ccccc1C(=O)O")->getProperty(key("M_COMPLEXITY"))->toDouble(),
+        343.22, 0.01);
     // Large structures stay quick: only the nearest atoms decide an atom's class.
-    EXPECT_GT(smiles(std::string(2000, 'C').c_str())->getProperty(key("M_COMPLEXITY"))->toDouble(), 0.0);
+    EXPECT_GT(
+        smiles(std::string(2000, 'C').c_str())->getProperty(key("M_COMPLEXITY"))->toDouble(), 0.0);
     EXPECT_DOUBLE_EQ(Compound().getProperty(key("M_COMPLEXITY"))->toDouble(), 0.0);
     // Tests of callers set it directly.
     auto c = smiles("C");
@@ -236,11 +241,11 @@ TEST(CompoundProperties, ErrorsAreNexaExceptions)
     EXPECT_THROW(c->getProperty(PropertyKey()), NexaBase::ExceptionBase);
     EXPECT_THROW(c->getAtomByIndex(99), NexaBase::ExceptionBase);
     EXPECT_THROW(c->getAtomByIndex(0).getBondWith(c->getAtomByIndex(0)), NexaBase::ExceptionBase);
-    EXPECT_THROW(c->getGroup(key("A_XY")), NexaBase::ExceptionBase);  // not a group
+    EXPECT_THROW(c->getGroup(key("A_XY")), NexaBase::ExceptionBase); // not a group
     EXPECT_THROW(Compound::fromSmiles("C1CC"), NexaBase::ExceptionBase);
     EXPECT_THROW(Compound::fromMolBlock("garbage"), NexaBase::RuntimeException);
     EXPECT_THROW(Compound::fromMolBlock("t\n\n\n  2  1  0  0  0  0  0  0  0  0999 V2000\nM  END\n"),
-                 NexaBase::RuntimeException);
+        NexaBase::RuntimeException);
     EXPECT_THROW(Element::BySymbol("Xx"), NexaBase::ExceptionBase);
 }
 

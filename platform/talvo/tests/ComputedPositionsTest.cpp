@@ -17,24 +17,25 @@ using namespace Talvo;
 
 namespace {
 
-struct XY {
+struct XY
+{
     double x, y;
 };
 
-XY xy(Atom const& a)
+XY xy(const Atom& a)
 {
-    NexaBase::Any const& v = *a.getProperty(key("A_XY"));
+    const NexaBase::Any& v = *a.getProperty(key("A_XY"));
     return {v[0].toDouble(), v[1].toDouble()};
 }
 
-double distance(Atom const& a, Atom const& b)
+double distance(const Atom& a, const Atom& b)
 {
     XY p = xy(a), q = xy(b);
     return std::hypot(p.x - q.x, p.y - q.y);
 }
 
 // Sine of the angle a-b-c away from a straight line (0 when collinear).
-double bend(Atom const& a, Atom const& b, Atom const& c)
+double bend(const Atom& a, const Atom& b, const Atom& c)
 {
     XY p = xy(a), q = xy(b), r = xy(c);
     double ux = p.x - q.x, uy = p.y - q.y, vx = r.x - q.x, vy = r.y - q.y;
@@ -43,20 +44,20 @@ double bend(Atom const& a, Atom const& b, Atom const& c)
 
 // The first n atoms of a compound and the bonds among them, built by hand:
 // the structure as written, without the added hydrogens.
-std::unique_ptr<Compound> givenAtoms(Compound const& c, unsigned n)
+std::unique_ptr<Compound> givenAtoms(const Compound& c, unsigned n)
 {
     auto s = std::make_unique<Compound>();
     for (unsigned i = 0; i < n; ++i) {
-        Atom const& a = c.getAtomByIndex(i);
+        const Atom& a = c.getAtomByIndex(i);
         Atom& b = s->addAtom(a.element());
         b.setFormalCharge(intProp(a, "A_FORMALCHARGE"));
         if (a.hasProperty(key("A_ISOTOPE")))
             b.setIsotope(intProp(a, "A_ISOTOPE"));
     }
-    for (SigmaSys const* b : c.bonds())
+    for (const SigmaSys* b : c.bonds())
         if (b->firstAtom().index() < n && b->secondAtom().index() < n)
             s->addSigmaSys(s->getAtomByIndex(b->firstAtom().index()),
-                           s->getAtomByIndex(b->secondAtom().index()), intProp(*b, "B_BOORD"));
+                s->getAtomByIndex(b->secondAtom().index()), intProp(*b, "B_BOORD"));
     return s;
 }
 
@@ -64,20 +65,20 @@ std::unique_ptr<Compound> givenAtoms(Compound const& c, unsigned n)
 // are the given ones: those are laid out as if the added hydrogens were not
 // there, every added hydrogen sits at bond length from its atom, and no two
 // atoms share a spot.
-void expectSoundLayout(Compound const& c, unsigned n)
+void expectSoundLayout(const Compound& c, unsigned n)
 {
     auto given = givenAtoms(c, n);
     for (unsigned i = 0; i < n; ++i)
         for (unsigned j = i + 1; j < n; ++j)
             EXPECT_NEAR(distance(c.getAtomByIndex(i), c.getAtomByIndex(j)),
-                        distance(given->getAtomByIndex(i), given->getAtomByIndex(j)), 1e-6)
+                distance(given->getAtomByIndex(i), given->getAtomByIndex(j)), 1e-6)
                 << "atoms " << i << " and " << j;
 
     double bondLength = 1.5;
     if (n > 1 && given->nSigmaSys() > 0)
         bondLength = distance(given->bonds()[0]->firstAtom(), given->bonds()[0]->secondAtom());
     for (unsigned i = n; i < c.nAtom(); ++i) {
-        Atom const& h = c.getAtomByIndex(i);
+        const Atom& h = c.getAtomByIndex(i);
         ASSERT_EQ(h.element(), HYDROGEN);
         ASSERT_EQ(h.nNeighbor(), 1u);
         EXPECT_NEAR(distance(h, *h.neighbors()[0]), bondLength, 1e-6) << "hydrogen " << i;
@@ -92,20 +93,27 @@ void expectSoundLayout(Compound const& c, unsigned n)
 
 TEST(ComputedPositions, SkeletonIsLaidOutWithoutAddedHydrogens)
 {
-    struct Case {
+    struct Case
+    {
         const char* smiles;
-        unsigned given;  // atoms the text writes
+        unsigned given; // atoms the text writes
     };
     const Case cases[] = {
-        {"C#CCO", 4},           {"CC", 2},
-        {"c1ccccc1", 6},        {"CC(C)(C)O", 5},
-        {"C1CCCCC1", 6},        {"CC(=O)O", 4},
-        {"C", 1},               {"O", 1},
-        {"[NH4+]", 1},          {"C=C", 2},
-        {"c1ccc2ccccc2c1", 10}, {"[2H]C([2H])(C)C", 5},
+        {"C#CCO", 4},
+        {"CC", 2},
+        {"c1ccccc1", 6},
+        {"CC(C)(C)O", 5},
+        {"C1CCCCC1", 6},
+        {"CC(=O)O", 4},
+        {"C", 1},
+        {"O", 1},
+        {"[NH4+]", 1},
+        {"C=C", 2},
+        {"c1ccc2ccccc2c1", 10},
+        {"[2H]C([2H])(C)C", 5},
         {"[H]C([H])(C)O", 5},
     };
-    for (Case const& t : cases) {
+    for (const Case& t : cases) {
         SCOPED_TRACE(t.smiles);
         auto c = Compound::fromSmiles(t.smiles);
         expectSoundLayout(*c, t.given);
@@ -117,7 +125,7 @@ TEST(ComputedPositions, LinearGroupsStayStraight)
     auto c = Compound::fromSmiles("C#CCO");
     // A copy made before the positions are read lays out the same way.
     Compound copy(*c);
-    for (Compound const* m : {c.get(), &copy}) {
+    for (const Compound* m : {c.get(), &copy}) {
         Atom& c0 = m->getAtomByIndex(0);
         Atom& c1 = m->getAtomByIndex(1);
         Atom& c2 = m->getAtomByIndex(2);
@@ -130,7 +138,9 @@ TEST(ComputedPositions, LinearGroupsStayStraight)
     }
     // The nitrile carbon between a hydrogen-free nitrogen and an oxygen.
     auto cyanate = Compound::fromSmiles("OC#N");
-    EXPECT_LT(bend(cyanate->getAtomByIndex(0), cyanate->getAtomByIndex(1), cyanate->getAtomByIndex(2)), 0.01);
+    EXPECT_LT(
+        bend(cyanate->getAtomByIndex(0), cyanate->getAtomByIndex(1), cyanate->getAtomByIndex(2)),
+        0.01);
 }
 
 TEST(ComputedPositions, BondLengthsAreUniform)
@@ -140,8 +150,9 @@ TEST(ComputedPositions, BondLengthsAreUniform)
         auto c = Compound::fromSmiles(smiles);
         double first = distance(c->bonds()[0]->firstAtom(), c->bonds()[0]->secondAtom());
         EXPECT_GT(first, 0.5);
-        for (SigmaSys const* b : c->bonds())
-            EXPECT_NEAR(distance(b->firstAtom(), b->secondAtom()), first, 1e-3) << "bond " << b->index();
+        for (const SigmaSys* b : c->bonds())
+            EXPECT_NEAR(distance(b->firstAtom(), b->secondAtom()), first, 1e-3)
+                << "bond " << b->index();
     }
 }
 
@@ -160,14 +171,15 @@ TEST(ComputedPositions, MetaCompoundsWithHydrogensLikewise)
 TEST(ComputedPositions, FilePositionsAreKept)
 {
     // Bent on purpose, with a hydrogen the file writes itself.
-    const std::string block = "propargyl alcohol\n     test          2D\n\n"
-                              "  5  4  0  0  0  0  0  0  0  0999 V2000\n"
-                              "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                              "    1.2500    0.2500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                              "    2.5000    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                              "    3.7500    0.5000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                              "   -1.0000   -0.1250    0.0000 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                              "  1  2  3  0\n  2  3  1  0\n  3  4  1  0\n  1  5  1  0\nM  END\n";
+    const std::string block =
+        "propargyl alcohol\n     test          2D\n\n"
+        "  5  4  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    1.2500    0.2500    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    2.5000    1.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "    3.7500    0.5000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "   -1.0000   -0.1250    0.0000 H   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "  1  2  3  0\n  2  3  1  0\n  3  4  1  0\n  1  5  1  0\nM  END\n";
     const XY expected[] = {{0.0, 0.0}, {1.25, 0.25}, {2.5, 1.0}, {3.75, 0.5}, {-1.0, -0.125}};
     auto c = Compound::fromMolBlock(block);
     ASSERT_EQ(c->nAtom(), 8u);

@@ -79,7 +79,8 @@ boost::shared_ptr<Source> open(const std::string& path)
 // Every structure of the fixtures with its expected row of hits against
 // match.xml, in the file's subgraph order: phenol_like, aliphatic_co, a_x,
 // q, c_any_o, c_double_o, o_h, ring, invalid.
-struct Row {
+struct Row
+{
     const char* file;
     unsigned record;
     const char* name;

@@ -23,19 +23,22 @@ PropertyManager& pm()
     return PropertyManager::instance();
 }
 
-std::string text(NexaBase::Any const* v)
+std::string text(const NexaBase::Any* v)
 {
     return v ? v->toString(NexaBase::Any::SEPARATOR) : "<null>";
 }
 
 TEST(PropertyManager, EqualRequestsGiveEqualKeys)
 {
-    EXPECT_EQ(pm().getReadPropertyKey("A_ISOTOPE"), pm().getCalculablePropertyKey("A_ISOTOPE", "", ""));
+    EXPECT_EQ(
+        pm().getReadPropertyKey("A_ISOTOPE"), pm().getCalculablePropertyKey("A_ISOTOPE", "", ""));
     EXPECT_NE(pm().getReadPropertyKey("A_ISOTOPE"), pm().getReadPropertyKey("A_AROMATIC"));
     PropertyKey keys = pm().getCalculablePropertyKey("M_MDLKEYS", "CalcMDLKeys", "1.0");
     EXPECT_EQ(keys, pm().getCalculablePropertyKey("M_MDLKEYS", "CalcMDLKeys", ""));
     EXPECT_EQ(keys, pm().getCalculablePropertyKey("M_MDLKEYS", "", ""));
-    EXPECT_EQ(keys, pm().getCalculablePropertyKey("M_MDLKEYS", pm().createCalculatorDescription("CalcMDLKeys", "1.0")));
+    EXPECT_EQ(keys,
+        pm().getCalculablePropertyKey(
+            "M_MDLKEYS", pm().createCalculatorDescription("CalcMDLKeys", "1.0")));
     EXPECT_EQ(keys.description().calculatorName(), "CalcMDLKeys");
     EXPECT_EQ(text(keys.description().parameter("Bitlength")), "Basic");
 
@@ -43,17 +46,20 @@ TEST(PropertyManager, EqualRequestsGiveEqualKeys)
     std::vector<PropertyKey> seen(8);
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t)
-        threads.emplace_back([t, &seen] { seen[t] = pm().getCalculablePropertyKey("M_THREADED", "CalcThreaded", ""); });
+        threads.emplace_back([t, &seen] {
+            seen[t] = pm().getCalculablePropertyKey("M_THREADED", "CalcThreaded", "");
+        });
     for (auto& t : threads)
         t.join();
-    for (PropertyKey const& k : seen)
+    for (const PropertyKey& k : seen)
         EXPECT_EQ(k, seen[0]);
 }
 
 TEST(PropertyManager, DescriptionsKeepSnapshotsOfTheirParameters)
 {
     CalculatorDescription d = pm().createCalculatorDescription("CalcJOV", "1.0");
-    ASSERT_NE(dynamic_cast<NexaBase::AnyDataHolder<std::string>*>(d.getParameter("CSRML_FILE")), nullptr);
+    ASSERT_NE(
+        dynamic_cast<NexaBase::AnyDataHolder<std::string>*>(d.getParameter("CSRML_FILE")), nullptr);
     ASSERT_NE(dynamic_cast<NexaBase::AnyDataHolder<std::string>*>(d.getParameter("RULE")), nullptr);
     EXPECT_EQ(d.getParameter("NO_SUCH"), nullptr);
     auto set = [&d](const char* name, const char* value) {
@@ -71,14 +77,17 @@ TEST(PropertyManager, DescriptionsKeepSnapshotsOfTheirParameters)
     EXPECT_EQ(pm().getCalculablePropertyKey("M_JOV_MATCHING_GROUPS", d), k1);
     CalculatorDescription mdl = pm().createCalculatorDescription("CalcMDLKeys", "1.0");
     EXPECT_EQ(text(mdl.getParameter("Bitlength")), "Basic");
-    EXPECT_EQ(text(pm().createCalculatorDescription("CalcFingerprint", "1.0").getParameter("CSRML_FILE")), "");
+    EXPECT_EQ(
+        text(pm().createCalculatorDescription("CalcFingerprint", "1.0").getParameter("CSRML_FILE")),
+        "");
 }
 
 // A calculator that writes the number of atoms, or fails on demand.
-class CalcCount : public CompoundCalculator {
+class CalcCount : public CompoundCalculator
+{
 public:
-    CalcCount(CalculatorInfo const& i, NexaBase::ParameterList const* p, std::map<std::string, PropertyKey> const& k,
-              CalculatorCreationPolicy const& c)
+    CalcCount(const CalculatorInfo& i, const NexaBase::ParameterList* p,
+        const std::map<std::string, PropertyKey>& k, const CalculatorCreationPolicy& c)
         : CompoundCalculator(i, p, k, c), mOut(getMyPropertyKey("M_COUNT"))
     {
         ++made;
@@ -86,7 +95,8 @@ public:
     void calcForCompound(Compound& c) override
     {
         ++runs;
-        std::string mode = getMyControlParameter("MODE") ? getMyControlParameter("MODE")->toString("") : "";
+        std::string mode =
+            getMyControlParameter("MODE") ? getMyControlParameter("MODE")->toString("") : "";
         if (mode == "fail") {
             logger().failure() << "counting refused" << std::endl;
             throw CalculationFailedException(*this, "");
@@ -112,10 +122,10 @@ TEST(CalculatorFrame, ComputesOnFirstReadAndStores)
     EXPECT_EQ(c->searchProperty(k), nullptr);
     EXPECT_EQ(c->getProperty(k)->toInt(), 8);
     EXPECT_EQ(c->getProperty(k)->toInt(), 8);
-    EXPECT_EQ(CalcCount::runs - before, 1);  // stored after the first read
+    EXPECT_EQ(CalcCount::runs - before, 1); // stored after the first read
     auto d = Compound::fromSmiles("C");
     EXPECT_EQ(d->getProperty(k)->toInt(), 5);
-    EXPECT_EQ(CalcCount::made - madeBefore, 1);  // one calculator serves every compound
+    EXPECT_EQ(CalcCount::made - madeBefore, 1); // one calculator serves every compound
 }
 
 TEST(CalculatorFrame, FailureThrowsAndStoresNothing)
@@ -129,7 +139,7 @@ TEST(CalculatorFrame, FailureThrowsAndStoresNothing)
     EXPECT_EQ(c->searchProperty(k), nullptr);
     try {
         c->getProperty(k);
-    } catch (CalculationFailedException const& e) {
+    } catch (const CalculationFailedException& e) {
         EXPECT_EQ(e.calculatorName(), "CalcCount");
         EXPECT_NE(std::string(e.what()).find("CalcCount"), std::string::npos);
     }
@@ -147,13 +157,14 @@ TEST(CalculatorFrame, MissingCalculatorIsReported)
 }
 
 // Reads its parameter: the default unless the key says otherwise.
-class CalcParam : public CompoundCalculator {
+class CalcParam : public CompoundCalculator
+{
 public:
     using CompoundCalculator::CompoundCalculator;
     void calcForCompound(Compound& c) override
     {
         c.setProperty(getMyPropertyKey("M_MDLKEYS"),
-                      new NexaBase::ScalarAny<std::string>(getMyControlParameter("Bitlength")->toString("")));
+            new NexaBase::ScalarAny<std::string>(getMyControlParameter("Bitlength")->toString("")));
     }
 };
 
@@ -161,7 +172,9 @@ TEST(CalculatorFrame, ControlParametersHaveDefaults)
 {
     pm().registerCalculatorCreator(new CalculatorCreatorImpl<CalcParam>(), "CalcMDLKeys");
     auto c = Compound::fromSmiles("C");
-    EXPECT_EQ(text(c->getProperty(pm().getCalculablePropertyKey("M_MDLKEYS", "CalcMDLKeys", "1.0"))), "Basic");
+    EXPECT_EQ(
+        text(c->getProperty(pm().getCalculablePropertyKey("M_MDLKEYS", "CalcMDLKeys", "1.0"))),
+        "Basic");
     CalculatorDescription d = pm().createCalculatorDescription("CalcMDLKeys", "1.0");
     d.getParameter("Bitlength")->fromString("Extended", "");
     EXPECT_EQ(text(c->getProperty(pm().getCalculablePropertyKey("M_MDLKEYS", d))), "Extended");

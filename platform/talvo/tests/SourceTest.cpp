@@ -22,7 +22,7 @@ using namespace Talvo;
 
 namespace {
 
-std::string readAll(std::string const& path)
+std::string readAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -91,7 +91,7 @@ TEST(Source, RefsStayValidBeyondTheCache)
     for (int round = 0; round < 100; ++round)
         for (URId id = 0; id <= s.maxURId(); ++id)
             ASSERT_TRUE(s.getRefByURId(id).valid());
-    EXPECT_EQ(c->nAtom(), 12u);  // still held by the Ref
+    EXPECT_EQ(c->nAtom(), 12u); // still held by the Ref
     EXPECT_EQ(first.as<Compound>().get(), c);
     EXPECT_EQ(first.as<int>().get(), nullptr);
     EXPECT_EQ(s.getSharedObject(0).get(), static_cast<void*>(c));
@@ -111,7 +111,8 @@ TEST(Source, RefsStayValidBeyondTheCache)
 }
 
 // Keeps the even record ids.
-struct EvenFilter : Storage::Filter {
+struct EvenFilter : Storage::Filter
+{
     bool apply(unsigned id) override { return id % 2 == 0; }
 };
 
@@ -138,7 +139,7 @@ TEST(Source, FilteredViewAndIndexConversions)
     ASSERT_TRUE(s->convertURIdToIndex(6, position));
     EXPECT_EQ(position, 3u);
     EXPECT_EQ(s->getText(1), s->getTextByURId(2));
-    EXPECT_EQ(s->getRef(1).compound()->nAtom(), 18u);  // naphthalene
+    EXPECT_EQ(s->getRef(1).compound()->nAtom(), 18u); // naphthalene
 
     Storage::NoFilter none;
     s->applyFilter(none);
@@ -150,7 +151,7 @@ TEST(Source, FilteredViewAndIndexConversions)
     ASSERT_TRUE(local.append(fixture("molecules.smi")));
     local.applyFilter(even);
     EXPECT_EQ(local.size(), 2u);
-    EXPECT_FALSE(even.source());  // no pointer to it is left behind
+    EXPECT_FALSE(even.source()); // no pointer to it is left behind
 }
 
 TEST(Source, DataColumns)
@@ -167,23 +168,26 @@ TEST(Source, DataColumns)
     {
         NexaBase::ScalarAny<std::string> v("first");
         s.setDataByURId(1, label, v);
-        v.setValue("changed");  // the store keeps its own copy
+        v.setValue("changed"); // the store keeps its own copy
     }
     EXPECT_EQ(s.getDataByURId(1, label).toString(""), "first");
 
     s.setData(selected, NexaBase::ScalarAny<bool>(false));
     s.setData(5, selected, NexaBase::ScalarAny<bool>(true));
     s.setDataByURId(2, selected, NexaBase::ScalarAny<bool>(true));
-    std::set<URId> hits = s.findDataByURId(Storage::Equals(selected, NexaBase::ScalarAny<bool>(true)));
+    std::set<URId> hits =
+        s.findDataByURId(Storage::Equals(selected, NexaBase::ScalarAny<bool>(true)));
     EXPECT_EQ(hits, (std::set<URId>{2, 5}));
     // Another kind of value never equals.
     EXPECT_TRUE(s.findDataByURId(Storage::Equals(selected, NexaBase::ScalarAny<int>(1))).empty());
 
     EvenFilter even;
     s.applyFilter(even);
-    EXPECT_TRUE(s.getData(1, selected).toBool());  // position 1 is record 2
-    EXPECT_THROW(s.setData(4, selected, NexaBase::ScalarAny<bool>(true)), NexaBase::OutOfBoundException);
-    EXPECT_THROW(s.setDataByURId(8, selected, NexaBase::ScalarAny<bool>(true)), NexaBase::OutOfBoundException);
+    EXPECT_TRUE(s.getData(1, selected).toBool()); // position 1 is record 2
+    EXPECT_THROW(
+        s.setData(4, selected, NexaBase::ScalarAny<bool>(true)), NexaBase::OutOfBoundException);
+    EXPECT_THROW(s.setDataByURId(8, selected, NexaBase::ScalarAny<bool>(true)),
+        NexaBase::OutOfBoundException);
     s.removeDataByURId(1, label);
     EXPECT_FALSE(s.hasDataByURId(1, label));
 }
@@ -193,12 +197,12 @@ TEST(StoreManager, ListsTheStructureFileTypes)
     StoreManager& m = StoreManager::instance();
     std::set<std::string> names = m.getFileTypeNames(typeid(Compound), true, true);
     EXPECT_EQ(names, (std::set<std::string>{"MOL", "SDF", "SMILES"}));
-    FileType const& sdf = m.getFileType("SDF");
+    const FileType& sdf = m.getFileType("SDF");
     EXPECT_EQ(sdf.displayText(), "MDL SD Files");
     EXPECT_EQ(sdf.suffixes(), (std::vector<std::string>{"sdf", "sd"}));
-    for (std::string const& n : names) {
-        Converter const* c = m.getConverter(m.getFileType(n).formatName());
-        EXPECT_NE(dynamic_cast<ToChemObjectConverter<ChemObj> const*>(c), nullptr) << n;
+    for (const std::string& n : names) {
+        const Converter* c = m.getConverter(m.getFileType(n).formatName());
+        EXPECT_NE(dynamic_cast<const ToChemObjectConverter<ChemObj>*>(c), nullptr) << n;
     }
     EXPECT_EQ(m.getConverter("CSRML"), nullptr);
     EXPECT_THROW(m.getFileType("PDF"), NexaBase::ExceptionBase);

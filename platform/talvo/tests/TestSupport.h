@@ -1,5 +1,4 @@
-#ifndef TALVO_TESTS_TESTSUPPORT_H
-#define TALVO_TESTS_TESTSUPPORT_H
+#pragma once
 
 #include <Talvo/Compound.h>
 #include <Talvo/PropertyManager.h>
@@ -8,24 +7,22 @@
 
 #include <string>
 
-inline std::string fixture(std::string const& name)
+inline std::string fixture(const std::string& name)
 {
     return std::string(FIXTURE_DIR) + "/" + name;
 }
 
-inline Talvo::PropertyKey key(std::string const& name)
+inline Talvo::PropertyKey key(const std::string& name)
 {
     return Talvo::PropertyManager::instance().getCalculablePropertyKey(name, "", "");
 }
 
-inline int intProp(Talvo::ChemObj const& o, std::string const& name)
+inline int intProp(const Talvo::ChemObj& o, const std::string& name)
 {
     return o.getProperty(key(name))->toInt();
 }
 
-inline bool boolProp(Talvo::ChemObj const& o, std::string const& name)
+inline bool boolProp(const Talvo::ChemObj& o, const std::string& name)
 {
     return o.getProperty(key(name))->toBool();
 }
-
-#endif

@@ -5,8 +5,7 @@
 
 BoolSignalAdapter::BoolSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* BoolSignalAdapter::slot_signature() const
 {

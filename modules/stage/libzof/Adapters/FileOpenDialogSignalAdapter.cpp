@@ -5,8 +5,7 @@
 
 FileOpenDialogSignalAdapter::FileOpenDialogSignalAdapter(MessageSender& sender, int channel)
     : FileOpenSignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* FileOpenDialogSignalAdapter::slot_signature() const
 {

@@ -44,8 +44,7 @@ FileOpenAction* firstAmong(const ActionSet& set, const Content* c)
 
 FileOpenSignalAdapter::FileOpenSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* FileOpenSignalAdapter::slot_signature() const
 {

@@ -5,8 +5,7 @@
 
 IntRefSignalAdapter::IntRefSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* IntRefSignalAdapter::slot_signature() const
 {

@@ -5,8 +5,7 @@
 
 IntSignalAdapter::IntSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* IntSignalAdapter::slot_signature() const
 {

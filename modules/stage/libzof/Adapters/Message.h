@@ -11,10 +11,7 @@
 template<class T>
 struct Message : public MessageBase
 {
-    Message(T value, int channel)
-        : MessageBase(channel), value(value)
-    {
-    }
+    Message(T value, int channel) : MessageBase(channel), value(value) { }
 
     T value;
 };

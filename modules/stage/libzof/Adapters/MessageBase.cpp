@@ -1,11 +1,5 @@
 #include "MessageBase.h"
 
-MessageBase::MessageBase()
-    : channel(0), origin(nullptr)
-{
-}
+MessageBase::MessageBase() : channel(0), origin(nullptr) { }
 
-MessageBase::MessageBase(int channel)
-    : channel(channel), origin(nullptr)
-{
-}
+MessageBase::MessageBase(int channel) : channel(channel), origin(nullptr) { }

@@ -1,9 +1,6 @@
 #include "MessageHub.h"
 
-MessageHub::MessageHub()
-    : mSender(*this), mReceiver(*this), mContent(nullptr)
-{
-}
+MessageHub::MessageHub() : mSender(*this), mReceiver(*this), mContent(nullptr) { }
 
 MessageHub::~MessageHub() = default;
 

@@ -6,10 +6,7 @@
 
 #include <set>
 
-MessageReceiver::MessageReceiver(MessageHub& hub)
-    : mHub(hub)
-{
-}
+MessageReceiver::MessageReceiver(MessageHub& hub) : mHub(hub) { }
 
 MessageReceiver::~MessageReceiver()
 {
@@ -27,7 +24,8 @@ MessageHub* MessageReceiver::hub() const
     return &mHub;
 }
 
-void MessageReceiver::addSlotAdapter(SlotAdapter* adapter, QObject* target, const char* slot, int channel)
+void MessageReceiver::addSlotAdapter(
+    SlotAdapter* adapter, QObject* target, const char* slot, int channel)
 {
     if (!adapter)
         return;

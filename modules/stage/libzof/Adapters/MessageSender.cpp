@@ -3,10 +3,7 @@
 #include "MessageBase.h"
 #include "SignalAdapter.h"
 
-MessageSender::MessageSender(MessageHub& hub)
-    : mHub(hub)
-{
-}
+MessageSender::MessageSender(MessageHub& hub) : mHub(hub) { }
 
 MessageSender::~MessageSender()
 {

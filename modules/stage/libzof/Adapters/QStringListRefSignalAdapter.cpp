@@ -5,8 +5,7 @@
 
 QStringListRefSignalAdapter::QStringListRefSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* QStringListRefSignalAdapter::slot_signature() const
 {

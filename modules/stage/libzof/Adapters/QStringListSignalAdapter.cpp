@@ -5,8 +5,7 @@
 
 QStringListSignalAdapter::QStringListSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* QStringListSignalAdapter::slot_signature() const
 {

@@ -5,8 +5,7 @@
 
 QStringRefSignalAdapter::QStringRefSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* QStringRefSignalAdapter::slot_signature() const
 {

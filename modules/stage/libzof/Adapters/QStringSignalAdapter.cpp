@@ -5,8 +5,7 @@
 
 QStringSignalAdapter::QStringSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* QStringSignalAdapter::slot_signature() const
 {

@@ -9,25 +9,16 @@ template<class T>
 class RefSlotFixedValueAdapter : public SlotAdapter
 {
 public:
-    explicit RefSlotFixedValueAdapter(const T& value)
-        : mValue(value)
-    {
-    }
+    explicit RefSlotFixedValueAdapter(const T& value) : mValue(value) { }
 
-    const char* signal_signature() const override
-    {
-        return nullptr;
-    }
+    const char* signal_signature() const override { return nullptr; }
 
     void decode(MessageBase& message) override
     {
         static_cast<Message<T&>&>(message).value = mValue;
     }
 
-    const T& value() const
-    {
-        return mValue;
-    }
+    const T& value() const { return mValue; }
 
 private:
     T mValue;

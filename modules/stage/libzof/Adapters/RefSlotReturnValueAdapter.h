@@ -17,13 +17,9 @@ public:
 
     RefSlotReturnValueAdapter(O* object, Getter getter)
         : mObject(object), mGetter(std::move(getter))
-    {
-    }
+    { }
 
-    const char* signal_signature() const override
-    {
-        return nullptr;
-    }
+    const char* signal_signature() const override { return nullptr; }
 
     void decode(MessageBase& message) override
     {

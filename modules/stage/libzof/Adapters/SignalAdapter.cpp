@@ -2,8 +2,7 @@
 
 SignalAdapter::SignalAdapter(MessageSender& sender, int channel)
     : mSender(sender), mChannel(channel)
-{
-}
+{ }
 
 MessageSender& SignalAdapter::sender() const
 {

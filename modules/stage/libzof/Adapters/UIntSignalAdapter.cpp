@@ -5,8 +5,7 @@
 
 UIntSignalAdapter::UIntSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* UIntSignalAdapter::slot_signature() const
 {

@@ -5,8 +5,7 @@
 
 VoidSignalAdapter::VoidSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)
-{
-}
+{ }
 
 const char* VoidSignalAdapter::slot_signature() const
 {

@@ -27,8 +27,7 @@ FileOpenAction* fileOpenActionOf(const Content* content)
 
 } // namespace
 
-BrowseContent::BrowseContent(QWidget* parent, bool initActions)
-    : TabContent(parent)
+BrowseContent::BrowseContent(QWidget* parent, bool initActions) : TabContent(parent)
 {
     setContentLabel(QStringLiteral("Browse"));
     emptyLabel()->setText(QStringLiteral("Browse View"));
@@ -63,8 +62,8 @@ void BrowseContent::initActions()
             continue;
         auto* open = new FileOpenAction(this);
         open->setFileTypes(source->fileTypes());
-        open->messageReceiver().addSlotAdapter(new QStringSlotAdapter, this,
-                                               SLOT(openFile(QString)), Channel::TRIGGER);
+        open->messageReceiver().addSlotAdapter(
+            new QStringSlotAdapter, this, SLOT(openFile(QString)), Channel::TRIGGER);
         addContentAction(open);
     }
 }

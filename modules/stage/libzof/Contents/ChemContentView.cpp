@@ -23,8 +23,8 @@ typedef RefSlotReturnValueAdapter<ChemGridView, int> GridValue;
 // An "INDEX_ACTION" whose value channels answer from the grid and announce
 // its changes. getters and change signals are given for channels 2 to 7; a null
 // entry leaves that channel alone.
-void bindIndexChannels(Action* action, ChemGridView* grid, const std::function<int(ChemGridView*)> getters[6],
-                       const char* const changes[6])
+void bindIndexChannels(Action* action, ChemGridView* grid,
+    const std::function<int(ChemGridView*)> getters[6], const char* const changes[6])
 {
     for (int i = 0; i < 6; ++i) {
         if (getters[i])
@@ -33,14 +33,14 @@ void bindIndexChannels(Action* action, ChemGridView* grid, const std::function<i
     for (int i = 0; i < 6; ++i) {
         if (changes[i])
             action->messageSender().addSignalAdapter(
-                new IntSignalAdapter(action->messageSender(), IndexChannel::CURRENT + i), grid, changes[i]);
+                new IntSignalAdapter(action->messageSender(), IndexChannel::CURRENT + i), grid,
+                changes[i]);
     }
 }
 
 } // namespace
 
-ChemContentView::ChemContentView(QWidget* parent)
-    : ContentView(parent)
+ChemContentView::ChemContentView(QWidget* parent) : ContentView(parent)
 {
     mGrid = new ChemGridView(this);
     mGrid->enableDelete(false);
@@ -51,26 +51,28 @@ ChemContentView::ChemContentView(QWidget* parent)
     const QString display = QString::fromLatin1(ActionCategory::DISPLAY);
 
     mNavigation = new Action(index, QString::fromLatin1(ActionCategory::NAVIGATION), this);
-    mNavigation->messageReceiver().addSlotAdapter(new IntSlotAdapter, mGrid, SLOT(setCurrentIndex(int)),
-                                                  Channel::TRIGGER);
+    mNavigation->messageReceiver().addSlotAdapter(
+        new IntSlotAdapter, mGrid, SLOT(setCurrentIndex(int)), Channel::TRIGGER);
     {
-        const std::function<int(ChemGridView*)> getters[6] = {
-            &ChemGridView::currentIndex, &ChemGridView::minIndex, &ChemGridView::maxIndex,
-            &ChemGridView::lineStep,     &ChemGridView::pageStep, &ChemGridView::sourceSize};
-        const char* const changes[6] = {SIGNAL(currentIndexChanged(int)), SIGNAL(minIndexChanged(int)),
-                                        SIGNAL(maxIndexChanged(int)),     SIGNAL(lineStepChanged(int)),
-                                        SIGNAL(pageStepChanged(int)),     SIGNAL(sourceSizeChanged(int))};
+        const std::function<int(ChemGridView*)> getters[6] = {&ChemGridView::currentIndex,
+            &ChemGridView::minIndex, &ChemGridView::maxIndex, &ChemGridView::lineStep,
+            &ChemGridView::pageStep, &ChemGridView::sourceSize};
+        const char* const changes[6] = {SIGNAL(currentIndexChanged(int)),
+            SIGNAL(minIndexChanged(int)), SIGNAL(maxIndexChanged(int)),
+            SIGNAL(lineStepChanged(int)), SIGNAL(pageStepChanged(int)),
+            SIGNAL(sourceSizeChanged(int))};
         bindIndexChannels(mNavigation, mGrid, getters, changes);
     }
     addContentAction(mNavigation);
 
-    mLayoutType = new Action(QString::fromLatin1(ActionType::CHOISE_STRINGLIST_ACTION), display, this);
+    mLayoutType =
+        new Action(QString::fromLatin1(ActionType::CHOISE_STRINGLIST_ACTION), display, this);
     mLayoutType->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_TYPE));
-    mLayoutType->messageReceiver().addSlotAdapter(new IntSlotAdapter, this, SLOT(setGridLayoutType(int)),
-                                                  Channel::TRIGGER);
+    mLayoutType->messageReceiver().addSlotAdapter(
+        new IntSlotAdapter, this, SLOT(setGridLayoutType(int)), Channel::TRIGGER);
     mLayoutType->addSlot(new GridValue(mGrid, &ChemGridView::layoutType), ChoiceChannel::CURRENT);
     mLayoutType->messageReceiver().addSlotAdapter(new QStringListRefSlotAdapter, this,
-                                                  SLOT(queryGridLayoutTypes(QStringList&)), ChoiceChannel::CHOICES);
+        SLOT(queryGridLayoutTypes(QStringList&)), ChoiceChannel::CHOICES);
     addContentAction(mLayoutType);
 
     mLayoutSize = new Action(index, display, this);
@@ -79,9 +81,10 @@ ChemContentView::ChemContentView(QWidget* parent)
 
     mLayoutDensity = new Action(index, display, this);
     mLayoutDensity->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_DENSITY));
-    mLayoutDensity->messageReceiver().addSlotAdapter(new IntSlotAdapter, mGrid, SLOT(setLayoutDensity(int)),
-                                                     Channel::TRIGGER);
-    mLayoutDensity->addSlot(new GridValue(mGrid, &ChemGridView::layoutDensity), IndexChannel::CURRENT);
+    mLayoutDensity->messageReceiver().addSlotAdapter(
+        new IntSlotAdapter, mGrid, SLOT(setLayoutDensity(int)), Channel::TRIGGER);
+    mLayoutDensity->addSlot(
+        new GridValue(mGrid, &ChemGridView::layoutDensity), IndexChannel::CURRENT);
     mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::MINIMUM);
     mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(200), IndexChannel::MAXIMUM);
     mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::SINGLE_STEP);
@@ -90,8 +93,8 @@ ChemContentView::ChemContentView(QWidget* parent)
 
     mLayoutArea = new Action(index, display, this);
     mLayoutArea->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_AREA));
-    mLayoutArea->messageReceiver().addSlotAdapter(new IntSlotAdapter, mGrid, SLOT(setLayoutArea(int)),
-                                                  Channel::TRIGGER);
+    mLayoutArea->messageReceiver().addSlotAdapter(
+        new IntSlotAdapter, mGrid, SLOT(setLayoutArea(int)), Channel::TRIGGER);
     mLayoutArea->addSlot(new GridValue(mGrid, &ChemGridView::layoutArea), IndexChannel::CURRENT);
     mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(100), IndexChannel::MINIMUM);
     mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1000), IndexChannel::MAXIMUM);
@@ -117,9 +120,7 @@ ChemContentView::ChemContentView(QWidget* parent)
     mNavigationBar->show();
 }
 
-ChemContentView::~ChemContentView()
-{
-}
+ChemContentView::~ChemContentView() { }
 
 bool ChemContentView::empty()
 {
@@ -127,13 +128,9 @@ bool ChemContentView::empty()
     return !s || s->empty();
 }
 
-void ChemContentView::updateView()
-{
-}
+void ChemContentView::updateView() { }
 
-void ChemContentView::openFile(const QString&)
-{
-}
+void ChemContentView::openFile(const QString&) { }
 
 Graphics::SharedDrawer ChemContentView::drawer()
 {
@@ -150,9 +147,15 @@ void ChemContentView::setGridLayoutType(int type)
     if (type < 0 || type > 2)
         return;
     switch (type) {
-    case 0: mGrid->setLayoutSize(mGrid->layoutSize()); break;
-    case 1: mGrid->setLayoutDensity(mGrid->layoutDensity()); break;
-    default: mGrid->setLayoutArea(mGrid->layoutArea()); break;
+    case 0:
+        mGrid->setLayoutSize(mGrid->layoutSize());
+        break;
+    case 1:
+        mGrid->setLayoutDensity(mGrid->layoutDensity());
+        break;
+    default:
+        mGrid->setLayoutArea(mGrid->layoutArea());
+        break;
     }
     mLayoutSize->setActive(type == 0);
     mLayoutDensity->setActive(type == 1);
@@ -162,26 +165,52 @@ void ChemContentView::setGridLayoutType(int type)
 
 void ChemContentView::queryGridLayoutTypes(QStringList& types)
 {
-    types << "Cells Fixed" << "Cell Density" << "Cell Area";
+    types << "Cells Fixed"
+          << "Cell Density"
+          << "Cell Area";
 }
 
-bool ChemContentView::addOverlayAction(const QString& icon, const QString& text, const QString& entry,
-                                       QObject* receiver, const char* slot)
+bool ChemContentView::addOverlayAction(const QString& icon, const QString& text,
+    const QString& entry, QObject* receiver, const char* slot)
 {
     return mGrid ? mGrid->addOverlayAction(icon, text, entry, receiver, slot, true) : false;
 }
 
-bool ChemContentView::addOverlayAction(const QString& icon, const QString& text, const QStringList& entries,
-                                       QObject* receiver, const char* slot)
+bool ChemContentView::addOverlayAction(const QString& icon, const QString& text,
+    const QStringList& entries, QObject* receiver, const char* slot)
 {
     return mGrid ? mGrid->addOverlayAction(icon, text, entries, receiver, slot, true) : false;
 }
 
-ChemGridView* ChemContentView::gridView() const { return mGrid; }
-Action* ChemContentView::navigationAction() const { return mNavigation; }
-Action* ChemContentView::layoutTypeAction() const { return mLayoutType; }
-Action* ChemContentView::layoutSizeAction() const { return mLayoutSize; }
-Action* ChemContentView::layoutDensityAction() const { return mLayoutDensity; }
-Action* ChemContentView::layoutAreaAction() const { return mLayoutArea; }
-ScrollBarController* ChemContentView::scrollBarController() const { return mScrollBar; }
-IndexNavigationController* ChemContentView::navigationController() const { return mNavigationBar; }
+ChemGridView* ChemContentView::gridView() const
+{
+    return mGrid;
+}
+Action* ChemContentView::navigationAction() const
+{
+    return mNavigation;
+}
+Action* ChemContentView::layoutTypeAction() const
+{
+    return mLayoutType;
+}
+Action* ChemContentView::layoutSizeAction() const
+{
+    return mLayoutSize;
+}
+Action* ChemContentView::layoutDensityAction() const
+{
+    return mLayoutDensity;
+}
+Action* ChemContentView::layoutAreaAction() const
+{
+    return mLayoutArea;
+}
+ScrollBarController* ChemContentView::scrollBarController() const
+{
+    return mScrollBar;
+}
+IndexNavigationController* ChemContentView::navigationController() const
+{
+    return mNavigationBar;
+}

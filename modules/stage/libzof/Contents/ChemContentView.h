@@ -37,10 +37,10 @@ public:
     // An icon with a menu of entries in each cell; receiver's slot gets the
     // entry and the cell's position. False when there is no grid or the
     // grid refuses the slot.
-    bool addOverlayAction(const QString& icon, const QString& text, const QString& entry, QObject* receiver,
-                          const char* slot);
+    bool addOverlayAction(const QString& icon, const QString& text, const QString& entry,
+        QObject* receiver, const char* slot);
     bool addOverlayAction(const QString& icon, const QString& text, const QStringList& entries,
-                          QObject* receiver, const char* slot);
+        QObject* receiver, const char* slot);
 
     ChemGridView* gridView() const;
     Action* navigationAction() const;

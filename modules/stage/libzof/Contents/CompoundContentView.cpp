@@ -17,7 +17,8 @@
 namespace {
 
 // The wait cursor for as long as the object lives.
-struct WaitCursor {
+struct WaitCursor
+{
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;
@@ -26,17 +27,14 @@ struct WaitCursor {
 
 } // namespace
 
-CompoundContentView::CompoundContentView(QWidget* parent)
-    : ChemContentView(parent)
+CompoundContentView::CompoundContentView(QWidget* parent) : ChemContentView(parent)
 {
     addContentAction(createFileOpenAction(this, SLOT(openFile(QString))));
     gridView()->setGenerator(new Graphics::TalvoCompoundGenerator);
     connect(gridView(), SIGNAL(selectionChanged()), this, SLOT(changedSelection()));
 }
 
-CompoundContentView::~CompoundContentView()
-{
-}
+CompoundContentView::~CompoundContentView() { }
 
 ContentView* CompoundContentView::clone(QWidget* parent)
 {
@@ -51,8 +49,8 @@ FileOpenAction* CompoundContentView::createFileOpenAction(QObject* receiver, con
         QByteArray member(slot);
         if (member.at(0) < '0' || member.at(0) > '9')
             member.prepend('1');
-        action->messageReceiver().addSlotAdapter(new QStringSlotAdapter, receiver, member.constData(),
-                                                 Channel::TRIGGER);
+        action->messageReceiver().addSlotAdapter(
+            new QStringSlotAdapter, receiver, member.constData(), Channel::TRIGGER);
     }
     return action;
 }
@@ -73,7 +71,7 @@ void CompoundContentView::openFile(const QString& path)
 
     if (source->empty()) {
         ZOF::showErrorMessage("KIV cannot open this file:<br>" + path.toHtmlEscaped(),
-                              "The file seems to be empty or not readable.");
+            "The file seems to be empty or not readable.");
         return;
     }
     if (History* history = ZOF::history())

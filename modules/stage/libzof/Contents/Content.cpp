@@ -19,8 +19,7 @@ Content::Content()
     : mId(QStringLiteral("Content_") + QString::number(reinterpret_cast<quintptr>(this), 16)),
       mActive(false),
       mParent(nullptr)
-{
-}
+{ }
 
 Content::~Content()
 {
@@ -97,9 +96,7 @@ void Content::childContentActivated(Content* child)
     activatedChildContentImpl(child);
 }
 
-void Content::parentContentChanged()
-{
-}
+void Content::parentContentChanged() { }
 
 Content* Content::parentContent() const
 {
@@ -288,14 +285,8 @@ void Content::removeChildContent(Content& child)
         activatedChildContentImpl(nullptr);
 }
 
-void Content::addedChildContentImpl(Content*)
-{
-}
+void Content::addedChildContentImpl(Content*) { }
 
-void Content::removedChildContentImpl(Content*)
-{
-}
+void Content::removedChildContentImpl(Content*) { }
 
-void Content::activatedChildContentImpl(Content*)
-{
-}
+void Content::activatedChildContentImpl(Content*) { }

@@ -1,9 +1,6 @@
 #include "ContentView.h"
 
-ContentView::ContentView(QWidget* parent)
-    : WidgetContent(parent)
-{
-}
+ContentView::ContentView(QWidget* parent) : WidgetContent(parent) { }
 
 ContentView::~ContentView() = default;
 

@@ -10,9 +10,7 @@ const char* const style_SplitContent_splitter =
     "QSplitter::handle {  background: transparent;  width: 3px;}";
 }
 
-SplitContent::SplitContent(QWidget* parent)
-    : WidgetContent(parent),
-      mSplitter(new QSplitter(this))
+SplitContent::SplitContent(QWidget* parent) : WidgetContent(parent), mSplitter(new QSplitter(this))
 {
     QVariant spacing = ZOF::var(QStringLiteral("CONTENT_SPACING"));
     mSplitter->setHandleWidth(spacing.isValid() ? spacing.toInt() : 6);

@@ -45,11 +45,7 @@ QHBoxLayout* newArea()
 } // namespace
 
 TabContent::TabContent(QWidget* parent)
-    : WidgetContent(parent),
-      mMode(Auto),
-      mSplitable(true),
-      mVoid(nullptr),
-      mCloseAction(nullptr)
+    : WidgetContent(parent), mMode(Auto), mSplitable(true), mVoid(nullptr), mCloseAction(nullptr)
 {
     const int height = barHeight();
 
@@ -120,12 +116,12 @@ TabContent::TabContent(QWidget* parent)
     connect(mTabs, SIGNAL(currentChanged(int)), this, SLOT(setCurrentIndex(int)));
 
     mCloseAction = new Action(QString::fromLatin1(ActionType::CLOSE_TAB_ACTION), this);
-    mCloseAction->messageReceiver().addSlotAdapter(new VoidSlotAdapter, this,
-                                                   SLOT(closeCurrentTab()), Channel::TRIGGER);
+    mCloseAction->messageReceiver().addSlotAdapter(
+        new VoidSlotAdapter, this, SLOT(closeCurrentTab()), Channel::TRIGGER);
     addContentAction(mCloseAction);
     auto* splitAction = new Action(QString::fromLatin1(ActionType::SPLIT_TAB_ACTION), this);
-    splitAction->messageReceiver().addSlotAdapter(new UIntSlotAdapter, this,
-                                                  SLOT(splitCurrent(uint)), Channel::TRIGGER);
+    splitAction->messageReceiver().addSlotAdapter(
+        new UIntSlotAdapter, this, SLOT(splitCurrent(uint)), Channel::TRIGGER);
     addContentAction(splitAction);
 
     buildButtons();
@@ -144,12 +140,18 @@ void TabContent::buildButtons()
     split->setActionType(QString::fromLatin1(ActionType::SPLIT_TAB_ACTION));
     split->setIconSize(QSize(16, 20));
     split->setIcon(ZOF::qicon(QStringLiteral("zof|tab_split.svg")));
-    split->addMenuItem(QStringLiteral("horizontal"), ZOF::qicon(QStringLiteral("zof|tab_split_horizontal.svg")));
-    split->addMenuItem(QStringLiteral("vertical"), ZOF::qicon(QStringLiteral("zof|tab_split_vertical.svg")));
-    split->addMenuItem(QStringLiteral("horizontal inner"), ZOF::qicon(QStringLiteral("zof|tab_split_horizontal_inner.svg")));
-    split->addMenuItem(QStringLiteral("horizontal outer"), ZOF::qicon(QStringLiteral("zof|tab_split_horizontal_outer.svg")));
-    split->addMenuItem(QStringLiteral("vertical inner"), ZOF::qicon(QStringLiteral("zof|tab_split_vertical_inner.svg")));
-    split->addMenuItem(QStringLiteral("vertical outer"), ZOF::qicon(QStringLiteral("zof|tab_split_vertical_outer.svg")));
+    split->addMenuItem(
+        QStringLiteral("horizontal"), ZOF::qicon(QStringLiteral("zof|tab_split_horizontal.svg")));
+    split->addMenuItem(
+        QStringLiteral("vertical"), ZOF::qicon(QStringLiteral("zof|tab_split_vertical.svg")));
+    split->addMenuItem(QStringLiteral("horizontal inner"),
+        ZOF::qicon(QStringLiteral("zof|tab_split_horizontal_inner.svg")));
+    split->addMenuItem(QStringLiteral("horizontal outer"),
+        ZOF::qicon(QStringLiteral("zof|tab_split_horizontal_outer.svg")));
+    split->addMenuItem(QStringLiteral("vertical inner"),
+        ZOF::qicon(QStringLiteral("zof|tab_split_vertical_inner.svg")));
+    split->addMenuItem(QStringLiteral("vertical outer"),
+        ZOF::qicon(QStringLiteral("zof|tab_split_vertical_outer.svg")));
     addContentControllerWidget(split, BarRight, true, true, Append);
 
     auto* close = new PushButtonController(this);
@@ -177,7 +179,8 @@ void TabContent::buildButtons()
         mTabs->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
     QPushButton* arrows[2] = {left, right};
     for (int i = 0; i < 2 && i < scrollButtons.size(); ++i) {
-        scrollButtons[i]->installEventFilter(new TabScrollEventFiler(this, arrows[i], scrollButtons[i]));
+        scrollButtons[i]->installEventFilter(
+            new TabScrollEventFiler(this, arrows[i], scrollButtons[i]));
         connect(arrows[i], SIGNAL(clicked()), scrollButtons[i], SLOT(click()));
     }
 }
@@ -323,18 +326,27 @@ void TabContent::prepareBarWidget(QWidget* widget, bool fixedHeight, bool styled
 }
 
 void TabContent::addContentControllerWidget(QWidget* widget, ControllerWidgetPosition position,
-                                            bool fixedHeight, bool styled,
-                                            ControllerWidgetAlignment alignment)
+    bool fixedHeight, bool styled, ControllerWidgetAlignment alignment)
 {
     if (!widget)
         return;
     QBoxLayout* area = nullptr;
     switch (position) {
-    case LeftOfTabs: area = mLeftArea; break;
-    case RightOfTabs: area = mRightArea; break;
-    case BarRight: area = mBarRightArea; break;
-    case AbovePages: mPageLayout->insertWidget(0, widget); break;
-    case BelowPages: mPageLayout->addWidget(widget); break;
+    case LeftOfTabs:
+        area = mLeftArea;
+        break;
+    case RightOfTabs:
+        area = mRightArea;
+        break;
+    case BarRight:
+        area = mBarRightArea;
+        break;
+    case AbovePages:
+        mPageLayout->insertWidget(0, widget);
+        break;
+    case BelowPages:
+        mPageLayout->addWidget(widget);
+        break;
     }
     if (area) {
         prepareBarWidget(widget, fixedHeight, styled);
@@ -347,8 +359,8 @@ void TabContent::addContentControllerWidget(QWidget* widget, ControllerWidgetPos
         addContentController(controller);
 }
 
-void TabContent::addContentControllerWidgetBefore(QWidget* widget, QWidget* before,
-                                                  bool fixedHeight, bool styled)
+void TabContent::addContentControllerWidgetBefore(
+    QWidget* widget, QWidget* before, bool fixedHeight, bool styled)
 {
     if (!widget || !before)
         return;
@@ -411,9 +423,15 @@ void TabContent::updateBar()
     mStack->show();
     bool tabs = false;
     switch (mMode) {
-    case Tabs: tabs = true; break;
-    case Combo: tabs = false; break;
-    case Auto: tabs = width() - 1 > 139; break;
+    case Tabs:
+        tabs = true;
+        break;
+    case Combo:
+        tabs = false;
+        break;
+    case Auto:
+        tabs = width() - 1 > 139;
+        break;
     }
     mTabs->setVisible(tabs);
     mCombo->setVisible(!tabs);

@@ -80,10 +80,9 @@ public:
     void removeContent(WidgetContent* content);
 
     void addContentControllerWidget(QWidget* widget, ControllerWidgetPosition position,
-                                    bool fixedHeight, bool styled,
-                                    ControllerWidgetAlignment alignment);
-    void addContentControllerWidgetBefore(QWidget* widget, QWidget* before,
-                                          bool fixedHeight, bool styled);
+        bool fixedHeight, bool styled, ControllerWidgetAlignment alignment);
+    void addContentControllerWidgetBefore(
+        QWidget* widget, QWidget* before, bool fixedHeight, bool styled);
     void removeContentControllerWidget(QWidget* widget);
 
     void block();

@@ -154,12 +154,12 @@ void TabContent::splitInSplit(uint mode, WidgetContent* page)
     auto* row = dynamic_cast<SplitContent*>(parentContent());
     const bool sideBySide = row->orientation() == Qt::Horizontal;
 
-    const bool beside = (sideBySide && mode == SplitVertical)
-                        || (!sideBySide && mode == SplitHorizontal);
-    const bool inner = (sideBySide && mode == SplitHorizontalInner)
-                       || (!sideBySide && mode == SplitVerticalInner);
-    const bool outer = (sideBySide && mode == SplitHorizontalOuter)
-                       || (!sideBySide && mode == SplitVerticalOuter);
+    const bool beside =
+        (sideBySide && mode == SplitVertical) || (!sideBySide && mode == SplitHorizontal);
+    const bool inner =
+        (sideBySide && mode == SplitHorizontalInner) || (!sideBySide && mode == SplitVerticalInner);
+    const bool outer =
+        (sideBySide && mode == SplitHorizontalOuter) || (!sideBySide && mode == SplitVerticalOuter);
 
     if (beside) {
         TabContent* copy = movePageToClone(page, row);

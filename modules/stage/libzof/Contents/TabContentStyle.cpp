@@ -4,13 +4,12 @@
 const char* const style_TabContent_content =
     "QWidget#TabContent_content {  background: transparent;}";
 
-const char* const style_TabContent_bar =
-    "QFrame#TabContent_bar {"
-    "  border: none;"
-    "  border-bottom: 1px solid $[CONTENT_BORDER];"
-    "  background: transparent;"
-    "  padding: 0px 0px -1px 0px;"
-    "}";
+const char* const style_TabContent_bar = "QFrame#TabContent_bar {"
+                                         "  border: none;"
+                                         "  border-bottom: 1px solid $[CONTENT_BORDER];"
+                                         "  background: transparent;"
+                                         "  padding: 0px 0px -1px 0px;"
+                                         "}";
 
 const char* const style_TabContent_empty =
     "QLabel#TabContent_empty {"
@@ -90,13 +89,12 @@ const char* const style_TabContent_combo =
     "    stop: 0.8 #e0e0e0, stop: 1.0 #f0f0f0);"
     "}";
 
-const char* const style_TabContent_frame =
-    "QFrame#TabContent_frame {"
-    "  border: 1px solid $[CONTENT_BORDER];"
-    "  border-top: none;"
-    "  background: $[CONTENT_BACKGROUND];"
-    "  padding: 0px;"
-    "}";
+const char* const style_TabContent_frame = "QFrame#TabContent_frame {"
+                                           "  border: 1px solid $[CONTENT_BORDER];"
+                                           "  border-top: none;"
+                                           "  background: $[CONTENT_BACKGROUND];"
+                                           "  padding: 0px;"
+                                           "}";
 
 const char* const style_TabContent_barButton =
     "QPushButton {  border: none;  background: transparent;}"
@@ -126,20 +124,23 @@ const char* const style_TabContent_barButton =
     "    stop: 1.0 rgba(128, 128, 128, 0));"
     "}";
 
-#define TAB_ARROW_GREY                                                        \
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"                             \
-    " stop: 0.0 rgba(128, 128, 128, 0), stop: 0.5 rgba(128, 128, 128, 120),"  \
+#define TAB_ARROW_GREY                                                                             \
+    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"                                                  \
+    " stop: 0.0 rgba(128, 128, 128, 0), stop: 0.5 rgba(128, 128, 128, 120),"                       \
     " stop: 1.0 rgba(128, 128, 128, 0))"
 
 const char* const style_TabContent_arrowLeft =
     "QPushButton {  border: none;  background: transparent;}"
     "QPushButton:enabled {  border-right: 1px solid #303030;  border-left: 1px solid transparent;}"
-    "QPushButton:disabled {  border-right: 1px solid transparent;  border-left: 1px solid transparent;}"
-    "QPushButton:hover {  border-left: 1px solid " TAB_ARROW_GREY ";  border-right: 1px solid #303030;"
+    "QPushButton:disabled {  border-right: 1px solid transparent;  border-left: 1px solid "
+    "transparent;}"
+    "QPushButton:hover {  border-left: 1px solid " TAB_ARROW_GREY
+    ";  border-right: 1px solid #303030;"
     "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
     "    stop: 0.0 rgba(255, 255, 255, 0), stop: 0.5 rgba(255, 255, 255, 255),"
     "    stop: 1.0 rgba(255, 255, 255, 0));}"
-    "QPushButton:pressed {  border-left: 1px solid " TAB_ARROW_GREY ";  border-right: 1px solid #303030;"
+    "QPushButton:pressed {  border-left: 1px solid " TAB_ARROW_GREY
+    ";  border-right: 1px solid #303030;"
     "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
     "    stop: 0.0 rgba(128, 128, 128, 0), stop: 0.5 rgba(128, 128, 128, 60),"
     "    stop: 1.0 rgba(128, 128, 128, 0));}";
@@ -147,12 +148,15 @@ const char* const style_TabContent_arrowLeft =
 const char* const style_TabContent_arrowRight =
     "QPushButton {  border: none;  background: transparent;}"
     "QPushButton:enabled {  border-left: 1px solid #303030;  border-right: 1px solid transparent;}"
-    "QPushButton:disabled {  border-left: 1px solid transparent;  border-right: 1px solid transparent;}"
-    "QPushButton:hover {  border-right: 1px solid " TAB_ARROW_GREY ";  border-left: 1px solid #303030;"
+    "QPushButton:disabled {  border-left: 1px solid transparent;  border-right: 1px solid "
+    "transparent;}"
+    "QPushButton:hover {  border-right: 1px solid " TAB_ARROW_GREY
+    ";  border-left: 1px solid #303030;"
     "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
     "    stop: 0.0 rgba(255, 255, 255, 0), stop: 0.5 rgba(255, 255, 255, 255),"
     "    stop: 1.0 rgba(255, 255, 255, 0));}"
-    "QPushButton:pressed {  border-right: 1px solid " TAB_ARROW_GREY ";  border-left: 1px solid #303030;"
+    "QPushButton:pressed {  border-right: 1px solid " TAB_ARROW_GREY
+    ";  border-left: 1px solid #303030;"
     "  background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
     "    stop: 0.0 rgba(128, 128, 128, 0), stop: 0.5 rgba(128, 128, 128, 60),"
     "    stop: 1.0 rgba(128, 128, 128, 0));}";

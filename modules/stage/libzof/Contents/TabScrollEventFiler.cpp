@@ -4,13 +4,10 @@
 #include <QLayout>
 #include <QWidget>
 
-TabScrollEventFiler::TabScrollEventFiler(QObject* parent, QWidget* arrowButton,
-                                         QWidget* scrollButton)
-    : QObject(parent),
-      mArrow(arrowButton),
-      mScroll(scrollButton)
-{
-}
+TabScrollEventFiler::TabScrollEventFiler(
+    QObject* parent, QWidget* arrowButton, QWidget* scrollButton)
+    : QObject(parent), mArrow(arrowButton), mScroll(scrollButton)
+{ }
 
 bool TabScrollEventFiler::eventFilter(QObject* watched, QEvent* event)
 {

@@ -2,9 +2,7 @@
 
 #include <QTextBrowser>
 
-TextContent::TextContent(QWidget* parent)
-    : WidgetContent(parent),
-      mBrowser(new QTextBrowser(this))
+TextContent::TextContent(QWidget* parent) : WidgetContent(parent), mBrowser(new QTextBrowser(this))
 {
     mBrowser->setOpenLinks(false);
     setContent(mBrowser, true, true);

@@ -11,17 +11,15 @@
 #include <QTextBrowser>
 
 TextContentView::TextContentView(QWidget* parent)
-    : ContentView(parent),
-      mBrowser(new QTextBrowser(this)),
-      mLoaded(false)
+    : ContentView(parent), mBrowser(new QTextBrowser(this)), mLoaded(false)
 {
     mBrowser->setOpenLinks(false);
     setContent(mBrowser, true, true);
 
     auto* open = new FileOpenAction(this);
     open->addFileType(QStringLiteral("txt"), QStringLiteral("Text Files"));
-    open->messageReceiver().addSlotAdapter(new QStringSlotAdapter, this,
-                                           SLOT(openFile(QString)), Channel::TRIGGER);
+    open->messageReceiver().addSlotAdapter(
+        new QStringSlotAdapter, this, SLOT(openFile(QString)), Channel::TRIGGER);
     addContentAction(open);
 }
 
@@ -51,9 +49,9 @@ void TextContentView::openFile(const QString& path)
 {
     QString text;
     if (!TextFileReader::read(path, text)) {
-        ZOF::showErrorMessage(QStringLiteral("KIV cannot open this file:<br>")
-                                  + path.toHtmlEscaped(),
-                              QStringLiteral("The file seems to be empty or not readable."));
+        ZOF::showErrorMessage(
+            QStringLiteral("KIV cannot open this file:<br>") + path.toHtmlEscaped(),
+            QStringLiteral("The file seems to be empty or not readable."));
         return;
     }
     const QFileInfo info(path);

@@ -8,13 +8,12 @@
 #include "TextFileReader.h"
 #include "ZOF.h"
 
-TextTabContent::TextTabContent(QWidget* parent)
-    : TabContent(parent)
+TextTabContent::TextTabContent(QWidget* parent) : TabContent(parent)
 {
     auto* open = new FileOpenAction(this);
     open->addFileType(QStringLiteral("txt"), QStringLiteral("Text Files"));
-    open->messageReceiver().addSlotAdapter(new QStringSlotAdapter, this,
-                                           SLOT(openFile(QString)), Channel::TRIGGER);
+    open->messageReceiver().addSlotAdapter(
+        new QStringSlotAdapter, this, SLOT(openFile(QString)), Channel::TRIGGER);
     addContentAction(open);
 
     auto* plus = new FileOpenPushButtonController(this);

@@ -98,9 +98,7 @@ QWidget* WidgetContent::contentWidget() const
     return mContentWidget;
 }
 
-void WidgetContent::updateFrame()
-{
-}
+void WidgetContent::updateFrame() { }
 
 void WidgetContent::updateManagedFrame()
 {

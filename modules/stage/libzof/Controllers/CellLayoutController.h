@@ -4,5 +4,5 @@
 class CellLayoutController
 {
 public:
-    CellLayoutController() {}
+    CellLayoutController() { }
 };

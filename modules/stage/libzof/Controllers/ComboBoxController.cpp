@@ -10,14 +10,15 @@
 
 #include <QStringList>
 
-ComboBoxController::ComboBoxController(QWidget* parent)
-    : QComboBox(parent)
+ComboBoxController::ComboBoxController(QWidget* parent) : QComboBox(parent)
 {
     setActionType(QString::fromLatin1(ActionType::CHOISE_STRINGLIST_ACTION));
-    messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
-                                     SIGNAL(activated(int)));
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+    messageSender().addSignalAdapter(
+        new IntSignalAdapter(messageSender(), Channel::TRIGGER), this, SIGNAL(activated(int)));
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
 }
 
 bool ComboBoxController::intercept(MessageBase& message)

@@ -6,10 +6,7 @@
 
 #include <vector>
 
-Controller::Controller()
-    : mAutoAdd(true), mAutoRemove(true), mAutoConnect(true), mLocal(false)
-{
-}
+Controller::Controller() : mAutoAdd(true), mAutoRemove(true), mAutoConnect(true), mLocal(false) { }
 
 Controller::~Controller()
 {
@@ -148,18 +145,18 @@ bool Controller::autoConnect() const
 
 void Controller::connect(Action* action)
 {
-    QObject::connect(&messageSender(), &MessageSender::send,
-                     &action->messageReceiver(), &MessageReceiver::receive);
-    QObject::connect(&action->messageSender(), &MessageSender::send,
-                     &messageReceiver(), &MessageReceiver::receive);
+    QObject::connect(&messageSender(), &MessageSender::send, &action->messageReceiver(),
+        &MessageReceiver::receive);
+    QObject::connect(&action->messageSender(), &MessageSender::send, &messageReceiver(),
+        &MessageReceiver::receive);
 }
 
 void Controller::disconnect(Action* action)
 {
-    QObject::disconnect(&messageSender(), &MessageSender::send,
-                        &action->messageReceiver(), &MessageReceiver::receive);
-    QObject::disconnect(&action->messageSender(), &MessageSender::send,
-                        &messageReceiver(), &MessageReceiver::receive);
+    QObject::disconnect(&messageSender(), &MessageSender::send, &action->messageReceiver(),
+        &MessageReceiver::receive);
+    QObject::disconnect(&action->messageSender(), &MessageSender::send, &messageReceiver(),
+        &MessageReceiver::receive);
 }
 
 bool Controller::isCompatible(Action* action)
@@ -167,9 +164,7 @@ bool Controller::isCompatible(Action* action)
     return isCompatibleType(action) && isCompatibleCategory(action) && isCompatibleId(action);
 }
 
-void Controller::actionsChanged()
-{
-}
+void Controller::actionsChanged() { }
 
 bool Controller::isCompatibleType(Action* action)
 {

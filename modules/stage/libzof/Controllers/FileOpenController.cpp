@@ -12,8 +12,7 @@ FileOpenController::FileOpenController()
     setAutoRemove(false);
 }
 
-FileOpenController::FileOpenController(QObject* source, const char* signal)
-    : FileOpenController()
+FileOpenController::FileOpenController(QObject* source, const char* signal) : FileOpenController()
 {
     addDefaultSignal(source, signal);
 }

@@ -5,13 +5,15 @@
 #include "Adapters/FileOpenDialogSignalAdapter.h"
 #include "Adapters/MessageChannels.h"
 
-FileOpenPushButtonController::FileOpenPushButtonController(QWidget* parent)
-    : QPushButton(parent)
+FileOpenPushButtonController::FileOpenPushButtonController(QWidget* parent) : QPushButton(parent)
 {
     setActionType(QString::fromLatin1(ActionType::FILE_OPEN_ACTION));
     setAutoRemove(false);
-    messageSender().addSignalAdapter(new FileOpenDialogSignalAdapter(messageSender(), Channel::TRIGGER),
-                                     this, SIGNAL(clicked()));
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+    messageSender().addSignalAdapter(
+        new FileOpenDialogSignalAdapter(messageSender(), Channel::TRIGGER), this,
+        SIGNAL(clicked()));
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
 }

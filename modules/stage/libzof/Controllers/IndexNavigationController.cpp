@@ -15,9 +15,12 @@
 namespace {
 
 const char* const style_IndexNavigationController_button =
-    "QPushButton#IndexNavigationControllerButton {  background: transparent;  border: 1px solid transparent;  "
-    "border-radius: 3px;}QPushButton#IndexNavigationControllerButton:hover {  border: 1px solid #a0a0a0;}"
-    "QPushButton#IndexNavigationControllerButton:pressed {  border: 1px solid #a0a0a0;  background: white;}";
+    "QPushButton#IndexNavigationControllerButton {  background: transparent;  border: 1px solid "
+    "transparent;  "
+    "border-radius: 3px;}QPushButton#IndexNavigationControllerButton:hover {  border: 1px solid "
+    "#a0a0a0;}"
+    "QPushButton#IndexNavigationControllerButton:pressed {  border: 1px solid #a0a0a0;  "
+    "background: white;}";
 
 } // namespace
 
@@ -26,9 +29,11 @@ IndexNavigationController::IndexNavigationController(QWidget* parent)
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
-                                     SIGNAL(currentIndexChangedSignal(int)));
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        SIGNAL(currentIndexChangedSignal(int)));
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,8 +98,8 @@ QSpinBox* IndexNavigationController::spinBox() const
 
 QPushButton* IndexNavigationController::button(const QString& name) const
 {
-    for (QPushButton* b : {mFirst, mPageBackwards, mLineBackwards, mOneBackwards, mOneForwards, mLineForwards,
-                           mPageForwards, mLast})
+    for (QPushButton* b : {mFirst, mPageBackwards, mLineBackwards, mOneBackwards, mOneForwards,
+             mLineForwards, mPageForwards, mLast})
         if (b->toolTip() == name)
             return b;
     return nullptr;
@@ -109,15 +114,24 @@ void IndexNavigationController::buttonClicked()
 {
     QObject* s = sender();
     int position = 0;
-    if (s == mOneForwards) position = mCurrent + 1;
-    else if (s == mOneBackwards) position = mCurrent - 1;
-    else if (s == mLineForwards) position = mCurrent + mLineStep;
-    else if (s == mLineBackwards) position = mCurrent - mLineStep;
-    else if (s == mPageForwards) position = mCurrent + mPageStep;
-    else if (s == mPageBackwards) position = mCurrent - mPageStep;
-    else if (s == mLast) position = mCount - 1;
-    else if (s == mFirst) position = 0;
-    else return;
+    if (s == mOneForwards)
+        position = mCurrent + 1;
+    else if (s == mOneBackwards)
+        position = mCurrent - 1;
+    else if (s == mLineForwards)
+        position = mCurrent + mLineStep;
+    else if (s == mLineBackwards)
+        position = mCurrent - mLineStep;
+    else if (s == mPageForwards)
+        position = mCurrent + mPageStep;
+    else if (s == mPageBackwards)
+        position = mCurrent - mPageStep;
+    else if (s == mLast)
+        position = mCount - 1;
+    else if (s == mFirst)
+        position = 0;
+    else
+        return;
     emit currentIndexChangedSignal(position);
 }
 
@@ -127,13 +141,26 @@ bool IndexNavigationController::intercept(MessageBase& message)
         return Controller::intercept(message);
     const int value = static_cast<Message<int>&>(message).value;
     switch (message.channel) {
-    case IndexChannel::CURRENT: mCurrent = value; break;
-    case IndexChannel::MINIMUM: mMinimum = value; break;
-    case IndexChannel::MAXIMUM: mMaximum = value; break;
-    case IndexChannel::SINGLE_STEP: mLineStep = value; break;
-    case IndexChannel::PAGE_STEP: mPageStep = value; break;
-    case IndexChannel::COUNT: mCount = value; break;
-    default: break;
+    case IndexChannel::CURRENT:
+        mCurrent = value;
+        break;
+    case IndexChannel::MINIMUM:
+        mMinimum = value;
+        break;
+    case IndexChannel::MAXIMUM:
+        mMaximum = value;
+        break;
+    case IndexChannel::SINGLE_STEP:
+        mLineStep = value;
+        break;
+    case IndexChannel::PAGE_STEP:
+        mPageStep = value;
+        break;
+    case IndexChannel::COUNT:
+        mCount = value;
+        break;
+    default:
+        break;
     }
     updateStatus();
     return true;

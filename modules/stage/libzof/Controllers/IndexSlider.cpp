@@ -12,12 +12,23 @@ namespace {
 void set(QAbstractSlider& slider, int channel, int value)
 {
     switch (channel) {
-    case IndexChannel::CURRENT: slider.setValue(value); break;
-    case IndexChannel::MINIMUM: slider.setMinimum(value); break;
-    case IndexChannel::MAXIMUM: slider.setMaximum(value); break;
-    case IndexChannel::SINGLE_STEP: slider.setSingleStep(value); break;
-    case IndexChannel::PAGE_STEP: slider.setPageStep(value); break;
-    default: break;
+    case IndexChannel::CURRENT:
+        slider.setValue(value);
+        break;
+    case IndexChannel::MINIMUM:
+        slider.setMinimum(value);
+        break;
+    case IndexChannel::MAXIMUM:
+        slider.setMaximum(value);
+        break;
+    case IndexChannel::SINGLE_STEP:
+        slider.setSingleStep(value);
+        break;
+    case IndexChannel::PAGE_STEP:
+        slider.setPageStep(value);
+        break;
+    default:
+        break;
     }
 }
 } // namespace

@@ -4,13 +4,14 @@
 #include "Adapters/MessageChannels.h"
 #include "Adapters/QStringSignalAdapter.h"
 
-LineEditController::LineEditController(QWidget* parent)
-    : QLineEdit(parent)
+LineEditController::LineEditController(QWidget* parent) : QLineEdit(parent)
 {
-    messageSender().addSignalAdapter(new QStringSignalAdapter(messageSender(), Channel::TRIGGER), this,
-                                     SIGNAL(signal_triggered(QString)));
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+    messageSender().addSignalAdapter(new QStringSignalAdapter(messageSender(), Channel::TRIGGER),
+        this, SIGNAL(signal_triggered(QString)));
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
     QObject::connect(this, &QLineEdit::textEdited, this, &LineEditController::on_edit);
 }
 

@@ -77,7 +77,8 @@ void MenuItemController::actionsChanged()
         menu->insertAction(placeholder, item);
         actionEntries[action] = item;
         item->setEnabled(action->isEnabled());
-        QObject::connect(item, &QAction::triggered, this, &MenuItemController::menu_qaction_triggered);
+        QObject::connect(
+            item, &QAction::triggered, this, &MenuItemController::menu_qaction_triggered);
     }
     placeholder->setVisible(actionEntries.empty());
 }

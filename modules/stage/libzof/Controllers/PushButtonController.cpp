@@ -4,11 +4,10 @@
 #include "Adapters/VoidSignalAdapter.h"
 #include "ZOF.h"
 
-PushButtonController::PushButtonController(QWidget* parent)
-    : QPushButton(parent)
+PushButtonController::PushButtonController(QWidget* parent) : QPushButton(parent)
 {
-    messageSender().addSignalAdapter(new VoidSignalAdapter(messageSender(), Channel::TRIGGER), this,
-                                     SIGNAL(clicked()));
+    messageSender().addSignalAdapter(
+        new VoidSignalAdapter(messageSender(), Channel::TRIGGER), this, SIGNAL(clicked()));
     init_widget_controller();
 }
 

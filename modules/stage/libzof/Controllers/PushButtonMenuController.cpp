@@ -20,13 +20,15 @@ PushButtonMenuController::PushButtonMenuController(QWidget* parent)
     setMenu(menu);
     QObject::connect(menu, &QMenu::triggered, this, &PushButtonMenuController::menu_item_triggered);
     messageSender().addSignalAdapter(new UIntSignalAdapter(messageSender(), Channel::TRIGGER), this,
-                                     SIGNAL(menu_item_selected(uint)));
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
-    messageReceiver().addSlotAdapter(new UIntSlotAdapter, this, SLOT(enable_menu_items(uint)),
-                                     Channel::TRIGGER);
-    messageReceiver().addSlotAdapter(new UIntSlotAdapter, this, SLOT(show_menu_items(uint)),
-                                     SHOW_MASK_CHANNEL);
+        SIGNAL(menu_item_selected(uint)));
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+    messageReceiver().addSlotAdapter(
+        new UIntSlotAdapter, this, SLOT(enable_menu_items(uint)), Channel::TRIGGER);
+    messageReceiver().addSlotAdapter(
+        new UIntSlotAdapter, this, SLOT(show_menu_items(uint)), SHOW_MASK_CHANNEL);
 }
 
 unsigned int PushButtonMenuController::addMenuItem(const QString& text, const QIcon& icon)

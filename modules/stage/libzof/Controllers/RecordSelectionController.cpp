@@ -10,8 +10,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-RecordSelectionController::RecordSelectionController(QWidget* parent)
-    : QFrame(parent)
+RecordSelectionController::RecordSelectionController(QWidget* parent) : QFrame(parent)
 {
     rootLayout = new QVBoxLayout(this);
     rootLayout->setContentsMargins(0, 0, 0, 0);
@@ -43,8 +42,9 @@ RecordSelectionController::RecordSelectionController(QWidget* parent)
 bool RecordSelectionController::isCompatibleType(Action* action)
 {
     const QString type = action->type();
-    for (const char* known : {ActionType::SELECT_ALL, ActionType::SELECT_NONE, ActionType::SELECT_INVERT,
-                              ActionType::SELECT_PATTERN, ActionType::SELECT_NUMBER, ActionType::SELECT_TEXT})
+    for (const char* known :
+        {ActionType::SELECT_ALL, ActionType::SELECT_NONE, ActionType::SELECT_INVERT,
+            ActionType::SELECT_PATTERN, ActionType::SELECT_NUMBER, ActionType::SELECT_TEXT})
         if (type == QLatin1String(known))
             return true;
     return false;
@@ -68,8 +68,8 @@ void RecordSelectionController::actionsChanged()
             patternEdit->show();
     }
     std::set<Action*> held = Controller::actions();
-    for (Controller* sub : std::initializer_list<Controller*>{selectAllButton, selectNoneButton,
-                                                              selectInvertButton, patternEdit}) {
+    for (Controller* sub : std::initializer_list<Controller*>{
+             selectAllButton, selectNoneButton, selectInvertButton, patternEdit}) {
         std::set<Action*> offered = held;
         sub->updateActions(offered);
     }

@@ -11,10 +11,12 @@ ScrollBarController::ScrollBarController(QWidget* parent)
     : QScrollBar(Qt::Vertical, parent), mAutoHide(false)
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
-    messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
-                                     SIGNAL(valueChanged(int)));
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+    messageSender().addSignalAdapter(
+        new IntSignalAdapter(messageSender(), Channel::TRIGGER), this, SIGNAL(valueChanged(int)));
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
 }
 
 void ScrollBarController::setAutoHide(bool autoHide)

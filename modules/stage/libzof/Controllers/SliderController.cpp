@@ -7,14 +7,15 @@
 #include "Adapters/Message.h"
 #include "Adapters/MessageChannels.h"
 
-SliderController::SliderController(QWidget* parent)
-    : QSlider(Qt::Horizontal, parent)
+SliderController::SliderController(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
-    messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
-                                     SIGNAL(valueChanged(int)));
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+    messageSender().addSignalAdapter(
+        new IntSignalAdapter(messageSender(), Channel::TRIGGER), this, SIGNAL(valueChanged(int)));
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
 }
 
 bool SliderController::intercept(MessageBase& message)

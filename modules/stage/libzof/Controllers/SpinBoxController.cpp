@@ -12,9 +12,11 @@ SpinBoxController::SpinBoxController(QWidget* parent)
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
-                                     SIGNAL(currentIndexChangedSignal(int)));
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        SIGNAL(currentIndexChangedSignal(int)));
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
     QObject::connect(this, SIGNAL(valueChanged(int)), this, SLOT(currentIndexChangedSlot(int)));
 }
 
@@ -29,11 +31,20 @@ bool SpinBoxController::intercept(MessageBase& message)
         return Controller::intercept(message);
     const int value = static_cast<Message<int>&>(message).value;
     switch (message.channel) {
-    case IndexChannel::CURRENT: mCurrent = value; break;
-    case IndexChannel::MINIMUM: mMinimum = value; break;
-    case IndexChannel::MAXIMUM: mMaximum = value; break;
-    case IndexChannel::COUNT: mCount = value; break;
-    default: break;
+    case IndexChannel::CURRENT:
+        mCurrent = value;
+        break;
+    case IndexChannel::MINIMUM:
+        mMinimum = value;
+        break;
+    case IndexChannel::MAXIMUM:
+        mMaximum = value;
+        break;
+    case IndexChannel::COUNT:
+        mCount = value;
+        break;
+    default:
+        break;
     }
     updateStatus();
     return true;

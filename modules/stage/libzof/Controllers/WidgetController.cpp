@@ -15,10 +15,10 @@ void WidgetController::init_widget_controller()
     QWidget* widget = controllerWidget();
     if (!widget)
         return;
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, widget, SLOT(setEnabled(bool)),
-                                     Channel::ENABLED);
-    messageReceiver().addSlotAdapter(new BoolSlotAdapter, widget, SLOT(setVisible(bool)),
-                                     Channel::VISIBLE);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, widget, SLOT(setEnabled(bool)), Channel::ENABLED);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, widget, SLOT(setVisible(bool)), Channel::VISIBLE);
 }
 
 QWidget* WidgetController::controllerWidget()

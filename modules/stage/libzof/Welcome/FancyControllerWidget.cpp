@@ -7,8 +7,7 @@
 
 #include <map>
 
-FancyControllerWidget::FancyControllerWidget(QWidget* parent)
-    : FancyItemWidget(parent)
+FancyControllerWidget::FancyControllerWidget(QWidget* parent) : FancyItemWidget(parent)
 {
     QObject::connect(this, SIGNAL(triggered(int)), this, SLOT(item_activated(int)));
 }

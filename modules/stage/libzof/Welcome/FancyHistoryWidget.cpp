@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 
-FancyHistoryWidget::FancyHistoryWidget(QWidget* parent)
-    : FancyItemWidget(parent)
+FancyHistoryWidget::FancyHistoryWidget(QWidget* parent) : FancyItemWidget(parent)
 {
     if (ZOF::instance())
         connect(ZOF::history(), SIGNAL(historyChanged()), this, SLOT(historyChanged()));

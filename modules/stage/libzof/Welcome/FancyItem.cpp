@@ -9,10 +9,8 @@
 #include <QVBoxLayout>
 
 FancyItem::FancyItem(QWidget* parent, const QString& title, const QString& description, int id,
-                     const QString& idString)
-    : QWidget(parent),
-      mId(id),
-      mIdString(idString)
+    const QString& idString)
+    : QWidget(parent), mId(id), mIdString(idString)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -14,7 +14,7 @@ class FancyItem : public QWidget
 
 public:
     FancyItem(QWidget* parent, const QString& title, const QString& description, int id,
-              const QString& idString);
+        const QString& idString);
     ~FancyItem() override;
 
     int id() const;

@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-FancyItemWidget::FancyItemWidget(QWidget* parent)
-    : QWidget(parent)
+FancyItemWidget::FancyItemWidget(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     itemLayout = new QVBoxLayout(this);
@@ -48,8 +47,8 @@ FancyItem* FancyItemWidget::insertItem(FancyItem* item, const QString& tooltip)
     return item;
 }
 
-FancyItem* FancyItemWidget::addItem(const QString& title, const QString& description, int id,
-                                    const QString& tooltip)
+FancyItem* FancyItemWidget::addItem(
+    const QString& title, const QString& description, int id, const QString& tooltip)
 {
     auto* item = new FancyItem(this, title, description, id, QString());
     connect(item, SIGNAL(triggered(int)), this, SLOT(pressed(int)));
@@ -57,7 +56,7 @@ FancyItem* FancyItemWidget::addItem(const QString& title, const QString& descrip
 }
 
 FancyItem* FancyItemWidget::addItem(const QString& title, const QString& description,
-                                    const QString& idString, const QString& tooltip)
+    const QString& idString, const QString& tooltip)
 {
     auto* item = new FancyItem(this, title, description, -1, idString);
     connect(item, SIGNAL(triggered(QString)), this, SLOT(pressed(QString)));

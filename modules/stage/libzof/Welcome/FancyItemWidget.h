@@ -20,10 +20,10 @@ public:
     QString caption() const;
 
     // Title and description are rich text.
-    FancyItem* addItem(const QString& title, const QString& description, int id,
-                       const QString& tooltip);
-    FancyItem* addItem(const QString& title, const QString& description,
-                       const QString& idString, const QString& tooltip);
+    FancyItem* addItem(
+        const QString& title, const QString& description, int id, const QString& tooltip);
+    FancyItem* addItem(const QString& title, const QString& description, const QString& idString,
+        const QString& tooltip);
     // Deletes every item later, so that an item whose click is being
     // handled is not destroyed under it.
     void clearItems();

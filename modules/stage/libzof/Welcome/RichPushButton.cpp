@@ -8,8 +8,9 @@
 #include <QTextDocument>
 #include <cmath>
 
-struct RichPushButton::Private {
-    explicit Private(RichPushButton* button) : button(button) {}
+struct RichPushButton::Private
+{
+    explicit Private(RichPushButton* button) : button(button) { }
 
     QTextDocument* ensureDocument()
     {
@@ -27,20 +28,15 @@ struct RichPushButton::Private {
     QTextDocument* document = nullptr;
 };
 
-RichPushButton::RichPushButton(QWidget* parent)
-    : QPushButton(parent), d(new Private(this))
-{
-}
+RichPushButton::RichPushButton(QWidget* parent) : QPushButton(parent), d(new Private(this)) { }
 
 RichPushButton::RichPushButton(const QString& text, QWidget* parent)
     : QPushButton(text, parent), d(new Private(this))
-{
-}
+{ }
 
 RichPushButton::RichPushButton(const QIcon& icon, const QString& text, QWidget* parent)
     : QPushButton(icon, text, parent), d(new Private(this))
-{
-}
+{ }
 
 RichPushButton::RichPushButton(Rotation rotation, const QString& text, QWidget* parent)
     : QPushButton(text, parent), d(new Private(this))
@@ -94,8 +90,8 @@ void RichPushButton::setTextFormat(Qt::TextFormat format)
 
 bool RichPushButton::isRich() const
 {
-    return d->textFormat == Qt::RichText
-           || (d->textFormat == Qt::AutoText && Qt::mightBeRichText(text()));
+    return d->textFormat == Qt::RichText ||
+        (d->textFormat == Qt::AutoText && Qt::mightBeRichText(text()));
 }
 
 QSize RichPushButton::sizeHint() const
@@ -131,10 +127,17 @@ void RichPushButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.rotate(d->rotation);
     switch (d->rotation) {
-    case Rotate180: painter.translate(-width(), -height()); break;
-    case Rotate270: painter.translate(-height(), 0); break;
-    case Rotate90: painter.translate(0, -width()); break;
-    default: break;
+    case Rotate180:
+        painter.translate(-width(), -height());
+        break;
+    case Rotate270:
+        painter.translate(-height(), 0);
+        break;
+    case Rotate90:
+        painter.translate(0, -width());
+        break;
+    default:
+        break;
     }
 
     QStyleOptionButton option;
@@ -178,7 +181,7 @@ void RichPushButton::paintEvent(QPaintEvent*)
     QSize clip = this->size();
     if (d->rotation == Rotate90 || d->rotation == Rotate270) {
         painter.translate(std::round((height() - document->size().width()) / 2) + shiftX,
-                          std::round((width() - document->size().height()) / 2) + shiftY);
+            std::round((width() - document->size().height()) / 2) + shiftY);
         clip.transpose();
     } else {
         painter.translate(shiftX, shiftY);

@@ -35,8 +35,7 @@ QSpacerItem* fixedSpacer()
 
 } // namespace
 
-Welcome::Welcome(QWidget* parent)
-    : WidgetContent(parent)
+Welcome::Welcome(QWidget* parent) : WidgetContent(parent)
 {
     setContentLabel(QStringLiteral("Welcome"));
 
@@ -72,7 +71,8 @@ Welcome::Welcome(QWidget* parent)
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->setSpacing(0);
-    const QString buttonTexts[3] = {QString(), QStringLiteral("Quick Start"), QStringLiteral("About")};
+    const QString buttonTexts[3] = {
+        QString(), QStringLiteral("Quick Start"), QStringLiteral("About")};
     for (int i = 0; i < 3; ++i) {
         mButtons[i] = new QPushButton(buttonTexts[i], panel);
         mButtons[i]->setStyleSheet(QString::fromLatin1(style_Welcome_pageButton));
@@ -120,7 +120,8 @@ Welcome::~Welcome()
 
 QString Welcome::getCentralBackground()
 {
-    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fcfcfc, stop:1 #ececec)");
+    return QStringLiteral(
+        "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fcfcfc, stop:1 #ececec)");
 }
 
 QWidget* Welcome::createStack0()
@@ -172,10 +173,13 @@ QWidget* Welcome::createStack2()
     grid->setContentsMargins(20, 11, 20, 1);
     grid->setColumnStretch(1, 1);
 
-    struct Entry { const char* heading; const char* text; };
+    struct Entry
+    {
+        const char* heading;
+        const char* text;
+    };
     const Entry entries[] = {
-        {"TALVO Workbench", text_Welcome_aboutProgram},
-        {"Built on", text_Welcome_aboutLibraries}};
+        {"TALVO Workbench", text_Welcome_aboutProgram}, {"Built on", text_Welcome_aboutLibraries}};
     int row = 0;
     for (const Entry& entry : entries) {
         auto* bullet = new QLabel(view);

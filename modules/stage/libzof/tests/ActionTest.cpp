@@ -60,10 +60,10 @@ TEST(ActionTest, AnsweringAdapterOverridesTheCache)
     SlotTarget target;
     target.stringAnswer = QStringLiteral("computed");
     target.boolAnswer = false;
-    action.messageReceiver().addSlotAdapter(new QStringRefSlotAdapter, &target,
-                                            SLOT(answerString(QString&)), Channel::LABEL);
-    action.messageReceiver().addSlotAdapter(new BoolRefSlotAdapter, &target,
-                                            SLOT(answerBool(bool&)), Channel::ENABLED);
+    action.messageReceiver().addSlotAdapter(
+        new QStringRefSlotAdapter, &target, SLOT(answerString(QString&)), Channel::LABEL);
+    action.messageReceiver().addSlotAdapter(
+        new BoolRefSlotAdapter, &target, SLOT(answerBool(bool&)), Channel::ENABLED);
     EXPECT_EQ(action.label(), QStringLiteral("computed"));
     EXPECT_FALSE(action.isEnabled());
     EXPECT_TRUE(action.tooltip().isEmpty());

@@ -25,18 +25,17 @@ namespace {
 class FakeView : public ContentView
 {
 public:
-    explicit FakeView(QWidget* parent = nullptr)
-        : ContentView(parent)
+    explicit FakeView(QWidget* parent = nullptr) : ContentView(parent)
     {
         auto* open = new FileOpenAction(this);
         open->addFileType("fake", "Fake Files");
         auto* adapter = new QStringSlotAdapter;
         open->messageReceiver().addSlotAdapter(adapter, Channel::TRIGGER);
-        QObject::connect(adapter, &QStringSlotAdapter::adapter_signal, this,
-                         [this](const QString& path) {
-                             QFile file(path);
-                             mFull = file.open(QIODevice::ReadOnly) && file.readAll() == "content";
-                         });
+        QObject::connect(
+            adapter, &QStringSlotAdapter::adapter_signal, this, [this](const QString& path) {
+                QFile file(path);
+                mFull = file.open(QIODevice::ReadOnly) && file.readAll() == "content";
+            });
         addContentAction(open);
     }
     ContentView* clone(QWidget* parent) override { return new FakeView(parent); }
@@ -55,7 +54,8 @@ public:
     using BrowseContent::dropEvent;
 };
 
-class BrowseContentTest : public PageTest {
+class BrowseContentTest : public PageTest
+{
 protected:
     void SetUp() override
     {
@@ -155,10 +155,16 @@ TEST_F(BrowseContentTest, TextViewThatReadsNothingIsEmptyAndReportsIt)
 
 TEST_F(BrowseContentTest, TextIsShownAsPlainUtf8WithAnEightBitFallback)
 {
-    struct Case { const char* name; QByteArray bytes; QString shown; };
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QString shown;
+    };
     const Case cases[] = {
         {"markup.txt", "<b>bold?</b> <img src=\"x.png\">", "<b>bold?</b> <img src=\"x.png\">"},
-        {"utf8.txt", "caf\xc3\xa9 \xe2\x86\x92 ok", QString::fromUtf8("caf\xc3\xa9 \xe2\x86\x92 ok")},
+        {"utf8.txt", "caf\xc3\xa9 \xe2\x86\x92 ok",
+            QString::fromUtf8("caf\xc3\xa9 \xe2\x86\x92 ok")},
         {"latin1.txt", "caf\xe9", QString::fromLatin1("caf\xe9")},
         {"nul.txt", QByteArray("before\0after", 12), "before"}};
     int tab = 0;

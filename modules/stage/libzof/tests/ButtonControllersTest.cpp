@@ -136,8 +136,9 @@ TEST_F(ButtonControllerTest, MenuItemControllerShowsHeldActionsAndForgetsDyingOn
     for (QAction* a : menu.actions())
         if (a->isVisible())
             texts << a->text();
-    EXPECT_EQ(texts, one < two ? QStringList({"Save Names", "Save Structures"})
-                               : QStringList({"Save Structures", "Save Names"}));
+    EXPECT_EQ(texts,
+        one < two ? QStringList({"Save Names", "Save Structures"})
+                  : QStringList({"Save Structures", "Save Names"}));
     controller->entry(two)->trigger();
     EXPECT_EQ(first.calls, 0);
     EXPECT_EQ(second.calls, 1);
@@ -168,9 +169,10 @@ TEST_F(ButtonControllerTest, ComboBoxAsksItsActionAndFollowsItsMessages)
     SlotTarget answers;
     answers.intAnswer = 2;
     answers.listAnswer = QStringList{"Cells Fixed", "Cell Density", "Cell Area"};
-    choice->messageReceiver().addSlotAdapter(new IntRefSlotAdapter, &answers, SLOT(answerInt(int&)), 2);
-    choice->messageReceiver().addSlotAdapter(new QStringListRefSlotAdapter, &answers,
-                                             SLOT(answerStringList(QStringList&)), 3);
+    choice->messageReceiver().addSlotAdapter(
+        new IntRefSlotAdapter, &answers, SLOT(answerInt(int&)), 2);
+    choice->messageReceiver().addSlotAdapter(
+        new QStringListRefSlotAdapter, &answers, SLOT(answerStringList(QStringList&)), 3);
     SlotTarget chosen;
     choice->messageReceiver().addSlotAdapter(new IntSlotAdapter, &chosen, SLOT(onInt(int)), 1);
     owner.addContentAction(choice);
@@ -192,7 +194,8 @@ TEST_F(ButtonControllerTest, LineEditSendsUserTextFromTheFourthCharacter)
     edit.setActionType(QStringLiteral("SELECT_PATTERN"));
     Action* action = makeAction(owner, "SELECT_PATTERN");
     SlotTarget target;
-    action->messageReceiver().addSlotAdapter(new QStringSlotAdapter, &target, SLOT(onString(QString)), 1);
+    action->messageReceiver().addSlotAdapter(
+        new QStringSlotAdapter, &target, SLOT(onString(QString)), 1);
     owner.addContentController(&edit);
 
     QTest::keyClicks(&edit, QStringLiteral("ben"));

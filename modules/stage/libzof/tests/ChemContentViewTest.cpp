@@ -44,7 +44,7 @@ QString firstRecords(const QTemporaryDir& dir, int n, const QString& name)
             out += line;
         } while (!line.startsWith("$$$$") && !in.atEnd());
     }
-    QString const path = dir.path() + "/" + name;
+    const QString path = dir.path() + "/" + name;
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(out);
@@ -59,11 +59,13 @@ int ask(Action* action, int channel)
     return value;
 }
 
-struct Errors {
+struct Errors
+{
     std::vector<std::pair<QString, QString>> shown;
 };
 
-struct ViewTest : ::testing::Test {
+struct ViewTest : ::testing::Test
+{
     void SetUp() override
     {
         testApplication();
@@ -98,7 +100,7 @@ TEST_F(ViewTest, OpeningAFileFillsTheViewAndTheHistory)
     EXPECT_TRUE(v.empty());
     EXPECT_FALSE(v.source());
     // A name with a character beyond ASCII still opens.
-    QString const path = firstRecords(dir, 10, QString::fromUtf8("Wirkstoffe \u00e4\u00df.sdf"));
+    const QString path = firstRecords(dir, 10, QString::fromUtf8("Wirkstoffe \u00e4\u00df.sdf"));
     v.openFile(path);
     EXPECT_FALSE(v.empty());
     EXPECT_TRUE(errors.shown.empty());
@@ -114,9 +116,10 @@ TEST_F(ViewTest, OpeningAFileFillsTheViewAndTheHistory)
 
 TEST_F(ViewTest, UnreadableFilesShowOneErrorBoxAndLeaveTheHistoryAlone)
 {
-    QString const odd = dir.path() + "/<b>bold</b> & empty.sdf";
+    const QString odd = dir.path() + "/<b>bold</b> & empty.sdf";
     QFile(odd).open(QIODevice::WriteOnly);
-    struct Case {
+    struct Case
+    {
         QString path;
         QString shownPath;
     } const cases[] = {
@@ -144,11 +147,13 @@ TEST_F(ViewTest, LayoutTypeChoosesOneDisplayAction)
 {
     CompoundContentView& v = make();
     Action* const display[] = {v.layoutSizeAction(), v.layoutDensityAction(), v.layoutAreaAction()};
-    for (Action* a : display) EXPECT_TRUE(a->isActive());
+    for (Action* a : display)
+        EXPECT_TRUE(a->isActive());
 
-    int const before = v.gridView()->layoutType();
+    const int before = v.gridView()->layoutType();
     v.setGridLayoutType(3);
-    for (Action* a : display) EXPECT_TRUE(a->isActive());
+    for (Action* a : display)
+        EXPECT_TRUE(a->isActive());
     EXPECT_EQ(v.gridView()->layoutType(), before);
 
     for (int type : {1, 2, 0}) {
@@ -156,7 +161,8 @@ TEST_F(ViewTest, LayoutTypeChoosesOneDisplayAction)
         v.setGridLayoutType(type);
         EXPECT_EQ(v.gridView()->layoutType(), type);
         EXPECT_EQ(ask(v.layoutTypeAction(), ChoiceChannel::CURRENT), type);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(display[i]->isActive(), i == type);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(display[i]->isActive(), i == type);
     }
 
     QStringList choices{"earlier"};
@@ -194,13 +200,15 @@ TEST_F(ViewTest, NavigationActionAnswersFromTheGridAndDrivesIt)
     // Unclamped positions from the bar end at the last record.
     for (int i = 0; i < 5; ++i) {
         QPushButton* forwards = bar->button("Page Forwards");
-        if (forwards->isEnabled()) forwards->click();
+        if (forwards->isEnabled())
+            forwards->click();
     }
     EXPECT_EQ(v.gridView()->currentIndex(), 9);
     EXPECT_FALSE(bar->button("Last")->isEnabled());
 
     QSignalSpy selection(&v, SIGNAL(selectionChanged()));
-    QTest::mouseClick(v.gridView(), Qt::LeftButton, Qt::NoModifier, v.gridView()->cellRect(v.gridView()->firstVisibleIndex()).center());
+    QTest::mouseClick(v.gridView(), Qt::LeftButton, Qt::NoModifier,
+        v.gridView()->cellRect(v.gridView()->firstVisibleIndex()).center());
     EXPECT_EQ(selection.count(), 1);
 }
 
@@ -218,11 +226,13 @@ TEST_F(ViewTest, RendersEachStructureFixture)
         image.fill(Qt::white);
         v.render(&image);
         EXPECT_TRUE(image.save(QString("%1/%2.png").arg(RENDER_DIR, file)));
-        QRect const cell = v.gridView()->cellRect(0).translated(v.gridView()->mapTo(&v, QPoint(0, 0)));
+        const QRect cell =
+            v.gridView()->cellRect(0).translated(v.gridView()->mapTo(&v, QPoint(0, 0)));
         int ink = 0;
         for (int y = cell.top(); y < cell.bottom(); ++y)
             for (int x = cell.left(); x < cell.right(); ++x)
-                if (qGray(image.pixel(x, y)) < 120) ++ink;
+                if (qGray(image.pixel(x, y)) < 120)
+                    ++ink;
         EXPECT_GT(ink, 50);
     }
 }

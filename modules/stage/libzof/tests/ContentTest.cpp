@@ -23,7 +23,8 @@ Action* makeAction(Content& owner, const char* type, quint32 scope)
 }
 
 // Plain contents own no Qt object: their actions are deleted here.
-struct PlainTree {
+struct PlainTree
+{
     Content parent;
     Content x;
     Content y;
@@ -87,7 +88,8 @@ TEST(ContentTest, ActivationGathersByScope)
     tree.parent.addContentController(&controller);
     tree.x.activateContent();
 
-    struct Row {
+    struct Row
+    {
         const char* name;
         Action* action;
         bool offeredWhenXBecomesActive;
@@ -152,10 +154,11 @@ TEST(ContentTest, NewChildTakesOverAndFindsByTypeFollowActivity)
     tree.x.activateContent();
     EXPECT_EQ(tree.parent.action(QStringLiteral("SAVE_ACTION"), false), save);
     EXPECT_EQ(tree.parent.action(QStringLiteral("SAVE_ACTION"), true), nullptr);
-    EXPECT_EQ(tree.parent.action(QStringLiteral("FILE_OPEN_ACTION"), QStringLiteral("CSRML"), false),
-              open);
+    EXPECT_EQ(
+        tree.parent.action(QStringLiteral("FILE_OPEN_ACTION"), QStringLiteral("CSRML"), false),
+        open);
     EXPECT_EQ(tree.parent.action(QStringLiteral("FILE_OPEN_ACTION"), QStringLiteral("COMP"), false),
-              nullptr);
+        nullptr);
 
     // Adding a second child activates it: the first one's default-scope
     // action leaves the parent's offer, its scope-0 action stays.
@@ -322,20 +325,18 @@ TEST_F(WidgetContentTest, ChildSignalsComeInOrder)
     QSignalSpy removed(&parent, &WidgetContent::removedChildContent);
     QSignalSpy activated(&parent, &WidgetContent::activatedChildContent);
     QStringList order;
-    QObject::connect(&parent, &WidgetContent::addedChildContent, [&](Content* c) {
-        order << (c == &child ? "added child" : "added ?");
-    });
-    QObject::connect(&parent, &WidgetContent::removedChildContent, [&](Content* c) {
-        order << (c == &child ? "removed child" : "removed ?");
-    });
+    QObject::connect(&parent, &WidgetContent::addedChildContent,
+        [&](Content* c) { order << (c == &child ? "added child" : "added ?"); });
+    QObject::connect(&parent, &WidgetContent::removedChildContent,
+        [&](Content* c) { order << (c == &child ? "removed child" : "removed ?"); });
     QObject::connect(&parent, &WidgetContent::activatedChildContent, [&](Content* c) {
         order << (c == &child ? "activated child" : c ? "activated ?" : "activated null");
     });
 
     parent.addChildContent(child);
     parent.removeChildContent(child);
-    EXPECT_EQ(order, (QStringList{"activated child", "added child", "removed child",
-                                  "activated null"}));
+    EXPECT_EQ(
+        order, (QStringList{"activated child", "added child", "removed child", "activated null"}));
     EXPECT_EQ(added.count(), 1);
     EXPECT_EQ(removed.count(), 1);
     ASSERT_EQ(activated.count(), 2);
@@ -357,14 +358,16 @@ TEST_F(WidgetContentTest, FrameSheetFollowsTopManagedAndShown)
     const QString top = QStringLiteral(
         "QFrame#%1 {  border: 1px solid #303030;  border-top-left-radius: 3px;  padding: 0px;  "
         "margin: 6px;  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fcfcfc, "
-        "stop:1 #ececec);}").arg(id);
+        "stop:1 #ececec);}")
+                            .arg(id);
     EXPECT_EQ(content.styleSheet(), top);
     EXPECT_TRUE(content.isFrameShown());
 
     content.hideFrame();
     EXPECT_EQ(content.styleSheet(),
-              QStringLiteral("QFrame#%1 {  border: none;  padding: 0px;  margin: 6px;  "
-                             "background: transparent;}").arg(id));
+        QStringLiteral("QFrame#%1 {  border: none;  padding: 0px;  margin: 6px;  "
+                       "background: transparent;}")
+            .arg(id));
     content.setTop(false);
     content.showFrame();
     EXPECT_EQ(content.styleSheet(), QString::fromLatin1(style_WidgetContent_FrameOn).arg(id));

@@ -16,10 +16,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-struct ReconcileCase {
+struct ReconcileCase
+{
     const char* name;
-    Names initial;     // offered first, with the default flags
-    Names inactive;    // then made inactive
+    Names initial; // offered first, with the default flags
+    Names inactive; // then made inactive
     bool autoAdd;
     bool autoRemove;
     bool autoConnect;
@@ -72,8 +73,8 @@ private:
     {
         auto action = std::make_unique<Action>(QString::fromLatin1(type), nullptr);
         auto target = std::make_unique<SlotTarget>();
-        action->messageReceiver().addSlotAdapter(new VoidSlotAdapter, target.get(),
-                                                 SLOT(onVoid()), Channel::TRIGGER);
+        action->messageReceiver().addSlotAdapter(
+            new VoidSlotAdapter, target.get(), SLOT(onVoid()), Channel::TRIGGER);
         actions[name] = std::move(action);
         triggers[name] = std::move(target);
     }
@@ -84,28 +85,28 @@ private:
 TEST(ControllerTest, UpdateActionsReconcilesByFlagsAndOffer)
 {
     const std::vector<ReconcileCase> cases = {
-        {"empty filters take every active action", {}, {}, true, true, true, "",
-         {"A", "B"}, {"A", "B"}, {"A", "B"}, true},
+        {"empty filters take every active action", {}, {}, true, true, true, "", {"A", "B"},
+            {"A", "B"}, {"A", "B"}, true},
         {"type filter", {}, {}, true, true, true, "T1", {"A", "B"}, {"A"}, {"A"}, true},
-        {"an inactive offer is never taken", {}, {"I"}, true, true, true, "", {"A", "I"},
-         {"A"}, {"A"}, true},
-        {"a held inactive action is dropped without autoRemove", {"A", "I"}, {"I"}, true,
-         false, true, "", {"A", "I"}, {"A"}, {"A"}, true},
+        {"an inactive offer is never taken", {}, {"I"}, true, true, true, "", {"A", "I"}, {"A"},
+            {"A"}, true},
+        {"a held inactive action is dropped without autoRemove", {"A", "I"}, {"I"}, true, false,
+            true, "", {"A", "I"}, {"A"}, {"A"}, true},
         {"without autoRemove what is not offered stays", {"A", "B"}, {}, true, false, true, "",
-         {"A"}, {"A", "B"}, {"A", "B"}, false},
-        {"with autoRemove what is not offered goes", {"A", "B"}, {}, true, true, true, "",
-         {"A"}, {"A"}, {"A"}, true},
-        {"without autoConnect taken but not connected", {}, {}, true, true, false, "", {"A"},
-         {"A"}, {}, true},
+            {"A"}, {"A", "B"}, {"A", "B"}, false},
+        {"with autoRemove what is not offered goes", {"A", "B"}, {}, true, true, true, "", {"A"},
+            {"A"}, {"A"}, true},
+        {"without autoConnect taken but not connected", {}, {}, true, true, false, "", {"A"}, {"A"},
+            {}, true},
         {"without autoAdd nothing is taken", {}, {}, false, true, true, "", {"A", "B"}, {}, {},
-         false},
-        {"without autoAdd held ones are kept", {"A"}, {}, false, true, true, "", {"A", "B"},
-         {"A"}, {"A"}, false},
-        {"the same offer again changes nothing", {"A", "B"}, {}, true, true, true, "",
-         {"A", "B"}, {"A", "B"}, {"A", "B"}, false},
+            false},
+        {"without autoAdd held ones are kept", {"A"}, {}, false, true, true, "", {"A", "B"}, {"A"},
+            {"A"}, false},
+        {"the same offer again changes nothing", {"A", "B"}, {}, true, true, true, "", {"A", "B"},
+            {"A", "B"}, {"A", "B"}, false},
         {"an empty offer empties", {"A", "B"}, {}, true, true, true, "", {}, {}, {}, true},
-        {"filters are tested only when an action is taken", {"A", "B"}, {}, true, true, true,
-         "T2", {"A", "B"}, {"A", "B"}, {"A", "B"}, false},
+        {"filters are tested only when an action is taken", {"A", "B"}, {}, true, true, true, "T2",
+            {"A", "B"}, {"A", "B"}, {"A", "B"}, false},
     };
     for (const ReconcileCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +139,8 @@ TEST(ControllerTest, FiltersMatchTypeCategoryAndIdExactly)
 {
     Action action(QStringLiteral("INDEX_ACTION"), QStringLiteral("DISPLAY"), nullptr);
     action.setId(QStringLiteral("GRID_LAYOUT_SIZE"));
-    struct Case {
+    struct Case
+    {
         const char* type;
         const char* category;
         const char* id;
@@ -181,10 +183,7 @@ namespace {
 class TestButton : public QPushButton, public WidgetController
 {
 public:
-    TestButton()
-    {
-        init_widget_controller();
-    }
+    TestButton() { init_widget_controller(); }
 };
 
 } // namespace

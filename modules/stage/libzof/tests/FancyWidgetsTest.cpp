@@ -19,7 +19,8 @@
 
 namespace {
 
-class FancyWidgetsTest : public ::testing::Test {
+class FancyWidgetsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -36,7 +37,7 @@ protected:
     Action* startAction(const QString& label, QObject* owner)
     {
         auto* action = new Action(QString::fromLatin1(ActionType::WELCOME_ACTION),
-                                  QString::fromLatin1(ActionCategory::ACTION), owner);
+            QString::fromLatin1(ActionCategory::ACTION), owner);
         action->setLabel(label);
         return action;
     }

@@ -20,9 +20,10 @@ QString recordXml(const QString& tag, const QString& dateTime, const QString& pa
 
 QString historyXml(const QStringList& records)
 {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Talvo><Test>"
-                          "<Element DataType=\"\"><Entries DataType=\"std::vector&lt;XMLHistoryEntry&gt;\">") +
-           records.join(QString()) + QStringLiteral("</Entries></Element></Test></Talvo>");
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Talvo><Test>"
+               "<Element DataType=\"\"><Entries DataType=\"std::vector&lt;XMLHistoryEntry&gt;\">") +
+        records.join(QString()) + QStringLiteral("</Entries></Element></Test></Talvo>");
 }
 
 void writeText(const QString& file, const QString& text)
@@ -90,8 +91,8 @@ TEST_F(HistoryTest, LongFileIsReadWholeAndOneAddTrimsOne)
     const QDateTime base(QDate(2012, 5, 23), QTime(8, 0));
     for (int i = 0; i < 120; ++i)
         records << recordXml(QStringLiteral("XMLHistoryEntry"),
-                             base.addSecs(60 * i).toString(QStringLiteral("yyyy:MM:dd:hh:mm:ss:zzz")),
-                             QStringLiteral("/old/%1.sdf").arg(i));
+            base.addSecs(60 * i).toString(QStringLiteral("yyyy:MM:dd:hh:mm:ss:zzz")),
+            QStringLiteral("/old/%1.sdf").arg(i));
     writeText(historyFile(), historyXml(records));
     History history;
     EXPECT_EQ(history.get().size(), 120u);
@@ -104,17 +105,22 @@ TEST_F(HistoryTest, LongFileIsReadWholeAndOneAddTrimsOne)
 
 TEST_F(HistoryTest, DateFormsAndRecordNamesThatAreRead)
 {
-    struct Case {
+    struct Case
+    {
         const char* tag;
         const char* text;
         QDateTime expected; // invalid: the record is dropped
     };
     const Case cases[] = {
-        {"XMLHistoryEntry", "2012:05:23:10:05:07:123", QDateTime(QDate(2012, 5, 23), QTime(10, 5, 7, 123))},
-        {"XMLHistoryEntry", "2012:05:23:10:45:07:123", QDateTime(QDate(2012, 5, 23), QTime(10, 45, 7, 123))},
+        {"XMLHistoryEntry", "2012:05:23:10:05:07:123",
+            QDateTime(QDate(2012, 5, 23), QTime(10, 5, 7, 123))},
+        {"XMLHistoryEntry", "2012:05:23:10:45:07:123",
+            QDateTime(QDate(2012, 5, 23), QTime(10, 45, 7, 123))},
         // The form without minutes of older files.
-        {"XMLHistoryEntry", "2011:01:02:09:30:250", QDateTime(QDate(2011, 1, 2), QTime(9, 0, 30, 250))},
-        {"XMLHistoryEntry", "2012-05-23T10:11:12", QDateTime(QDate(2012, 5, 23), QTime(10, 11, 12))},
+        {"XMLHistoryEntry", "2011:01:02:09:30:250",
+            QDateTime(QDate(2011, 1, 2), QTime(9, 0, 30, 250))},
+        {"XMLHistoryEntry", "2012-05-23T10:11:12",
+            QDateTime(QDate(2012, 5, 23), QTime(10, 11, 12))},
         {"XMLHistoryEntry", "yesterday", QDateTime()},
         {"XMLHistoryEntry", "", QDateTime()},
     };
@@ -122,10 +128,11 @@ TEST_F(HistoryTest, DateFormsAndRecordNamesThatAreRead)
     int n = 0;
     for (const Case& c : cases)
         records << recordXml(QString::fromLatin1(c.tag), QString::fromLatin1(c.text),
-                             QStringLiteral("/p/%1").arg(n++));
+            QStringLiteral("/p/%1").arg(n++));
     records << QStringLiteral("<Other DataType=\"x\"/>")
-            << QStringLiteral("<XMLHistoryEntry DataType=\"int\"><DateTime DataType=\"std::string\">"
-                              "2012:05:23:10:05:07:999</DateTime></XMLHistoryEntry>");
+            << QStringLiteral(
+                   "<XMLHistoryEntry DataType=\"int\"><DateTime DataType=\"std::string\">"
+                   "2012:05:23:10:05:07:999</DateTime></XMLHistoryEntry>");
     writeText(historyFile(), historyXml(records));
 
     const History::Entries entries = History().get();
@@ -139,8 +146,11 @@ TEST_F(HistoryTest, DateFormsAndRecordNamesThatAreRead)
     EXPECT_EQ(entries, expected);
 
     // Records under the generic element name are read first.
-    writeText(historyFile(), historyXml({recordXml(QStringLiteral("StdContainerElement"), QStringLiteral("2012:05:23:10:05:07:123"), QStringLiteral("/generic")),
-                                         recordXml(QStringLiteral("XMLHistoryEntry"), QStringLiteral("2012:05:23:10:06:07:123"), QStringLiteral("/named"))}));
+    writeText(historyFile(),
+        historyXml({recordXml(QStringLiteral("StdContainerElement"),
+                        QStringLiteral("2012:05:23:10:05:07:123"), QStringLiteral("/generic")),
+            recordXml(QStringLiteral("XMLHistoryEntry"), QStringLiteral("2012:05:23:10:06:07:123"),
+                QStringLiteral("/named"))}));
     EXPECT_EQ(newestFirst(History().get()), QStringList{"/generic"});
 }
 
@@ -153,8 +163,8 @@ TEST_F(HistoryTest, GetByCountAndRange)
     const QDateTime t0(QDate(2020, 1, 1), QTime(12, 0));
     for (int i = 0; i < 5; ++i)
         records << recordXml(QStringLiteral("XMLHistoryEntry"),
-                             t0.addSecs(i).toString(QStringLiteral("yyyy:MM:dd:hh:mm:ss:zzz")),
-                             QStringLiteral("/%1").arg(i));
+            t0.addSecs(i).toString(QStringLiteral("yyyy:MM:dd:hh:mm:ss:zzz")),
+            QStringLiteral("/%1").arg(i));
     writeText(historyFile(), historyXml(records));
     History history;
     EXPECT_EQ(newestFirst(history.get(3)), (QStringList{"/4", "/3", "/2"}));
@@ -222,8 +232,9 @@ TEST_F(WindowTest, HistoryMenuShowsTheTenNewestAndSendsFullPaths)
     for (QAction* item : menu->menuItems())
         if (item->isVisible())
             shown << item->text() + QStringLiteral("|") + item->toolTip();
-    EXPECT_EQ(shown, (QStringList{"five.sdf|/d/five.sdf", "three && four.txt|/d/three & four.txt",
-                                  "two.sdf|/d/two.sdf", "one.sdf|/d/one.sdf"}));
+    EXPECT_EQ(shown,
+        (QStringList{"five.sdf|/d/five.sdf", "three && four.txt|/d/three & four.txt",
+            "two.sdf|/d/two.sdf", "one.sdf|/d/one.sdf"}));
 
     QSignalSpy sent(menu, &HistoryMenu::triggeredEntry);
     menu->menuItems()[1]->trigger();

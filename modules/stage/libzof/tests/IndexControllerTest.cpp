@@ -21,9 +21,13 @@ namespace {
 
 // An index action over a plain position with a range, answering requests
 // and taking positions on channel 1.
-struct IndexModel {
+struct IndexModel
+{
     IndexModel(int count, int current, int line = 4, int page = 12)
-        : count(count), current(current), line(line), page(page),
+        : count(count),
+          current(current),
+          line(line),
+          page(page),
           action(QString::fromLatin1(ActionType::INDEX_ACTION), nullptr)
     {
         testApplication();
@@ -38,8 +42,9 @@ struct IndexModel {
         owner.addContentAction(&action);
     }
 
-    struct Answer : SlotAdapter {
-        explicit Answer(int* v) : value(v) {}
+    struct Answer : SlotAdapter
+    {
+        explicit Answer(int* v) : value(v) { }
         const char* signal_signature() const override { return nullptr; }
         void decode(MessageBase& m) override
         {
@@ -57,9 +62,13 @@ struct IndexModel {
 };
 
 // Records the positions a controller sends on channel 1.
-struct Sent : SlotAdapter {
+struct Sent : SlotAdapter
+{
     const char* signal_signature() const override { return nullptr; }
-    void decode(MessageBase& m) override { positions.push_back(static_cast<Message<int>&>(m).value); }
+    void decode(MessageBase& m) override
+    {
+        positions.push_back(static_cast<Message<int>&>(m).value);
+    }
     std::vector<int> positions;
 };
 
@@ -67,9 +76,10 @@ struct Sent : SlotAdapter {
 
 TEST(IndexNavigationController, ButtonsFollowThePositionAtTheEnds)
 {
-    struct Case {
+    struct Case
+    {
         int count, current;
-        QString value;  // spin box text
+        QString value; // spin box text
         bool backwards, forwards, spin;
     } const cases[] = {
         {10, 0, "1 / 10", false, true, true},
@@ -102,8 +112,8 @@ TEST(IndexNavigationController, SendsPositionsAsComputedAndTypedOnesFromZero)
     IndexNavigationController bar(nullptr);
     bar.setLocal(true);
     model.owner.addContentController(&bar);
-    bar.button("Line Forwards")->click();  // 8 + 4, beyond the last
-    bar.button("Page Backwards")->click();  // 8 - 12
+    bar.button("Line Forwards")->click(); // 8 + 4, beyond the last
+    bar.button("Page Backwards")->click(); // 8 - 12
     bar.button("Last")->click();
     bar.button("First")->click();
     bar.spinBox()->setValue(5);

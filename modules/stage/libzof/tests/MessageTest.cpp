@@ -35,8 +35,8 @@ namespace {
 // Two hubs wired the way a controller and an action are.
 void link(MessageHub& from, MessageHub& to)
 {
-    QObject::connect(&from.messageSender(), &MessageSender::send,
-                     &to.messageReceiver(), &MessageReceiver::receive);
+    QObject::connect(&from.messageSender(), &MessageSender::send, &to.messageReceiver(),
+        &MessageReceiver::receive);
 }
 
 class ConsumingHub : public MessageHub
@@ -208,8 +208,8 @@ TEST(MessageTest, ReferenceSlotAdaptersLetTheSlotAnswer)
     receiver.addSlotAdapter(new IntRefSlotAdapter, &target, SLOT(answerInt(int&)), 2);
     receiver.addSlotAdapter(new BoolRefSlotAdapter, &target, SLOT(answerBool(bool&)), 0);
     receiver.addSlotAdapter(new QStringRefSlotAdapter, &target, SLOT(answerString(QString&)), -3);
-    receiver.addSlotAdapter(new QStringListRefSlotAdapter, &target,
-                            SLOT(answerStringList(QStringList&)), 3);
+    receiver.addSlotAdapter(
+        new QStringListRefSlotAdapter, &target, SLOT(answerStringList(QStringList&)), 3);
 
     int number = 0;
     bool flag = false;
@@ -234,7 +234,8 @@ TEST(MessageTest, ReferenceSlotAdaptersLetTheSlotAnswer)
 // a message to a target slot.
 TEST(MessageTest, ValueAdaptersCarryTheirPayloadEndToEnd)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<SignalAdapter*(MessageSender&)> signalAdapter;
         const char* sourceSignal;
@@ -246,24 +247,24 @@ TEST(MessageTest, ValueAdaptersCarryTheirPayloadEndToEnd)
     const QStringList list{QStringLiteral("x"), QStringLiteral("y")};
     const std::vector<Case> cases = {
         {"bool", [](MessageSender& s) { return new BoolSignalAdapter(s, 1); },
-         SIGNAL(boolSignal(bool)), [] { return new BoolSlotAdapter; }, SLOT(onBool(bool)),
-         [](SignalSource& s) { emit s.boolSignal(true); }, QVariant(true)},
-        {"int", [](MessageSender& s) { return new IntSignalAdapter(s, 1); },
-         SIGNAL(intSignal(int)), [] { return new IntSlotAdapter; }, SLOT(onInt(int)),
-         [](SignalSource& s) { emit s.intSignal(-17); }, QVariant(-17)},
+            SIGNAL(boolSignal(bool)), [] { return new BoolSlotAdapter; }, SLOT(onBool(bool)),
+            [](SignalSource& s) { emit s.boolSignal(true); }, QVariant(true)},
+        {"int", [](MessageSender& s) { return new IntSignalAdapter(s, 1); }, SIGNAL(intSignal(int)),
+            [] { return new IntSlotAdapter; }, SLOT(onInt(int)),
+            [](SignalSource& s) { emit s.intSignal(-17); }, QVariant(-17)},
         {"unsigned", [](MessageSender& s) { return new UIntSignalAdapter(s, 1); },
-         SIGNAL(uintSignal(unsigned int)), [] { return new UIntSlotAdapter; },
-         SLOT(onUInt(unsigned int)), [](SignalSource& s) { emit s.uintSignal(4000000000u); },
-         QVariant(4000000000u)},
+            SIGNAL(uintSignal(unsigned int)), [] { return new UIntSlotAdapter; },
+            SLOT(onUInt(unsigned int)), [](SignalSource& s) { emit s.uintSignal(4000000000u); },
+            QVariant(4000000000u)},
         {"string", [](MessageSender& s) { return new QStringSignalAdapter(s, 1); },
-         SIGNAL(stringSignal(QString)), [] { return new QStringSlotAdapter; },
-         SLOT(onString(QString)),
-         [](SignalSource& s) { emit s.stringSignal(QStringLiteral("path/\u00e9.sdf")); },
-         QVariant(QStringLiteral("path/\u00e9.sdf"))},
+            SIGNAL(stringSignal(QString)), [] { return new QStringSlotAdapter; },
+            SLOT(onString(QString)),
+            [](SignalSource& s) { emit s.stringSignal(QStringLiteral("path/\u00e9.sdf")); },
+            QVariant(QStringLiteral("path/\u00e9.sdf"))},
         {"string list", [](MessageSender& s) { return new QStringListSignalAdapter(s, 1); },
-         SIGNAL(stringListSignal(QStringList)), [] { return new QStringListSlotAdapter; },
-         SLOT(onStringList(QStringList)),
-         [list](SignalSource& s) { emit s.stringListSignal(list); }, QVariant(list)},
+            SIGNAL(stringListSignal(QStringList)), [] { return new QStringListSlotAdapter; },
+            SLOT(onStringList(QStringList)),
+            [list](SignalSource& s) { emit s.stringListSignal(list); }, QVariant(list)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,8 +273,8 @@ TEST(MessageTest, ValueAdaptersCarryTheirPayloadEndToEnd)
         link(from, to);
         SignalSource source;
         SlotTarget target;
-        from.messageSender().addSignalAdapter(c.signalAdapter(from.messageSender()), &source,
-                                              c.sourceSignal);
+        from.messageSender().addSignalAdapter(
+            c.signalAdapter(from.messageSender()), &source, c.sourceSignal);
         to.messageReceiver().addSlotAdapter(c.slotAdapter(), &target, c.targetSlot, 1);
         c.emitter(source);
         EXPECT_EQ(target.calls, 1);
@@ -294,16 +295,17 @@ TEST(MessageTest, ReferenceSignalAdaptersReturnTheAnswerToTheSignal)
     target.stringAnswer = QStringLiteral("label");
     target.listAnswer = QStringList{QStringLiteral("one")};
     MessageSender& sender = from.messageSender();
-    sender.addSignalAdapter(new IntRefSignalAdapter(sender, 2), &source, SIGNAL(intRefSignal(int&)));
-    sender.addSignalAdapter(new QStringRefSignalAdapter(sender, -3), &source,
-                            SIGNAL(stringRefSignal(QString&)));
+    sender.addSignalAdapter(
+        new IntRefSignalAdapter(sender, 2), &source, SIGNAL(intRefSignal(int&)));
+    sender.addSignalAdapter(
+        new QStringRefSignalAdapter(sender, -3), &source, SIGNAL(stringRefSignal(QString&)));
     sender.addSignalAdapter(new QStringListRefSignalAdapter(sender, 3), &source,
-                            SIGNAL(stringListRefSignal(QStringList&)));
+        SIGNAL(stringListRefSignal(QStringList&)));
     to.messageReceiver().addSlotAdapter(new IntRefSlotAdapter, &target, SLOT(answerInt(int&)), 2);
-    to.messageReceiver().addSlotAdapter(new QStringRefSlotAdapter, &target,
-                                        SLOT(answerString(QString&)), -3);
-    to.messageReceiver().addSlotAdapter(new QStringListRefSlotAdapter, &target,
-                                        SLOT(answerStringList(QStringList&)), 3);
+    to.messageReceiver().addSlotAdapter(
+        new QStringRefSlotAdapter, &target, SLOT(answerString(QString&)), -3);
+    to.messageReceiver().addSlotAdapter(
+        new QStringListRefSlotAdapter, &target, SLOT(answerStringList(QStringList&)), 3);
 
     int number = 0;
     QString text;
@@ -318,7 +320,8 @@ TEST(MessageTest, ReferenceSignalAdaptersReturnTheAnswerToTheSignal)
 
 TEST(MessageTest, ReturnValueAdapterAnswersWithTheGetter)
 {
-    struct View {
+    struct View
+    {
         int current = 12;
         int currentIndex() const { return current; }
     } view;

@@ -13,7 +13,8 @@
 
 // A main window with its own empty user folder (and so an empty history),
 // error boxes and file dialogs replaced, and a folder for test files.
-class PageTest : public ::testing::Test {
+class PageTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -12,9 +12,9 @@ class RecordingController : public Controller
 public:
     int changes = 0;
     std::vector<int> channels;
-    QStringList tooltipsSeen;      // tooltip() of the sender while -5 is handled
-    QStringList tooltipMessages;   // text carried by -5 messages
-    QStringList dyingTypes;        // type() of actions announcing -2
+    QStringList tooltipsSeen; // tooltip() of the sender while -5 is handled
+    QStringList tooltipMessages; // text carried by -5 messages
+    QStringList dyingTypes; // type() of actions announcing -2
 
     bool intercept(MessageBase& message) override
     {

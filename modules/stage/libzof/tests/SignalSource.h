@@ -38,13 +38,49 @@ public:
 
 public slots:
     void onVoid() { ++calls; }
-    void onBool(bool value) { ++calls; last = value; }
-    void onInt(int value) { ++calls; last = value; }
-    void onUInt(unsigned int value) { ++calls; last = value; }
-    void onString(const QString& value) { ++calls; last = value; }
-    void onStringList(const QStringList& value) { ++calls; last = value; }
-    void answerInt(int& value) { ++calls; value = intAnswer; }
-    void answerBool(bool& value) { ++calls; value = boolAnswer; }
-    void answerString(QString& value) { ++calls; value = stringAnswer; }
-    void answerStringList(QStringList& value) { ++calls; value = listAnswer; }
+    void onBool(bool value)
+    {
+        ++calls;
+        last = value;
+    }
+    void onInt(int value)
+    {
+        ++calls;
+        last = value;
+    }
+    void onUInt(unsigned int value)
+    {
+        ++calls;
+        last = value;
+    }
+    void onString(const QString& value)
+    {
+        ++calls;
+        last = value;
+    }
+    void onStringList(const QStringList& value)
+    {
+        ++calls;
+        last = value;
+    }
+    void answerInt(int& value)
+    {
+        ++calls;
+        value = intAnswer;
+    }
+    void answerBool(bool& value)
+    {
+        ++calls;
+        value = boolAnswer;
+    }
+    void answerString(QString& value)
+    {
+        ++calls;
+        value = stringAnswer;
+    }
+    void answerStringList(QStringList& value)
+    {
+        ++calls;
+        value = listAnswer;
+    }
 };

@@ -25,15 +25,14 @@ namespace {
 class ModuleView : public ContentView
 {
 public:
-    explicit ModuleView(QWidget* parent = nullptr)
-        : ContentView(parent)
+    explicit ModuleView(QWidget* parent = nullptr) : ContentView(parent)
     {
         auto* open = new FileOpenAction(this);
         open->addFileType("mod", "Module Files");
         auto* adapter = new QStringSlotAdapter;
         open->messageReceiver().addSlotAdapter(adapter, Channel::TRIGGER);
         QObject::connect(adapter, &QStringSlotAdapter::adapter_signal, this,
-                         [this](const QString& path) { setContentLabel(path); });
+            [this](const QString& path) { setContentLabel(path); });
         addContentAction(open);
     }
     ContentView* clone(QWidget* parent) override { return new ModuleView(parent); }
@@ -76,7 +75,8 @@ TEST_F(StandardPagesTest, ModulePageComesThirdAndItsFilesOpenInTheBrowsePage)
 
 namespace {
 
-class StandardPagesOpenTest : public PageTest {
+class StandardPagesOpenTest : public PageTest
+{
 protected:
     void SetUp() override
     {
@@ -87,10 +87,7 @@ protected:
         ASSERT_NE(browse, nullptr);
         ASSERT_NE(welcome, nullptr);
     }
-    static QString fixture(const char* name)
-    {
-        return QString(STRUCTURE_FIXTURE_DIR) + "/" + name;
-    }
+    static QString fixture(const char* name) { return QString(STRUCTURE_FIXTURE_DIR) + "/" + name; }
     BrowseContent* browse = nullptr;
     Welcome* welcome = nullptr;
 };

@@ -52,7 +52,8 @@ TEST_F(WindowTest, BlurSpreadsADotWithTheKernelWeights)
 TEST_F(WindowTest, BlurMaskTurnsWhiteClearAndBlackOpaque)
 {
     StartButton button(nullptr);
-    struct Case {
+    struct Case
+    {
         QRgb colour;
         int alphaInside;
     };

@@ -23,15 +23,34 @@ protected:
 };
 
 const char* const iconFiles[] = {
-    "tab_split_horizontal_outer.svg", "tab_split_horizontal_inner.svg",
-    "start_button_menu_indicator.png", "arrow_right_right.svg", "arrow_right_right_right.svg",
-    "welcome_page_background.png", "tab_arrow_left.svg", "tab_split_horizontal.svg",
-    "arrow_left_left_left.svg", "arrow_left.svg", "arrow_right.svg", "arrow_right_pipe.svg",
-    "arrow_pipe_left.svg", "tab_close.svg", "talvo_kiv_logo.png",
-    "tab_split_vertical_outer.svg", "qb_logo_70x70.png", "list_bullet_arrow.png",
-    "select_all.svg", "tab_plus.svg", "arrow_left_left.svg", "tab_split.svg",
-    "tab_split_vertical_inner.svg", "select_invert.svg", "select_highlight.svg",
-    "tab_arrow_right.svg", "tab_split_vertical.svg", "select_none.svg",
+    "tab_split_horizontal_outer.svg",
+    "tab_split_horizontal_inner.svg",
+    "start_button_menu_indicator.png",
+    "arrow_right_right.svg",
+    "arrow_right_right_right.svg",
+    "welcome_page_background.png",
+    "tab_arrow_left.svg",
+    "tab_split_horizontal.svg",
+    "arrow_left_left_left.svg",
+    "arrow_left.svg",
+    "arrow_right.svg",
+    "arrow_right_pipe.svg",
+    "arrow_pipe_left.svg",
+    "tab_close.svg",
+    "talvo_kiv_logo.png",
+    "tab_split_vertical_outer.svg",
+    "qb_logo_70x70.png",
+    "list_bullet_arrow.png",
+    "select_all.svg",
+    "tab_plus.svg",
+    "arrow_left_left.svg",
+    "tab_split.svg",
+    "tab_split_vertical_inner.svg",
+    "select_invert.svg",
+    "select_highlight.svg",
+    "tab_arrow_right.svg",
+    "tab_split_vertical.svg",
+    "select_none.svg",
 };
 
 } // namespace
@@ -73,14 +92,14 @@ TEST_F(StyleTest, ExpandFillsVariablesAndIconKeys)
     ZOF::var(QStringLiteral("NESTED")) = QStringLiteral("$[CONTENT_BORDER]");
     const std::pair<const char*, const char*> cases[] = {
         {"border: 1px solid $[CONTENT_BORDER]; color: $[CONTENT_BORDER];",
-         "border: 1px solid #606060; color: #606060;"},
+            "border: 1px solid #606060; color: #606060;"},
         {"margin: $[CONTENT_SPACING]px;", "margin: 6px;"},
         {"background:$[CENTRAL_BACKGROUND]", "background:  #e2e2e2;"},
         {"a$[MISSING_VARIABLE]b", "ab"},
         {"image: url(~[zof|tab_close.svg]);", "image: url(:/icons/default/zof/tab_close.svg);"},
         {"x ~[zof|tab_close.svg] ~[zof|tab_plus.svg] ~[zof|tab_close.svg]",
-         "x :/icons/default/zof/tab_close.svg :/icons/default/zof/tab_plus.svg "
-         ":/icons/default/zof/tab_close.svg"},
+            "x :/icons/default/zof/tab_close.svg :/icons/default/zof/tab_plus.svg "
+            ":/icons/default/zof/tab_close.svg"},
         // An icon key inside a variable's value is not an icon key of the sheet.
         {"image: $[ICON_IN_VALUE];", "image: url(~[zof|tab_plus.svg]);"},
         // Variable values are not expanded again.

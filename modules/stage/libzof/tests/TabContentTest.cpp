@@ -37,7 +37,8 @@ TabContent* tabWith(int pages, QWidget* parent = nullptr)
 }
 
 // Records the show mask that a split action sends on channel 2.
-struct MaskSpy : Controller {
+struct MaskSpy : Controller
+{
     unsigned int mask = 0;
     bool intercept(MessageBase& message) override
     {
@@ -57,7 +58,8 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-class TabContentTest : public ::testing::Test {
+class TabContentTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -123,7 +125,11 @@ TEST_F(TabContentTest, ClosingTheOnlyPageLeavesLabelAndVoidWidget)
 TEST_F(TabContentTest, InsertKeepsStackTabsAndComboInStep)
 {
     // Negative, beyond the end, at the front and in the middle.
-    struct Case { int index; int expectedPosition; };
+    struct Case
+    {
+        int index;
+        int expectedPosition;
+    };
     const Case cases[] = {{-1, 2}, {-5, 2}, {2, 2}, {7, 2}, {0, 0}, {1, 1}};
     for (const Case& c : cases) {
         std::unique_ptr<TabContent> tab(tabWith(2));
@@ -184,9 +190,13 @@ TEST_F(TabContentTest, SplitActionFollowsPagesAndSplitableFlag)
 
 TEST_F(TabContentTest, ShowMaskDependsOnTheSplitAround)
 {
-    struct Case { Qt::Orientation orientation; bool nested; unsigned int mask; };
-    const Case cases[] = {
-        {Qt::Horizontal, false, 6}, {Qt::Horizontal, true, 14},
+    struct Case
+    {
+        Qt::Orientation orientation;
+        bool nested;
+        unsigned int mask;
+    };
+    const Case cases[] = {{Qt::Horizontal, false, 6}, {Qt::Horizontal, true, 14},
         {Qt::Vertical, false, 17}, {Qt::Vertical, true, 49}};
     for (const Case& c : cases) {
         SplitContent outer;
@@ -348,7 +358,8 @@ TEST_F(TabContentTest, ControllerWidgetsGoToTheirAreas)
     std::unique_ptr<TabContent> tab(tabWith(1));
     auto* above = new QLabel("above", tab.get());
     auto* before = new QLabel("before", tab.get());
-    tab->addContentControllerWidget(above, TabContent::AbovePages, false, false, TabContent::Append);
+    tab->addContentControllerWidget(
+        above, TabContent::AbovePages, false, false, TabContent::Append);
     auto* stackLayout = tab->pageStack()->parentWidget()->layout();
     EXPECT_EQ(stackLayout->indexOf(above), 0);
     tab->addContentControllerWidgetBefore(before, above, true, true);

@@ -19,7 +19,8 @@ WidgetContent* page(const QString& label)
     return content;
 }
 
-class TabContentWindowTest : public PageTest {
+class TabContentWindowTest : public PageTest
+{
 protected:
     TabContent* pageWithTabs(int tabs)
     {
@@ -60,7 +61,7 @@ TEST_F(TabContentWindowTest, SplitUnderTheWindowAndCloseAgain)
         auto* split = qobject_cast<SplitContent*>(window->content(index));
         ASSERT_NE(split, nullptr) << mode;
         EXPECT_EQ(split->orientation(),
-                  mode == TabContent::SplitVertical ? Qt::Horizontal : Qt::Vertical);
+            mode == TabContent::SplitVertical ? Qt::Horizontal : Qt::Vertical);
         EXPECT_EQ(split->contentLabel(), "Pane");
         EXPECT_EQ(split->contentIcon(), "zof|tab_plus.svg");
         ASSERT_EQ(split->count(), 2);

@@ -19,7 +19,8 @@
 
 namespace {
 
-class WelcomeTest : public PageTest {
+class WelcomeTest : public PageTest
+{
 protected:
     // A page of the window offering one start action of scope 0.
     Action* addStartPage(const QString& label, const char* category)
@@ -27,7 +28,7 @@ protected:
         auto* page = new WidgetContent(window);
         page->setContentLabel(label);
         auto* action = new Action(QString::fromLatin1(ActionType::WELCOME_ACTION),
-                                  QString::fromLatin1(category), nullptr);
+            QString::fromLatin1(category), nullptr);
         action->setLabel(label);
         action->setScope(Action::ScopeGlobal);
         page->addContentAction(action);
@@ -85,10 +86,11 @@ TEST_F(WelcomeTest, HistoryListShowsTheSixNewestWithElidedPathsAndFullTooltips)
     for (int i = 0; i < 6; ++i) {
         const QString path = paths[7 - i];
         EXPECT_EQ(items[i]->idString(), path);
-        EXPECT_TRUE(items[i]->button()->text().startsWith(
-            QString("<p><b>file%1.txt</b><br>").arg(7 - i)));
+        EXPECT_TRUE(
+            items[i]->button()->text().startsWith(QString("<p><b>file%1.txt</b><br>").arg(7 - i)));
         EXPECT_TRUE(items[i]->button()->text().contains(QChar(0x2026))) << "path not elided";
-        EXPECT_TRUE(items[i]->toolTip().startsWith("Open<br><b>" + path + "</b><br>last accessed "));
+        EXPECT_TRUE(
+            items[i]->toolTip().startsWith("Open<br><b>" + path + "</b><br>last accessed "));
     }
 
     // A file added while the page is up shows at once.
@@ -103,8 +105,7 @@ TEST_F(WelcomeTest, FileNamesAreShownAsText)
     ZOF::history()->add(odd);
     FancyHistoryWidget list;
     ASSERT_EQ(list.items().size(), 1);
-    EXPECT_TRUE(list.items()[0]->button()->text().startsWith(
-        "<p><b>a&lt;i&gt;&amp;b.txt</b>"));
+    EXPECT_TRUE(list.items()[0]->button()->text().startsWith("<p><b>a&lt;i&gt;&amp;b.txt</b>"));
     EXPECT_TRUE(list.items()[0]->toolTip().contains("a&lt;i&gt;&amp;b.txt"));
     EXPECT_EQ(list.items()[0]->idString(), QFileInfo(odd).absoluteFilePath());
 }

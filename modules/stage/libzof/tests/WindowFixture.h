@@ -20,7 +20,10 @@ class LogCollector : public NexaBase::Logging::Handler
 {
 public:
     LogCollector() { NexaBase::Logging::LoggingManager::instance()->root()->addHandler(this); }
-    ~LogCollector() override { NexaBase::Logging::LoggingManager::instance()->root()->removeHandler(this); }
+    ~LogCollector() override
+    {
+        NexaBase::Logging::LoggingManager::instance()->root()->removeHandler(this);
+    }
 
     QStringList lines() const
     {
@@ -78,8 +81,14 @@ protected:
             ::setenv("TALVO_USER_DIR", previousUserDir.constData(), 1);
     }
 
-    static void setUserDir(const QString& dir) { ::setenv("TALVO_USER_DIR", QFile::encodeName(dir).constData(), 1); }
-    QString historyFile() const { return QDir(userDir.path()).filePath(QStringLiteral("zof_history.xml")); }
+    static void setUserDir(const QString& dir)
+    {
+        ::setenv("TALVO_USER_DIR", QFile::encodeName(dir).constData(), 1);
+    }
+    QString historyFile() const
+    {
+        return QDir(userDir.path()).filePath(QStringLiteral("zof_history.xml"));
+    }
 
     QTemporaryDir userDir;
     QByteArray previousUserDir;

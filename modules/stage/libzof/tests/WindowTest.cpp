@@ -65,7 +65,7 @@ TEST_F(WindowTest, FrameIsBuiltWithItsNamesAndStartMenu)
     ASSERT_TRUE(start->menu());
     EXPECT_EQ(start->menu()->title(), QStringLiteral("Talvo"));
     EXPECT_EQ(menuTexts(start->menu()),
-              (QStringList{"Open File ...", "Open Recent", "Save", "Exit TALVO"}));
+        (QStringList{"Open File ...", "Open Recent", "Save", "Exit TALVO"}));
     EXPECT_EQ(window->currentContent(), nullptr);
     EXPECT_EQ(window->content(0), nullptr);
     EXPECT_TRUE(ZOF::history());
@@ -126,7 +126,7 @@ TEST_F(WindowTest, SwitchingPagesMovesDockBarButtonAndBackground)
     EXPECT_TRUE(window->findChild<PageButton*>(PageButton::nameFor(start))->button()->isChecked());
     EXPECT_FALSE(window->findChild<PageButton*>(PageButton::nameFor(other))->button()->isChecked());
     EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("ZOFCentral"))->styleSheet(),
-              QStringLiteral("QWidget#ZOFCentral { background:   #e2e2e2;; }"));
+        QStringLiteral("QWidget#ZOFCentral { background:   #e2e2e2;; }"));
 
     window->setCurrentContent(other);
     EXPECT_EQ(window->currentIndex(), 1);
@@ -193,11 +193,13 @@ TEST_F(WindowTest, PrototypesAreHiddenAndKeptOnce)
 
 TEST_F(WindowTest, ModalBoxesGoThroughTheirSeams)
 {
-    ZOF::showErrorMessage(QStringLiteral("KIV cannot open this file:<br>") + QStringLiteral("/a/<b>.sdf").toHtmlEscaped(),
-                          QStringLiteral("The file seems to be empty or not readable."));
+    ZOF::showErrorMessage(QStringLiteral("KIV cannot open this file:<br>") +
+            QStringLiteral("/a/<b>.sdf").toHtmlEscaped(),
+        QStringLiteral("The file seems to be empty or not readable."));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], QStringLiteral("KIV cannot open this file:<br>/a/&lt;b&gt;.sdf | "
-                                        "The file seems to be empty or not readable."));
+    EXPECT_EQ(errors[0],
+        QStringLiteral("KIV cannot open this file:<br>/a/&lt;b&gt;.sdf | "
+                       "The file seems to be empty or not readable."));
     answerYes = false;
     EXPECT_FALSE(ZOF::showYesCancelQuestion(QStringLiteral("Sure?")));
     EXPECT_EQ(questions, QStringList{"Sure?"});
@@ -219,14 +221,17 @@ TEST_F(WindowTest, StartMenuListsTheSaveActionsTheWindowOffers)
 
     QMenu* menu = window->findChild<StartButton*>(QStringLiteral("ZOFStart"))->menu();
     window->setCurrentIndex(0);
-    EXPECT_EQ(menuTexts(menu), (QStringList{"Open File ...", "Open Recent", "Save Names", "Exit TALVO"}));
+    EXPECT_EQ(
+        menuTexts(menu), (QStringList{"Open File ...", "Open Recent", "Save Names", "Exit TALVO"}));
     window->setCurrentIndex(1);
     QStringList expected{"Open File ...", "Open Recent"};
     // The held set is ordered by address.
     if (everywhere < local)
-        expected << "Save Names" << "Save Structures";
+        expected << "Save Names"
+                 << "Save Structures";
     else
-        expected << "Save Structures" << "Save Names";
+        expected << "Save Structures"
+                 << "Save Names";
     expected << "Exit TALVO";
     EXPECT_EQ(menuTexts(menu), expected);
 }

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_ATOMCOMPOUNDFONT_H
-#define GRAPHICS_ATOMCOMPOUNDFONT_H
+#pragma once
 
 #include <Graphics/AtomLayerData.h>
 #include <Graphics/ComponentImpl.h>
@@ -8,12 +7,11 @@
 namespace Graphics {
 
 // The label font of an atom: the font the layer's font source gives.
-class AtomCompoundFont : public ComponentImpl<AtomCompoundFont, FontComponent<AtomLayerData> > {
+class AtomCompoundFont : public ComponentImpl<AtomCompoundFont, FontComponent<AtomLayerData>>
+{
 public:
     static std::string componentName() { return "AtomCompoundFont"; }
     QFont font(AtomLayerData& layer) override { return layer.sourceFont(); }
 };
 
 } // namespace Graphics
-
-#endif

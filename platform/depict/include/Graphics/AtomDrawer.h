@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_ATOMDRAWER_H
-#define GRAPHICS_ATOMDRAWER_H
+#pragma once
 
 #include <Graphics/AtomLayerData.h>
 #include <Graphics/CompositeImpl.h>
@@ -11,7 +10,8 @@ namespace Graphics {
 // Draws the label of every shown atom that needs one, in its element's
 // colour, with the font of attribute 0 ("FONT"); after each atom it runs
 // the per-atom components of its list 0 ("ATOM_DRAWERS").
-class AtomDrawer : public CompositeImpl<AtomDrawer, LayerComponent<CompoundLayerData> > {
+class AtomDrawer : public CompositeImpl<AtomDrawer, LayerComponent<CompoundLayerData>>
+{
 public:
     static std::string componentName() { return "AtomDrawer"; }
     AtomDrawer();
@@ -19,5 +19,3 @@ public:
 };
 
 } // namespace Graphics
-
-#endif

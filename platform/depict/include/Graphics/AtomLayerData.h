@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_ATOMLAYERDATA_H
-#define GRAPHICS_ATOMLAYERDATA_H
+#pragma once
 
 #include <Graphics/CompoundLayerData.h>
 
@@ -13,20 +12,19 @@ class AtomPrimitive;
 
 // The layer of one atom: the compound's layer with the atom being drawn and
 // the source of its label font.
-class AtomLayerData : public CompoundLayerData {
+class AtomLayerData : public CompoundLayerData
+{
 public:
     AtomLayerData();
-    explicit AtomLayerData(CompoundLayerData const& compoundLayer);
+    explicit AtomLayerData(const CompoundLayerData& compoundLayer);
     ~AtomLayerData() override;
 
     // The label font the layer's font source gives (the base atom font
     // without a source).
     QFont sourceFont();
 
-    AtomPrimitive const* atom;
+    const AtomPrimitive* atom;
     std::function<QFont(AtomLayerData&)> fontSource;
 };
 
 } // namespace Graphics
-
-#endif

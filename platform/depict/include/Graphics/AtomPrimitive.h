@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_ATOMPRIMITIVE_H
-#define GRAPHICS_ATOMPRIMITIVE_H
+#pragma once
 
 #include <Graphics/Primitive.h>
 #include <Math/Vector.h>
@@ -10,7 +9,8 @@ namespace Graphics {
 
 // One atom of a compound primitive. The position is in model units (the
 // generators scale to a mean bond length of 1, y pointing up).
-class AtomPrimitive : public Primitive {
+class AtomPrimitive : public Primitive
+{
 public:
     AtomPrimitive();
     ~AtomPrimitive() override;
@@ -28,5 +28,3 @@ public:
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_BASELAYERDATA_H
-#define GRAPHICS_BASELAYERDATA_H
+#pragma once
 
 #include <Math/Matrix.h>
 #include <Math/Vector.h>
@@ -12,18 +11,17 @@ typedef Math::Matrix<double, 2u, 3u, Math::DummyMatrixAllocator> AffineMatrix;
 
 // Maps model positions to painter positions and back through two 2 x 3
 // affine matrices held by pointer: (m00 x + m01 y + m02, m10 x + m11 y + m12).
-class BaseLayerData {
+class BaseLayerData
+{
 public:
     BaseLayerData();
     virtual ~BaseLayerData();
 
-    virtual QPointF trans(Math::Vector<double, 2u, Math::DummyVectorAllocator> const& p) const;
-    virtual Math::Vector<double, 2u, Math::DummyVectorAllocator> itrans(QPointF const& p) const;
+    virtual QPointF trans(const Math::Vector<double, 2u, Math::DummyVectorAllocator>& p) const;
+    virtual Math::Vector<double, 2u, Math::DummyVectorAllocator> itrans(const QPointF& p) const;
 
-    AffineMatrix const* forward;
-    AffineMatrix const* inverse;
+    const AffineMatrix* forward;
+    const AffineMatrix* inverse;
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_BONDDRAWER_H
-#define GRAPHICS_BONDDRAWER_H
+#pragma once
 
 #include <Graphics/BondLayerData.h>
 #include <Graphics/CompositeImpl.h>
@@ -13,16 +12,15 @@ namespace Graphics {
 // atoms), triple, dashed for "any" and dotted for query bonds; bond ends
 // stop at atom labels. After each bond it runs the per-bond components of
 // its list 0 ("BOND_DRAWERS").
-class BondDrawer : public CompositeImpl<BondDrawer, LayerComponent<CompoundLayerData> > {
+class BondDrawer : public CompositeImpl<BondDrawer, LayerComponent<CompoundLayerData>>
+{
 public:
     static std::string componentName() { return "BondDrawer"; }
     BondDrawer();
     void draw(CompoundLayerData& layer) override;
 
 private:
-    void drawBond(CompoundLayerData& layer, BondPrimitive const& bond) const;
+    void drawBond(CompoundLayerData& layer, const BondPrimitive& bond) const;
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_BONDLAYERDATA_H
-#define GRAPHICS_BONDLAYERDATA_H
+#pragma once
 
 #include <Graphics/CompoundLayerData.h>
 
@@ -8,15 +7,14 @@ namespace Graphics {
 class BondPrimitive;
 
 // The layer of one bond: the compound's layer with the bond being drawn.
-class BondLayerData : public CompoundLayerData {
+class BondLayerData : public CompoundLayerData
+{
 public:
     BondLayerData();
-    explicit BondLayerData(CompoundLayerData const& compoundLayer);
+    explicit BondLayerData(const CompoundLayerData& compoundLayer);
     ~BondLayerData() override;
 
-    BondPrimitive const* bond;
+    const BondPrimitive* bond;
 };
 
 } // namespace Graphics
-
-#endif

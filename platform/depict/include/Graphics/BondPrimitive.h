@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_BONDPRIMITIVE_H
-#define GRAPHICS_BONDPRIMITIVE_H
+#pragma once
 
 #include <Graphics/Primitive.h>
 
@@ -8,7 +7,8 @@
 namespace Graphics {
 
 // One bond of a compound primitive between two of its atom primitives.
-class BondPrimitive : public Primitive {
+class BondPrimitive : public Primitive
+{
 public:
     // Type codes.
     enum { Single = 0, Double = 1, Triple = 4, Any = 11, Query = 12 };
@@ -30,5 +30,3 @@ public:
 };
 
 } // namespace Graphics
-
-#endif

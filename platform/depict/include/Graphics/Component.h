@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_COMPONENT_H
-#define GRAPHICS_COMPONENT_H
+#pragma once
 
 #include <boost/shared_ptr.hpp>
 
@@ -13,12 +12,13 @@ namespace Graphics {
 // into one another through numbered attributes (one component each) and
 // numbered lists, and cloned. clone() gives a fresh default instance, never
 // a copy of the receiver's state.
-class Component {
+class Component
+{
 public:
     virtual ~Component();
 
-    virtual std::type_info const& type() const = 0;
-    virtual std::type_info const& base_type() const = 0;
+    virtual const std::type_info& type() const = 0;
+    virtual const std::type_info& base_type() const = 0;
     virtual std::string name() const = 0;
     virtual boost::shared_ptr<Component> clone() const = 0;
 
@@ -47,11 +47,9 @@ public:
 protected:
     // The attribute names: attribute_names_base() followed directly by the
     // class's own names, blanks removed, split at commas.
-    std::vector<std::string> joinAttributeNames(std::string const& own) const;
+    std::vector<std::string> joinAttributeNames(const std::string& own) const;
 };
 
 typedef boost::shared_ptr<Component> SharedComponent;
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_COMPONENTIMPL_H
-#define GRAPHICS_COMPONENTIMPL_H
+#pragma once
 
 #include <Graphics/Component.h>
 
@@ -13,13 +12,13 @@ namespace Graphics {
 // The reflection operations that every concrete component answers in the
 // same way: its own type, its name (Derived::componentName()), a clone
 // that is a fresh default instance. Base is the family base.
-template <class Derived, class Base> class ComponentImpl : public Base {
+template<class Derived, class Base>
+class ComponentImpl : public Base
+{
 public:
-    std::type_info const& type() const override { return typeid(Derived); }
+    const std::type_info& type() const override { return typeid(Derived); }
     std::string name() const override { return Derived::componentName(); }
     boost::shared_ptr<Component> clone() const override { return boost::make_shared<Derived>(); }
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_COMPONENTSLOTS_H
-#define GRAPHICS_COMPONENTSLOTS_H
+#pragma once
 
 #include <Graphics/Component.h>
 
@@ -12,21 +11,24 @@ namespace Graphics {
 // The attributes and lists of a composite component. Each attribute and
 // each list admits components of one family; an attribute set to a
 // component of another family becomes empty, a list ignores it.
-class ComponentSlots {
+class ComponentSlots
+{
 public:
-    typedef std::function<bool(Component const&)> Admits;
+    typedef std::function<bool(const Component&)> Admits;
 
     // Admits components that are an F.
-    template <class F> static Admits family()
+    template<class F>
+    static Admits family()
     {
-        return [](Component const& c) { return dynamic_cast<F const*>(&c) != nullptr; };
+        return [](const Component& c) { return dynamic_cast<F const*>(&c) != nullptr; };
     }
 
-    void addAttribute(std::string const& name, Admits admits, SharedComponent initial = SharedComponent());
-    void addList(std::string const& name, Admits admits);
+    void addAttribute(
+        const std::string& name, Admits admits, SharedComponent initial = SharedComponent());
+    void addList(const std::string& name, Admits admits);
 
     unsigned attributeCount() const { return unsigned(mAttributes.size()); }
-    std::string attributeNames() const;  // comma-separated
+    std::string attributeNames() const; // comma-separated
     SharedComponent attribute(unsigned index) const;
     void setAttribute(unsigned index, SharedComponent component);
     bool attributeExists(unsigned index) const;
@@ -39,27 +41,27 @@ public:
     void erase(int list, int position);
     unsigned size(int list) const;
     // The entries of a list (empty for an unknown list).
-    std::vector<SharedComponent> const& entries(int list) const;
+    const std::vector<SharedComponent>& entries(int list) const;
 
 private:
-    struct Attribute {
+    struct Attribute
+    {
         std::string name;
         Admits admits;
         SharedComponent value;
     };
-    struct List {
+    struct List
+    {
         std::string name;
         Admits admits;
         std::vector<SharedComponent> entries;
     };
-    bool admitted(Admits const& admits, SharedComponent const& c) const { return c && admits(*c); }
+    bool admitted(const Admits& admits, const SharedComponent& c) const { return c && admits(*c); }
     List* list(int index);
-    List const* list(int index) const;
+    const List* list(int index) const;
 
     std::vector<Attribute> mAttributes;
     std::vector<List> mLists;
 };
 
 } // namespace Graphics
-
-#endif

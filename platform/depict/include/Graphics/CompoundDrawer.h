@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_COMPOUNDDRAWER_H
-#define GRAPHICS_COMPOUNDDRAWER_H
+#pragma once
 
 #include <Graphics/CompositeImpl.h>
 #include <Graphics/CompoundLayerData.h>
@@ -17,19 +16,18 @@ namespace Graphics {
 // "CompoundSelectionDrawer", "BondDrawer", "AtomDrawer" and
 // "CompoundNameDrawer"; attribute 0 an "AtomCompoundFont", attribute 1 a
 // "DefaultHydrogenVisible".
-class CompoundDrawer : public CompositeImpl<CompoundDrawer, LayerComponent<CompoundLayerData> > {
+class CompoundDrawer : public CompositeImpl<CompoundDrawer, LayerComponent<CompoundLayerData>>
+{
 public:
     static std::string componentName() { return "CompoundDrawer"; }
     CompoundDrawer();
     void draw(CompoundLayerData& layer) override;
 
     // Room kept free below the drawing for the record name, for a cell.
-    static double nameHeight(QRect const& cell);
+    static double nameHeight(const QRect& cell);
 
 private:
     void fit(CompoundLayerData& layer) const;
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_COMPOUNDLAYERDATA_H
-#define GRAPHICS_COMPOUNDLAYERDATA_H
+#pragma once
 
 #include <Graphics/BaseLayerData.h>
 
@@ -18,19 +17,20 @@ class CompoundPrimitive;
 // What the drawers of one cell share: the painter, the cell, the compound
 // primitive and, per atom primitive, the drawn label size, a flag, the
 // neighbour list and the hydrogen visibility bit.
-class CompoundLayerData : public BaseLayerData {
+class CompoundLayerData : public BaseLayerData
+{
 public:
     // Bits of flag.
     enum { Visible = 1, Labelled = 2 };
 
     CompoundLayerData();
-    CompoundLayerData(CompoundLayerData const& other);
-    CompoundLayerData& operator=(CompoundLayerData const& other);
+    CompoundLayerData(const CompoundLayerData& other);
+    CompoundLayerData& operator=(const CompoundLayerData& other);
     ~CompoundLayerData() override;
 
     // Model to painter: a uniform scale (painter pixels per model unit, the
     // drawn bond length) with y turned downwards, then a shift.
-    void setTransform(double scale, QPointF const& offset);
+    void setTransform(double scale, const QPointF& offset);
     double scale() const { return mScale; }
 
     // Sizes the per-atom tables for the compound primitive, every entry at
@@ -47,7 +47,7 @@ public:
     CompoundPrimitive* compound;
     std::vector<double> size;
     std::vector<int> flag;
-    std::vector<std::vector<unsigned> > neighbours;
+    std::vector<std::vector<unsigned>> neighbours;
     std::vector<bool> hydrogenVisible;
     // Painter rectangle of each atom's label; empty for unlabelled atoms.
     std::vector<QRectF> labels;
@@ -62,5 +62,3 @@ private:
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_COMPOUNDNAMEDRAWER_H
-#define GRAPHICS_COMPOUNDNAMEDRAWER_H
+#pragma once
 
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/CompoundLayerData.h>
@@ -8,12 +7,12 @@
 namespace Graphics {
 
 // Writes the record's name centred below the drawing, elided to the cell.
-class CompoundNameDrawer : public ComponentImpl<CompoundNameDrawer, LayerComponent<CompoundLayerData> > {
+class CompoundNameDrawer
+    : public ComponentImpl<CompoundNameDrawer, LayerComponent<CompoundLayerData>>
+{
 public:
     static std::string componentName() { return "CompoundNameDrawer"; }
     void draw(CompoundLayerData& layer) override;
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_COMPOUNDPRIMITIVE_H
-#define GRAPHICS_COMPOUNDPRIMITIVE_H
+#pragma once
 
 #include <Graphics/AtomPrimitive.h>
 #include <Graphics/BondPrimitive.h>
@@ -15,7 +14,8 @@ namespace Graphics {
 // The drawable form of one record: its atoms and bonds, named atom sets and
 // the record's name. index is the record's base index in its source (the
 // grid sets it before drawing).
-class CompoundPrimitive : public Primitive {
+class CompoundPrimitive : public Primitive
+{
 public:
     CompoundPrimitive();
     ~CompoundPrimitive() override;
@@ -23,10 +23,8 @@ public:
     unsigned index;
     std::vector<AtomPrimitive> atoms;
     std::vector<BondPrimitive> bonds;
-    std::vector<std::pair<std::set<unsigned>, std::string> > groups;
+    std::vector<std::pair<std::set<unsigned>, std::string>> groups;
     std::string name;
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_COMPOUNDSELECTIONDRAWER_H
-#define GRAPHICS_COMPOUNDSELECTIONDRAWER_H
+#pragma once
 
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/CompoundLayerData.h>
@@ -9,12 +8,12 @@ namespace Graphics {
 
 // Fills the cell of a selected record with a light tint of the palette's
 // highlight colour and frames it.
-class CompoundSelectionDrawer : public ComponentImpl<CompoundSelectionDrawer, LayerComponent<CompoundLayerData> > {
+class CompoundSelectionDrawer
+    : public ComponentImpl<CompoundSelectionDrawer, LayerComponent<CompoundLayerData>>
+{
 public:
     static std::string componentName() { return "CompoundSelectionDrawer"; }
     void draw(CompoundLayerData& layer) override;
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_DEFAULTHYDROGENVISIBLE_H
-#define GRAPHICS_DEFAULTHYDROGENVISIBLE_H
+#pragma once
 
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/HydrogenVisible.h>
@@ -10,12 +9,11 @@ namespace Graphics {
 // (OH, NH2) or unwritten on carbon, except those a chemist must see as
 // atoms: isotope-labelled or charged hydrogens, hydrogens without a
 // neighbour or bonded only to hydrogens (H2), and bridging hydrogens.
-class DefaultHydrogenVisible : public ComponentImpl<DefaultHydrogenVisible, HydrogenVisible> {
+class DefaultHydrogenVisible : public ComponentImpl<DefaultHydrogenVisible, HydrogenVisible>
+{
 public:
     static std::string componentName() { return "DefaultHydrogenVisible"; }
     void visible(CompoundLayerData& layer) override;
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_FONTCOMPONENT_H
-#define GRAPHICS_FONTCOMPONENT_H
+#pragma once
 
 #include <Graphics/Component.h>
 
@@ -11,13 +10,13 @@
 namespace Graphics {
 
 // A component that chooses the font for one layer.
-template <class L> class FontComponent : public Component {
+template<class L>
+class FontComponent : public Component
+{
 public:
-    std::type_info const& base_type() const override { return typeid(FontComponent<L>); }
+    const std::type_info& base_type() const override { return typeid(FontComponent<L>); }
     std::string attribute_names_base() const override { return std::string(); }
     virtual QFont font(L& layer) = 0;
 };
 
 } // namespace Graphics
-
-#endif

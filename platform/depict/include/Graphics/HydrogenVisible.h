@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_HYDROGENVISIBLE_H
-#define GRAPHICS_HYDROGENVISIBLE_H
+#pragma once
 
 #include <Graphics/Component.h>
 
@@ -13,13 +12,12 @@ class CompoundLayerData;
 // Decides which hydrogen atoms of a cell are drawn: visible() sets the
 // hydrogen visibility bits of the layer; hydrogens whose bit stays clear
 // are left out of the drawing and counted on their neighbour's label.
-class HydrogenVisible : public Component {
+class HydrogenVisible : public Component
+{
 public:
-    std::type_info const& base_type() const override { return typeid(HydrogenVisible); }
+    const std::type_info& base_type() const override { return typeid(HydrogenVisible); }
     std::string attribute_names_base() const override { return std::string(); }
     virtual void visible(CompoundLayerData& layer) = 0;
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_LAYERCOMPONENT_H
-#define GRAPHICS_LAYERCOMPONENT_H
+#pragma once
 
 #include <Graphics/Component.h>
 
@@ -10,13 +9,13 @@ namespace Graphics {
 
 // A component that draws one layer: the compound (CompoundLayerData), one
 // atom (AtomLayerData) or one bond (BondLayerData) of a cell.
-template <class L> class LayerComponent : public Component {
+template<class L>
+class LayerComponent : public Component
+{
 public:
-    std::type_info const& base_type() const override { return typeid(LayerComponent<L>); }
+    const std::type_info& base_type() const override { return typeid(LayerComponent<L>); }
     std::string attribute_names_base() const override { return std::string(); }
     virtual void draw(L& layer) = 0;
 };
 
 } // namespace Graphics
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_PRIMITIVE_H
-#define GRAPHICS_PRIMITIVE_H
+#pragma once
 
 #include <boost/shared_ptr.hpp>
 
@@ -10,18 +9,22 @@ namespace Graphics {
 
 // Something a generator made for drawing: typed payloads by key, an error
 // text (empty on success) and whether the record is selected.
-class Primitive {
+class Primitive
+{
 public:
     // Base of the typed payloads.
-    class Data {
+    class Data
+    {
     public:
         virtual ~Data();
     };
     // One value of type T as payload.
-    template <class T> class ValueData : public Data {
+    template<class T>
+    class ValueData : public Data
+    {
     public:
-        ValueData() : value() {}
-        explicit ValueData(T const& v) : value(v) {}
+        ValueData() : value() { }
+        explicit ValueData(T const& v) : value(v) { }
         T value;
     };
 
@@ -30,19 +33,22 @@ public:
 
     // The payload under a key as T, or T() when it is missing or of another
     // type. Unlike a map subscript this never adds an entry.
-    template <class T> T value(std::string const& key) const
+    template<class T>
+    T value(const std::string& key) const
     {
         auto it = data.find(key);
-        if (it == data.end()) return T();
+        if (it == data.end())
+            return T();
         ValueData<T>* v = dynamic_cast<ValueData<T>*>(it->second.get());
         return v ? v->value : T();
     }
-    template <class T> void setValue(std::string const& key, T const& v)
+    template<class T>
+    void setValue(const std::string& key, T const& v)
     {
         data[key].reset(new ValueData<T>(v));
     }
 
-    std::map<std::string, boost::shared_ptr<Data> > data;
+    std::map<std::string, boost::shared_ptr<Data>> data;
     std::string text;
     bool selected;
     // The object the payload pointers point into, kept alive for as long as
@@ -51,5 +57,3 @@ public:
 };
 
 } // namespace Graphics
-
-#endif

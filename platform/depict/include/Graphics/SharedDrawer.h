@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_SHAREDDRAWER_H
-#define GRAPHICS_SHAREDDRAWER_H
+#pragma once
 
 #include <boost/shared_ptr.hpp>
 
@@ -10,5 +9,3 @@ class Component;
 typedef boost::shared_ptr<Component> SharedDrawer;
 
 } // namespace Graphics
-
-#endif

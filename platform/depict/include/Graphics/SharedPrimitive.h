@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_SHAREDPRIMITIVE_H
-#define GRAPHICS_SHAREDPRIMITIVE_H
+#pragma once
 
 #include <boost/shared_ptr.hpp>
 
@@ -9,5 +8,3 @@ class Primitive;
 typedef boost::shared_ptr<Primitive> SharedPrimitive;
 
 } // namespace Graphics
-
-#endif

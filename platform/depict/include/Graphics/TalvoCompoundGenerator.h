@@ -1,5 +1,4 @@
-#ifndef GRAPHICS_TALVOCOMPOUNDGENERATOR_H
-#define GRAPHICS_TALVOCOMPOUNDGENERATOR_H
+#pragma once
 
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/Generator.h>
@@ -13,13 +12,12 @@ namespace Graphics {
 // the atoms' "A_XY" (the file's 2D coordinates, or computed once when the
 // record has none), scaled to a mean heavy-atom bond length of 1 and
 // centred. Double bonds in rings are marked to be drawn inside the ring.
-class TalvoCompoundGenerator : public ComponentImpl<TalvoCompoundGenerator, Generator> {
+class TalvoCompoundGenerator : public ComponentImpl<TalvoCompoundGenerator, Generator>
+{
 public:
     static std::string componentName() { return "TalvoCompoundGenerator"; }
-    bool accepts(std::type_info const& objectType) const override;
-    SharedPrimitive generate(boost::shared_ptr<void> const& object) override;
+    bool accepts(const std::type_info& objectType) const override;
+    SharedPrimitive generate(const boost::shared_ptr<void>& object) override;
 };
 
 } // namespace Graphics
-
-#endif

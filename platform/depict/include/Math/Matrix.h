@@ -1,26 +1,31 @@
-#ifndef MATH_MATRIX_H
-#define MATH_MATRIX_H
+#pragma once
 
 #include <vector>
 
 namespace Math {
 
 // Allocation policy tag: storage comes from the standard allocator.
-struct DummyMatrixAllocator {};
+struct DummyMatrixAllocator
+{ };
 
 // A dense row-major matrix of T: entry (r, c) lies at r * columns + c.
 // R and C > 0 fix the dimensions; 0 means they are chosen at run time.
-template <class T, unsigned R = 0u, unsigned C = 0u, class A = DummyMatrixAllocator>
-class Matrix {
+template<class T, unsigned R = 0u, unsigned C = 0u, class A = DummyMatrixAllocator>
+class Matrix
+{
 public:
-    Matrix() : data(R * C, T()), rows(R), columns(C) {}
-    Matrix(unsigned r, unsigned c) : data(std::size_t(R ? R : r) * (C ? C : c), T()), rows(R ? R : r), columns(C ? C : c) {}
+    Matrix() : data(R * C, T()), rows(R), columns(C) { }
+    Matrix(unsigned r, unsigned c)
+        : data(std::size_t(R ? R : r) * (C ? C : c), T()), rows(R ? R : r), columns(C ? C : c)
+    { }
 
     // Only run-time dimensions change; the entries are reset to T().
     void resize(unsigned r, unsigned c)
     {
-        if (!R) rows = r;
-        if (!C) columns = c;
+        if (!R)
+            rows = r;
+        if (!C)
+            columns = c;
         data.assign(std::size_t(rows) * columns, T());
     }
 
@@ -31,7 +36,10 @@ public:
 
     unsigned nRows() const { return rows; }
     unsigned nColumns() const { return columns; }
-    bool operator==(Matrix const& o) const { return rows == o.rows && columns == o.columns && data == o.data; }
+    bool operator==(const Matrix& o) const
+    {
+        return rows == o.rows && columns == o.columns && data == o.data;
+    }
 
     std::vector<T> data;
     unsigned rows;
@@ -39,5 +47,3 @@ public:
 };
 
 } // namespace Math
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef MATH_VECTOR_H
-#define MATH_VECTOR_H
+#pragma once
 
 #include <cmath>
 #include <cstddef>
@@ -9,23 +8,27 @@
 namespace Math {
 
 // Allocation policy tag: storage comes from the standard allocator.
-struct DummyVectorAllocator {};
+struct DummyVectorAllocator
+{ };
 
 // A dense vector of T. N > 0 gives a vector of exactly N entries (zeros at
 // start); N == 0 a vector whose length is chosen at run time.
-template <class T, unsigned N = 0u, class A = DummyVectorAllocator>
-class Vector {
+template<class T, unsigned N = 0u, class A = DummyVectorAllocator>
+class Vector
+{
 public:
-    Vector() : mData(N, T()) {}
-    explicit Vector(std::size_t size) : mData(N ? N : size, T()) {}
+    Vector() : mData(N, T()) { }
+    explicit Vector(std::size_t size) : mData(N ? N : size, T()) { }
     Vector(std::initializer_list<T> values) : mData(values)
     {
-        if (N) mData.resize(N, T());
+        if (N)
+            mData.resize(N, T());
     }
     Vector(T x, T y) : mData(N ? N : 2u, T())
     {
         mData[0] = x;
-        if (mData.size() > 1) mData[1] = y;
+        if (mData.size() > 1)
+            mData[1] = y;
     }
 
     std::size_t size() const { return mData.size(); }
@@ -33,7 +36,8 @@ public:
     // Only run-time vectors change their length.
     void resize(std::size_t size, T const& value = T())
     {
-        if (!N) mData.resize(size, value);
+        if (!N)
+            mData.resize(size, value);
     }
 
     T& operator[](std::size_t i) { return mData[i]; }
@@ -46,32 +50,36 @@ public:
     typename std::vector<T>::const_iterator begin() const { return mData.begin(); }
     typename std::vector<T>::const_iterator end() const { return mData.end(); }
 
-    Vector& operator+=(Vector const& o)
+    Vector& operator+=(const Vector& o)
     {
-        for (std::size_t i = 0; i < mData.size() && i < o.size(); ++i) mData[i] += o[i];
+        for (std::size_t i = 0; i < mData.size() && i < o.size(); ++i)
+            mData[i] += o[i];
         return *this;
     }
-    Vector& operator-=(Vector const& o)
+    Vector& operator-=(const Vector& o)
     {
-        for (std::size_t i = 0; i < mData.size() && i < o.size(); ++i) mData[i] -= o[i];
+        for (std::size_t i = 0; i < mData.size() && i < o.size(); ++i)
+            mData[i] -= o[i];
         return *this;
     }
     Vector& operator*=(T s)
     {
-        for (T& v : mData) v *= s;
+        for (T& v : mData)
+            v *= s;
         return *this;
     }
-    friend Vector operator+(Vector a, Vector const& b) { return a += b; }
-    friend Vector operator-(Vector a, Vector const& b) { return a -= b; }
+    friend Vector operator+(Vector a, const Vector& b) { return a += b; }
+    friend Vector operator-(Vector a, const Vector& b) { return a -= b; }
     friend Vector operator*(Vector a, T s) { return a *= s; }
     friend Vector operator*(T s, Vector a) { return a *= s; }
-    bool operator==(Vector const& o) const { return mData == o.mData; }
-    bool operator!=(Vector const& o) const { return mData != o.mData; }
+    bool operator==(const Vector& o) const { return mData == o.mData; }
+    bool operator!=(const Vector& o) const { return mData != o.mData; }
 
-    T dot(Vector const& o) const
+    T dot(const Vector& o) const
     {
         T sum = T();
-        for (std::size_t i = 0; i < mData.size() && i < o.size(); ++i) sum += mData[i] * o[i];
+        for (std::size_t i = 0; i < mData.size() && i < o.size(); ++i)
+            sum += mData[i] * o[i];
         return sum;
     }
     T norm() const { return std::sqrt(dot(*this)); }
@@ -83,5 +91,3 @@ private:
 typedef Vector<double, 2u, DummyVectorAllocator> Vector2d;
 
 } // namespace Math
-
-#endif

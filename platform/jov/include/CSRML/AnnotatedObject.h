@@ -8,7 +8,8 @@
 namespace CSRML {
 
 // Base of everything that can carry annotations; keeps them in document order.
-class AnnotatedObject {
+class AnnotatedObject
+{
 public:
     const std::vector<Annotation>& getAnnotations() const { return mAnnotations; }
 

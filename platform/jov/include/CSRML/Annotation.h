@@ -6,7 +6,8 @@ class AnnotationEntity;
 
 // One annotation of a structure, atom or bond: a feature, possibly negated.
 // The entity is never null; it lives as long as the document.
-class Annotation {
+class Annotation
+{
 public:
     Annotation(const AnnotationEntity* entity, bool negation);
 

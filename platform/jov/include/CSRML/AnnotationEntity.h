@@ -6,7 +6,8 @@ namespace CSRML {
 
 // A named feature that annotations point to, such as "aromaticAtom" or
 // "substructureMatch". Entities belong to their document.
-class AnnotationEntity {
+class AnnotationEntity
+{
 public:
     AnnotationEntity(std::string id, std::string featureKey);
 

@@ -9,7 +9,8 @@ namespace CSRML {
 // An atom of a subgraph structure: an element text (an element symbol or a
 // query symbol such as "A", "Q", "X"), an identifier and a 2D position.
 // A position of (0, 0) means the file gave none.
-class Atom : public AnnotatedObject {
+class Atom : public AnnotatedObject
+{
 public:
     Atom(std::string id, std::string element, double x, double y);
 

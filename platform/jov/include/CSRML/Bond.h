@@ -10,7 +10,8 @@ namespace CSRML {
 // A bond of a subgraph structure: a type text ("single", "double", "triple",
 // "any", "query", ...) and the identifiers of the atoms it joins, in the
 // order the file gives them.
-class Bond : public AnnotatedObject {
+class Bond : public AnnotatedObject
+{
 public:
     Bond(std::string id, std::string type, std::vector<std::string> atomRefs);
 

@@ -15,7 +15,8 @@ class ROMol;
 namespace CSRML {
 
 // A document with every subgraph compiled into its query, in document order.
-class CompiledFile {
+class CompiledFile
+{
 public:
     explicit CompiledFile(boost::shared_ptr<const Document> document);
 

@@ -15,7 +15,8 @@ namespace CSRML {
 // The contents of one CSRML file: its annotation entities and subgraphs in
 // document order, with what the reader had to say about the file.
 // A document that could not be read holds no subgraphs and an error text.
-class Document {
+class Document
+{
 public:
     explicit Document(std::string path);
     Document(const Document&) = delete;

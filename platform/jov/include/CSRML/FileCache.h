@@ -15,7 +15,8 @@ namespace CSRML {
 // against one file reads and compiles it once. An entry is read again when
 // the file's status change time or size changed. Safe to use from several
 // threads.
-class FileCache {
+class FileCache
+{
 public:
     static FileCache& instance();
 
@@ -23,8 +24,8 @@ public:
     // subgraph; error then tells why. A file that failed is not read again
     // until it changes. readNow tells whether this call read the file (so
     // that its warnings are reported once).
-    boost::shared_ptr<const CompiledFile> get(const std::string& path,
-        std::string* error = nullptr, bool* readNow = nullptr);
+    boost::shared_ptr<const CompiledFile> get(
+        const std::string& path, std::string* error = nullptr, bool* readNow = nullptr);
 
     void clear();
 
@@ -32,11 +33,12 @@ public:
     static constexpr std::size_t CAPACITY = 16;
 
 private:
-    struct Entry {
+    struct Entry
+    {
         std::string path;
         std::int64_t modified;
         std::int64_t size;
-        boost::shared_ptr<const CompiledFile> file;  // null when the file failed
+        boost::shared_ptr<const CompiledFile> file; // null when the file failed
         std::string error;
     };
 

@@ -12,14 +12,15 @@ namespace CSRML {
 // Reads CSRML files into documents. The reader never fetches anything a
 // document points to: a document with a DOCTYPE is refused, external
 // entities, DTDs and schemas are never loaded.
-class Reader {
+class Reader
+{
 public:
     // Files above this size are refused with an error rather than read.
     static constexpr std::size_t DEFAULT_MAX_BYTES = std::size_t(256) << 20;
 
     // Never null; on failure the document holds no subgraphs and says why.
-    static boost::shared_ptr<const Document> readFile(const std::string& path,
-        std::size_t maxBytes = DEFAULT_MAX_BYTES);
+    static boost::shared_ptr<const Document> readFile(
+        const std::string& path, std::size_t maxBytes = DEFAULT_MAX_BYTES);
     static boost::shared_ptr<const Document> readMemory(const char* data, std::size_t size,
         const std::string& path = std::string(), std::size_t maxBytes = DEFAULT_MAX_BYTES);
 };

@@ -11,7 +11,8 @@
 namespace CSRML {
 
 // One structure of a subgraph: atoms and bonds in document order.
-class Structure : public AnnotatedObject {
+class Structure : public AnnotatedObject
+{
 public:
     using AtomIterator = std::vector<Atom>::const_iterator;
     using BondIterator = std::vector<Bond>::const_iterator;

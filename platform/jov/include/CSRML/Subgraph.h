@@ -14,7 +14,8 @@ namespace CSRML {
 // structure, a second bond between the same atoms, a repeated atom or bond
 // identifier) stays in the document so that record positions stay aligned
 // with the file, but it never matches.
-class Subgraph {
+class Subgraph
+{
 public:
     Subgraph(std::string id, std::string nick);
 

@@ -19,12 +19,13 @@ class Subgraph;
 // every structure that takes part in matching, the structures side by side
 // so that their atoms match distinct atoms of a molecule. An invalid
 // subgraph, or one without such atoms, gives a query that never matches.
-class SubgraphQuery {
+class SubgraphQuery
+{
 public:
     // Feature keys on atoms or bonds that matching does not use are added to
     // ignoredFeatureKeys when it is given.
-    explicit SubgraphQuery(const Subgraph& subgraph,
-        std::set<std::string>* ignoredFeatureKeys = nullptr);
+    explicit SubgraphQuery(
+        const Subgraph& subgraph, std::set<std::string>* ignoredFeatureKeys = nullptr);
     ~SubgraphQuery();
     SubgraphQuery(SubgraphQuery&&) noexcept;
     SubgraphQuery& operator=(SubgraphQuery&&) noexcept;

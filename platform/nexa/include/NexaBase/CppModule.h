@@ -4,10 +4,11 @@
 namespace NexaBase {
 
 // Base of every module object written in C++.
-class CppModule : public Module {
+class CppModule : public Module
+{
 public:
-  using Module::Module;
-  ~CppModule() override;
+    using Module::Module;
+    ~CppModule() override;
 };
 
 } // namespace NexaBase

@@ -4,15 +4,16 @@
 namespace NexaBase {
 
 // Holds a Mutex for the life of the locker.
-class Locker {
+class Locker
+{
 public:
-  explicit Locker(Mutex& mutex) : mMutex(mutex) { mMutex.lock(); }
-  ~Locker() { mMutex.unlock(); }
-  Locker(const Locker&) = delete;
-  Locker& operator=(const Locker&) = delete;
+    explicit Locker(Mutex& mutex) : mMutex(mutex) { mMutex.lock(); }
+    ~Locker() { mMutex.unlock(); }
+    Locker(const Locker&) = delete;
+    Locker& operator=(const Locker&) = delete;
 
 private:
-  Mutex& mMutex;
+    Mutex& mMutex;
 };
 
 } // namespace NexaBase

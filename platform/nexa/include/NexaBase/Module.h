@@ -4,26 +4,29 @@
 namespace NexaBase {
 
 class Command;
-namespace Logging { class Logger; }
+namespace Logging {
+class Logger;
+}
 
 // A module of the core library: created through its exports, initialised,
 // possibly run, then told to exit and destroyed.
-class Module {
+class Module
+{
 public:
-  explicit Module(const ModuleInfo& info);
-  virtual ~Module();
-  virtual void init();
-  // The default run does no work and succeeds.
-  virtual int run(Command& command);
-  virtual void exit();
+    explicit Module(const ModuleInfo& info);
+    virtual ~Module();
+    virtual void init();
+    // The default run does no work and succeeds.
+    virtual int run(Command& command);
+    virtual void exit();
 
-  const ModuleInfo& info() const { return mInfo; }
-  // The module's logger, "talvo.<name>".
-  Logging::Logger& logger() const;
+    const ModuleInfo& info() const { return mInfo; }
+    // The module's logger, "talvo.<name>".
+    Logging::Logger& logger() const;
 
 private:
-  ModuleInfo mInfo;
-  Logging::Logger* mLogger;
+    ModuleInfo mInfo;
+    Logging::Logger* mLogger;
 };
 
 } // namespace NexaBase

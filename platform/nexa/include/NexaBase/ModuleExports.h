@@ -14,5 +14,8 @@ using CreateModuleFn = CppModule* (*)(const ModuleInfo&);
 using DestroyModuleFn = void (*)(CppModule*);
 using ModuleVersionFn = std::string (*)();
 // The interface version the core library accepts.
-inline const char* moduleInterfaceVersion() { return "0.1"; }
+inline const char* moduleInterfaceVersion()
+{
+    return "0.1";
+}
 } // namespace NexaBase

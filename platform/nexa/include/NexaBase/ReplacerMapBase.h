@@ -1,5 +1,4 @@
-#ifndef NEXABASE_REPLACERMAPBASE_H
-#define NEXABASE_REPLACERMAPBASE_H
+#pragma once
 
 #include <map>
 #include <string>
@@ -8,18 +7,19 @@ namespace NexaBase {
 
 // A small map of text replacements: each key found in a text is replaced by
 // its value. Values are handed one to a value kind's replace().
-class ReplacerMapBase {
+class ReplacerMapBase
+{
 public:
     ReplacerMapBase() = default;
     virtual ~ReplacerMapBase();
 
     // Sets (or overwrites) the replacement of a non-empty key; an empty key
     // is ignored.
-    void add(std::string const& key, std::string const& replacement);
-    bool has(std::string const& key) const;
+    void add(const std::string& key, const std::string& replacement);
+    bool has(const std::string& key) const;
     // The replacement of the key, or null.
-    std::string const* find(std::string const& key) const;
-    bool remove(std::string const& key);
+    const std::string* find(const std::string& key) const;
+    bool remove(const std::string& key);
     void clear() { mMap.clear(); }
     std::size_t size() const { return mMap.size(); }
     bool empty() const { return mMap.empty(); }
@@ -27,12 +27,10 @@ public:
     // The text with every occurrence of a key replaced, scanning from left
     // to right; where several keys start at one place the longest wins.
     // Replaced text is not scanned again.
-    virtual std::string apply(std::string const& text) const;
+    virtual std::string apply(const std::string& text) const;
 
 private:
     std::map<std::string, std::string> mMap;
 };
 
 } // namespace NexaBase
-
-#endif

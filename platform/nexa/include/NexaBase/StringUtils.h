@@ -1,5 +1,4 @@
-#ifndef NEXABASE_STRINGUTILS_H
-#define NEXABASE_STRINGUTILS_H
+#pragma once
 
 #include <NexaBase/Any.h>
 
@@ -15,17 +14,15 @@ namespace NexaBase {
 // backslash takes the next character literally; a lone trailing backslash
 // is dropped), and splitEscaped() cuts a list text at the separators that
 // are not escaped, leaving the pieces escaped.
-std::string unescape(std::string const& text);
-std::vector<std::string> splitEscaped(std::string const& text, std::string const& separator);
+std::string unescape(const std::string& text);
+std::vector<std::string> splitEscaped(const std::string& text, const std::string& separator);
 
 // Upper-case copy of a text (ASCII letters; other bytes unchanged).
-std::string toUpper(std::string const& text);
+std::string toUpper(const std::string& text);
 
 // The pieces of text between the occurrences of separator, in order; empty
 // pieces are kept, so joining them with separator gives the text back. An
 // empty separator gives the text as the one piece.
-std::vector<std::string> split(std::string const& text, std::string const& separator);
+std::vector<std::string> split(const std::string& text, const std::string& separator);
 
 } // namespace NexaBase
-
-#endif

@@ -15,27 +15,28 @@ namespace NexaBase {
 //
 // Write mode starts from an empty document; nothing is written before
 // flush().
-class XMLFile {
+class XMLFile
+{
 public:
-  XMLFile(const std::string& path, bool write);
-  ~XMLFile();
-  XMLFile(const XMLFile&) = delete;
-  XMLFile& operator=(const XMLFile&) = delete;
+    XMLFile(const std::string& path, bool write);
+    ~XMLFile();
+    XMLFile(const XMLFile&) = delete;
+    XMLFile& operator=(const XMLFile&) = delete;
 
-  const std::string& path() const;
-  bool writeMode() const;
+    const std::string& path() const;
+    bool writeMode() const;
 
-  // The section of that name below the root. Write mode makes it when it
-  // is missing; read mode answers a null node then.
-  XMLNode node(const std::string& name);
+    // The section of that name below the root. Write mode makes it when it
+    // is missing; read mode answers a null node then.
+    XMLNode node(const std::string& name);
 
-  // Writes the document to the path. Throws RuntimeException when the file
-  // cannot be written whole. Does nothing in read mode.
-  void flush();
+    // Writes the document to the path. Throws RuntimeException when the file
+    // cannot be written whole. Does nothing in read mode.
+    void flush();
 
 private:
-  struct Impl;
-  std::unique_ptr<Impl> d;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace NexaBase

@@ -1,5 +1,4 @@
-#ifndef QTTALVO_CHEMGRIDVIEW_H
-#define QTTALVO_CHEMGRIDVIEW_H
+#pragma once
 
 #include <Graphics/SharedDrawer.h>
 #include <Graphics/SharedPrimitive.h>
@@ -25,7 +24,8 @@ class Generator;
 // (type 1, 1 to 200) and a cell area (type 2, 100 to 1000, in hundreds of
 // square pixels). The user's selection lives in the source's "SELECTED"
 // column; selectionChanged() follows every change the user makes.
-class ChemGridView : public QWidget {
+class ChemGridView : public QWidget
+{
     Q_OBJECT
 public:
     explicit ChemGridView(QWidget* parent = nullptr);
@@ -34,7 +34,7 @@ public:
     void enableDelete(bool enable);
     bool deleteEnabled() const;
 
-    void setSource(Talvo::SharedSource const& source);
+    void setSource(const Talvo::SharedSource& source);
     Talvo::SharedSource source() const;
     // Takes ownership of the generator.
     void setGenerator(Graphics::Generator* generator);
@@ -55,25 +55,25 @@ public:
 
     int layoutType() const;
     QSize layoutSize() const;
-    void setLayoutSize(QSize const& size);
+    void setLayoutSize(const QSize& size);
     int layoutDensity() const;
     int layoutArea() const;
     // The cells' rectangle for a position, empty when it is not on screen.
     QRect cellRect(int position) const;
     // The position under a point, or -1.
-    int positionAt(QPoint const& point) const;
+    int positionAt(const QPoint& point) const;
 
     // An icon in each cell (only under the mouse when hoverOnly) that opens
     // a menu of the entries; choosing one calls receiver's slot (a
     // SLOT()-style text, such as "1copy(int,int)") with the entry's index
     // and the cell's position. False when the slot cannot take two ints.
-    bool addOverlayAction(QString const& icon, QString const& text, QString const& entry, QObject* receiver,
-                          char const* slot, bool hoverOnly);
-    bool addOverlayAction(QString const& icon, QString const& text, QStringList const& entries, QObject* receiver,
-                          char const* slot, bool hoverOnly);
+    bool addOverlayAction(const QString& icon, const QString& text, const QString& entry,
+        QObject* receiver, const char* slot, bool hoverOnly);
+    bool addOverlayAction(const QString& icon, const QString& text, const QStringList& entries,
+        QObject* receiver, const char* slot, bool hoverOnly);
     // Shows the overlay menu and returns the chosen entry or -1; tests
     // replace the default popup menu.
-    typedef std::function<int(QStringList const& entries, QPoint const& globalPos)> MenuChooser;
+    typedef std::function<int(const QStringList& entries, const QPoint& globalPos)> MenuChooser;
     void setMenuChooser(MenuChooser chooser);
 
     // The cache of generated primitives.
@@ -110,5 +110,3 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_ATOM_H
-#define TALVO_ATOM_H
+#pragma once
 
 #include <Talvo/ChemObj.h>
 #include <Talvo/Element.h>
@@ -13,11 +12,12 @@ class SigmaSys;
 
 // An atom of a compound. Hydrogens are atoms too: compounds read from files
 // carry every hydrogen as an explicit atom after the file's own atoms.
-class Atom : public ChemObj {
+class Atom : public ChemObj
+{
 public:
     // Position in its compound's atom list.
     unsigned index() const { return mIndex; }
-    Element const& element() const { return mElement; }
+    const Element& element() const { return mElement; }
     Compound* owner() const override { return mCompound; }
     Compound& compound() const { return *mCompound; }
 
@@ -26,14 +26,14 @@ public:
     const std::vector<SigmaSys*>& bonds() const { return mBonds; }
     unsigned nNeighbor() const { return static_cast<unsigned>(mNeighbors.size()); }
 
-    bool hasBondWith(Atom const& other) const;
+    bool hasBondWith(const Atom& other) const;
     // The bond to a neighbour; throws NexaBase::RuntimeException when the
     // two atoms are not bonded.
-    SigmaSys& getBondWith(Atom const& other) const;
+    SigmaSys& getBondWith(const Atom& other) const;
 
     // Identity: the same atom object.
-    bool operator==(Atom const& o) const { return this == &o; }
-    bool operator!=(Atom const& o) const { return this != &o; }
+    bool operator==(const Atom& o) const { return this == &o; }
+    bool operator!=(const Atom& o) const { return this != &o; }
 
     // Values the atom is built with; the properties "A_FORMALCHARGE",
     // "A_ISOTOPE" and "A_XY" follow them (a stored value is replaced).
@@ -43,7 +43,7 @@ public:
     void setPosition(double x, double y);
 
 protected:
-    bool computeOwnProperty(PropertyKey const& key) const override;
+    bool computeOwnProperty(const PropertyKey& key) const override;
 
 private:
     friend class Compound;
@@ -62,11 +62,9 @@ private:
     bool mAromatic = false;
     unsigned short mNRing = 0;
     unsigned short mMinRing = 0;
-    unsigned mRingSizes = 0;  // bit n set: the atom is in a ring of size n (n < 32)
+    unsigned mRingSizes = 0; // bit n set: the atom is in a ring of size n (n < 32)
     std::vector<Atom*> mNeighbors;
     std::vector<SigmaSys*> mBonds;
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_CALCFINGERPRINT_H
-#define TALVO_CALCFINGERPRINT_H
+#pragma once
 
 #include <Talvo/CompoundCalculator.h>
 
@@ -10,10 +9,11 @@ namespace Talvo {
 // NexaBase::VectorAny of NexaBase::ScalarAny<bool>, one element per subgraph
 // in file order (an invalid subgraph gives false). A file that cannot be
 // read or holds no subgraph makes the calculation fail.
-class CalcFingerprint : public CompoundCalculator {
+class CalcFingerprint : public CompoundCalculator
+{
 public:
-    CalcFingerprint(CalculatorInfo const& info, NexaBase::ParameterList const* parameters,
-        std::map<std::string, PropertyKey> const& keys, CalculatorCreationPolicy const& policy);
+    CalcFingerprint(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
+        const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy);
     ~CalcFingerprint() override;
 
     void calcForCompound(Compound& compound) override;
@@ -23,5 +23,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_CALCJOV_H
-#define TALVO_CALCJOV_H
+#pragma once
 
 #include <Talvo/CompoundCalculator.h>
 
@@ -12,10 +11,11 @@ namespace Talvo {
 // distinct set of atoms; empty when the subgraph does not occur, is invalid
 // or the file has no subgraph of that identifier. A file that cannot be read
 // or holds no subgraph makes the calculation fail.
-class CalcJOV : public CompoundCalculator {
+class CalcJOV : public CompoundCalculator
+{
 public:
-    CalcJOV(CalculatorInfo const& info, NexaBase::ParameterList const* parameters,
-        std::map<std::string, PropertyKey> const& keys, CalculatorCreationPolicy const& policy);
+    CalcJOV(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
+        const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy);
     ~CalcJOV() override;
 
     void calcForCompound(Compound& compound) override;
@@ -25,5 +25,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

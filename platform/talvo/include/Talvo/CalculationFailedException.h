@@ -1,5 +1,4 @@
-#ifndef TALVO_CALCULATIONFAILEDEXCEPTION_H
-#define TALVO_CALCULATIONFAILEDEXCEPTION_H
+#pragma once
 
 #include <NexaBase/OperationFailedException.h>
 
@@ -11,17 +10,16 @@ class Calculator;
 
 // A calculator could not compute its property. The message names the
 // calculator and adds the text when there is one.
-class CalculationFailedException : public NexaBase::OperationFailedException {
+class CalculationFailedException : public NexaBase::OperationFailedException
+{
 public:
-    CalculationFailedException(Calculator const& calculator, std::string const& text);
+    CalculationFailedException(const Calculator& calculator, const std::string& text);
     ~CalculationFailedException() override;
 
-    std::string const& calculatorName() const { return mCalculator; }
+    const std::string& calculatorName() const { return mCalculator; }
 
 private:
     std::string mCalculator;
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_CALCULATORCREATIONPOLICY_H
-#define TALVO_CALCULATORCREATIONPOLICY_H
+#pragma once
 
 namespace Talvo {
 
@@ -7,10 +6,11 @@ namespace Talvo {
 // creates one calculator per calculator name and set of parameter values
 // and reuses it for every object; calculators must therefore keep no state
 // between calls.
-class CalculatorCreationPolicy {
+class CalculatorCreationPolicy
+{
 public:
-    CalculatorCreationPolicy() {}
-    explicit CalculatorCreationPolicy(bool shared) : mShared(shared) {}
+    CalculatorCreationPolicy() { }
+    explicit CalculatorCreationPolicy(bool shared) : mShared(shared) { }
     // True: one instance serves every object (the only mode in use).
     bool shared() const { return mShared; }
 
@@ -19,5 +19,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,23 +1,21 @@
-#ifndef TALVO_CALCULATORCREATORIMPL_H
-#define TALVO_CALCULATORCREATORIMPL_H
+#pragma once
 
 #include <Talvo/CalculatorCreator.h>
 
 namespace Talvo {
 
 // The creator of calculators of class T, built from the four arguments.
-template <class T>
-class CalculatorCreatorImpl : public CalculatorCreator {
+template<class T>
+class CalculatorCreatorImpl : public CalculatorCreator
+{
 public:
-    Calculator* operator()(CalculatorInfo const& info, NexaBase::ParameterList const* parameters,
-                           std::map<std::string, PropertyKey> const& keys,
-                           CalculatorCreationPolicy const& policy) const override
+    Calculator* operator()(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
+        const std::map<std::string, PropertyKey>& keys,
+        const CalculatorCreationPolicy& policy) const override
     {
         return new T(info, parameters, keys, policy);
     }
-    ~CalculatorCreatorImpl() override {}
+    ~CalculatorCreatorImpl() override { }
 };
 
 } // namespace Talvo
-
-#endif

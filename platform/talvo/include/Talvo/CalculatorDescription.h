@@ -1,5 +1,4 @@
-#ifndef TALVO_CALCULATORDESCRIPTION_H
-#define TALVO_CALCULATORDESCRIPTION_H
+#pragma once
 
 #include <map>
 #include <memory>
@@ -16,32 +15,31 @@ namespace Talvo {
 // starting at its default. Made by PropertyManager::createCalculatorDescription;
 // callers change parameter values in place and then ask for property keys,
 // which keep a snapshot of the values.
-class CalculatorDescription {
+class CalculatorDescription
+{
 public:
     CalculatorDescription();
     CalculatorDescription(std::string name, std::string version);
-    CalculatorDescription(CalculatorDescription const& other);  // deep
-    CalculatorDescription& operator=(CalculatorDescription const& other);
+    CalculatorDescription(const CalculatorDescription& other); // deep
+    CalculatorDescription& operator=(const CalculatorDescription& other);
     ~CalculatorDescription();
 
-    std::string const& name() const { return mName; }
-    std::string const& version() const { return mVersion; }
+    const std::string& name() const { return mName; }
+    const std::string& version() const { return mVersion; }
 
     // The value holder of a parameter, or null when the calculator has no
     // parameter of that name. A text parameter is a
     // NexaBase::AnyDataHolder<std::string>.
-    NexaBase::Any* getParameter(std::string const& name);
-    NexaBase::Any const* getParameter(std::string const& name) const;
+    NexaBase::Any* getParameter(const std::string& name);
+    const NexaBase::Any* getParameter(const std::string& name) const;
     // Adds or replaces a parameter (a copy of the value is kept).
-    void setParameter(std::string const& name, NexaBase::Any const& value);
+    void setParameter(const std::string& name, const NexaBase::Any& value);
     std::vector<std::string> parameterNames() const;
 
 private:
     std::string mName;
     std::string mVersion;
-    std::map<std::string, std::unique_ptr<NexaBase::Any> > mParameters;
+    std::map<std::string, std::unique_ptr<NexaBase::Any>> mParameters;
 };
 
 } // namespace Talvo
-
-#endif

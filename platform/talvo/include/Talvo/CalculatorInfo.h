@@ -1,19 +1,20 @@
-#ifndef TALVO_CALCULATORINFO_H
-#define TALVO_CALCULATORINFO_H
+#pragma once
 
 #include <string>
 
 namespace Talvo {
 
 // Name and version of a calculator, as it was asked for.
-class CalculatorInfo {
+class CalculatorInfo
+{
 public:
-    CalculatorInfo() {}
+    CalculatorInfo() { }
     CalculatorInfo(std::string name, std::string version)
-        : mName(std::move(name)), mVersion(std::move(version)) {}
+        : mName(std::move(name)), mVersion(std::move(version))
+    { }
 
-    std::string const& name() const { return mName; }
-    std::string const& version() const { return mVersion; }
+    const std::string& name() const { return mName; }
+    const std::string& version() const { return mVersion; }
 
 private:
     std::string mName;
@@ -21,5 +22,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

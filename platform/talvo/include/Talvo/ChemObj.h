@@ -1,5 +1,4 @@
-#ifndef TALVO_CHEMOBJ_H
-#define TALVO_CHEMOBJ_H
+#pragma once
 
 #include <Talvo/PropertyKey.h>
 
@@ -23,34 +22,35 @@ class GroupContainer;
 // A calculable property is computed on its first read and kept; later reads
 // return the stored value, which callers may change in place (setInt).
 // An object is meant to be used by one thread at a time.
-class ChemObj {
+class ChemObj
+{
 public:
     ChemObj();
-    ChemObj(ChemObj const& other);  // deep: clones every stored value
-    ChemObj& operator=(ChemObj const& other);
+    ChemObj(const ChemObj& other); // deep: clones every stored value
+    ChemObj& operator=(const ChemObj& other);
     virtual ~ChemObj();
 
     // The value of a property, computed on first read when it is calculable.
     // Never null: an unknown property or a failed computation throws a
     // NexaBase exception (NexaBase::RuntimeException, or the calculator's
     // CalculationFailedException).
-    NexaBase::Any* getProperty(PropertyKey const& key) const;
+    NexaBase::Any* getProperty(const PropertyKey& key) const;
     // The stored value or null; computes nothing. With recursive set, an atom
     // or a bond also looks at its compound.
-    NexaBase::Any* searchProperty(PropertyKey const& key, bool recursive = false) const;
-    bool hasProperty(PropertyKey const& key) const { return searchProperty(key, false) != nullptr; }
+    NexaBase::Any* searchProperty(const PropertyKey& key, bool recursive = false) const;
+    bool hasProperty(const PropertyKey& key) const { return searchProperty(key, false) != nullptr; }
     // Stores a value under the key; the object takes it over and deletes the
     // value it held before. A null value removes the property.
-    void setProperty(PropertyKey const& key, NexaBase::Any* value);
-    void removeProperty(PropertyKey const& key);
+    void setProperty(const PropertyKey& key, NexaBase::Any* value);
+    void removeProperty(const PropertyKey& key);
 
     // The group held by a group-valued property (computed on first read), such
     // as "A_G_NEIGHBORS". Throws NexaBase::WrongTypeException when the
     // property holds another kind of value.
-    Group* getGroup(PropertyKey const& key) const;
+    Group* getGroup(const PropertyKey& key) const;
     // The groups held by a property of group lists ("M_G_SSSR",
     // "M_G_FRAGMENTS", "M_JOV_MATCHING_GROUPS").
-    GroupContainer* getGroups(PropertyKey const& key) const;
+    GroupContainer* getGroups(const PropertyKey& key) const;
 
     // The compound this object belongs to (itself for a compound).
     virtual Compound* owner() const = 0;
@@ -58,16 +58,19 @@ public:
 protected:
     // Computes one of the library's own properties of this object and stores
     // it; returns false when the object has no such property.
-    virtual bool computeOwnProperty(PropertyKey const& key) const = 0;
+    virtual bool computeOwnProperty(const PropertyKey& key) const = 0;
     // Stores a computed value (null removes); the object owns it.
     void store(unsigned id, NexaBase::Any* value) const;
     NexaBase::Any* find(unsigned id) const;
     // Every stored value, for copying with remapping.
-    template <class F> void forEachProperty(F f) const
+    template<class F>
+    void forEachProperty(F f) const
     {
         for (unsigned i = 0; i < mDense.size(); ++i)
-            if (mDense[i]) f(i, mDense[i].get());
-        for (auto const& p : mSparse) f(p.first, p.second.get());
+            if (mDense[i])
+                f(i, mDense[i].get());
+        for (const auto& p : mSparse)
+            f(p.first, p.second.get());
     }
     void clearProperties();
 
@@ -76,10 +79,8 @@ private:
     // Keys with small ids (the library's own properties come first) live in
     // a directly indexed vector; the others in a short list.
     static constexpr unsigned kDense = 40;
-    mutable std::vector<std::unique_ptr<NexaBase::Any> > mDense;
-    mutable std::vector<std::pair<unsigned, std::unique_ptr<NexaBase::Any> > > mSparse;
+    mutable std::vector<std::unique_ptr<NexaBase::Any>> mDense;
+    mutable std::vector<std::pair<unsigned, std::unique_ptr<NexaBase::Any>>> mSparse;
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_COMPOUND_H
-#define TALVO_COMPOUND_H
+#pragma once
 
 #include <Talvo/Atom.h>
 #include <Talvo/ChemObj.h>
@@ -19,11 +18,12 @@ namespace Talvo {
 // file's atoms first, in file order, then the added hydrogens. An atom's
 // index() is its position. Copies are deep: their own atoms, bonds and
 // property values.
-class Compound : public ChemObj {
+class Compound : public ChemObj
+{
 public:
     Compound();
-    Compound(Compound const& other);
-    Compound& operator=(Compound const& other);
+    Compound(const Compound& other);
+    Compound& operator=(const Compound& other);
     ~Compound() override;
 
     unsigned nAtom() const { return static_cast<unsigned>(mAtoms.size()); }
@@ -47,17 +47,17 @@ public:
     // this way are perceived on first read. An order outside 1 to 3 is
     // stored as 1. Throws NexaBase::RuntimeException when the atoms do not
     // belong to this compound, are the same atom or are bonded already.
-    Atom& addAtom(Element const& element);
+    Atom& addAtom(const Element& element);
     SigmaSys& addSigmaSys(Atom& first, Atom& second, int order, bool aromatic = false);
 
     // Parsing helpers: a compound with explicit hydrogens from a SMILES text
     // or an MDL Mol block. Throw NexaBase::RuntimeException when the text
     // cannot be read.
-    static std::unique_ptr<Compound> fromSmiles(std::string const& smiles);
-    static std::unique_ptr<Compound> fromMolBlock(std::string const& molBlock);
+    static std::unique_ptr<Compound> fromSmiles(const std::string& smiles);
+    static std::unique_ptr<Compound> fromMolBlock(const std::string& molBlock);
 
 protected:
-    bool computeOwnProperty(PropertyKey const& key) const override;
+    bool computeOwnProperty(const PropertyKey& key) const override;
 
 private:
     friend class CompoundBuilder;
@@ -65,7 +65,7 @@ private:
     friend class RDKitBridge;
     friend class Atom;
     friend class SigmaSys;
-    void copyFrom(Compound const& other);
+    void copyFrom(const Compound& other);
     void destroy();
     // Ring and aromaticity perception for compounds that were built by hand.
     void ensurePerception() const;
@@ -75,7 +75,7 @@ private:
     std::vector<Atom*> mAtoms;
     std::vector<SigmaSys*> mBonds;
     // Smallest set of smallest rings, as atom indices (filled by perception).
-    mutable std::vector<std::vector<unsigned> > mRings;
+    mutable std::vector<std::vector<unsigned>> mRings;
     mutable bool mPerceived = false;
     mutable bool mPositioned = false;
     // Index of the first hydrogen the library added to the given atoms (a
@@ -84,5 +84,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_COMPOUNDCALCULATOR_H
-#define TALVO_COMPOUNDCALCULATOR_H
+#pragma once
 
 #include <Talvo/Calculator.h>
 
@@ -10,15 +9,14 @@ class Compound;
 // A calculator of compound properties: _calculate hands the compound to
 // calcForCompound. Asked for an object that is no compound, it throws
 // NexaBase::WrongTypeException.
-class CompoundCalculator : public Calculator {
+class CompoundCalculator : public Calculator
+{
 public:
     using Calculator::Calculator;
     ~CompoundCalculator() override;
 
-    void _calculate(ChemObj const& object, PropertyKey const& key) override;
+    void _calculate(const ChemObj& object, const PropertyKey& key) override;
     virtual void calcForCompound(Compound& compound) = 0;
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,24 +1,22 @@
-#ifndef TALVO_CONVERTER_H
-#define TALVO_CONVERTER_H
+#pragma once
 
 #include <string>
 
 namespace Talvo {
 
 // A file format reader or writer known to the store manager.
-class Converter {
+class Converter
+{
 public:
     virtual ~Converter();
     // Upper-case format name ("SDF").
-    std::string const& formatName() const { return mFormatName; }
+    const std::string& formatName() const { return mFormatName; }
 
 protected:
-    explicit Converter(std::string formatName) : mFormatName(std::move(formatName)) {}
+    explicit Converter(std::string formatName) : mFormatName(std::move(formatName)) { }
 
 private:
     std::string mFormatName;
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_ELEMENT_H
-#define TALVO_ELEMENT_H
+#pragma once
 
 #include <string>
 
@@ -7,25 +6,26 @@ namespace Talvo {
 
 // A chemical element, identified by its atomic number. Atomic number 0 is
 // the wildcard ("*"), which stands for any atom.
-class Element {
+class Element
+{
 public:
-    constexpr Element() : mNumber(0) {}
-    constexpr explicit Element(int atomicNumber) : mNumber(atomicNumber) {}
+    constexpr Element() : mNumber(0) { }
+    constexpr explicit Element(int atomicNumber) : mNumber(atomicNumber) { }
 
     constexpr int atomicNumber() const { return mNumber; }
     // The element's symbol ("C", "Cl", "*" for the wildcard).
     const std::string& symbol() const;
 
-    constexpr bool operator==(Element const& other) const { return mNumber == other.mNumber; }
-    constexpr bool operator!=(Element const& other) const { return mNumber != other.mNumber; }
+    constexpr bool operator==(const Element& other) const { return mNumber == other.mNumber; }
+    constexpr bool operator!=(const Element& other) const { return mNumber != other.mNumber; }
 
     // The element of a symbol (exact case, "C", "Cl"; "*" gives the
     // wildcard). Throws NexaBase::RuntimeException for a text that names no
     // element.
-    static Element const& BySymbol(std::string const& symbol);
+    static const Element& BySymbol(const std::string& symbol);
     // The element of an atomic number from 0 to nKnownElement().
     // Throws NexaBase::OutOfBoundException for any other number.
-    static Element const& ByNumber(int atomicNumber);
+    static const Element& ByNumber(int atomicNumber);
     // The highest atomic number the library knows.
     static unsigned nKnownElement();
 
@@ -59,5 +59,3 @@ inline constexpr Element BROMINE{35};
 inline constexpr Element IODINE{53};
 
 } // namespace Talvo
-
-#endif

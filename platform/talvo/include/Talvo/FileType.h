@@ -1,5 +1,4 @@
-#ifndef TALVO_FILETYPE_H
-#define TALVO_FILETYPE_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -9,17 +8,21 @@ namespace Talvo {
 // A file type the store manager knows: its name, the text shown to users,
 // its format name (the converter's name in upper case) and its suffixes
 // (lower case, without dot).
-class FileType {
+class FileType
+{
 public:
     FileType(std::string name, std::string displayText, std::string formatName,
-             std::vector<std::string> suffixes)
-        : mName(std::move(name)), mDisplayText(std::move(displayText)),
-          mFormatName(std::move(formatName)), mSuffixes(std::move(suffixes)) {}
+        std::vector<std::string> suffixes)
+        : mName(std::move(name)),
+          mDisplayText(std::move(displayText)),
+          mFormatName(std::move(formatName)),
+          mSuffixes(std::move(suffixes))
+    { }
 
-    std::string const& name() const { return mName; }
-    std::string const& displayText() const { return mDisplayText; }
-    std::string const& formatName() const { return mFormatName; }
-    std::vector<std::string> const& suffixes() const { return mSuffixes; }
+    const std::string& name() const { return mName; }
+    const std::string& displayText() const { return mDisplayText; }
+    const std::string& formatName() const { return mFormatName; }
+    const std::vector<std::string>& suffixes() const { return mSuffixes; }
 
 private:
     std::string mName;
@@ -29,5 +32,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

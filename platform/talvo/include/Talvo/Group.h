@@ -1,5 +1,4 @@
-#ifndef TALVO_GROUP_H
-#define TALVO_GROUP_H
+#pragma once
 
 #include <Talvo/ObjIterator.h>
 
@@ -13,10 +12,11 @@ class Atom;
 // An ordered set of atoms of one compound (a ring, a fragment, the
 // neighbours of an atom, a matched subgraph). The group does not own its
 // atoms; it is valid as long as their compound lives.
-class Group {
+class Group
+{
 public:
-    Group() {}
-    explicit Group(std::vector<Atom*> atoms) : mAtoms(std::move(atoms)) {}
+    Group() { }
+    explicit Group(std::vector<Atom*> atoms) : mAtoms(std::move(atoms)) { }
 
     unsigned nAtom() const { return static_cast<unsigned>(mAtoms.size()); }
     bool empty() const { return mAtoms.empty(); }
@@ -30,21 +30,19 @@ public:
     // Throws NexaBase::OutOfBoundException for an index not below nAtom().
     Atom& operator[](unsigned index) const;
 
-    bool contains(Atom const& atom) const;
+    bool contains(const Atom& atom) const;
     void addAtom(Atom& atom) { mAtoms.push_back(&atom); }
     void clear() { mAtoms.clear(); }
 
     // Same atoms in the same order.
-    bool operator==(Group const& o) const { return mAtoms == o.mAtoms; }
-    bool operator!=(Group const& o) const { return mAtoms != o.mAtoms; }
+    bool operator==(const Group& o) const { return mAtoms == o.mAtoms; }
+    bool operator!=(const Group& o) const { return mAtoms != o.mAtoms; }
 
 private:
     std::vector<Atom*> mAtoms;
 };
 
 // Text form: the atom indices between parentheses, "(0 1 2)".
-std::ostream& operator<<(std::ostream& out, Group const& group);
+std::ostream& operator<<(std::ostream& out, const Group& group);
 
 } // namespace Talvo
-
-#endif

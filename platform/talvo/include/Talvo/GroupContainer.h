@@ -1,5 +1,4 @@
-#ifndef TALVO_GROUPCONTAINER_H
-#define TALVO_GROUPCONTAINER_H
+#pragma once
 
 #include <Talvo/Group.h>
 
@@ -9,19 +8,20 @@
 namespace Talvo {
 
 // A list of groups of one compound (rings, fragments, matches).
-class GroupContainer {
+class GroupContainer
+{
 public:
     typedef std::vector<Group>::iterator iterator;
     typedef std::vector<Group>::const_iterator const_iterator;
 
-    GroupContainer() {}
+    GroupContainer() { }
 
     unsigned size() const { return static_cast<unsigned>(mGroups.size()); }
     unsigned nGroup() const { return size(); }
     bool empty() const { return mGroups.empty(); }
     // Throws NexaBase::OutOfBoundException for an index not below size().
     Group& operator[](unsigned index);
-    Group const& operator[](unsigned index) const;
+    const Group& operator[](unsigned index) const;
     iterator begin() { return mGroups.begin(); }
     iterator end() { return mGroups.end(); }
     const_iterator begin() const { return mGroups.begin(); }
@@ -30,16 +30,14 @@ public:
     void add(Group group) { mGroups.push_back(std::move(group)); }
     void clear() { mGroups.clear(); }
 
-    bool operator==(GroupContainer const& o) const { return mGroups == o.mGroups; }
-    bool operator!=(GroupContainer const& o) const { return mGroups != o.mGroups; }
+    bool operator==(const GroupContainer& o) const { return mGroups == o.mGroups; }
+    bool operator!=(const GroupContainer& o) const { return mGroups != o.mGroups; }
 
 private:
     std::vector<Group> mGroups;
 };
 
 // Text form: the groups one after the other, "(0 1 2)(3 4)".
-std::ostream& operator<<(std::ostream& out, GroupContainer const& groups);
+std::ostream& operator<<(std::ostream& out, const GroupContainer& groups);
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_METAATOM_H
-#define TALVO_METAATOM_H
+#pragma once
 
 #include <Talvo/MetaChemObj.h>
 
@@ -9,7 +8,8 @@ namespace Talvo {
 
 // An atom to be built: its atomic number (0 for a dummy atom), charge,
 // isotope (mass number, 0 for none) and a label.
-class MetaAtom : public MetaChemObj {
+class MetaAtom : public MetaChemObj
+{
 public:
     explicit MetaAtom(int element = 0);
 
@@ -20,5 +20,3 @@ public:
 };
 
 } // namespace Talvo
-
-#endif

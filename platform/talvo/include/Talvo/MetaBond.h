@@ -1,5 +1,4 @@
-#ifndef TALVO_METABOND_H
-#define TALVO_METABOND_H
+#pragma once
 
 #include <Talvo/MetaChemObj.h>
 
@@ -8,7 +7,8 @@ namespace Talvo {
 // A bond to be built: its order (1 to 3) between two atoms given by their
 // positions in the meta compound, with stereo and topology marks as MDL
 // files write them (0 for none).
-class MetaBond : public MetaChemObj {
+class MetaBond : public MetaChemObj
+{
 public:
     MetaBond(int order = 1, unsigned first = 0, unsigned second = 0);
 
@@ -20,5 +20,3 @@ public:
 };
 
 } // namespace Talvo
-
-#endif

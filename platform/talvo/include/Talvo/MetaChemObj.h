@@ -1,5 +1,4 @@
-#ifndef TALVO_METACHEMOBJ_H
-#define TALVO_METACHEMOBJ_H
+#pragma once
 
 #include <Talvo/PropertyKey.h>
 
@@ -14,19 +13,18 @@ namespace Talvo {
 // Base of the meta classes, a plain description of a compound to be built:
 // the object's properties by key. The object owns the values; copies are
 // deep.
-class MetaChemObj {
+class MetaChemObj
+{
 public:
     MetaChemObj();
-    MetaChemObj(MetaChemObj const& other);
-    MetaChemObj& operator=(MetaChemObj const& other);
+    MetaChemObj(const MetaChemObj& other);
+    MetaChemObj& operator=(const MetaChemObj& other);
     virtual ~MetaChemObj();
 
     // Takes over the value; null removes the property.
-    void setProperty(PropertyKey const& key, NexaBase::Any* value);
+    void setProperty(const PropertyKey& key, NexaBase::Any* value);
 
     std::map<PropertyKey, NexaBase::Any*> properties;
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_METACOMPOUND_H
-#define TALVO_METACOMPOUND_H
+#pragma once
 
 #include <Talvo/MetaAtom.h>
 #include <Talvo/MetaBond.h>
@@ -12,7 +11,8 @@ namespace Talvo {
 
 // A compound to be built by Modifier2::toCompound. Members are destroyed in
 // the order pi systems, bonds, atoms.
-class MetaCompound : public MetaChemObj {
+class MetaCompound : public MetaChemObj
+{
 public:
     MetaCompound();
     ~MetaCompound() override;
@@ -23,5 +23,3 @@ public:
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_METAPISYS_H
-#define TALVO_METAPISYS_H
+#pragma once
 
 #include <Talvo/MetaChemObj.h>
 
@@ -9,11 +8,10 @@ namespace Talvo {
 
 // A delocalised system to be built: the positions of its atoms. The bonds
 // between its atoms become aromatic bonds.
-class MetaPiSys : public MetaChemObj {
+class MetaPiSys : public MetaChemObj
+{
 public:
     std::set<unsigned> atoms;
 };
 
 } // namespace Talvo
-
-#endif

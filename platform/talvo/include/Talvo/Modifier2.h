@@ -1,5 +1,4 @@
-#ifndef TALVO_MODIFIER2_H
-#define TALVO_MODIFIER2_H
+#pragma once
 
 namespace Talvo {
 
@@ -7,7 +6,8 @@ class Compound;
 class MetaCompound;
 
 // Builds compounds from meta compounds.
-class Modifier2 {
+class Modifier2
+{
 public:
     // A new compound (the caller owns it) with the meta compound's atoms and
     // bonds in their order and the properties they carry. With addHydrogens,
@@ -16,9 +16,7 @@ public:
     // computed on first read.
     // Throws NexaBase::RuntimeException when a bond names an atom that is not
     // there, joins an atom to itself or repeats another bond.
-    static Compound* toCompound(MetaCompound const& meta, bool addHydrogens);
+    static Compound* toCompound(const MetaCompound& meta, bool addHydrogens);
 };
 
 } // namespace Talvo
-
-#endif

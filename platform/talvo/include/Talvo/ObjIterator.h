@@ -1,5 +1,4 @@
-#ifndef TALVO_OBJITERATOR_H
-#define TALVO_OBJITERATOR_H
+#pragma once
 
 #include <vector>
 
@@ -16,22 +15,27 @@ class SigmaSys;
 //   Talvo::AtomIterator* end = compound.endAtom();
 //   for (; *it != *end; ++*it) { Talvo::Atom& a = **it; ... }
 //   delete it; delete end;
-template <class T>
-class ObjIterator {
+template<class T>
+class ObjIterator
+{
 public:
     typedef typename std::vector<T*>::const_iterator Base;
 
-    ObjIterator() {}
-    explicit ObjIterator(Base it) : mIt(it) {}
+    ObjIterator() { }
+    explicit ObjIterator(Base it) : mIt(it) { }
 
-    bool operator==(ObjIterator const& o) const { return mIt == o.mIt; }
-    bool operator!=(ObjIterator const& o) const { return mIt != o.mIt; }
+    bool operator==(const ObjIterator& o) const { return mIt == o.mIt; }
+    bool operator!=(const ObjIterator& o) const { return mIt != o.mIt; }
     T& operator*() const { return **mIt; }
     T* operator->() const { return *mIt; }
-    ObjIterator& operator++() { ++mIt; return *this; }
+    ObjIterator& operator++()
+    {
+        ++mIt;
+        return *this;
+    }
 
     // The same operations by name.
-    bool isEqual(ObjIterator const& o) const { return mIt == o.mIt; }
+    bool isEqual(const ObjIterator& o) const { return mIt == o.mIt; }
     T& current() const { return **mIt; }
     void next() { ++mIt; }
 
@@ -43,5 +47,3 @@ typedef ObjIterator<Atom> AtomIterator;
 typedef ObjIterator<SigmaSys> SigmaSysIterator;
 
 } // namespace Talvo
-
-#endif

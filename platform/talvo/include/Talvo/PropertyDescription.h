@@ -1,5 +1,4 @@
-#ifndef TALVO_PROPERTYDESCRIPTION_H
-#define TALVO_PROPERTYDESCRIPTION_H
+#pragma once
 
 #include <map>
 #include <memory>
@@ -16,12 +15,13 @@ namespace Talvo {
 // properties), the calculator's version and a snapshot of the calculator's
 // parameter values at the time the key was made. Descriptions are interned
 // by the property manager and live as long as the process.
-class PropertyDescription {
+class PropertyDescription
+{
 public:
-    typedef std::map<std::string, std::shared_ptr<const NexaBase::Any> > Parameters;
+    typedef std::map<std::string, std::shared_ptr<const NexaBase::Any>> Parameters;
 
     PropertyDescription(std::string name, std::string calculator, std::string version,
-                        Parameters parameters, unsigned id);
+        Parameters parameters, unsigned id);
 
     const std::string& name() const { return mName; }
     const std::string& calculatorName() const { return mCalculator; }
@@ -29,7 +29,7 @@ public:
     // The parameter values of the key, defaults included; never changed.
     const Parameters& parameters() const { return mParameters; }
     // The value of one parameter, or null when the key has none of that name.
-    const NexaBase::Any* parameter(std::string const& name) const;
+    const NexaBase::Any* parameter(const std::string& name) const;
     // A dense number, unique per description, that objects use to find the
     // stored value fast.
     unsigned id() const { return mId; }
@@ -43,5 +43,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

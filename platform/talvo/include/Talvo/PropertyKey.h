@@ -1,5 +1,4 @@
-#ifndef TALVO_PROPERTYKEY_H
-#define TALVO_PROPERTYKEY_H
+#pragma once
 
 #include <Talvo/PropertyDescription.h>
 
@@ -10,10 +9,11 @@ namespace Talvo {
 // The handle of a property: a cheap, copyable value that names one interned
 // PropertyDescription. Keys made from equal requests at the property
 // manager are equal. A default-built key is invalid and names nothing.
-class PropertyKey {
+class PropertyKey
+{
 public:
-    PropertyKey() : mDesc(nullptr) {}
-    explicit PropertyKey(const PropertyDescription* description) : mDesc(description) {}
+    PropertyKey() : mDesc(nullptr) { }
+    explicit PropertyKey(const PropertyDescription* description) : mDesc(description) { }
 
     bool isValid() const { return mDesc != nullptr; }
     // The description; only for valid keys.
@@ -22,14 +22,12 @@ public:
     const std::string& name() const;
     unsigned id() const { return mDesc ? mDesc->id() : ~0u; }
 
-    bool operator==(PropertyKey const& o) const { return mDesc == o.mDesc; }
-    bool operator!=(PropertyKey const& o) const { return mDesc != o.mDesc; }
-    bool operator<(PropertyKey const& o) const { return id() < o.id(); }
+    bool operator==(const PropertyKey& o) const { return mDesc == o.mDesc; }
+    bool operator!=(const PropertyKey& o) const { return mDesc != o.mDesc; }
+    bool operator<(const PropertyKey& o) const { return id() < o.id(); }
 
 private:
     const PropertyDescription* mDesc;
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_PROPERTYMANAGER_H
-#define TALVO_PROPERTYMANAGER_H
+#pragma once
 
 #include <Talvo/CalculatorDescription.h>
 #include <Talvo/PropertyKey.h>
@@ -21,43 +20,43 @@ class ChemObj;
 // name; their read key and their calculable key are the same key.
 // A calculable property of a calculator is computed by the calculator that
 // was registered under that name, on the first read of the property.
-class PropertyManager {
+class PropertyManager
+{
 public:
     static PropertyManager& instance();
 
-    PropertyKey getReadPropertyKey(std::string const& name);
+    PropertyKey getReadPropertyKey(const std::string& name);
     // With an empty calculator name, a property that a known calculator
     // writes ("M_MDLKEYS", "M_FINGERPRINT", ...) gets that calculator with
     // its default parameters. An empty version means the current one.
-    PropertyKey getCalculablePropertyKey(std::string const& name, std::string const& calculator,
-                                         std::string const& version);
+    PropertyKey getCalculablePropertyKey(
+        const std::string& name, const std::string& calculator, const std::string& version);
     // The key keeps a snapshot of the description's parameter values.
-    PropertyKey getCalculablePropertyKey(std::string const& name, CalculatorDescription const& description);
+    PropertyKey getCalculablePropertyKey(
+        const std::string& name, const CalculatorDescription& description);
 
     // A description of a calculator with its parameters at their defaults.
-    CalculatorDescription createCalculatorDescription(std::string const& calculator,
-                                                      std::string const& version);
+    CalculatorDescription createCalculatorDescription(
+        const std::string& calculator, const std::string& version);
 
     // Takes ownership of the creator. A later registration under the same
     // name replaces the creator for calculators made from then on.
-    void registerCalculatorCreator(CalculatorCreator* creator, std::string const& name);
-    bool hasCalculatorCreator(std::string const& name) const;
+    void registerCalculatorCreator(CalculatorCreator* creator, const std::string& name);
+    bool hasCalculatorCreator(const std::string& name) const;
 
     // Runs the key's calculator on the object; the value ends up stored on
     // the object. Throws a NexaBase exception when there is no calculator or
     // it did not store the property. ChemObj::getProperty calls this.
-    void calculate(ChemObj const& object, PropertyKey const& key);
+    void calculate(const ChemObj& object, const PropertyKey& key);
 
     ~PropertyManager();
 
 private:
     PropertyManager();
-    PropertyManager(PropertyManager const&) = delete;
-    PropertyManager& operator=(PropertyManager const&) = delete;
+    PropertyManager(const PropertyManager&) = delete;
+    PropertyManager& operator=(const PropertyManager&) = delete;
     struct Impl;
     std::unique_ptr<Impl> d;
 };
 
 } // namespace Talvo
-
-#endif

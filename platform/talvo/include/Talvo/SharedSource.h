@@ -1,5 +1,4 @@
-#ifndef TALVO_SHAREDSOURCE_H
-#define TALVO_SHAREDSOURCE_H
+#pragma once
 
 #include <boost/shared_ptr.hpp>
 
@@ -9,5 +8,3 @@ class Source;
 typedef boost::shared_ptr<Source> SharedSource;
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_SOURCE_H
-#define TALVO_SOURCE_H
+#pragma once
 
 #include <Talvo/SharedSource.h>
 #include <Talvo/URId.h>
@@ -25,7 +24,7 @@ class Compound;
 namespace Storage {
 class Filter;
 class Operator;
-}
+} // namespace Storage
 
 // The records read from files: structures of SD, Mol and SMILES files (and
 // further record kinds the library knows by suffix).
@@ -37,25 +36,29 @@ class Operator;
 //
 // Positions count the records of the filtered view (size()); base indices
 // count all records (base_size()) and equal the record ids.
-class Source : public boost::enable_shared_from_this<Source> {
+class Source : public boost::enable_shared_from_this<Source>
+{
 public:
     // The handle of one record: the record's object, shared, or nothing for
     // an invalid record.
-    class Ref {
+    class Ref
+    {
     public:
         Ref();
-        Ref(boost::shared_ptr<void> object, std::type_info const& type, ChemObj* chemObj);
+        Ref(boost::shared_ptr<void> object, const std::type_info& type, ChemObj* chemObj);
 
         bool valid() const { return static_cast<bool>(mObject); }
         explicit operator bool() const { return valid(); }
         // The record's object (a Talvo::Compound for structure records).
-        boost::shared_ptr<void> const& object() const { return mObject; }
+        const boost::shared_ptr<void>& object() const { return mObject; }
         // Dynamic type of the object; typeid(void) for an invalid record.
-        std::type_info const& type() const { return *mType; }
+        const std::type_info& type() const { return *mType; }
         // The object as T when it is exactly a T, else null.
-        template <class T> boost::shared_ptr<T> as() const
+        template<class T>
+        boost::shared_ptr<T> as() const
         {
-            if (!mObject || *mType != typeid(T)) return boost::shared_ptr<T>();
+            if (!mObject || *mType != typeid(T))
+                return boost::shared_ptr<T>();
             return boost::static_pointer_cast<T>(mObject);
         }
         // The object as a chemical object (compound), or null.
@@ -68,21 +71,21 @@ public:
 
     private:
         boost::shared_ptr<void> mObject;
-        std::type_info const* mType;
+        const std::type_info* mType;
         ChemObj* mChemObj;
     };
 
     Source();
     ~Source();
-    Source(Source const&) = delete;
-    Source& operator=(Source const&) = delete;
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
 
     // Reads the records of a file by its suffix (sdf, sd, mol, smi, ...) and
     // adds them after the records already held. Returns false and adds
     // nothing when the file cannot be read or holds no record.
-    bool append(std::string const& path);
+    bool append(const std::string& path);
     // The path of the last file appended ("" before).
-    std::string const& path() const;
+    const std::string& path() const;
 
     bool empty() const { return base_size() == 0; }
     unsigned size() const;
@@ -114,28 +117,28 @@ public:
     // Every record id in the source's order.
     std::vector<URId> allURIds() const;
     // Installs the ids (unknown ids are dropped) as the filtered view.
-    void setFilteredView(std::vector<URId> const& ids);
+    void setFilteredView(const std::vector<URId>& ids);
     void clearFilteredView();
 
     // Data columns. Keys are global, interned by name: every source gives
     // the same key for the same name.
-    static void* getDataKey(std::string const& name);
-    static std::string const& getDataKeyName(void* key);
+    static void* getDataKey(const std::string& name);
+    static const std::string& getDataKeyName(void* key);
 
     bool hasData(unsigned position, void* key) const;
     bool hasDataByURId(URId id, void* key) const;
     // Throw NexaBase::RuntimeException when the record has no value there.
-    NexaBase::Any const& getData(unsigned position, void* key) const;
-    NexaBase::Any const& getDataByURId(URId id, void* key) const;
+    const NexaBase::Any& getData(unsigned position, void* key) const;
+    const NexaBase::Any& getDataByURId(URId id, void* key) const;
     // The store keeps its own copy of the value. Out-of-range positions or
     // ids throw NexaBase::OutOfBoundException.
-    void setData(unsigned position, void* key, NexaBase::Any const& value);
-    void setDataByURId(URId id, void* key, NexaBase::Any const& value);
+    void setData(unsigned position, void* key, const NexaBase::Any& value);
+    void setDataByURId(URId id, void* key, const NexaBase::Any& value);
     // The value for every record, also those outside the filtered view.
-    void setData(void* key, NexaBase::Any const& value);
+    void setData(void* key, const NexaBase::Any& value);
     void removeDataByURId(URId id, void* key);
     // The ids of the records whose value passes the test.
-    std::set<URId> findDataByURId(Storage::Operator const& op) const;
+    std::set<URId> findDataByURId(const Storage::Operator& op) const;
 
     struct Impl;
 
@@ -144,5 +147,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_STOREMANAGER_H
-#define TALVO_STOREMANAGER_H
+#pragma once
 
 #include <Talvo/Converter.h>
 #include <Talvo/FileType.h>
@@ -13,7 +12,8 @@ namespace Talvo {
 
 // The file types of structures that sources read: MDL SD files (sdf, sd),
 // MDL Mol files (mol) and SMILES files (smi), with their converters.
-class StoreManager {
+class StoreManager
+{
 public:
     static StoreManager& instance();
 
@@ -21,14 +21,14 @@ public:
     // (typeid(Talvo::Compound) or typeid(Talvo::ChemObj)); readable and
     // writable ask for types that can be read and written (every type here
     // can both: records are saved as the text they were read from).
-    std::set<std::string> getFileTypeNames(std::type_info const& objectType, bool readable,
-                                           bool writable) const;
+    std::set<std::string> getFileTypeNames(
+        const std::type_info& objectType, bool readable, bool writable) const;
     // Throws NexaBase::RuntimeException for a name that names no type.
-    FileType const& getFileType(std::string const& name) const;
+    const FileType& getFileType(const std::string& name) const;
     // The converter of an upper-case format name, or null.
-    Converter const* getConverter(std::string const& formatName) const;
+    const Converter* getConverter(const std::string& formatName) const;
     // The file type of a suffix (any case), or null.
-    FileType const* getFileTypeBySuffix(std::string const& suffix) const;
+    const FileType* getFileTypeBySuffix(const std::string& suffix) const;
 
     ~StoreManager();
 
@@ -39,5 +39,3 @@ private:
 };
 
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_TOCHEMOBJECTCONVERTER_H
-#define TALVO_TOCHEMOBJECTCONVERTER_H
+#pragma once
 
 #include <Talvo/Converter.h>
 
@@ -7,13 +6,12 @@ namespace Talvo {
 
 // A converter that reads records of its format into objects of type T
 // (Talvo::ChemObj for structure formats).
-template <class T>
-class ToChemObjectConverter : public Converter {
+template<class T>
+class ToChemObjectConverter : public Converter
+{
 public:
-    explicit ToChemObjectConverter(std::string formatName) : Converter(std::move(formatName)) {}
-    ~ToChemObjectConverter() override {}
+    explicit ToChemObjectConverter(std::string formatName) : Converter(std::move(formatName)) { }
+    ~ToChemObjectConverter() override { }
 };
 
 } // namespace Talvo
-
-#endif

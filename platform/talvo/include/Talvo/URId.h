@@ -1,5 +1,4 @@
-#ifndef TALVO_URID_H
-#define TALVO_URID_H
+#pragma once
 
 namespace Talvo {
 
@@ -8,5 +7,3 @@ namespace Talvo {
 typedef unsigned int URId;
 
 } // namespace Talvo
-
-#endif

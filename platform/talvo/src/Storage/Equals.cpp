@@ -5,11 +5,11 @@
 namespace Talvo {
 namespace Storage {
 
-Equals::Equals(void* key, NexaBase::Any const& value) : Operator(key), mValue(value.clone()) {}
+Equals::Equals(void* key, const NexaBase::Any& value) : Operator(key), mValue(value.clone()) { }
 
-Equals::Equals(Equals const& other) : Operator(other.key()), mValue(other.mValue->clone()) {}
+Equals::Equals(const Equals& other) : Operator(other.key()), mValue(other.mValue->clone()) { }
 
-Equals& Equals::operator=(Equals const& other)
+Equals& Equals::operator=(const Equals& other)
 {
     if (this != &other) {
         Operator::operator=(other);
@@ -18,9 +18,9 @@ Equals& Equals::operator=(Equals const& other)
     return *this;
 }
 
-Equals::~Equals() {}
+Equals::~Equals() { }
 
-bool Equals::test(NexaBase::Any const* value) const
+bool Equals::test(const NexaBase::Any* value) const
 {
     return value != nullptr && value->equals(*mValue);
 }

@@ -7,9 +7,9 @@
 namespace Talvo {
 namespace Storage {
 
-Filter::Filter() {}
+Filter::Filter() { }
 
-Filter::~Filter() {}
+Filter::~Filter() { }
 
 void Filter::exec()
 {

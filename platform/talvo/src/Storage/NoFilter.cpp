@@ -5,7 +5,7 @@
 namespace Talvo {
 namespace Storage {
 
-NoFilter::~NoFilter() {}
+NoFilter::~NoFilter() { }
 
 void NoFilter::exec()
 {

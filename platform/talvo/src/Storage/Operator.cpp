@@ -3,7 +3,7 @@
 namespace Talvo {
 namespace Storage {
 
-Operator::~Operator() {}
+Operator::~Operator() { }
 
 } // namespace Storage
 } // namespace Talvo

@@ -14,14 +14,14 @@
 
 namespace Talvo {
 
-CalcFingerprint::CalcFingerprint(CalculatorInfo const& info, NexaBase::ParameterList const* parameters,
-    std::map<std::string, PropertyKey> const& keys, CalculatorCreationPolicy const& policy)
+CalcFingerprint::CalcFingerprint(const CalculatorInfo& info,
+    const NexaBase::ParameterList* parameters, const std::map<std::string, PropertyKey>& keys,
+    const CalculatorCreationPolicy& policy)
     : CompoundCalculator(info, parameters, keys, policy),
       mFingerprint(getMyPropertyKey("M_FINGERPRINT"))
-{
-}
+{ }
 
-CalcFingerprint::~CalcFingerprint() {}
+CalcFingerprint::~CalcFingerprint() { }
 
 void CalcFingerprint::calcForCompound(Compound& compound)
 {

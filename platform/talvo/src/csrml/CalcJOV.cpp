@@ -12,19 +12,19 @@
 
 namespace Talvo {
 
-CalcJOV::CalcJOV(CalculatorInfo const& info, NexaBase::ParameterList const* parameters,
-    std::map<std::string, PropertyKey> const& keys, CalculatorCreationPolicy const& policy)
+CalcJOV::CalcJOV(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
+    const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy)
     : CompoundCalculator(info, parameters, keys, policy),
       mGroups(getMyPropertyKey("M_JOV_MATCHING_GROUPS"))
-{
-}
+{ }
 
-CalcJOV::~CalcJOV() {}
+CalcJOV::~CalcJOV() { }
 
 void CalcJOV::calcForCompound(Compound& compound)
 {
     const auto file = CsrmlCalculation::file(*this);
-    const int position = file->document()->findSubgraph(CsrmlCalculation::textParameter(*this, "RULE"));
+    const int position =
+        file->document()->findSubgraph(CsrmlCalculation::textParameter(*this, "RULE"));
     GroupContainer groups;
     if (position >= 0) {
         const CSRML::SubgraphQuery& query = file->query(static_cast<std::size_t>(position));

@@ -11,13 +11,14 @@ namespace Talvo {
 
 namespace {
 
-struct Keys {
+struct Keys
+{
     PropertyKey atomAromatic;
     PropertyKey bondAromatic;
     PropertyKey bondOrder;
 };
 
-Keys const& keys()
+const Keys& keys()
 {
     static const Keys k = [] {
         PropertyManager& pm = PropertyManager::instance();
@@ -30,9 +31,9 @@ Keys const& keys()
 
 } // namespace
 
-std::unique_ptr<RDKit::RWMol> CompoundMolecule::build(Compound const& compound)
+std::unique_ptr<RDKit::RWMol> CompoundMolecule::build(const Compound& compound)
 {
-    Keys const& k = keys();
+    const Keys& k = keys();
     auto mol = std::make_unique<RDKit::RWMol>();
     for (Atom* a : compound.atoms()) {
         auto* atom = new RDKit::Atom(a->element().atomicNumber());
@@ -47,9 +48,14 @@ std::unique_ptr<RDKit::RWMol> CompoundMolecule::build(Compound const& compound)
             type = RDKit::Bond::AROMATIC;
         } else {
             switch (b->getProperty(k.bondOrder)->toInt()) {
-            case 2: type = RDKit::Bond::DOUBLE; break;
-            case 3: type = RDKit::Bond::TRIPLE; break;
-            default: break;
+            case 2:
+                type = RDKit::Bond::DOUBLE;
+                break;
+            case 3:
+                type = RDKit::Bond::TRIPLE;
+                break;
+            default:
+                break;
             }
         }
         const unsigned n = mol->addBond(b->firstAtom().index(), b->secondAtom().index(), type);

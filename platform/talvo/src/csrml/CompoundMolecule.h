@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_CSRML_COMPOUNDMOLECULE_H
-#define TALVO_SRC_CSRML_COMPOUNDMOLECULE_H
+#pragma once
 
 #include <memory>
 
@@ -15,11 +14,10 @@ class Compound;
 // the same order (hydrogens included), each bond with its order or as
 // aromatic, and the compound's own aromaticity. Atom index i of the
 // molecule is atom index i of the compound.
-class CompoundMolecule {
+class CompoundMolecule
+{
 public:
-    static std::unique_ptr<RDKit::RWMol> build(Compound const& compound);
+    static std::unique_ptr<RDKit::RWMol> build(const Compound& compound);
 };
 
 } // namespace Talvo
-
-#endif

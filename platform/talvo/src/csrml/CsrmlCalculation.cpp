@@ -10,17 +10,17 @@
 
 namespace Talvo {
 
-std::string CsrmlCalculation::textParameter(Calculator const& calculator, std::string const& name)
+std::string CsrmlCalculation::textParameter(const Calculator& calculator, const std::string& name)
 {
-    NexaBase::Any const* value = calculator.getMyControlParameter(name);
+    const NexaBase::Any* value = calculator.getMyControlParameter(name);
     if (!value)
         return std::string();
-    if (auto text = dynamic_cast<NexaBase::AnyDataHolder<std::string> const*>(value))
+    if (auto text = dynamic_cast<const NexaBase::AnyDataHolder<std::string>*>(value))
         return text->value();
     return value->toString(NexaBase::Any::SEPARATOR);
 }
 
-boost::shared_ptr<const CSRML::CompiledFile> CsrmlCalculation::file(Calculator const& calculator)
+boost::shared_ptr<const CSRML::CompiledFile> CsrmlCalculation::file(const Calculator& calculator)
 {
     const std::string path = textParameter(calculator, "CSRML_FILE");
     if (path.empty())
@@ -32,7 +32,7 @@ boost::shared_ptr<const CSRML::CompiledFile> CsrmlCalculation::file(Calculator c
     if (!file)
         throw CalculationFailedException(calculator, "CSRML file " + path + ": " + error);
     if (readNow)
-        for (std::string const& warning : file->warnings())
+        for (const std::string& warning : file->warnings())
             calculator.logger().warning() << "CSRML file " << path << ": " << warning;
     return file;
 }

@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_CSRML_CSRMLCALCULATION_H
-#define TALVO_SRC_CSRML_CSRMLCALCULATION_H
+#pragma once
 
 #include <CSRML/CompiledFile.h>
 
@@ -12,17 +11,16 @@ namespace Talvo {
 class Calculator;
 
 // What the subgraph calculators share: their parameters and their file.
-class CsrmlCalculation {
+class CsrmlCalculation
+{
 public:
     // The text of a control parameter ("" when it has none).
-    static std::string textParameter(Calculator const& calculator, std::string const& name);
+    static std::string textParameter(const Calculator& calculator, const std::string& name);
 
     // The compiled file of the parameter "CSRML_FILE", from the file cache;
     // its warnings are logged once each time the file is read. Throws
     // Talvo::CalculationFailedException when the file cannot be read.
-    static boost::shared_ptr<const CSRML::CompiledFile> file(Calculator const& calculator);
+    static boost::shared_ptr<const CSRML::CompiledFile> file(const Calculator& calculator);
 };
 
 } // namespace Talvo
-
-#endif

@@ -9,10 +9,9 @@ namespace Storage {
 
 CsrmlRecordProvider::CsrmlRecordProvider(boost::shared_ptr<const CSRML::Document> document)
     : mDocument(std::move(document))
-{
-}
+{ }
 
-std::unique_ptr<RecordProvider> CsrmlRecordProvider::open(std::string const& path)
+std::unique_ptr<RecordProvider> CsrmlRecordProvider::open(const std::string& path)
 {
     // The calculators read the file through the same cache, so a file that
     // is shown and matched is read once and its warnings are logged once.
@@ -25,12 +24,15 @@ std::unique_ptr<RecordProvider> CsrmlRecordProvider::open(std::string const& pat
         return nullptr;
     }
     if (readNow)
-        for (std::string const& warning : file->warnings())
+        for (const std::string& warning : file->warnings())
             NexaBase::Logging::warning() << "CSRML file " << path << ": " << warning;
     return std::unique_ptr<RecordProvider>(new CsrmlRecordProvider(file->document()));
 }
 
-std::size_t CsrmlRecordProvider::count() const { return mDocument->getSubgraphs().size(); }
+std::size_t CsrmlRecordProvider::count() const
+{
+    return mDocument->getSubgraphs().size();
+}
 
 std::string CsrmlRecordProvider::text(std::size_t index) const
 {

@@ -1,5 +1,4 @@
-#ifndef TALVO_SRC_CSRML_CSRMLRECORDPROVIDER_H
-#define TALVO_SRC_CSRML_CSRMLRECORDPROVIDER_H
+#pragma once
 
 #include "RecordProvider.h"
 
@@ -17,13 +16,14 @@ namespace Storage {
 // subgraph, in file order, invalid subgraphs included. A record's object is
 // its CSRML::Subgraph, shared with the document it belongs to; its text is
 // the subgraph's element as XML; its title the subgraph's nick.
-class CsrmlRecordProvider : public RecordProvider {
+class CsrmlRecordProvider : public RecordProvider
+{
 public:
     explicit CsrmlRecordProvider(boost::shared_ptr<const CSRML::Document> document);
 
     // Null when the file cannot be read or holds no subgraph; the reason and
     // the file's warnings go to the log.
-    static std::unique_ptr<RecordProvider> open(std::string const& path);
+    static std::unique_ptr<RecordProvider> open(const std::string& path);
 
     std::size_t count() const override;
     std::string text(std::size_t index) const override;
@@ -37,5 +37,3 @@ private:
 
 } // namespace Storage
 } // namespace Talvo
-
-#endif

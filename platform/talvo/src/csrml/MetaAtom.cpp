@@ -2,6 +2,6 @@
 
 namespace Talvo {
 
-MetaAtom::MetaAtom(int element) : element(element) {}
+MetaAtom::MetaAtom(int element) : element(element) { }
 
 } // namespace Talvo

@@ -4,16 +4,16 @@
 
 namespace Talvo {
 
-MetaChemObj::MetaChemObj() {}
+MetaChemObj::MetaChemObj() { }
 
-MetaChemObj::MetaChemObj(MetaChemObj const& other)
+MetaChemObj::MetaChemObj(const MetaChemObj& other)
 {
-    for (auto const& p : other.properties)
+    for (const auto& p : other.properties)
         if (p.second)
             properties[p.first] = p.second->clone();
 }
 
-MetaChemObj& MetaChemObj::operator=(MetaChemObj const& other)
+MetaChemObj& MetaChemObj::operator=(const MetaChemObj& other)
 {
     if (this != &other) {
         MetaChemObj copy(other);
@@ -28,7 +28,7 @@ MetaChemObj::~MetaChemObj()
         delete p.second;
 }
 
-void MetaChemObj::setProperty(PropertyKey const& key, NexaBase::Any* value)
+void MetaChemObj::setProperty(const PropertyKey& key, NexaBase::Any* value)
 {
     auto it = properties.find(key);
     if (it != properties.end()) {

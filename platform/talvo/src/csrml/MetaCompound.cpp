@@ -2,7 +2,7 @@
 
 namespace Talvo {
 
-MetaCompound::MetaCompound() {}
+MetaCompound::MetaCompound() { }
 
 MetaCompound::~MetaCompound()
 {

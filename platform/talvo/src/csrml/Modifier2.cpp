@@ -18,18 +18,18 @@ namespace Talvo {
 
 namespace {
 
-void copyProperties(MetaChemObj const& from, ChemObj& to)
+void copyProperties(const MetaChemObj& from, ChemObj& to)
 {
-    for (auto const& p : from.properties)
+    for (const auto& p : from.properties)
         if (p.second)
             to.setProperty(p.first, p.second->clone());
 }
 
 // Bonds both of whose atoms lie in one pi system are aromatic.
-std::vector<bool> aromaticBonds(MetaCompound const& meta)
+std::vector<bool> aromaticBonds(const MetaCompound& meta)
 {
     std::vector<bool> aromatic(meta.bonds.size(), false);
-    for (MetaPiSys const& pi : meta.piSystems)
+    for (const MetaPiSys& pi : meta.piSystems)
         for (std::size_t i = 0; i < meta.bonds.size(); ++i)
             if (pi.atoms.count(meta.bonds[i].first) && pi.atoms.count(meta.bonds[i].second))
                 aromatic[i] = true;
@@ -38,20 +38,20 @@ std::vector<bool> aromaticBonds(MetaCompound const& meta)
 
 // Number of hydrogens each atom needs for its usual valence, by RDKit's
 // valence model.
-std::vector<unsigned> missingHydrogens(MetaCompound const& meta, std::vector<bool> const& aromatic)
+std::vector<unsigned> missingHydrogens(const MetaCompound& meta, const std::vector<bool>& aromatic)
 {
     RDKit::RWMol mol;
-    for (MetaAtom const& a : meta.atoms) {
+    for (const MetaAtom& a : meta.atoms) {
         auto* atom = new RDKit::Atom(a.element);
         atom->setFormalCharge(a.charge);
         mol.addAtom(atom, false, true);
     }
     for (std::size_t i = 0; i < meta.bonds.size(); ++i) {
-        MetaBond const& b = meta.bonds[i];
+        const MetaBond& b = meta.bonds[i];
         RDKit::Bond::BondType type = aromatic[i] ? RDKit::Bond::AROMATIC
-                                     : b.order == 2 ? RDKit::Bond::DOUBLE
-                                     : b.order == 3 ? RDKit::Bond::TRIPLE
-                                                    : RDKit::Bond::SINGLE;
+            : b.order == 2                       ? RDKit::Bond::DOUBLE
+            : b.order == 3                       ? RDKit::Bond::TRIPLE
+                                                 : RDKit::Bond::SINGLE;
         mol.addBond(b.first, b.second, type);
         if (aromatic[i]) {
             mol.getBondBetweenAtoms(b.first, b.second)->setIsAromatic(true);
@@ -62,8 +62,8 @@ std::vector<unsigned> missingHydrogens(MetaCompound const& meta, std::vector<boo
     std::vector<unsigned> counts(meta.atoms.size(), 0);
     try {
         unsigned failed = 0;
-        RDKit::MolOps::sanitizeMol(mol, failed,
-            RDKit::MolOps::SANITIZE_ALL ^ RDKit::MolOps::SANITIZE_PROPERTIES);
+        RDKit::MolOps::sanitizeMol(
+            mol, failed, RDKit::MolOps::SANITIZE_ALL ^ RDKit::MolOps::SANITIZE_PROPERTIES);
     } catch (...) {
         // Keep what the valence model says without a full check.
     }
@@ -75,34 +75,33 @@ std::vector<unsigned> missingHydrogens(MetaCompound const& meta, std::vector<boo
 
 } // namespace
 
-Compound* Modifier2::toCompound(MetaCompound const& meta, bool addHydrogens)
+Compound* Modifier2::toCompound(const MetaCompound& meta, bool addHydrogens)
 {
     const std::size_t n = meta.atoms.size();
     std::set<std::pair<unsigned, unsigned>> seen;
-    for (MetaBond const& b : meta.bonds) {
+    for (const MetaBond& b : meta.bonds) {
         if (b.first >= n || b.second >= n)
             throw NexaBase::RuntimeException("Meta compound bond names atom " +
-                                             std::to_string(b.first >= n ? b.first : b.second) +
-                                             " of " + std::to_string(n) + " atoms.");
+                std::to_string(b.first >= n ? b.first : b.second) + " of " + std::to_string(n) +
+                " atoms.");
         if (b.first == b.second)
-            throw NexaBase::RuntimeException("Meta compound bond joins atom " +
-                                             std::to_string(b.first) + " to itself.");
+            throw NexaBase::RuntimeException(
+                "Meta compound bond joins atom " + std::to_string(b.first) + " to itself.");
         if (!seen.insert(std::minmax(b.first, b.second)).second)
             throw NexaBase::RuntimeException("Meta compound has two bonds between atoms " +
-                                             std::to_string(b.first) + " and " +
-                                             std::to_string(b.second) + ".");
+                std::to_string(b.first) + " and " + std::to_string(b.second) + ".");
     }
     const std::vector<bool> aromatic = aromaticBonds(meta);
 
     std::unique_ptr<Compound> compound(new Compound());
-    for (MetaAtom const& a : meta.atoms) {
+    for (const MetaAtom& a : meta.atoms) {
         Atom& atom = compound->addAtom(Element::ByNumber(a.element));
         atom.setFormalCharge(a.charge);
         atom.setIsotope(a.isotope);
         copyProperties(a, atom);
     }
     for (std::size_t i = 0; i < meta.bonds.size(); ++i) {
-        MetaBond const& b = meta.bonds[i];
+        const MetaBond& b = meta.bonds[i];
         SigmaSys& bond = compound->addSigmaSys(compound->getAtomByIndex(b.first),
             compound->getAtomByIndex(b.second), b.order, aromatic[i]);
         copyProperties(b, bond);
@@ -112,8 +111,8 @@ Compound* Modifier2::toCompound(MetaCompound const& meta, bool addHydrogens)
         compound->mAddedFrom = unsigned(n);
         for (std::size_t i = 0; i < n; ++i)
             for (unsigned h = 0; h < hydrogens[i]; ++h)
-                compound->addSigmaSys(compound->getAtomByIndex(unsigned(i)),
-                    compound->addAtom(HYDROGEN), 1);
+                compound->addSigmaSys(
+                    compound->getAtomByIndex(unsigned(i)), compound->addAtom(HYDROGEN), 1);
     }
     copyProperties(meta, *compound);
     return compound.release();

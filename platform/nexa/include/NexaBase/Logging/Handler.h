@@ -7,22 +7,23 @@ namespace Logging {
 
 // A sink for log messages. handle() is called from whichever thread logs;
 // it filters by the handler's level and hands the message to handle_impl.
-class Handler {
+class Handler
+{
 public:
-  explicit Handler(unsigned level = 0);
-  virtual ~Handler();
-  virtual void close();
+    explicit Handler(unsigned level = 0);
+    virtual ~Handler();
+    virtual void close();
 
-  unsigned level() const;
-  void setLevel(unsigned level);
+    unsigned level() const;
+    void setLevel(unsigned level);
 
-  void handle(const Message& m);
+    void handle(const Message& m);
 
 protected:
-  virtual void handle_impl(const Message& m) = 0;
+    virtual void handle_impl(const Message& m) = 0;
 
 private:
-  std::atomic<unsigned> mLevel;
+    std::atomic<unsigned> mLevel;
 };
 
 } // namespace Logging

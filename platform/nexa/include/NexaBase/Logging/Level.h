@@ -4,14 +4,7 @@
 namespace NexaBase {
 namespace Logging {
 
-enum Level : unsigned {
-  NOTSET = 0,
-  DEBUG = 10,
-  INFO = 20,
-  WARNING = 30,
-  ERROR = 40,
-  FAILURE = 50
-};
+enum Level : unsigned { NOTSET = 0, DEBUG = 10, INFO = 20, WARNING = 30, ERROR = 40, FAILURE = 50 };
 
 } // namespace Logging
 } // namespace NexaBase

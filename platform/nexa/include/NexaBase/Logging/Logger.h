@@ -15,39 +15,40 @@ class Handler;
 // A named logger in a dotted hierarchy ("" is the root). A message passes
 // when its level reaches the logger's effective level; it then goes to the
 // logger's handlers and to those of every ancestor. Handlers are not owned.
-class Logger {
+class Logger
+{
 public:
-  Logger(std::string path, Logger* parent);
-  Logger(const Logger&) = delete;
-  Logger& operator=(const Logger&) = delete;
+    Logger(std::string path, Logger* parent);
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
 
-  const std::string& path() const { return mPath; }
-  Logger* parent() const { return mParent; }
+    const std::string& path() const { return mPath; }
+    Logger* parent() const { return mParent; }
 
-  unsigned level() const;
-  void setLevel(unsigned level);
-  unsigned effectiveLevel() const;
-  bool isEnabledFor(unsigned level) const;
+    unsigned level() const;
+    void setLevel(unsigned level);
+    unsigned effectiveLevel() const;
+    bool isEnabledFor(unsigned level) const;
 
-  void addHandler(Handler* handler);
-  void removeHandler(Handler* handler);
+    void addHandler(Handler* handler);
+    void removeHandler(Handler* handler);
 
-  void log(unsigned level, const std::string& text) const;
+    void log(unsigned level, const std::string& text) const;
 
-  Stream failure() const { return Stream(this, FAILURE); }
-  Stream error() const { return Stream(this, ERROR); }
-  Stream warning() const { return Stream(this, WARNING); }
-  Stream info() const { return Stream(this, INFO); }
-  Stream debug() const { return Stream(this, DEBUG); }
+    Stream failure() const { return Stream(this, FAILURE); }
+    Stream error() const { return Stream(this, ERROR); }
+    Stream warning() const { return Stream(this, WARNING); }
+    Stream info() const { return Stream(this, INFO); }
+    Stream debug() const { return Stream(this, DEBUG); }
 
 private:
-  void deliver(const Message& m) const;
+    void deliver(const Message& m) const;
 
-  std::string mPath;
-  Logger* mParent;
-  std::atomic<unsigned> mLevel{NOTSET};
-  mutable std::mutex mHandlersMutex;
-  std::vector<Handler*> mHandlers;
+    std::string mPath;
+    Logger* mParent;
+    std::atomic<unsigned> mLevel{NOTSET};
+    mutable std::mutex mHandlersMutex;
+    std::vector<Handler*> mHandlers;
 };
 
 // The process's global failure-level stream (root logger).

@@ -1,5 +1,4 @@
-#ifndef TALVO_STORAGE_EQUALS_H
-#define TALVO_STORAGE_EQUALS_H
+#pragma once
 
 #include <Talvo/Storage/Operator.h>
 
@@ -11,15 +10,16 @@ namespace Storage {
 // Holds when the record's value in the column equals the given value
 // (NexaBase::Any::equals: same kind, same content). A record without a value
 // never matches.
-class Equals : public Operator {
+class Equals : public Operator
+{
 public:
     // Keeps its own copy of the value.
-    Equals(void* key, NexaBase::Any const& value);
-    Equals(Equals const& other);
-    Equals& operator=(Equals const& other);
+    Equals(void* key, const NexaBase::Any& value);
+    Equals(const Equals& other);
+    Equals& operator=(const Equals& other);
     ~Equals() override;
 
-    bool test(NexaBase::Any const* value) const override;
+    bool test(const NexaBase::Any* value) const override;
 
 private:
     std::unique_ptr<NexaBase::Any> mValue;
@@ -27,5 +27,3 @@ private:
 
 } // namespace Storage
 } // namespace Talvo
-
-#endif

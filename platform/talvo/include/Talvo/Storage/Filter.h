@@ -1,5 +1,4 @@
-#ifndef TALVO_STORAGE_FILTER_H
-#define TALVO_STORAGE_FILTER_H
+#pragma once
 
 #include <Talvo/SharedSource.h>
 
@@ -9,7 +8,8 @@ namespace Storage {
 // A record filter. Source::applyFilter sets the source and runs exec():
 // exec() asks apply(id) for every record id of the source, in the source's
 // order, and installs exactly the ids it kept as the source's filtered view.
-class Filter {
+class Filter
+{
 public:
     Filter();
     virtual ~Filter();
@@ -17,7 +17,7 @@ public:
     // True keeps the record.
     virtual bool apply(unsigned int id) = 0;
 
-    SharedSource const& source() const { return mSource; }
+    const SharedSource& source() const { return mSource; }
     void setSource(SharedSource source) { mSource = std::move(source); }
 
 protected:
@@ -26,5 +26,3 @@ protected:
 
 } // namespace Storage
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_STORAGE_NOFILTER_H
-#define TALVO_STORAGE_NOFILTER_H
+#pragma once
 
 #include <Talvo/Storage/Filter.h>
 
@@ -7,7 +6,8 @@ namespace Talvo {
 namespace Storage {
 
 // Removes the filtered view: the source shows all its records again.
-class NoFilter : public Filter {
+class NoFilter : public Filter
+{
 public:
     ~NoFilter() override;
     void exec() override;
@@ -16,5 +16,3 @@ public:
 
 } // namespace Storage
 } // namespace Talvo
-
-#endif

@@ -1,5 +1,4 @@
-#ifndef TALVO_STORAGE_OPERATOR_H
-#define TALVO_STORAGE_OPERATOR_H
+#pragma once
 
 #include <Talvo/URId.h>
 
@@ -12,14 +11,15 @@ namespace Storage {
 
 // A test of one record's value in a data column, used by
 // Source::findDataByURId.
-class Operator {
+class Operator
+{
 public:
-    explicit Operator(void* key) : mKey(key) {}
+    explicit Operator(void* key) : mKey(key) { }
     virtual ~Operator();
     // The column the test reads.
     void* key() const { return mKey; }
     // value is the record's value in that column, null when it has none.
-    virtual bool test(NexaBase::Any const* value) const = 0;
+    virtual bool test(const NexaBase::Any* value) const = 0;
 
 private:
     void* mKey;
@@ -27,5 +27,3 @@ private:
 
 } // namespace Storage
 } // namespace Talvo
-
-#endif
