@@ -41,6 +41,8 @@ std::string lower(std::string s)
 
 } // namespace
 
+const char* const kFileChanged = "The file changed on disk after it was opened";
+
 RecordProvider::~RecordProvider() { }
 
 std::string RecordProvider::title(std::size_t) const

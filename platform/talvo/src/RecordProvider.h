@@ -43,6 +43,9 @@ struct RecordObject
     }
 };
 
+// The message of a record that could not be read because its file changed.
+extern const char* const kFileChanged;
+
 class RecordProvider
 {
 public:
@@ -53,8 +56,9 @@ public:
     // The record's title without parsing it; "" when it has none.
     virtual std::string title(std::size_t index) const;
     // Loads a record. An empty result or an exception marks the record as
-    // invalid; it keeps its id. Called with the source's lock held, from
-    // whichever thread asks for the record.
+    // invalid; it keeps its id. For a reloadable provider it is called
+    // without the source's lock, from whichever threads ask for records,
+    // several at once; other providers are called with the lock held.
     virtual RecordObject load(std::size_t index) const = 0;
     // True when the source may drop a loaded object and load it again later
     // (structures); false when the provider holds its objects itself.
@@ -63,6 +67,9 @@ public:
     // no line the reader recognises); the source then reads it only when
     // one of its records can be loaded.
     virtual bool plausible() const { return true; }
+    // True once the provider's file was changed on disk after it was read:
+    // its records' texts are no longer handed out.
+    virtual bool changed() const { return false; }
 };
 
 // Makes a provider for a file, or null when the file cannot be read.

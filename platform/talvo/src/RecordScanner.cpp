@@ -1,5 +1,6 @@
 #include "RecordScanner.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Talvo {
@@ -47,39 +48,83 @@ bool isCountsLine(const char* line, std::size_t n)
 
 } // namespace
 
-std::vector<RecordSpan> RecordScanner::scanSd(const char* data, std::size_t size)
+// Records end with a "$$$$" line (trailing blanks and a carriage return
+// allowed), which belongs to the record; stretches holding only white
+// space are no records; text after the last "$$$$" is a record.
+std::size_t RecordStream::sdStep(const char* data, std::size_t size, std::size_t base, bool last)
 {
-    std::vector<RecordSpan> spans;
-    std::size_t start = 0;
+    std::size_t pos = 0;
+    for (;;) {
+        const char* hit = static_cast<const char*>(memmem(data + pos, size - pos, "$$$$", 4));
+        if (hit == nullptr) {
+            // A "$$$$" may begin in the last three bytes.
+            const std::size_t keep = last ? 0 : std::min<std::size_t>(3, size - pos);
+            const std::size_t upto = size - keep;
+            if (!mRecordHasText && !onlyWhite(data + pos, upto - pos))
+                mRecordHasText = true;
+            if (last && mRecordHasText)
+                mSpans.push_back({mRecordStart, base + size});
+            return upto;
+        }
+        const std::size_t at = static_cast<std::size_t>(hit - data);
+        if (!mRecordHasText && !onlyWhite(data + pos, at - pos))
+            mRecordHasText = true;
+        const char* nl = static_cast<const char*>(std::memchr(hit + 4, '\n', size - at - 4));
+        if (nl == nullptr && !last)
+            return at;
+        const std::size_t end = nl ? static_cast<std::size_t>(nl - data) : size;
+        const std::size_t next = nl ? end + 1 : size;
+        bool terminator = (at == 0 ? before : data[at - 1]) == '\n';
+        for (std::size_t i = at + 4; terminator && i < end; ++i)
+            terminator = data[i] == ' ' || data[i] == '\t' || data[i] == '\r';
+        if (terminator) {
+            if (mRecordHasText)
+                mSpans.push_back({mRecordStart, base + next});
+            mRecordStart = base + next;
+            mRecordHasText = false;
+            pos = next;
+        } else {
+            mRecordHasText = true;
+            pos = at + 4;
+        }
+    }
+}
+
+// Lines: one record per line that holds more than white space, with its
+// line end. A line is recognised when it starts with printable ASCII.
+std::size_t RecordStream::lineStep(const char* data, std::size_t size, std::size_t base, bool last)
+{
     std::size_t pos = 0;
     while (pos < size) {
-        std::size_t end = lineEnd(data, size, pos);
-        std::size_t next = end < size ? end + 1 : size;
-        std::size_t n = trimmedLength(data + pos, end - pos);
-        if (n == 4 && std::memcmp(data + pos, "$$$$", 4) == 0) {
-            // The stretch before the "$$$$" line decides whether it is a record.
-            if (!onlyWhite(data + start, pos - start))
-                spans.push_back({start, next});
-            start = next;
+        const char* nl = static_cast<const char*>(std::memchr(data + pos, '\n', size - pos));
+        if (nl == nullptr && !last)
+            return pos;
+        const std::size_t end = nl ? static_cast<std::size_t>(nl - data) : size;
+        const std::size_t next = nl ? end + 1 : size;
+        std::size_t i = pos;
+        while (i < end && isBlank(data[i]))
+            ++i;
+        if (i < end) {
+            mSpans.push_back({base + pos, base + next});
+            if (!recognised && data[i] > ' ' && data[i] < 0x7f)
+                recognised = true;
         }
         pos = next;
     }
-    if (start < size && !onlyWhite(data + start, size - start))
-        spans.push_back({start, size});
+    return size;
+}
+
+std::vector<RecordSpan> RecordScanner::scanSd(const char* data, std::size_t size)
+{
+    std::vector<RecordSpan> spans;
+    RecordStream(spans).sdStep(data, size, 0, true);
     return spans;
 }
 
 std::vector<RecordSpan> RecordScanner::scanLines(const char* data, std::size_t size)
 {
     std::vector<RecordSpan> spans;
-    std::size_t pos = 0;
-    while (pos < size) {
-        std::size_t end = lineEnd(data, size, pos);
-        std::size_t next = end < size ? end + 1 : size;
-        if (!onlyWhite(data + pos, end - pos))
-            spans.push_back({pos, next});
-        pos = next;
-    }
+    RecordStream(spans).lineStep(data, size, 0, true);
     return spans;
 }
 
@@ -134,34 +179,6 @@ std::string RecordScanner::molBlock(const char* data, std::size_t size)
     if (block.empty() || block.back() != '\n')
         block.push_back('\n');
     return block;
-}
-
-bool RecordScanner::plausibleSd(const char* data, std::size_t size)
-{
-    if (std::memchr(data, '\0', size) != nullptr)
-        return false;
-    static const char* const tags[] = {"V2000", "V3000"};
-    for (const char* tag : tags)
-        if (memmem(data, size, tag, 5) != nullptr)
-            return true;
-    return false;
-}
-
-bool RecordScanner::plausibleLines(const char* data, std::size_t size)
-{
-    if (std::memchr(data, '\0', size) != nullptr)
-        return false;
-    std::size_t pos = 0;
-    while (pos < size) {
-        std::size_t end = lineEnd(data, size, pos);
-        std::size_t i = pos;
-        while (i < end && isBlank(data[i]))
-            ++i;
-        if (i < end && data[i] > ' ' && data[i] < 0x7f)
-            return true;
-        pos = end < size ? end + 1 : size;
-    }
-    return false;
 }
 
 void RecordScanner::splitSmilesLine(

@@ -15,6 +15,32 @@ struct RecordSpan
     std::size_t end; // one past the last byte
 };
 
+// Finds record boundaries in a file read piece by piece. step() sees the
+// bytes not yet consumed, which start at file offset base, and returns how
+// many it consumed; the rest comes again in front of the next bytes of the
+// file. With last set, the file ends with these bytes and all are consumed.
+class RecordStream
+{
+public:
+    explicit RecordStream(std::vector<RecordSpan>& spans) : mSpans(spans) { }
+    // SD records (see RecordScanner::scanSd).
+    std::size_t sdStep(const char* data, std::size_t size, std::size_t base, bool last);
+    // Line records (see RecordScanner::scanLines); notes recognised lines.
+    std::size_t lineStep(const char* data, std::size_t size, std::size_t base, bool last);
+
+    // The byte in front of the unconsumed ones ('\n' at the file's start);
+    // the caller sets it when it drops consumed bytes.
+    char before = '\n';
+    // A line was seen that starts with printable ASCII (line records), or
+    // the caller found a counts line (SD records).
+    bool recognised = false;
+
+private:
+    std::vector<RecordSpan>& mSpans;
+    std::size_t mRecordStart = 0;
+    bool mRecordHasText = false;
+};
+
 class RecordScanner
 {
 public:
@@ -37,12 +63,6 @@ public:
     // The Mol block that RDKit reads: from molBlockStart() through the
     // "M  END" line, carriage returns removed.
     static std::string molBlock(const char* data, std::size_t size);
-    // Whether a file's text may hold structures at all: false when it holds
-    // a NUL byte or no line a structure reader recognises (an SD file
-    // without a counts line; a SMILES file without a line that starts with
-    // printable ASCII). Such a file is read only when a record of it parses.
-    static bool plausibleSd(const char* data, std::size_t size);
-    static bool plausibleLines(const char* data, std::size_t size);
     // The SMILES text and the name of a SMILES line.
     static void splitSmilesLine(
         const char* data, std::size_t size, std::string& smiles, std::string& name);

@@ -1,54 +1,50 @@
 #include "SdRecordProvider.h"
 
 #include "CompoundBuilder.h"
-#include "FileReader.h"
+
+#include <NexaBase/RuntimeException.h>
 
 #include <boost/shared_ptr.hpp>
 
 namespace Talvo {
 
-SdRecordProvider::SdRecordProvider(std::string content)
-    : mContent(std::move(content)), mSpans(RecordScanner::scanSd(mContent.data(), mContent.size()))
-{ }
+SdRecordProvider::SdRecordProvider(std::unique_ptr<RecordFile> file) : mFile(std::move(file)) { }
 
 std::unique_ptr<Storage::RecordProvider> SdRecordProvider::open(const std::string& path)
 {
-    std::string content;
-    if (!readRegularFile(path, content))
+    std::unique_ptr<RecordFile> file = RecordFile::open(path, RecordFile::SdRecords);
+    if (!file)
         return nullptr;
-    return std::make_unique<SdRecordProvider>(std::move(content));
+    return std::make_unique<SdRecordProvider>(std::move(file));
 }
 
 std::string SdRecordProvider::text(std::size_t index) const
 {
-    if (index >= mSpans.size())
-        return std::string();
-    const RecordSpan& s = mSpans[index];
-    return mContent.substr(s.begin, s.end - s.begin);
+    std::string text;
+    mFile->read(index, text);
+    return text;
 }
 
 std::string SdRecordProvider::title(std::size_t index) const
 {
-    if (index >= mSpans.size())
+    std::string text;
+    if (!mFile->read(index, text))
         return std::string();
-    const RecordSpan& s = mSpans[index];
-    return RecordScanner::sdTitle(mContent.data() + s.begin, s.end - s.begin);
+    return RecordScanner::sdTitle(text.data(), text.size());
 }
 
 Storage::RecordObject SdRecordProvider::load(std::size_t index) const
 {
-    if (index >= mSpans.size())
+    std::string text;
+    if (!mFile->read(index, text)) {
+        if (index < mFile->count())
+            throw NexaBase::RuntimeException(Storage::kFileChanged);
         return Storage::RecordObject();
-    const RecordSpan& s = mSpans[index];
-    std::string block = RecordScanner::molBlock(mContent.data() + s.begin, s.end - s.begin);
+    }
+    std::string block = RecordScanner::molBlock(text.data(), text.size());
     std::unique_ptr<Compound> c = CompoundBuilder::fromMolBlock(block);
     boost::shared_ptr<Compound> shared(c.release());
     return Storage::RecordObject::of(shared, shared.get());
-}
-
-bool SdRecordProvider::plausible() const
-{
-    return RecordScanner::plausibleSd(mContent.data(), mContent.size());
 }
 
 } // namespace Talvo

@@ -1,58 +1,53 @@
 #include "SmilesRecordProvider.h"
 
 #include "CompoundBuilder.h"
-#include "FileReader.h"
+
+#include <NexaBase/RuntimeException.h>
 
 #include <boost/shared_ptr.hpp>
 
 namespace Talvo {
 
-SmilesRecordProvider::SmilesRecordProvider(std::string content)
-    : mContent(std::move(content)),
-      mSpans(RecordScanner::scanLines(mContent.data(), mContent.size()))
+SmilesRecordProvider::SmilesRecordProvider(std::unique_ptr<RecordFile> file)
+    : mFile(std::move(file))
 { }
 
 std::unique_ptr<Storage::RecordProvider> SmilesRecordProvider::open(const std::string& path)
 {
-    std::string content;
-    if (!readRegularFile(path, content))
+    std::unique_ptr<RecordFile> file = RecordFile::open(path, RecordFile::LineRecords);
+    if (!file)
         return nullptr;
-    return std::make_unique<SmilesRecordProvider>(std::move(content));
+    return std::make_unique<SmilesRecordProvider>(std::move(file));
 }
 
 std::string SmilesRecordProvider::text(std::size_t index) const
 {
-    if (index >= mSpans.size())
-        return std::string();
-    const RecordSpan& s = mSpans[index];
-    return mContent.substr(s.begin, s.end - s.begin);
+    std::string text;
+    mFile->read(index, text);
+    return text;
 }
 
 std::string SmilesRecordProvider::title(std::size_t index) const
 {
-    if (index >= mSpans.size())
+    std::string text, smiles, name;
+    if (!mFile->read(index, text))
         return std::string();
-    std::string smiles, name;
-    const RecordSpan& s = mSpans[index];
-    RecordScanner::splitSmilesLine(mContent.data() + s.begin, s.end - s.begin, smiles, name);
+    RecordScanner::splitSmilesLine(text.data(), text.size(), smiles, name);
     return name;
 }
 
 Storage::RecordObject SmilesRecordProvider::load(std::size_t index) const
 {
-    if (index >= mSpans.size())
+    std::string text, smiles, name;
+    if (!mFile->read(index, text)) {
+        if (index < mFile->count())
+            throw NexaBase::RuntimeException(Storage::kFileChanged);
         return Storage::RecordObject();
-    std::string smiles, name;
-    const RecordSpan& s = mSpans[index];
-    RecordScanner::splitSmilesLine(mContent.data() + s.begin, s.end - s.begin, smiles, name);
+    }
+    RecordScanner::splitSmilesLine(text.data(), text.size(), smiles, name);
     std::unique_ptr<Compound> c = CompoundBuilder::fromSmiles(smiles, name);
     boost::shared_ptr<Compound> shared(c.release());
     return Storage::RecordObject::of(shared, shared.get());
-}
-
-bool SmilesRecordProvider::plausible() const
-{
-    return RecordScanner::plausibleLines(mContent.data(), mContent.size());
 }
 
 } // namespace Talvo

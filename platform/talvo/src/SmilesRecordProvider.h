@@ -1,7 +1,7 @@
 #pragma once
 
+#include "RecordFile.h"
 #include "RecordProvider.h"
-#include "RecordScanner.h"
 
 namespace Talvo {
 
@@ -9,18 +9,17 @@ namespace Talvo {
 class SmilesRecordProvider : public Storage::RecordProvider
 {
 public:
-    SmilesRecordProvider(std::string content);
+    explicit SmilesRecordProvider(std::unique_ptr<RecordFile> file);
     static std::unique_ptr<Storage::RecordProvider> open(const std::string& path);
-
-    std::size_t count() const override { return mSpans.size(); }
+    std::size_t count() const override { return mFile->count(); }
     std::string text(std::size_t index) const override;
     std::string title(std::size_t index) const override;
     Storage::RecordObject load(std::size_t index) const override;
-    bool plausible() const override;
+    bool plausible() const override { return mFile->plausible(); }
+    bool changed() const override { return mFile->changed(); }
 
 private:
-    std::string mContent;
-    std::vector<RecordSpan> mSpans;
+    std::unique_ptr<RecordFile> mFile;
 };
 
 } // namespace Talvo

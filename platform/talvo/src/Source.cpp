@@ -123,34 +123,49 @@ struct Source::Impl
         return &*it;
     }
 
-    // Caller holds the mutex.
-    Storage::RecordObject load(URId id) const
+    // Caller holds the lock. Structures are parsed with the lock released,
+    // so that several threads load records at once; the first object made
+    // for a record is the one every caller gets.
+    Storage::RecordObject load(URId id, std::unique_lock<std::mutex>& lock) const
     {
         std::size_t local = 0;
         const Segment* seg = segmentOf(id, local);
         if (seg == nullptr || state[id] == Invalid)
             return Storage::RecordObject();
-        bool reloadable = seg->provider->reloadable();
+        const bool reloadable = seg->provider->reloadable();
         if (reloadable) {
             auto c = cached.find(id);
             if (c != cached.end()) {
                 lru.splice(lru.begin(), lru, c->second);
                 return c->second->second;
             }
+            lock.unlock();
         }
         Storage::RecordObject r;
+        std::string error;
         try {
             r = seg->provider->load(local);
         } catch (const std::exception& e) {
             // Whatever the reader could not make sense of is an invalid
             // record; it keeps its id.
             r = Storage::RecordObject();
-            errors[id] = e.what();
+            error = e.what();
         } catch (...) {
             r = Storage::RecordObject();
         }
-        state[id] = r.object ? Valid : Invalid;
-        if (r.object && reloadable) {
+        if (reloadable)
+            lock.lock();
+        if (!r.object) {
+            state[id] = Invalid;
+            if (!error.empty())
+                errors[id] = error;
+            return r;
+        }
+        state[id] = Valid;
+        if (reloadable) {
+            auto c = cached.find(id);
+            if (c != cached.end())
+                return c->second->second;
             lru.emplace_front(id, r);
             cached[id] = lru.begin();
             if (lru.size() > kCacheSize) {
@@ -244,8 +259,8 @@ URId Source::maxURId() const
 
 Source::Ref Source::getRefByURId(URId id) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    Storage::RecordObject r = d->load(id);
+    std::unique_lock<std::mutex> lock(d->mutex);
+    Storage::RecordObject r = d->load(id, lock);
     return Ref(r.object, *r.type, r.chemObj);
 }
 
@@ -278,16 +293,32 @@ std::string Source::getText(unsigned position) const
 
 std::string Source::getTextByURId(URId id) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
+    std::unique_lock<std::mutex> lock(d->mutex);
     std::size_t local = 0;
     const Impl::Segment* seg = d->segmentOf(id, local);
-    return seg ? seg->provider->text(local) : std::string();
+    if (seg == nullptr)
+        return std::string();
+    // Providers stay put while segments are added; reloadable ones read
+    // their files without the lock.
+    const Storage::RecordProvider* provider = seg->provider.get();
+    if (provider->reloadable())
+        lock.unlock();
+    return provider->text(local);
+}
+
+bool Source::fileChanged() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (const Impl::Segment& s : d->segments)
+        if (s.provider->changed())
+            return true;
+    return false;
 }
 
 std::string Source::getErrorByURId(URId id) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    if (d->load(id).object)
+    std::unique_lock<std::mutex> lock(d->mutex);
+    if (d->load(id, lock).object)
         return std::string();
     auto it = d->errors.find(id);
     if (it != d->errors.end())
@@ -297,10 +328,17 @@ std::string Source::getErrorByURId(URId id) const
 
 std::string Source::getNameByURId(URId id) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
+    std::unique_lock<std::mutex> lock(d->mutex);
     std::size_t local = 0;
     const Impl::Segment* seg = d->segmentOf(id, local);
-    return seg ? seg->provider->title(local) : std::string();
+    if (seg == nullptr)
+        return std::string();
+    // Providers stay put while segments are added; reloadable ones read
+    // their files without the lock.
+    const Storage::RecordProvider* provider = seg->provider.get();
+    if (provider->reloadable())
+        lock.unlock();
+    return provider->title(local);
 }
 
 bool Source::convertBaseIndexToURId(unsigned baseIndex, URId& id) const

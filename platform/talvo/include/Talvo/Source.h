@@ -29,9 +29,19 @@ class Operator;
 // The records read from files: structures of SD, Mol and SMILES files (and
 // further record kinds the library knows by suffix).
 //
-// append() indexes a file once and keeps each record's text; a record is
-// parsed only when its object is first asked for, and a bounded number of
-// parsed objects is kept. Record ids run from 0 to maxURId() in file order;
+// append() indexes a file once and keeps where each record stands in it, not
+// its text; a record's text is read from the file when it is asked for, a
+// record is parsed only when its object is first asked for, and a bounded
+// number of parsed objects is kept. Every member is safe to call from
+// several threads; records are parsed in parallel when threads ask for
+// different ones.
+//
+// The file stays open while the source lives. A file replaced or removed on
+// disk meanwhile goes on giving the text that was read. A file changed in
+// place (written to, truncated) is noticed: fileChanged() turns true,
+// getText() gives "" for its records and records not parsed yet become
+// invalid with the error "The file changed on disk after it was opened";
+// no record ever gives bytes other than those indexed. Record ids run from 0 to maxURId() in file order;
 // a record that cannot be parsed keeps its id and yields an invalid Ref.
 //
 // Positions count the records of the filtered view (size()); base indices
@@ -87,6 +97,8 @@ public:
     // its records can be read (a binary file). A text file with damaged
     // records opens; those records are invalid in their places.
     bool append(const std::string& path);
+    // True once a file of the source was changed on disk after append().
+    bool fileChanged() const;
     // The path of the last file appended ("" before).
     const std::string& path() const;
 
@@ -102,7 +114,7 @@ public:
     // The object of the record at a position, or null.
     boost::shared_ptr<void> getSharedObject(unsigned position) const;
     // The record's text as it stood in its file (an SD record with its
-    // "$$$$" line); "" when out of range.
+    // "$$$$" line); "" when out of range or the file changed on disk.
     std::string getText(unsigned position) const;
     std::string getTextByURId(URId id) const;
     // Why the record is invalid: the reader's message ("" for a valid
