@@ -178,4 +178,45 @@ TEST(CalcCommand, RunsFromTheStartUpProgram)
     EXPECT_EQ(got[1].substr(0, 7), "broken\t");
 }
 
+// Every thread count gives the output of one thread, in file order, on a
+// file with broken records among readable ones.
+TEST(CalcCommand, ThreadsGiveTheOutputOfOneThread)
+{
+    namespace fs = std::filesystem;
+    const fs::path path =
+        fs::temp_directory_path() / ("talvo_calc_threads_" + std::to_string(getpid()) + ".sdf");
+    {
+        std::ifstream frame(KeyTest::fixture("frame.sdf")), broken(KeyTest::fixture("calc.sdf"));
+        std::stringstream a, b;
+        a << frame.rdbuf();
+        b << broken.rdbuf();
+        std::ofstream out(path);
+        for (int i = 0; i < 40; ++i)
+            out << (i % 3 ? a.str() : b.str());
+    }
+    const CalcRun one = calc({"--threads", "1", "CalcMDLKeys", "M_MDLKEYS", path.string()});
+    ASSERT_EQ(one.code, 0) << one.err;
+    EXPECT_NE(one.out.find("broken\terror"), std::string::npos);
+    EXPECT_GT(lines(one.out).size(), 80u);
+    for (const char* threads : {"2", "8"}) {
+        const CalcRun many =
+            calc({"--threads", threads, "CalcMDLKeys", "M_MDLKEYS", path.string()});
+        EXPECT_EQ(many.code, 0) << many.err;
+        EXPECT_EQ(many.out, one.out) << threads;
+    }
+    const CalcRun byDefault = calc({"CalcMDLKeys", "M_MDLKEYS", path.string()});
+    EXPECT_EQ(byDefault.out, one.out);
+    const CalcRun joined = calc({"--threads=3", "CalcMDLKeys", "M_MDLKEYS", path.string()});
+    EXPECT_EQ(joined.out, one.out);
+    fs::remove(path);
+
+    for (const char* bad : {"0", "-2", "x", "", "99999"}) {
+        const CalcRun r =
+            calc({"--threads", bad, "CalcMDLKeys", "M_MDLKEYS", KeyTest::fixture("calc.sdf")});
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.err.find("--threads"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 } // namespace

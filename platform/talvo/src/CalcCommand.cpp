@@ -1,7 +1,7 @@
 // The command word "calc": runs one calculator over the records of a
 // structure file and prints each record's name and value, one per line.
 //
-//   talvo calc CALCULATOR PROPERTY [NAME=VALUE ...] FILE
+//   talvo calc [--threads N] CALCULATOR PROPERTY [NAME=VALUE ...] FILE
 
 #include "CalculatorTable.h"
 
@@ -11,6 +11,7 @@
 #include <Talvo/ChemObj.h>
 #include <Talvo/PropertyKey.h>
 #include <Talvo/PropertyManager.h>
+#include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
 #include <sys/stat.h>
@@ -26,9 +27,16 @@
 namespace {
 
 const char* const USAGE =
-    "usage: talvo calc CALCULATOR PROPERTY [NAME=VALUE ...] FILE\n"
+    "usage: talvo calc [--threads N] CALCULATOR PROPERTY [NAME=VALUE ...] FILE\n"
     "  runs CALCULATOR over every record of FILE and prints the record's name,\n"
-    "  a tab and the value of PROPERTY; NAME=VALUE sets a calculator parameter.\n";
+    "  a tab and the value of PROPERTY; NAME=VALUE sets a calculator parameter.\n"
+    "  --threads N computes on N threads (default: one per processor; 1 computes\n"
+    "  one record after the other); the output is the same in file order.\n";
+
+// Records computed before their lines are written: the output keeps file
+// order while the threads share the work.
+constexpr std::size_t kBatch = 4096;
+constexpr unsigned kMaxThreads = 1024;
 
 enum Exit { OK = 0, USAGE_ERROR = 2, UNKNOWN_CALCULATOR = 3, UNREADABLE_FILE = 4 };
 
@@ -190,11 +198,55 @@ std::string valueOf(const Talvo::Source& source, Talvo::URId id, const Talvo::Pr
         return object->getProperty(key)->toString(NexaBase::Any::SEPARATOR);
     } catch (const std::exception& e) {
         return std::string("error: ") + e.what();
+    } catch (...) {
+        return "error: the calculation failed";
     }
+}
+
+// Takes the leading --threads N (or --threads=N) options off the arguments.
+// False after a message on err when a value is no whole number from 1 to
+// kMaxThreads.
+bool takeThreads(int& argc, char**& argv, unsigned& threads, std::ostream& err)
+{
+    while (argc > 1) {
+        const std::string option = argv[1];
+        std::string value;
+        int used = 0;
+        if (option == "--threads" && argc > 2) {
+            value = argv[2];
+            used = 2;
+        } else if (option.compare(0, 10, "--threads=") == 0) {
+            value = option.substr(10);
+            used = 1;
+        } else if (option == "--threads") {
+            value = "";
+            used = 1;
+        } else {
+            return true;
+        }
+        unsigned long n = 0;
+        const bool digits = !value.empty() && value.size() <= 4 &&
+            value.find_first_not_of("0123456789") == std::string::npos;
+        if (digits)
+            n = std::stoul(value);
+        if (!digits || n < 1 || n > kMaxThreads) {
+            err << "talvo calc: --threads takes a whole number from 1 to " << kMaxThreads
+                << ", not \"" << value << "\".\n";
+            return false;
+        }
+        threads = unsigned(n);
+        // The option's words are dropped; argv[0] stays unused.
+        argv += used;
+        argc -= used;
+    }
+    return true;
 }
 
 int run(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
+    unsigned threads = Talvo::defaultWorkerCount();
+    if (!takeThreads(argc, argv, threads, err))
+        return USAGE_ERROR;
     if (argc < 4) {
         err << USAGE;
         return USAGE_ERROR;
@@ -237,9 +289,27 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
             << "\" holds no records of a known structure format.\n";
         return UNREADABLE_FILE;
     }
-    for (Talvo::URId id = 0; id < source.base_size(); ++id)
-        out << escaped(source.getNameByURId(id)) << '\t' << escaped(valueOf(source, id, key))
-            << '\n';
+    // Each record is computed by one thread; its line is written in file
+    // order once its batch is done.
+    const std::size_t total = source.base_size();
+    std::vector<std::string> lines;
+    for (std::size_t first = 0; first < total; first += kBatch) {
+        const std::size_t n = std::min(kBatch, total - first);
+        lines.assign(n, std::string());
+        Talvo::forEachIndex(
+            n, threads,
+            [&](std::size_t i) {
+                const Talvo::URId id = Talvo::URId(first + i);
+                lines[i] =
+                    escaped(source.getNameByURId(id)) + '\t' + escaped(valueOf(source, id, key));
+            },
+            [&](std::size_t i, const std::string& message) {
+                lines[i] = escaped(source.getNameByURId(Talvo::URId(first + i))) + '\t' +
+                    escaped("error: " + message);
+            });
+        for (const std::string& line : lines)
+            out << line << '\n';
+    }
     out.flush();
     return OK;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+// A pool of worker threads for computations over many records (a property
+// of every record of a source, one value per line of `talvo calc`).
+//
+// Each index is handed to exactly one thread; what a computation shares
+// beyond its own record must be safe to use from several threads
+// (Talvo::Source, the property manager and the CSRML file cache are).
+// Nothing here touches Qt: a caller with a window runs forEachIndex off the
+// GUI thread or in slices, and reports progress from the GUI thread.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace Talvo {
+
+// The number of processors of the machine (at least 1).
+unsigned defaultWorkerCount();
+
+// Runs work(i) for every i in [0, count) on up to `workers` threads, the
+// calling thread among them, and returns when every index is done. An
+// exception that escapes work(i) is caught on the thread that ran it and
+// handed to failed(i, message) when given; the other indices go on.
+void forEachIndex(std::size_t count, unsigned workers, const std::function<void(std::size_t)>& work,
+    const std::function<void(std::size_t, const std::string&)>& failed = {});
+
+} // namespace Talvo
