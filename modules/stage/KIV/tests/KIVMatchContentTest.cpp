@@ -283,8 +283,9 @@ TEST_F(KIVPageTest, DroppedFilesOpenInTheirTab)
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(page, &drop);
         // Qt hands a drop only to a widget that took the drag.
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_TRUE(drop.isAccepted()) << c.path.toStdString();
+        }
         EXPECT_EQ(c.subgraphViews, page->subgraphTab()->count());
         EXPECT_EQ(c.compoundViews, page->compoundTab()->count());
     }
