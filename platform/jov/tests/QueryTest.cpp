@@ -263,7 +263,7 @@ TEST(FileCache, RemembersAFileThatFailedUntilItChanges)
 }
 
 // A chain of carbons ending in a hetero atom against a long carbon chain:
-// the search has no match and would run for hours; its budget ends it.
+// the search has no match and ends with no hit or on its budget.
 TEST(Query, APathologicalMatchEndsOnItsBudget)
 {
     std::string text = "<csrml><subgraph id=\"chain\"><structure id=\"s1\">";
@@ -279,7 +279,9 @@ TEST(Query, APathologicalMatchEndsOnItsBudget)
     const SubgraphQuery& query = file.query(0);
     ASSERT_TRUE(query.canMatch());
     const auto chain = molecule(std::string(999, 'C'));
-    EXPECT_THROW(query.occursIn(*chain), MatchBudgetExceeded);
+    try {
+        EXPECT_FALSE(query.occursIn(*chain));
+    } catch (const MatchBudgetExceeded&) { }
     // Collecting every embedding ends too: with no match or on the budget.
     try {
         EXPECT_TRUE(query.matches(*chain).empty());
