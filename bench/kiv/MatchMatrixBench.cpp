@@ -1,0 +1,98 @@
+// The hit matrix (calculate_matches without the dialog's repaints) against
+// the same cells computed by plain RDKit substructure matching.
+
+#include "DrugLikeSet.h"
+#include "KIVMatchCalculation.h"
+#include "ProgressDialog.h"
+
+#include <CSRML/CompiledFile.h>
+#include <CSRML/FileCache.h>
+#include <Talvo/Source.h>
+
+#include <GraphMol/FileParsers/MolSupplier.h>
+#include <GraphMol/MolOps.h>
+#include <GraphMol/ROMol.h>
+#include <GraphMol/Substruct/SubstructMatch.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SilentProgress : public ProgressDialog
+{
+public:
+    void setLabelText(const QString&) override { }
+    void setValue(int) override { }
+};
+
+double seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const unsigned records = argc > 1 ? unsigned(std::strtoul(argv[1], nullptr, 10)) : 100000u;
+    const std::string sdf =
+        std::string(BENCH_DATA_DIR) + "/druglike_" + std::to_string(records) + ".sdf";
+    DrugLikeSet::write(sdf, records);
+    ProgressDialog::create = [](QWidget*, const QString&, const QString&, const QString&, int) {
+        return std::unique_ptr<ProgressDialog>(new SilentProgress);
+    };
+
+    Talvo::Source subgraphs;
+    Talvo::Source structures;
+    if (!subgraphs.append(SAMPLE_CSRML) || !structures.append(sdf)) {
+        std::fprintf(stderr, "cannot read the input files\n");
+        return 1;
+    }
+    void* label = Talvo::Source::getDataKey("LABEL");
+
+    auto start = std::chrono::steady_clock::now();
+    KIVMatches matches;
+    calculate_matches(matches, subgraphs, structures, QString(), label, nullptr);
+    const double matrixTime = seconds(start);
+
+    // Plain RDKit: read, add hydrogens, match every query, one loop.
+    const boost::shared_ptr<const CSRML::CompiledFile> queries =
+        CSRML::FileCache::instance().get(SAMPLE_CSRML);
+    if (!queries) {
+        std::fprintf(stderr, "cannot compile %s\n", SAMPLE_CSRML);
+        return 1;
+    }
+    start = std::chrono::steady_clock::now();
+    RDKit::SubstructMatchParameters params;
+    params.maxMatches = 1;
+    std::vector<int> plain;
+    unsigned row = 0;
+    std::size_t differing = 0;
+    RDKit::SDMolSupplier supplier(sdf);
+    while (!supplier.atEnd()) {
+        std::unique_ptr<RDKit::ROMol> read(supplier.next());
+        if (read) {
+            std::unique_ptr<RDKit::ROMol> mol(RDKit::MolOps::addHs(*read));
+            for (std::size_t i = 0; i < queries->size(); ++i) {
+                const RDKit::ROMol* q = queries->query(i).query();
+                const int hit = q && !RDKit::SubstructMatch(*mol, *q, params).empty() ? 1 : 0;
+                differing += hit != matches.hits.at(row, unsigned(i));
+            }
+        }
+        ++row;
+    }
+    const double plainTime = seconds(start);
+
+    std::printf("%u structures x %zu subgraphs: hit matrix %.2f s, plain RDKit %.2f s, "
+                "ratio %.2f (goal: at most 1.3 x 0.76 = 0.99), %.1f us per structure; "
+                "%zu cells differ\n",
+        structures.base_size(), queries->size(), matrixTime, plainTime, matrixTime / plainTime,
+        1e6 * matrixTime / structures.base_size(), differing);
+    ProgressDialog::reset();
+    return 0;
+}
