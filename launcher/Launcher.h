@@ -27,7 +27,8 @@ extern const char* const kLibrarySuffix;
 extern const char* const kCriticalPrefix;
 
 // The own path from the characters read into the path buffer: a count of
-// 1 to 260 gives the path, 0 (failure) and 261 (cut) the empty path.
+// 1 to kPathBufferSize - 1 gives the path, 0 (failure) and kPathBufferSize
+// (cut) the empty path.
 std::string pathFromBuffer(const char* buf, int count);
 // The running program's full path, or empty.
 std::string executablePath();

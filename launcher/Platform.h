@@ -1,11 +1,13 @@
 #pragma once
+#include <climits>
 #include <string>
 
 // The few operating-system services the launcher uses, behind one seam.
 namespace launcher {
 
-// Size of the own-path buffer: 260 characters of path and the terminator.
-constexpr int kPathBufferSize = 261;
+// Size of the own-path buffer: the system's path limit and the terminator,
+// so that an installation under any path the system can name starts.
+constexpr int kPathBufferSize = PATH_MAX + 1;
 
 // Reads the running program's path into buf (kPathBufferSize bytes) and
 // returns the number of characters read, 0 on failure, kPathBufferSize when

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "Launcher.h"
+#include "Platform.h"
 
 using namespace launcher;
 
@@ -52,13 +53,15 @@ TEST(Windowed, NonAsciiBytesAreLeftAlone)
     EXPECT_FALSE(isWindowed("/home/j\xc3\xb6rg/bin/talvo\xc3\xb6", 1));
 }
 
-TEST(OwnPath, AcceptsUpTo260Characters)
+TEST(OwnPath, AcceptsPathsUpToTheSystemLimit)
 {
-    std::string p260(260, 'a');
-    std::string p261(261, 'a');
-    EXPECT_EQ(pathFromBuffer(p260.c_str(), 260), p260);
-    EXPECT_EQ(pathFromBuffer(p261.c_str(), 261), "");
+    const std::string longest(kPathBufferSize - 1, 'a');
+    const std::string cut(kPathBufferSize, 'a');
+    EXPECT_EQ(pathFromBuffer(longest.c_str(), kPathBufferSize - 1), longest);
+    EXPECT_EQ(pathFromBuffer(cut.c_str(), kPathBufferSize), "");
     EXPECT_EQ(pathFromBuffer("x", 0), "");
+    // Far beyond the 260 characters of old installations.
+    EXPECT_GT(kPathBufferSize, 1000);
 }
 
 TEST(LastErrorText, NumberAndText)

@@ -1,6 +1,8 @@
 // Runs the real start-up program from temporary bin/lib layouts beside fake
 // core libraries and checks its exit codes and texts.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -190,18 +192,52 @@ TEST(LauncherProcess, ProgramOutsideBinLooksInSiblingLib)
     EXPECT_EQ(r.code, 0);
 }
 
-TEST(LauncherProcess, TooLongOwnPathGives10WithoutBox)
+TEST(LauncherProcess, InstallationUnderALongPrefixStarts)
 {
     Layout l("talvo", "all");
     fs::path deep = l.root();
-    while (deep.string().size() < 270)
+    while (deep.string().size() < 300)
         deep /= std::string(40, 'd');
     fs::create_directories(deep / "bin");
-    fs::copy_file(TALVO_PROGRAM, deep / "bin/talvow");
-    std::string cmd = "'" + (deep / "bin/talvow").string() + "' >/dev/null 2>'" +
-        (l.root() / "err.txt").string() + "'";
-    int status = std::system(cmd.c_str());
+    fs::create_directories(deep / "lib");
+    fs::copy_file(TALVO_PROGRAM, deep / "bin/talvo");
+    fs::copy_file(l.root() / "lib/libnexa.so", deep / "lib/libnexa.so");
+    const std::string cmd = "'" + (deep / "bin/talvo").string() + "' >'" +
+        (l.root() / "out.txt").string() + "' 2>'" + (l.root() / "err.txt").string() + "'";
+    const int status = std::system(cmd.c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(l.root() / "err.txt");
+    EXPECT_EQ(slurp(l.root() / "out.txt").rfind("startup argc=2 [help]", 0), 0u);
+}
+
+TEST(LauncherProcess, OwnPathBeyondTheSystemLimitGives10WithoutBox)
+{
+    Layout l("talvo", "all");
+    const std::string err = (l.root() / "err.txt").string();
+    const std::string step(40, 'd');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No absolute path this long can be named: the folders are made and
+        // entered one by one, and the program is started by a relative path.
+        if (chdir(l.root().c_str()) != 0)
+            _exit(99);
+        for (int i = 0; i < 110; ++i)
+            if (mkdir(step.c_str(), 0700) != 0 || chdir(step.c_str()) != 0)
+                _exit(99);
+        std::error_code ec;
+        fs::create_directory("bin", ec);
+        fs::copy_file(TALVO_PROGRAM, "bin/talvow", ec);
+        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (ec || fd < 0 || dup2(fd, 2) < 0)
+            _exit(99);
+        execl("./bin/talvow", "talvow", static_cast<char*>(nullptr));
+        _exit(98);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(WEXITSTATUS(status), 10);
-    EXPECT_EQ(
-        slurp(l.root() / "err.txt"), kPrefix + "Could not locate path to TALVO executable :-(\n");
+    EXPECT_EQ(slurp(err), kPrefix + "Could not locate path to TALVO executable :-(\n");
+    // A tree this deep is removed by the system tool, which never names it
+    // by one absolute path.
+    EXPECT_EQ(std::system(("rm -rf '" + (l.root() / step).string() + "'").c_str()), 0);
 }

@@ -79,6 +79,18 @@ std::vector<XMLHistoryEntry> collect(const XMLNode& container, const std::string
     return records;
 }
 
+// XML 1.0 has no form for most control characters, nor for U+FFFE and
+// U+FFFF: a path holding one cannot be stored in the history file.
+bool storableInXml(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
 QDateTime midnight(int daysBack)
 {
     return QDateTime(QDate::currentDate().addDays(-daysBack), QTime(0, 0));
@@ -197,6 +209,18 @@ void History::write()
                 const std::string type = recordType();
                 const std::string elementName = recordElementName();
                 for (const auto& entry : entries) {
+                    // Such an entry stays in memory but is left out of the
+                    // file, so that the other entries are still stored.
+                    if (!storableInXml(entry.second)) {
+                        if (mUnstorableLogged.insert(entry.second).second) {
+                            NexaBase::Logging::Stream s = NexaBase::Logging::error();
+                            if (s.init())
+                                s << "zof_history.xml: a path with a character XML cannot "
+                                     "store is not written: "
+                                  << entry.second.toUtf8().toPercentEncoding("/").toStdString();
+                        }
+                        continue;
+                    }
                     XMLNode record = Ser::writeCheckedElement(container, elementName, type);
                     Ser::XMLWriteString(
                         entry.first.toString(QString::fromLatin1(DATE_FORMAT)).toStdString(),

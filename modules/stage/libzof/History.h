@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <map>
+#include <set>
 
 // The recently opened files of the process, each with the date-time of its
 // last opening, kept in "zof_history.xml" in the user folder. The file is
@@ -53,4 +54,7 @@ private:
     // The file on disk could not be read: keep a copy of it before it is
     // first replaced.
     bool mUnreadableFile;
+    // Paths left out of the file because XML cannot store them, each
+    // logged once.
+    std::set<QString> mUnstorableLogged;
 };

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <string>
@@ -94,6 +96,61 @@ TEST(CalcCommand, RefusesBadCallsWithAMessage)
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+// A file of the text given, in a fresh folder of the test's own.
+std::string writeFile(const std::string& name, const std::string& text)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("calc_command_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
+{
+    const std::string empty = writeFile("empty.xml", "");
+    struct
+    {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=basic"}, "takes \"Basic\" or \"Extended\""},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Foo"}, "takes \"Basic\" or \"Extended\""},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength="}, "takes \"Basic\" or \"Extended\""},
+        {{"CalcFingerprint", "M_FINGERPRINT"}, "needs the parameter \"CSRML_FILE\""},
+        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE="}, "needs the parameter"},
+        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + KeyTest::fixture("none.xml")},
+            "cannot be read"},
+        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=/tmp"}, "cannot be read"},
+        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + empty}, "cannot be read or is empty"},
+    };
+    for (auto& c : cases) {
+        c.args.push_back(KeyTest::fixture("calc.sdf"));
+        const CalcRun r = calc(c.args);
+        EXPECT_NE(r.code, 0) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CalcCommand, EscapesRecordNamesThatWouldBreakTheLine)
+{
+    const std::string record =
+        "\n  handmade\n\n"
+        "  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\n"
+        "M  END\n$$$$\n";
+    const std::string file = writeFile(
+        "names.sdf", "a\tb\\c\x01\x1b[31m" + record + "W\xc3\xa4sser \xff\xc2\x9b" + record);
+    const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", file});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::vector<std::string> out = lines(r.out);
+    ASSERT_EQ(out.size(), 2u) << r.out;
+    EXPECT_EQ(out[0].substr(0, out[0].find('\t')), "a\\tb\\\\c\\x01\\x1B[31m");
+    EXPECT_EQ(out[1].substr(0, out[1].find('\t')), "W\xc3\xa4sser \\xFF\\xC2\\x9B");
 }
 
 // The installed program: the core library loads the structural keys module

@@ -121,6 +121,23 @@ TEST(Component, CloneIsAFreshDefaultInstance)
     }
 }
 
+TEST(Math, ResizeKeepsEntriesInsideBothShapes)
+{
+    Math::Matrix<int, 0u, 0u, Math::DummyMatrixAllocator> m(2, 2);
+    m(0, 0) = 1;
+    m(0, 1) = 2;
+    m(1, 0) = 3;
+    m(1, 1) = 4;
+    m.resize(3, 3); // grow: old entries move to their new row-major places
+    EXPECT_EQ(m.data, (std::vector<int>{1, 2, 0, 3, 4, 0, 0, 0, 0}));
+    m.resize(2, 1); // shrink: what lies outside is dropped
+    EXPECT_EQ(m.data, (std::vector<int>{1, 3}));
+    EXPECT_EQ(m.at(0, 1), 0);
+    m.resize(0, 0);
+    EXPECT_TRUE(m.data.empty());
+    EXPECT_EQ(m.at(0, 0), 0);
+}
+
 TEST(Math, CheckedReadsGiveZeroOutside)
 {
     Math::Matrix<int, 0u, 0u, Math::DummyMatrixAllocator> m(2, 3);

@@ -71,6 +71,112 @@ bool setParameters(Talvo::CalculatorDescription& description,
     return true;
 }
 
+bool readableRegularFile(const std::string& path, bool nonEmpty)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        (!nonEmpty || info.st_size > 0) && std::ifstream(path).good();
+}
+
+// Checks the parameters the library describes beyond their type: a value
+// the calculator does not know and a file it cannot read are refused here,
+// before any record is read. The calculator itself takes any text, as its
+// programmatic callers expect. 0 or the exit code after a message on err.
+int checkParameters(const Talvo::CalculatorEntry& entry,
+    const Talvo::CalculatorDescription& description, std::ostream& err)
+{
+    for (const Talvo::CalculatorParameterDefault& p : entry.parameters) {
+        const NexaBase::Any* value = description.getParameter(p.name);
+        const std::string text = value ? value->toString(NexaBase::Any::SEPARATOR) : p.text;
+        if (!p.choices.empty() &&
+            std::find(p.choices.begin(), p.choices.end(), text) == p.choices.end()) {
+            err << "talvo calc: the parameter \"" << p.name << "\" takes ";
+            for (std::size_t i = 0; i < p.choices.size(); ++i)
+                err << (i == 0                             ? ""
+                               : i + 1 == p.choices.size() ? " or "
+                                                           : ", ")
+                    << '"' << p.choices[i] << '"';
+            err << ", not \"" << text << "\".\n";
+            return USAGE_ERROR;
+        }
+        if (p.isFile && text.empty()) {
+            err << "talvo calc: the calculator \"" << entry.name << "\" needs the parameter \""
+                << p.name << "\" (" << p.name << "=FILE).\n";
+            return USAGE_ERROR;
+        }
+        if (p.isFile && !readableRegularFile(text, true)) {
+            err << "talvo calc: the file \"" << text << "\" of the parameter \"" << p.name
+                << "\" cannot be read or is empty.\n";
+            return UNREADABLE_FILE;
+        }
+    }
+    return OK;
+}
+
+// The text with every byte that would break the NAME<TAB>VALUE line or
+// reach the terminal as a control written as an escape: "\\" for a
+// backslash, "\t", "\n" and "\r", and "\xHH" for any other control
+// character (C0, DEL, the C1 range) and for a byte that is not part of
+// valid UTF-8.
+std::string escaped(const std::string& text)
+{
+    static const char* const HEX = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    auto hex = [&out](unsigned char b) {
+        out += "\\x";
+        out += HEX[b >> 4];
+        out += HEX[b & 0xF];
+    };
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            hex(c);
+        } else if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            // The length of a well-formed UTF-8 sequence starting here, or 0.
+            std::size_t len = c >= 0xC2 && c <= 0xDF ? 2
+                : c >= 0xE0 && c <= 0xEF             ? 3
+                : c >= 0xF0 && c <= 0xF4             ? 4
+                                                     : 0;
+            if (len > n - i)
+                len = 0;
+            for (std::size_t k = 1; k < len; ++k)
+                if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                    len = 0;
+            if (len >= 3) {
+                const unsigned char c1 = static_cast<unsigned char>(text[i + 1]);
+                if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) ||
+                    (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F))
+                    len = 0; // overlong, surrogate or beyond U+10FFFF
+            }
+            const bool c1Control =
+                len == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+            if (len == 0 || c1Control) {
+                for (std::size_t k = 0; k < (c1Control ? 2u : 1u); ++k)
+                    hex(static_cast<unsigned char>(text[i + k]));
+                i += c1Control ? 2 : 1;
+                continue;
+            }
+            out.append(text, i, len);
+            i += len;
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
 // The value of the property for one record, or an error text.
 std::string valueOf(const Talvo::Source& source, Talvo::URId id, const Talvo::PropertyKey& key)
 {
@@ -115,11 +221,13 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
     Talvo::CalculatorDescription description = manager.createCalculatorDescription(calculator, "");
     if (!setParameters(description, assignments, err))
         return USAGE_ERROR;
+    if (const Talvo::CalculatorEntry* entry = Talvo::calculatorEntry(calculator))
+        if (const int code = checkParameters(*entry, description, err))
+            return code;
     const Talvo::PropertyKey key = manager.getCalculablePropertyKey(property, description);
 
     // A directory opens as a stream too; only a readable regular file will do.
-    struct stat info;
-    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !std::ifstream(file).good()) {
+    if (!readableRegularFile(file, false)) {
         err << "talvo calc: cannot open the file \"" << file << "\".\n";
         return UNREADABLE_FILE;
     }
@@ -130,7 +238,8 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
         return UNREADABLE_FILE;
     }
     for (Talvo::URId id = 0; id < source.base_size(); ++id)
-        out << source.getNameByURId(id) << '\t' << valueOf(source, id, key) << '\n';
+        out << escaped(source.getNameByURId(id)) << '\t' << escaped(valueOf(source, id, key))
+            << '\n';
     out.flush();
     return OK;
 }

@@ -5,9 +5,9 @@ namespace Talvo {
 const std::vector<CalculatorEntry>& calculatorTable()
 {
     static const std::vector<CalculatorEntry> table = {
-        {"CalcMDLKeys", {{"Bitlength", "Basic"}}, {"M_MDLKEYS"}},
-        {"CalcFingerprint", {{"CSRML_FILE", ""}}, {"M_FINGERPRINT"}},
-        {"CalcJOV", {{"CSRML_FILE", ""}, {"RULE", ""}}, {"M_JOV_MATCHING_GROUPS"}},
+        {"CalcMDLKeys", {{"Bitlength", "Basic", {"Basic", "Extended"}}}, {"M_MDLKEYS"}},
+        {"CalcFingerprint", {{"CSRML_FILE", "", {}, true}}, {"M_FINGERPRINT"}},
+        {"CalcJOV", {{"CSRML_FILE", "", {}, true}, {"RULE", ""}}, {"M_JOV_MATCHING_GROUPS"}},
     };
     return table;
 }

@@ -13,6 +13,10 @@ struct CalculatorParameterDefault
 {
     const char* name;
     const char* text; // every parameter known here is a text
+    // The values the calculator knows; empty when any text will do.
+    std::vector<const char*> choices = {};
+    // The text names a file the calculator reads.
+    bool isFile = false;
 };
 
 struct CalculatorEntry

@@ -203,6 +203,23 @@ TEST_F(HistoryTest, FailedWriteIsLoggedAndLeavesTheOldFile)
     EXPECT_EQ(readBytes(historyFile()), before);
 }
 
+TEST_F(HistoryTest, PathXmlCannotStoreIsLeftOutOfTheFileOnly)
+{
+    const QString odd = QStringLiteral("/data/odd\x01name.sdf");
+    LogCollector log;
+    {
+        History history;
+        history.add(odd);
+        history.add(QStringLiteral("/data/b.sdf"));
+        history.add(QStringLiteral("/data/c.sdf"));
+        // It stays in memory while the program runs.
+        EXPECT_EQ(newestFirst(history.get()), (QStringList{"/data/c.sdf", "/data/b.sdf", odd}));
+    }
+    EXPECT_FALSE(log.contains(QStringLiteral("Could not write zof_history.xml")));
+    EXPECT_EQ(log.lines().filter(QStringLiteral("cannot store")).size(), 1);
+    EXPECT_EQ(newestFirst(History().get()), (QStringList{"/data/c.sdf", "/data/b.sdf"}));
+}
+
 TEST_F(HistoryTest, UnreadableFileIsLoggedAndKeptAsBackup)
 {
     const QByteArray garbage("<Talvo><Test>broken");

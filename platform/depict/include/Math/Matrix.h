@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace Math {
@@ -19,14 +21,23 @@ public:
         : data(std::size_t(R ? R : r) * (C ? C : c), T()), rows(R ? R : r), columns(C ? C : c)
     { }
 
-    // Only run-time dimensions change; the entries are reset to T().
+    // Only run-time dimensions change. Entries inside both the old and the
+    // new dimensions keep their values; new entries are T().
     void resize(unsigned r, unsigned c)
     {
-        if (!R)
-            rows = r;
-        if (!C)
-            columns = c;
-        data.assign(std::size_t(rows) * columns, T());
+        const unsigned newRows = R ? R : r;
+        const unsigned newColumns = C ? C : c;
+        if (newRows == rows && newColumns == columns)
+            return;
+        std::vector<T> next(std::size_t(newRows) * newColumns, T());
+        const unsigned keepRows = std::min(rows, newRows);
+        const unsigned keepColumns = std::min(columns, newColumns);
+        for (unsigned i = 0; i < keepRows; ++i)
+            for (unsigned j = 0; j < keepColumns; ++j)
+                next[std::size_t(i) * newColumns + j] = data[std::size_t(i) * columns + j];
+        data.swap(next);
+        rows = newRows;
+        columns = newColumns;
     }
 
     T& operator()(unsigned r, unsigned c) { return data[std::size_t(r) * columns + c]; }

@@ -1,0 +1,36 @@
+# The module's icon set ":/icons/default/kiv", compiled into the library.
+# PNG icons are rendered at build time from our SVG drawings in png_sources/
+# by the framework's headless render tool.
+set(KIV_PNG_ICONS list_bullet_arrow)
+
+set(_kiv_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons/kiv)
+file(MAKE_DIRECTORY ${_kiv_icon_dir})
+set(_kiv_qrc_entries "")
+set(_kiv_icon_files "")
+foreach(name ${KIV_PNG_ICONS})
+  set(_source ${CMAKE_CURRENT_LIST_DIR}/png_sources/${name}.svg)
+  set(_png ${_kiv_icon_dir}/${name}.png)
+  add_custom_command(OUTPUT ${_png}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:zof_render_icon> ${_source} ${_png}
+    DEPENDS zof_render_icon ${_source}
+    COMMENT "Rendering icon ${name}.png"
+    VERBATIM)
+  list(APPEND _kiv_icon_files ${_png})
+  string(APPEND _kiv_qrc_entries "    <file alias=\"${name}.png\">${_png}</file>\n")
+endforeach()
+
+set(_kiv_qrc ${CMAKE_CURRENT_BINARY_DIR}/kiv_icons.qrc)
+file(CONFIGURE OUTPUT ${_kiv_qrc} CONTENT
+"<!DOCTYPE RCC><RCC version=\"1.0\">
+  <qresource prefix=\"/icons/default/kiv\">
+${_kiv_qrc_entries}  </qresource>
+</RCC>
+")
+set(_kiv_qrc_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_kiv_icons.cpp)
+add_custom_command(OUTPUT ${_kiv_qrc_cpp}
+  COMMAND Qt5::rcc --name kiv_icons --output ${_kiv_qrc_cpp} ${_kiv_qrc}
+  DEPENDS ${_kiv_qrc} ${_kiv_icon_files}
+  COMMENT "Compiling the kiv icon set"
+  VERBATIM)
+set(KIV_ICON_RESOURCES ${_kiv_qrc_cpp})
