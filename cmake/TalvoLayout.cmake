@@ -38,8 +38,11 @@ function(talvo_program name)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 endfunction()
 
-# One GoogleTest executable per library, registered with ctest.
-# GUI tests run headless; fixtures are reached through compile definitions.
+# One GoogleTest executable per library. Its cases are listed when ctest
+# starts, so ctest runs and reports each case by name ("zof_tests.Suite.Case")
+# and `ctest -j` spreads them over the processors. GUI tests run headless;
+# fixtures are reached through compile definitions.
+include(GoogleTest)
 function(talvo_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEFS" ${ARGN})
   if(NOT TALVO_BUILD_TESTS)
@@ -52,8 +55,11 @@ function(talvo_test name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${TALVO_TEST_BUILD_DIR}
     INSTALL_RPATH "$ORIGIN/../lib")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_USER_DIR=${CMAKE_BINARY_DIR}/test-user;LC_ALL=C.UTF-8"
-    TIMEOUT 600)
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_USER_DIR=${CMAKE_BINARY_DIR}/test-user;LC_ALL=C.UTF-8"
+      TIMEOUT 300)
 endfunction()

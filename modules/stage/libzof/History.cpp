@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <stdexcept>
 #include <typeinfo>
 #include <vector>
@@ -179,11 +178,14 @@ History::Entries History::getMonth() const
 
 bool History::keepUnreadableCopy(const QString& path)
 {
-    if (!mUnreadableFile || !QFileInfo::exists(path))
+    // Only a regular file is copied: copying a FIFO would wait for a writer.
+    const QFileInfo file(path);
+    if (!mUnreadableFile || !file.exists() || !file.isFile())
         return true;
+    // A backup kept earlier is left alone: it may hold the last good
+    // history, and the file now in the way is only a second bad one.
     const QString backup = path + QStringLiteral(".bak");
-    QFile::remove(backup);
-    if (!QFile::copy(path, backup))
+    if (!QFileInfo::exists(backup) && !QFile::copy(path, backup))
         return false;
     mUnreadableFile = false;
     return true;
@@ -194,14 +196,14 @@ void History::write()
     const QString path = filePath();
     if (path.isEmpty())
         return;
-    // The new file is written beside the old one and then renamed over it,
-    // so a failed write leaves the old history in place.
-    const QString temporary = path + QStringLiteral(".tmp");
+    // The XML file writes beside the old one under a unique name and then
+    // renames over it, so a failed write leaves the old history in place and
+    // two running programs never truncate each other's file.
     try {
         if (!keepUnreadableCopy(path))
             throw std::runtime_error("no copy of the unreadable history could be kept");
         {
-            NexaBase::XMLFile file(QFile::encodeName(temporary).toStdString(), true);
+            NexaBase::XMLFile file(QFile::encodeName(path).toStdString(), true);
             XMLNode node = file.node("Test");
             if (node) {
                 XMLNode map = Ser::writeCheckedElement(node, "", "");
@@ -231,11 +233,7 @@ void History::write()
             }
             file.flush();
         }
-        if (std::rename(
-                QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
-            throw std::runtime_error("rename failed");
     } catch (...) {
-        QFile::remove(temporary);
         NexaBase::Logging::Stream s = NexaBase::Logging::error();
         if (s.init())
             s << "Could not write zof_history.xml";
@@ -248,15 +246,18 @@ void History::read()
     if (path.isEmpty())
         return;
     try {
-        NexaBase::XMLFile file(QFile::encodeName(path).toStdString(), false);
-        XMLNode node = file.node("Test");
-        if (!node)
+        if (!QFileInfo::exists(path))
             return;
-        XMLNode map = Ser::readCheckedElement(node, "", "");
+        NexaBase::XMLFile file(QFile::encodeName(path).toStdString(), false);
+        // A well-formed file of another layout (another root, section or
+        // container) is no history: it is kept as a backup before it is
+        // replaced, like a broken one.
+        XMLNode node = file.node("Test");
+        XMLNode map = node ? Ser::readCheckedElement(node, "", "") : XMLNode();
         XMLNode container =
             map ? Ser::readCheckedElement(map, CONTAINER_NAME, CONTAINER_TYPE) : XMLNode();
         if (!container)
-            return;
+            throw std::runtime_error("not the layout of a history file");
         std::vector<XMLHistoryEntry> records = collect(container, GENERIC_ELEMENT);
         const std::string derived = recordElementName();
         if (records.empty() && derived != GENERIC_ELEMENT)

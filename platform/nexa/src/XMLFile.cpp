@@ -1,8 +1,11 @@
 #include "NexaBase/XMLFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -46,10 +49,102 @@ public:
     void fatalError(const SAXParseException& e) override { throw e; }
 };
 
-bool exists(const std::string& path)
+// Thrown from inside the scanner as soon as a DOCTYPE shows up, before its
+// internal subset or any entity is looked at.
+struct DoctypeRefused
+{ };
+
+class NoDoctypeParser : public XercesDOMParser
 {
+public:
+    void doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool,
+        const bool) override
+    {
+        throw DoctypeRefused();
+    }
+};
+
+// Closes a descriptor on every way out.
+struct Descriptor
+{
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The whole file, read only when it is a regular file of at most
+// XMLFile::MAX_READ_SIZE bytes. Opening does not wait on a FIFO or device:
+// the descriptor is non-blocking and is checked before the first read. A
+// missing file answers false.
+bool readRegularFile(const std::string& path, std::string& text)
+{
+    Descriptor in{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (in.fd < 0) {
+        if (errno == ENOENT)
+            return false;
+        throw RuntimeException(path + ": cannot be opened for reading");
+    }
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
+    if (::fstat(in.fd, &st) != 0)
+        throw RuntimeException(path + ": cannot be read");
+    if (!S_ISREG(st.st_mode))
+        throw RuntimeException(path + ": not a regular file");
+    if (st.st_size > static_cast<off_t>(XMLFile::MAX_READ_SIZE))
+        throw RuntimeException(
+            path + ": larger than " + std::to_string(XMLFile::MAX_READ_SIZE) + " bytes");
+    text.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw RuntimeException(path + ": cannot be read");
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        // The file may have grown since it was measured.
+        if (text.size() > XMLFile::MAX_READ_SIZE)
+            throw RuntimeException(
+                path + ": larger than " + std::to_string(XMLFile::MAX_READ_SIZE) + " bytes");
+    }
+    return true;
+}
+
+// Writes the bytes beside the path under a unique name, forces them to the
+// disk and renames the file over the path: a reader, another process
+// writing the same path or a crash sees the old file or the new one whole.
+void replaceFile(const std::string& path, const std::string& bytes)
+{
+    std::vector<char> name(path.begin(), path.end());
+    const std::string suffix = ".XXXXXX";
+    name.insert(name.end(), suffix.begin(), suffix.end());
+    name.push_back('\0');
+    Descriptor out{::mkostemp(name.data(), O_CLOEXEC)};
+    if (out.fd < 0)
+        throw RuntimeException(path + ": cannot be opened for writing");
+    const std::string temporary(name.data());
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(out.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::fsync(out.fd) == 0;
+    const int fd = out.fd;
+    out.fd = -1;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw RuntimeException(path + ": cannot be written");
+    }
 }
 
 DOMImplementation* implementation()
@@ -74,7 +169,7 @@ struct XMLFile::Impl
 
     void parse(const std::string& text)
     {
-        XercesDOMParser parser;
+        NoDoctypeParser parser;
         parser.setValidationScheme(XercesDOMParser::Val_Never);
         parser.setDoNamespaces(false);
         parser.setDoSchema(false);
@@ -93,6 +188,8 @@ struct XMLFile::Impl
             reinterpret_cast<const XMLByte*>(text.data()), text.size(), path.c_str());
         try {
             parser.parse(source);
+        } catch (const DoctypeRefused&) {
+            throw RuntimeException(path + ": a document with a DOCTYPE declaration is refused");
         } catch (const SAXParseException& e) {
             throw RuntimeException(
                 path + ":" + std::to_string(e.getLineNumber()) + ": " + fromXml(e.getMessage()));
@@ -118,14 +215,9 @@ XMLFile::XMLFile(const std::string& path, bool write) : d(new Impl)
         d->document = implementation()->createDocument(nullptr, toXml(ROOT_NAME).c_str(), nullptr);
         return;
     }
-    if (!exists(path))
+    std::string text;
+    if (!readRegularFile(path, text))
         return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw RuntimeException(path + ": cannot be opened for reading");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw RuntimeException(path + ": cannot be read");
     d->parse(text);
 }
 
@@ -145,7 +237,8 @@ XMLNode XMLFile::node(const std::string& name)
     if (!d->document)
         return XMLNode();
     DOMElement* root = d->document->getDocumentElement();
-    if (!root)
+    // A document of another root holds no section of ours.
+    if (!root || !XMLString::equals(root->getTagName(), toXml(ROOT_NAME).c_str()))
         return XMLNode();
     const std::u16string tag = toXml(name);
     for (DOMNode* n = root->getFirstChild(); n; n = n->getNextSibling()) {
@@ -190,13 +283,7 @@ void XMLFile::flush()
     } catch (const XMLException& e) {
         throw RuntimeException(d->path + ": " + XercesSupport::message(e));
     }
-    std::ofstream out(d->path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw RuntimeException(d->path + ": cannot be opened for writing");
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        throw RuntimeException(d->path + ": cannot be written");
+    replaceFile(d->path, bytes);
 }
 
 } // namespace NexaBase

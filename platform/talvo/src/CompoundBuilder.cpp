@@ -172,6 +172,10 @@ std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBl
 std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
     const std::string& smiles, const std::string& title)
 {
+    // RDKit would read the text only up to a NUL byte and build a part of
+    // the structure.
+    if (smiles.find('\0') != std::string::npos)
+        throw NexaBase::RuntimeException("The SMILES text holds a NUL byte");
     std::unique_ptr<Compound> result;
     quietRDKit();
     guardRDKit([&] {

@@ -59,6 +59,10 @@ public:
     // True when the source may drop a loaded object and load it again later
     // (structures); false when the provider holds its objects itself.
     virtual bool reloadable() const { return true; }
+    // False when the file does not look like one of its kind (binary data,
+    // no line the reader recognises); the source then reads it only when
+    // one of its records can be loaded.
+    virtual bool plausible() const { return true; }
 };
 
 // Makes a provider for a file, or null when the file cannot be read.

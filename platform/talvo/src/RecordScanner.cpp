@@ -136,6 +136,34 @@ std::string RecordScanner::molBlock(const char* data, std::size_t size)
     return block;
 }
 
+bool RecordScanner::plausibleSd(const char* data, std::size_t size)
+{
+    if (std::memchr(data, '\0', size) != nullptr)
+        return false;
+    static const char* const tags[] = {"V2000", "V3000"};
+    for (const char* tag : tags)
+        if (memmem(data, size, tag, 5) != nullptr)
+            return true;
+    return false;
+}
+
+bool RecordScanner::plausibleLines(const char* data, std::size_t size)
+{
+    if (std::memchr(data, '\0', size) != nullptr)
+        return false;
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::size_t end = lineEnd(data, size, pos);
+        std::size_t i = pos;
+        while (i < end && isBlank(data[i]))
+            ++i;
+        if (i < end && data[i] > ' ' && data[i] < 0x7f)
+            return true;
+        pos = end < size ? end + 1 : size;
+    }
+    return false;
+}
+
 void RecordScanner::splitSmilesLine(
     const char* data, std::size_t size, std::string& smiles, std::string& name)
 {

@@ -37,6 +37,12 @@ public:
     // The Mol block that RDKit reads: from molBlockStart() through the
     // "M  END" line, carriage returns removed.
     static std::string molBlock(const char* data, std::size_t size);
+    // Whether a file's text may hold structures at all: false when it holds
+    // a NUL byte or no line a structure reader recognises (an SD file
+    // without a counts line; a SMILES file without a line that starts with
+    // printable ASCII). Such a file is read only when a record of it parses.
+    static bool plausibleSd(const char* data, std::size_t size);
+    static bool plausibleLines(const char* data, std::size_t size);
     // The SMILES text and the name of a SMILES line.
     static void splitSmilesLine(
         const char* data, std::size_t size, std::string& smiles, std::string& name);

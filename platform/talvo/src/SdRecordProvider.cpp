@@ -46,4 +46,9 @@ Storage::RecordObject SdRecordProvider::load(std::size_t index) const
     return Storage::RecordObject::of(shared, shared.get());
 }
 
+bool SdRecordProvider::plausible() const
+{
+    return RecordScanner::plausibleSd(mContent.data(), mContent.size());
+}
+
 } // namespace Talvo

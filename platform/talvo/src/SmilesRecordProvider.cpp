@@ -50,4 +50,9 @@ Storage::RecordObject SmilesRecordProvider::load(std::size_t index) const
     return Storage::RecordObject::of(shared, shared.get());
 }
 
+bool SmilesRecordProvider::plausible() const
+{
+    return RecordScanner::plausibleLines(mContent.data(), mContent.size());
+}
+
 } // namespace Talvo

@@ -16,6 +16,7 @@ public:
     std::string text(std::size_t index) const override;
     std::string title(std::size_t index) const override;
     Storage::RecordObject load(std::size_t index) const override;
+    bool plausible() const override;
 
 private:
     std::string mContent;

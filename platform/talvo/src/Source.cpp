@@ -69,6 +69,19 @@ struct DataKeys
     std::map<std::string, std::unique_ptr<std::string>> keys;
 };
 
+// A file that does not look like structures (binary data) is read only when
+// one of its records can be loaded.
+bool anyRecordLoads(const Storage::RecordProvider& provider)
+{
+    for (std::size_t i = 0; i < provider.count(); ++i) {
+        try {
+            if (provider.load(i).object)
+                return true;
+        } catch (...) { }
+    }
+    return false;
+}
+
 DataKeys& dataKeys()
 {
     static DataKeys k;
@@ -90,6 +103,8 @@ struct Source::Impl
     unsigned total = 0;
     std::string path;
     mutable std::vector<char> state;
+    // Why records could not be read, for the invalid ones that said so.
+    mutable std::unordered_map<URId, std::string> errors;
     mutable std::list<std::pair<URId, Storage::RecordObject>> lru;
     mutable std::unordered_map<URId, std::list<std::pair<URId, Storage::RecordObject>>::iterator>
         cached;
@@ -126,9 +141,12 @@ struct Source::Impl
         Storage::RecordObject r;
         try {
             r = seg->provider->load(local);
-        } catch (...) {
+        } catch (const std::exception& e) {
             // Whatever the reader could not make sense of is an invalid
             // record; it keeps its id.
+            r = Storage::RecordObject();
+            errors[id] = e.what();
+        } catch (...) {
             r = Storage::RecordObject();
         }
         state[id] = r.object ? Valid : Invalid;
@@ -184,6 +202,8 @@ bool Source::append(const std::string& path)
         provider.reset();
     }
     if (!provider || provider->count() == 0)
+        return false;
+    if (!provider->plausible() && !anyRecordLoads(*provider))
         return false;
     std::lock_guard<std::mutex> lock(d->mutex);
     std::size_t n = provider->count();
@@ -262,6 +282,17 @@ std::string Source::getTextByURId(URId id) const
     std::size_t local = 0;
     const Impl::Segment* seg = d->segmentOf(id, local);
     return seg ? seg->provider->text(local) : std::string();
+}
+
+std::string Source::getErrorByURId(URId id) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (d->load(id).object)
+        return std::string();
+    auto it = d->errors.find(id);
+    if (it != d->errors.end())
+        return it->second;
+    return id < d->total ? "The record cannot be read" : std::string();
 }
 
 std::string Source::getNameByURId(URId id) const

@@ -27,7 +27,7 @@ const BadFile kCorpus[] = {
     {"bad/empty.sdf", 0, {}}, {"bad/whitespace.sdf", 0, {}}, {"bad/truncated.sdf", 2, {0}},
     {"bad/no_final_terminator.sdf", 2, {0, 1}}, {"bad/blank_lines.sdf", 2, {0, 1}},
     {"bad/junk_between.sdf", 3, {0, 2}}, {"bad/wrong_counts.sdf", 2, {1}},
-    {"bad/binary.sdf", 2, {}}, {"bad/crlf.sdf", 2, {0, 1}}, {"bad/mixed.smi", 5, {0, 3, 4}},
+    {"bad/binary.sdf", 0, {}}, {"bad/crlf.sdf", 2, {0, 1}}, {"bad/mixed.smi", 5, {0, 3, 4}},
     {"missing.sdf", 0, {}}, {"bad", 0, {}}, // a directory
 };
 
@@ -109,6 +109,46 @@ TEST(BadInputFiles, UnknownSuffixAndNonAsciiName)
     if (geteuid() != 0) {
         EXPECT_FALSE(read);
     }
+    fs::remove_all(dir);
+}
+
+// Binary data is refused as a whole; a text file with a damaged record (a
+// NUL byte inside a SMILES line) opens, and that record says why it is
+// invalid instead of giving the structure cut at the NUL.
+TEST(BadInputFiles, BinaryDataIsRefusedAndNulBytesInvalidateTheirRecord)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("talvo_nul_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    auto write = [&](const char* name, const std::string& content) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        return (dir / name).string();
+    };
+    std::string noise;
+    for (unsigned i = 0; i < 4096; ++i)
+        noise.push_back(static_cast<char>((i * 2654435761u) >> 13));
+    for (const char* name : {"noise.sdf", "noise.smi", "noise.mol"}) {
+        Source s;
+        EXPECT_FALSE(s.append(write(name, noise))) << name;
+        EXPECT_TRUE(s.empty()) << name;
+    }
+
+    const std::string smiles =
+        std::string("CCO ethanol\nC") + '\0' + "CCCl cut\nc1ccccc1 benzene\n";
+    Source s;
+    ASSERT_TRUE(s.append(write("nul.smi", smiles)));
+    ASSERT_EQ(s.base_size(), 3u);
+    EXPECT_TRUE(s.getRefByURId(0).valid());
+    EXPECT_FALSE(s.getRefByURId(1).valid());
+    EXPECT_NE(s.getErrorByURId(1).find("NUL"), std::string::npos) << s.getErrorByURId(1);
+    EXPECT_EQ(s.getErrorByURId(0), "");
+    EXPECT_TRUE(s.getRefByURId(2).valid());
+    EXPECT_EQ(s.getTextByURId(1), std::string("C") + '\0' + "CCCl cut\n");
+
+    // Only NUL-damaged lines: nothing can be read, so the file is not readable.
+    Source t;
+    EXPECT_FALSE(
+        t.append(write("allnul.smi", std::string("C") + '\0' + "C a\nN" + '\0' + "N b\n")));
     fs::remove_all(dir);
 }
 

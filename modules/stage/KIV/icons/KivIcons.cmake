@@ -6,7 +6,6 @@ set(KIV_PNG_ICONS list_bullet_arrow qb_logo_70x70 talvo_kiv_logo welcome_page_ba
 set(_kiv_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons/kiv)
 file(MAKE_DIRECTORY ${_kiv_icon_dir})
 set(_kiv_qrc_entries "")
-set(_kiv_icon_files "")
 foreach(name ${KIV_PNG_ICONS})
   set(_source ${CMAKE_CURRENT_LIST_DIR}/png_sources/${name}.svg)
   set(_png ${_kiv_icon_dir}/${name}.png)
@@ -16,7 +15,6 @@ foreach(name ${KIV_PNG_ICONS})
     DEPENDS zof_render_icon ${_source}
     COMMENT "Rendering icon ${name}.png"
     VERBATIM)
-  list(APPEND _kiv_icon_files ${_png})
   string(APPEND _kiv_qrc_entries "    <file alias=\"${name}.png\">${_png}</file>\n")
 endforeach()
 
@@ -27,10 +25,6 @@ file(CONFIGURE OUTPUT ${_kiv_qrc} CONTENT
 ${_kiv_qrc_entries}  </qresource>
 </RCC>
 ")
-set(_kiv_qrc_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_kiv_icons.cpp)
-add_custom_command(OUTPUT ${_kiv_qrc_cpp}
-  COMMAND Qt5::rcc --name kiv_icons --output ${_kiv_qrc_cpp} ${_kiv_qrc}
-  DEPENDS ${_kiv_qrc} ${_kiv_icon_files}
-  COMMENT "Compiling the kiv icon set"
-  VERBATIM)
-set(KIV_ICON_RESOURCES ${_kiv_qrc_cpp})
+# rcc through Qt's own macro, which reads the generated .qrc for the files
+# it depends on.
+qt5_add_resources(KIV_ICON_RESOURCES ${_kiv_qrc})

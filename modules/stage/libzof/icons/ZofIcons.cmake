@@ -22,10 +22,8 @@ set_target_properties(zof_render_icon PROPERTIES
 set(_zof_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons/zof)
 file(MAKE_DIRECTORY ${_zof_icon_dir})
 set(_zof_qrc_entries "")
-set(_zof_icon_files "")
 foreach(svg ${ZOF_SVG_ICONS})
   set(_file ${CMAKE_CURRENT_LIST_DIR}/zof/${svg})
-  list(APPEND _zof_icon_files ${_file})
   string(APPEND _zof_qrc_entries "    <file alias=\"${svg}\">${_file}</file>\n")
 endforeach()
 foreach(name ${ZOF_PNG_ICONS})
@@ -37,7 +35,6 @@ foreach(name ${ZOF_PNG_ICONS})
     DEPENDS zof_render_icon ${_source}
     COMMENT "Rendering icon ${name}.png"
     VERBATIM)
-  list(APPEND _zof_icon_files ${_png})
   string(APPEND _zof_qrc_entries "    <file alias=\"${name}.png\">${_png}</file>\n")
 endforeach()
 
@@ -48,10 +45,6 @@ file(CONFIGURE OUTPUT ${_zof_qrc} CONTENT
 ${_zof_qrc_entries}  </qresource>
 </RCC>
 ")
-set(_zof_qrc_cpp ${CMAKE_CURRENT_BINARY_DIR}/qrc_zof_icons.cpp)
-add_custom_command(OUTPUT ${_zof_qrc_cpp}
-  COMMAND Qt5::rcc --name zof_icons --output ${_zof_qrc_cpp} ${_zof_qrc}
-  DEPENDS ${_zof_qrc} ${_zof_icon_files}
-  COMMENT "Compiling the zof icon set"
-  VERBATIM)
-set(ZOF_ICON_RESOURCES ${_zof_qrc_cpp})
+# rcc through Qt's own macro: it reads the generated .qrc for the files it
+# depends on, so a changed or newly rendered icon recompiles the set.
+qt5_add_resources(ZOF_ICON_RESOURCES ${_zof_qrc})

@@ -118,6 +118,16 @@ TEST_F(ViewTest, UnreadableFilesShowOneErrorBoxAndLeaveTheHistoryAlone)
 {
     const QString odd = dir.path() + "/<b>bold</b> & empty.sdf";
     QFile(odd).open(QIODevice::WriteOnly);
+    // Random bytes under a structure file's suffix.
+    const QString binary = dir.path() + "/noise.sdf";
+    {
+        QFile f(binary);
+        f.open(QIODevice::WriteOnly);
+        QByteArray noise;
+        for (unsigned i = 0; i < 4096; ++i)
+            noise.append(char((i * 2654435761u) >> 13));
+        f.write(noise);
+    }
     struct Case
     {
         QString path;
@@ -126,6 +136,7 @@ TEST_F(ViewTest, UnreadableFilesShowOneErrorBoxAndLeaveTheHistoryAlone)
         {fixture("empty.sdf"), fixture("empty.sdf")},
         {dir.path() + "/missing.sdf", dir.path() + "/missing.sdf"},
         {odd, dir.path().toHtmlEscaped() + "/&lt;b&gt;bold&lt;/b&gt; &amp; empty.sdf"},
+        {binary, binary},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

@@ -3,10 +3,16 @@
 #include "History.h"
 #include "HistoryMenu.h"
 
+#include <NexaBase/XMLFile.h>
+
 #include <QAction>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTextStream>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -192,15 +198,27 @@ TEST_F(HistoryTest, FailedWriteIsLoggedAndLeavesTheOldFile)
     }
     const QByteArray before = readBytes(historyFile());
     ASSERT_FALSE(before.isEmpty());
-    // Where the new file would be written, a folder is in the way.
-    ASSERT_TRUE(QDir().mkdir(historyFile() + QStringLiteral(".tmp")));
-
+    // A file-size limit too small for the new file makes the write fail
+    // (with the signal ignored, the write answers an error instead).
     LogCollector log;
     History history;
-    history.add(QStringLiteral("/new"));
+    {
+        struct rlimit saved;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit tiny = saved;
+        tiny.rlim_cur = 16;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        history.add(QStringLiteral("/new"));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
     EXPECT_TRUE(log.contains(QStringLiteral("Could not write zof_history.xml")));
     EXPECT_EQ(newestFirst(history.get()), (QStringList{"/new", "/kept"}));
     EXPECT_EQ(readBytes(historyFile()), before);
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(QFileInfo(historyFile()).path()).entryList(QDir::Files),
+        QStringList{QStringLiteral("zof_history.xml")});
 }
 
 TEST_F(HistoryTest, PathXmlCannotStoreIsLeftOutOfTheFileOnly)
@@ -233,6 +251,70 @@ TEST_F(HistoryTest, UnreadableFileIsLoggedAndKeptAsBackup)
     history.add(QStringLiteral("/after"));
     EXPECT_EQ(readBytes(historyFile() + QStringLiteral(".bak")), garbage);
     EXPECT_EQ(newestFirst(History().get()), QStringList{"/after"});
+}
+
+// Files that are no history of ours: each is refused at once, logged, and
+// kept as a backup before the first add replaces it.
+TEST_F(HistoryTest, ForeignOrHostileFilesAreRefusedAndKept)
+{
+    const QString record = recordXml(QStringLiteral("XMLHistoryEntry"),
+        QStringLiteral("2012:05:23:10:05:07:123"), QStringLiteral("/old"));
+    QString entity = QStringLiteral("<!DOCTYPE Talvo [<!ENTITY big \"%1\">]><Talvo><Test>")
+                         .arg(QString(1000, QLatin1Char('x')));
+    for (int i = 0; i < 900; ++i)
+        entity += QStringLiteral("&big;");
+    entity += QStringLiteral("</Test></Talvo>");
+    QString huge = historyXml({record});
+    huge += QString(int(NexaBase::XMLFile::MAX_READ_SIZE), QLatin1Char(' '));
+    const struct
+    {
+        const char* what;
+        QString text;
+    } cases[] = {
+        {"another root",
+            QString(historyXml({record}))
+                .replace(QStringLiteral("Talvo>"), QStringLiteral("Other>"))},
+        {"a renamed section",
+            QString(historyXml({record}))
+                .replace(QStringLiteral("Test>"), QStringLiteral("Tested>"))},
+        {"another container type",
+            QString(historyXml({record}))
+                .replace(QStringLiteral("std::vector"), QStringLiteral("std::list"))},
+        {"an entity referenced 900 times", entity},
+        {"a file beyond the size cap", huge},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(historyFile());
+        QFile::remove(historyFile() + QStringLiteral(".bak"));
+        writeText(historyFile(), c.text);
+        const QByteArray original = readBytes(historyFile());
+        LogCollector log;
+        History history;
+        EXPECT_TRUE(log.contains(QStringLiteral("Could not read zof_history.xml"))) << c.what;
+        EXPECT_TRUE(history.get().empty()) << c.what;
+        history.add(QStringLiteral("/after"));
+        EXPECT_EQ(readBytes(historyFile() + QStringLiteral(".bak")), original) << c.what;
+        EXPECT_EQ(newestFirst(History().get()), QStringList{"/after"}) << c.what;
+    }
+}
+
+TEST_F(HistoryTest, AFifoDoesNotBlockAndAnEarlierBackupIsKept)
+{
+    writeText(historyFile() + QStringLiteral(".bak"), QStringLiteral("first backup"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(historyFile()).constData(), 0600), 0);
+    LogCollector log;
+    History history;
+    EXPECT_TRUE(log.contains(QStringLiteral("Could not read zof_history.xml")));
+    history.add(QStringLiteral("/after"));
+    EXPECT_EQ(readBytes(historyFile() + QStringLiteral(".bak")), QByteArray("first backup"));
+    EXPECT_TRUE(QFileInfo(historyFile()).isFile());
+
+    // A second bad file does not replace the backup either.
+    writeText(historyFile(), QStringLiteral("<Talvo><Test>broken"));
+    History again;
+    again.add(QStringLiteral("/later"));
+    EXPECT_EQ(readBytes(historyFile() + QStringLiteral(".bak")), QByteArray("first backup"));
+    EXPECT_EQ(newestFirst(History().get()), QStringList{"/later"});
 }
 
 TEST_F(WindowTest, HistoryMenuShowsTheTenNewestAndSendsFullPaths)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include "NexaBase/XMLNode.h"
@@ -9,15 +10,19 @@ namespace NexaBase {
 // callers keep their data in named sections directly below the root.
 //
 // Read mode parses the file at once. A missing file gives an empty
-// document; a file that is not well-formed XML throws RuntimeException.
-// The parser never loads an external DTD or external entity, and limits
-// the expansion of internal entities.
+// document; a file that is not well-formed XML, that is no regular file
+// (a FIFO, a device, a folder), that is larger than MAX_READ_SIZE or that
+// has a DOCTYPE declaration throws RuntimeException. So the parser never
+// loads an external DTD or entity, nor expands an internal one.
 //
 // Write mode starts from an empty document; nothing is written before
-// flush().
+// flush(), which replaces the file whole.
 class XMLFile
 {
 public:
+    // The largest file read mode accepts.
+    static constexpr std::size_t MAX_READ_SIZE = 4 * 1024 * 1024;
+
     XMLFile(const std::string& path, bool write);
     ~XMLFile();
     XMLFile(const XMLFile&) = delete;
@@ -30,8 +35,10 @@ public:
     // is missing; read mode answers a null node then.
     XMLNode node(const std::string& name);
 
-    // Writes the document to the path. Throws RuntimeException when the file
-    // cannot be written whole. Does nothing in read mode.
+    // Writes the document to a uniquely named file beside the path, forces
+    // it to the disk and renames it over the path, so that the old file
+    // stays whole until the new one is. Throws RuntimeException when the
+    // file cannot be written whole. Does nothing in read mode.
     void flush();
 
 private:

@@ -82,7 +82,10 @@ public:
 
     // Reads the records of a file by its suffix (sdf, sd, mol, smi, ...) and
     // adds them after the records already held. Returns false and adds
-    // nothing when the file cannot be read or holds no record.
+    // nothing when the file cannot be read or holds no record, and when it
+    // holds NUL bytes or no line a structure reader recognises and none of
+    // its records can be read (a binary file). A text file with damaged
+    // records opens; those records are invalid in their places.
     bool append(const std::string& path);
     // The path of the last file appended ("" before).
     const std::string& path() const;
@@ -102,6 +105,9 @@ public:
     // "$$$$" line); "" when out of range.
     std::string getText(unsigned position) const;
     std::string getTextByURId(URId id) const;
+    // Why the record is invalid: the reader's message ("" for a valid
+    // record or an id out of range).
+    std::string getErrorByURId(URId id) const;
     // The record's title line without parsing it ("" when none).
     std::string getNameByURId(URId id) const;
 

@@ -1,0 +1,98 @@
+#include "CSRMLSpecialHydrogenVisible2.h"
+
+#include "KIVMatchedGroups.h"
+
+#include <Graphics/CompoundLayerData.h>
+#include <Graphics/CompoundPrimitive.h>
+#include <Talvo/Atom.h>
+#include <Talvo/Element.h>
+#include <Talvo/GroupContainer.h>
+#include <Talvo/Source.h>
+
+#include <QMutexLocker>
+
+namespace Graphics {
+
+void CSRMLSpecialHydrogenVisible2::setKeys(const Keys& keys)
+{
+    QMutexLocker lock(&mMutex);
+    mKeys = keys;
+}
+
+void CSRMLSpecialHydrogenVisible2::setHighlight(
+    const std::set<unsigned int>& structures, const std::set<unsigned int>& subgraphs)
+{
+    QMutexLocker lock(&mMutex);
+    mHighlightedStructures = structures;
+    mHighlightedSubgraphs = subgraphs;
+}
+
+void CSRMLSpecialHydrogenVisible2::setSource(const Talvo::SharedSource& source)
+{
+    QMutexLocker lock(&mMutex);
+    mSource = source;
+}
+
+void CSRMLSpecialHydrogenVisible2::setMatches(const KIVMatches* matches)
+{
+    QMutexLocker lock(&mMutex);
+    mMatches = matches;
+}
+
+void CSRMLSpecialHydrogenVisible2::showMatchedHydrogens(CompoundLayerData& layer)
+{
+    const Talvo::Compound* compound = KIVMatchedGroups::compoundOf(layer);
+    Talvo::URId s = 0;
+    if (!compound || !mSource || !mMatches ||
+        !mSource->convertBaseIndexToURId(layer.compound->index, s) ||
+        !mHighlightedStructures.count(s))
+        return;
+    const KIVMatches::HitMatrix& hits = mMatches->hits;
+    for (unsigned k = 0; k < hits.nColumns(); ++k) {
+        const auto key = mKeys.find(k);
+        if (!hits.at(s, k) || !mHighlightedSubgraphs.count(k) || key == mKeys.end())
+            continue;
+        for (const Talvo::Group& group : KIVMatchedGroups::read(*compound, key->second))
+            for (const Talvo::Atom* atom : group)
+                if (atom->element() == Talvo::HYDROGEN &&
+                    atom->index() < layer.hydrogenVisible.size())
+                    layer.hydrogenVisible[atom->index()] = true;
+    }
+}
+
+void CSRMLSpecialHydrogenVisible2::visible(CompoundLayerData& layer)
+{
+    QMutexLocker lock(&mMutex);
+    if (!layer.compound)
+        return;
+    showMatchedHydrogens(layer);
+
+    const std::vector<AtomPrimitive>& atoms = layer.compound->atoms;
+    const unsigned n = unsigned(std::min(atoms.size(), layer.hydrogenVisible.size()));
+    const auto element = [&](unsigned i) { return i < atoms.size() ? atoms[i].element : 0; };
+    const auto neighbours = [&](unsigned i) -> const std::vector<unsigned>& {
+        static const std::vector<unsigned> none;
+        return i < layer.neighbours.size() ? layer.neighbours[i] : none;
+    };
+    for (unsigned i = 0; i < n; ++i) {
+        if (layer.hydrogenVisible[i] || element(i) != 1)
+            continue;
+        const std::vector<unsigned>& around = neighbours(i);
+        if (around.size() != 1 || element(around.front()) != 6) {
+            layer.hydrogenVisible[i] = true;
+            continue;
+        }
+        // A hydrogen on a carbon: shown only when the carbon carries
+        // nothing but hydrogens, and then with all of them (methane).
+        const std::vector<unsigned>& onCarbon = neighbours(around.front());
+        bool onlyHydrogens = true;
+        for (unsigned c : onCarbon)
+            onlyHydrogens = onlyHydrogens && element(c) == 1;
+        if (onlyHydrogens)
+            for (unsigned c : onCarbon)
+                if (c < layer.hydrogenVisible.size())
+                    layer.hydrogenVisible[c] = true;
+    }
+}
+
+} // namespace Graphics

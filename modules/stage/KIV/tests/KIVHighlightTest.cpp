@@ -1,0 +1,224 @@
+// Match highlighting: subgraph tints, matched groups on structures and the
+// hydrogen rule.
+#include "CSRMLCompoundHighlighter2.h"
+#include "CSRMLSpecialHydrogenVisible2.h"
+#include "CSRMLSubgraphHighlighter.h"
+
+#include "../../libzof/tests/TestApplication.h"
+
+#include <Graphics/CompoundPrimitive.h>
+#include <NexaBase/ScalarAny.h>
+#include <Talvo/Atom.h>
+#include <Talvo/Compound.h>
+#include <Talvo/GroupContainer.h>
+#include <Talvo/MetaCompound.h>
+#include <Talvo/Modifier2.h>
+#include <Talvo/PropertyManager.h>
+#include <Talvo/Source.h>
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A hand-made molecule: its compound, the matching primitive and the layer
+// data of one 100 x 100 cell with model (0, 0) at the cell's centre.
+struct Cell
+{
+    Cell(const std::vector<int>& elements, const std::vector<std::pair<unsigned, unsigned>>& bonds)
+        : image(100, 100, QImage::Format_ARGB32)
+    {
+        Talvo::MetaCompound meta;
+        for (int e : elements)
+            meta.atoms.emplace_back(e);
+        for (const auto& b : bonds)
+            meta.bonds.emplace_back(1, b.first, b.second);
+        compound.reset(Talvo::Modifier2::toCompound(meta, false));
+        for (unsigned i = 0; i < elements.size(); ++i) {
+            Graphics::AtomPrimitive atom;
+            atom.index = i;
+            atom.element = elements[i];
+            atom.position = Graphics::AtomPrimitive().position;
+            atom.position[0] = double(i);
+            primitive.atoms.push_back(atom);
+        }
+        for (const auto& b : bonds) {
+            Graphics::BondPrimitive bond;
+            bond.first = b.first;
+            bond.second = b.second;
+            primitive.bonds.push_back(bond);
+        }
+        primitive.index = 0;
+        primitive.setValue<const Talvo::Compound*>("const Talvo::Compound*", compound.get());
+        image.fill(Qt::white);
+        painter.reset(new QPainter(&image));
+        layer.painter = painter.get();
+        layer.cell = QRect(0, 0, 100, 100);
+        layer.compound = &primitive;
+        layer.setTransform(10.0, QPointF(50, 50));
+        layer.resetAtoms();
+    }
+    ~Cell() { painter->end(); }
+
+    // Stores the groups on the compound under a key of their own.
+    Talvo::PropertyKey setGroups(const std::vector<std::vector<unsigned>>& groups)
+    {
+        Talvo::GroupContainer container;
+        for (const auto& g : groups) {
+            Talvo::Group group;
+            for (unsigned i : g)
+                group.addAtom(compound->getAtomByIndex(i));
+            container.add(group);
+        }
+        const Talvo::PropertyKey key =
+            Talvo::PropertyManager::instance().getReadPropertyKey("KIV_TEST_GROUPS");
+        compound->setProperty(key, new NexaBase::ScalarAny<Talvo::GroupContainer>(container));
+        return key;
+    }
+
+    std::vector<bool> visible() const
+    {
+        std::vector<bool> out;
+        for (bool b : layer.hydrogenVisible)
+            out.push_back(b);
+        return out;
+    }
+
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+    std::unique_ptr<Talvo::Compound> compound;
+    Graphics::CompoundPrimitive primitive;
+    Graphics::CompoundLayerData layer;
+};
+
+Talvo::SharedSource structureSource()
+{
+    Talvo::SharedSource source(new Talvo::Source);
+    source->append(STRUCTURE_FIXTURE_DIR "/structures.sdf");
+    return source;
+}
+
+// One structure (record 0) containing one subgraph (record 0).
+KIVMatches oneHit()
+{
+    KIVMatches record;
+    record.hits.resize(1, 1);
+    record.hits(0, 0) = 1;
+    return record;
+}
+
+struct HydrogenCase
+{
+    const char* name;
+    std::vector<int> elements;
+    std::vector<std::pair<unsigned, unsigned>> bonds;
+    std::vector<bool> shown;
+};
+
+TEST(KIVHydrogenRuleTest, PlainCarbonHydrogensStayHidden)
+{
+    const HydrogenCase cases[] = {
+        {"methane", {6, 1, 1, 1, 1}, {{0, 1}, {0, 2}, {0, 3}, {0, 4}},
+            {false, true, true, true, true}},
+        {"methanol", {6, 8, 1, 1, 1, 1}, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 5}},
+            {false, false, false, false, false, true}},
+        {"methylamine H on N", {6, 7, 1, 1, 1, 1, 1},
+            {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 5}, {1, 6}},
+            {false, false, false, false, false, true, true}},
+        {"free hydrogen and H2", {1, 1, 1}, {{1, 2}}, {true, true, true}},
+    };
+    for (const HydrogenCase& c : cases) {
+        Cell cell(c.elements, c.bonds);
+        Graphics::CSRMLSpecialHydrogenVisible2 rule;
+        rule.visible(cell.layer);
+        EXPECT_EQ(c.shown, cell.visible()) << c.name;
+    }
+}
+
+TEST(KIVHydrogenRuleTest, MatchedMethylHydrogensShowOnlyWhileHighlighted)
+{
+    Cell cell({6, 8, 1, 1, 1, 1}, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 5}});
+    const Talvo::PropertyKey key = cell.setGroups({{0, 2, 3, 4}});
+    const KIVMatches record = oneHit();
+    const Talvo::SharedSource source = structureSource();
+
+    Graphics::CSRMLSpecialHydrogenVisible2 rule;
+    rule.setKeys({{0u, key}});
+    rule.setSource(source);
+    rule.setMatches(&record);
+
+    rule.setHighlight({0}, {});
+    rule.visible(cell.layer);
+    EXPECT_EQ((std::vector<bool>{false, false, false, false, false, true}), cell.visible());
+
+    cell.layer.resetAtoms();
+    rule.setHighlight({0}, {0});
+    rule.visible(cell.layer);
+    EXPECT_EQ((std::vector<bool>{false, false, true, true, true, true}), cell.visible());
+}
+
+TEST(KIVCompoundHighlighterTest, MatchedAtomsGetDiscsOnTheCellBackground)
+{
+    testApplication();
+    Cell cell({6, 8}, {{0, 1}});
+    const Talvo::PropertyKey key = cell.setGroups({{0}});
+    const KIVMatches record = oneHit();
+    const Talvo::SharedSource source = structureSource();
+    const QColor red(200, 0, 0);
+
+    Graphics::CSRMLCompoundHighlighter2 highlighter;
+    highlighter.setKeys({{0u, key}});
+    highlighter.setColors({red});
+    highlighter.setSource(source);
+    highlighter.setMatches(&record);
+
+    // A highlighted structure without a highlighted subgraph: nothing.
+    highlighter.setHighlight({0}, {});
+    highlighter.draw(cell.layer);
+    EXPECT_EQ(QColor(Qt::white), cell.image.pixelColor(5, 5));
+
+    highlighter.setHighlight({0}, {0});
+    highlighter.draw(cell.layer);
+    EXPECT_EQ(Graphics::CSRMLCompoundHighlighter2::background(), cell.image.pixelColor(5, 5));
+    // The disc over atom 0, half transparent over the background.
+    const QColor disc = cell.image.pixelColor(50, 50);
+    EXPECT_GT(disc.red(), 200);
+    EXPECT_LT(disc.green(), 160);
+    // Atom 1 (at 60, 50) is no member of the group.
+    EXPECT_EQ(Graphics::CSRMLCompoundHighlighter2::background(), cell.image.pixelColor(66, 50));
+}
+
+TEST(KIVSubgraphHighlighterTest, TintsHighlightedCellsWhileThePageHoldsTheSource)
+{
+    testApplication();
+    Cell cell({6}, {});
+    Talvo::SharedSource source = structureSource();
+    const QColor colour(100, 50, 200);
+
+    Graphics::CSRMLSubgraphHighlighter highlighter;
+    highlighter.setColors({QColor(0, 0, 0), colour});
+    highlighter.setSource(source);
+    cell.primitive.index = 1;
+
+    highlighter.setHighlight({0});
+    highlighter.draw(cell.layer);
+    EXPECT_EQ(QColor(Qt::white), cell.image.pixelColor(10, 10));
+
+    highlighter.setHighlight({1});
+    highlighter.draw(cell.layer);
+    EXPECT_EQ(QColor(177, 152, 227), cell.image.pixelColor(10, 10));
+    EXPECT_EQ(Graphics::CSRMLSubgraphHighlighter::tint(colour), cell.image.pixelColor(99, 99));
+
+    // Once the page lets go of the source nothing is drawn.
+    cell.image.fill(Qt::white);
+    source.reset();
+    highlighter.setSource(structureSource());
+    highlighter.draw(cell.layer);
+    EXPECT_EQ(QColor(Qt::white), cell.image.pixelColor(10, 10));
+}
+
+} // namespace
