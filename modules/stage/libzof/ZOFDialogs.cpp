@@ -1,8 +1,10 @@
 #include "ZOFDialogs.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace {
 
@@ -32,6 +34,23 @@ QString realOpenFileName(const QString& caption, const QString& filter)
     return QFileDialog::getOpenFileName(nullptr, caption, QString(), filter);
 }
 
+QString realSaveFileName(
+    QWidget* parent, const QString& caption, const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+bool realOpenUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
 int realExecDialog(QDialog& dialog)
 {
     return dialog.exec();
@@ -42,6 +61,9 @@ int realExecDialog(QDialog& dialog)
 std::function<void(const QString&, const QString&)> ZOFDialogs::errorMessage = realErrorMessage;
 std::function<bool(const QString&)> ZOFDialogs::yesCancelQuestion = realYesCancelQuestion;
 std::function<QString(const QString&, const QString&)> ZOFDialogs::openFileName = realOpenFileName;
+std::function<QString(QWidget*, const QString&, const QString&, const QString&)>
+    ZOFDialogs::saveFileName = realSaveFileName;
+std::function<bool(const QUrl&)> ZOFDialogs::openUrl = realOpenUrl;
 std::function<int(QDialog&)> ZOFDialogs::execDialog = realExecDialog;
 
 void ZOFDialogs::reset()
@@ -49,5 +71,7 @@ void ZOFDialogs::reset()
     errorMessage = realErrorMessage;
     yesCancelQuestion = realYesCancelQuestion;
     openFileName = realOpenFileName;
+    saveFileName = realSaveFileName;
+    openUrl = realOpenUrl;
     execDialog = realExecDialog;
 }

@@ -1,7 +1,7 @@
 # The module's icon set ":/icons/default/kiv", compiled into the library.
 # PNG icons are rendered at build time from our SVG drawings in png_sources/
 # by the framework's headless render tool.
-set(KIV_PNG_ICONS list_bullet_arrow)
+set(KIV_PNG_ICONS list_bullet_arrow qb_logo_70x70 talvo_kiv_logo welcome_page_background)
 
 set(_kiv_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons/kiv)
 file(MAKE_DIRECTORY ${_kiv_icon_dir})

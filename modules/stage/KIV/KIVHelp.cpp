@@ -1,0 +1,6 @@
+#include "KIVHelp.h"
+
+KIVHelp::KIVHelp(QWidget* parent) : TabContent(parent)
+{
+    setContentLabel(QStringLiteral("Help"));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QIODevice;
+
+namespace Talvo {
+class Source;
+}
+
+// What the match page needs to save and copy the records it shows: the save
+// dialog's filter and the name a chosen path becomes, the display names of
+// structure and subgraph records with their fallbacks, and a writer that
+// replaces its target only once every record was written.
+namespace KIVSave {
+
+// "SDF Files (*.sdf)" for "sdf"; "All Files (*.*)" for no suffix.
+QString filterFor(const QString& suffix);
+// The chosen name with ".suffix" appended unless it already ends in that
+// suffix (compared case-sensitively); unchanged for an empty suffix.
+QString withSuffix(const QString& chosen, const QString& suffix);
+
+// A structure's name: its value under the label key, else "Structure #"
+// with its 1-based position among all records ("Structure #unknown_index"
+// when the position is out of range). "Structure Name Error :-(" without a
+// source or with an empty one.
+std::string compoundLabel(const Talvo::Source* source, int position, void* labelKey);
+// A subgraph's nick, else "Subgraph #" with its 1-based position among all
+// records (or "Subgraph #unknown_index"). "Subgraph Name Error :-(" without
+// a source or with an empty one.
+std::string subgraphLabel(const Talvo::Source* source, int position);
+// The record's text as it stood in its file, or the side's name error.
+std::string compoundText(const Talvo::Source* source, int position);
+std::string subgraphText(const Talvo::Source* source, int position);
+
+// Writes count pieces, text(i) for i from 0, into a temporary file beside
+// path and renames it over path once all of them were written; before each
+// piece beforeRecord(i) is called. Empty on success, else why the file
+// could not be saved; on failure an existing file at path is left as it was.
+QString writeAll(const QString& path, int count, const std::function<QByteArray(int)>& text,
+    const std::function<void(int)>& beforeRecord);
+
+// The one place bytes reach the file; tests put in one that fails.
+extern std::function<qint64(QIODevice& device, const QByteArray& bytes)> writeBytes;
+void resetWriteBytes();
+
+} // namespace KIVSave
