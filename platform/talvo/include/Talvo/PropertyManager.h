@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Talvo/CalculatorDescription.h>
+#include <Talvo/CalculatorSignature.h>
 #include <Talvo/PropertyKey.h>
 
 #include <memory>
@@ -43,6 +44,11 @@ public:
     // name replaces the creator for calculators made from then on.
     void registerCalculatorCreator(CalculatorCreator* creator, const std::string& name);
     bool hasCalculatorCreator(const std::string& name) const;
+    // The calculator registered under the name, with the signature of its
+    // creator, or null. An entry stays valid for the life of the process.
+    const CalculatorEntry* calculatorEntry(const std::string& name) const;
+    // The registered calculator that writes the property, or null.
+    const CalculatorEntry* calculatorForProperty(const std::string& property) const;
 
     // Runs the key's calculator on the object; the value ends up stored on
     // the object. Throws a NexaBase exception when there is no calculator or
