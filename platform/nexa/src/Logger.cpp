@@ -43,8 +43,15 @@ void Logger::addHandler(Handler* handler)
 
 void Logger::removeHandler(Handler* handler)
 {
-    std::lock_guard<std::mutex> lock(mHandlersMutex);
+    std::unique_lock<std::mutex> lock(mHandlersMutex);
     mHandlers.erase(std::remove(mHandlers.begin(), mHandlers.end(), handler), mHandlers.end());
+    // A call on this thread is the caller itself (a handler that removes
+    // itself while it handles a message): waiting for it would never end.
+    const std::thread::id self = std::this_thread::get_id();
+    mCallEnded.wait(lock, [&] {
+        return std::none_of(mCalls.begin(), mCalls.end(),
+            [&](const Call& c) { return c.handler == handler && c.thread != self; });
+    });
 }
 
 void Logger::log(unsigned level, const std::string& text) const
@@ -66,8 +73,34 @@ void Logger::deliver(const Message& m) const
         std::lock_guard<std::mutex> lock(mHandlersMutex);
         handlers = mHandlers;
     }
-    for (Handler* h : handlers)
+    const std::thread::id self = std::this_thread::get_id();
+    for (Handler* h : handlers) {
+        {
+            // Handlers removed since the copy was taken are skipped; the
+            // call is recorded under the lock so removal can wait for it.
+            std::lock_guard<std::mutex> lock(mHandlersMutex);
+            if (std::find(mHandlers.begin(), mHandlers.end(), h) == mHandlers.end())
+                continue;
+            mCalls.push_back(Call{h, self});
+        }
+        struct EndCall
+        {
+            const Logger* logger;
+            Handler* handler;
+            std::thread::id thread;
+            ~EndCall()
+            {
+                std::lock_guard<std::mutex> lock(logger->mHandlersMutex);
+                auto& calls = logger->mCalls;
+                auto it = std::find_if(calls.begin(), calls.end(),
+                    [&](const Call& c) { return c.handler == handler && c.thread == thread; });
+                if (it != calls.end())
+                    calls.erase(it);
+                logger->mCallEnded.notify_all();
+            }
+        } end{this, h, self};
         h->handle(m);
+    }
 }
 
 Stream failure()

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 #include "NexaBase/Locker.h"
@@ -59,6 +62,74 @@ TEST(Logging, HandlerLevelFiltersAndLevelNames)
     EXPECT_EQ(c.got[0].text, "loud");
     EXPECT_EQ(LoggingManager::levelName(WARNING), "WARNING");
     EXPECT_EQ(LoggingManager::levelName(FAILURE), "FAILURE");
+}
+
+namespace {
+// Holds a call open until told, then lingers before it returns, so that a
+// removal that does not wait would come back while the call still runs.
+class SlowHandler : public Handler
+{
+public:
+    std::atomic<bool> entered{false};
+    std::atomic<bool> release{false};
+    std::atomic<bool> finished{false};
+
+protected:
+    void handle_impl(const Message&) override
+    {
+        entered = true;
+        while (!release)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        finished = true;
+    }
+};
+
+// Removes itself from its logger while it handles a message, and logs.
+class SelfRemovingHandler : public Handler
+{
+public:
+    explicit SelfRemovingHandler(Logger* l) : logger(l) { }
+    Logger* logger;
+    int calls = 0;
+
+protected:
+    void handle_impl(const Message&) override
+    {
+        ++calls;
+        logger->removeHandler(this);
+        logger->log(FAILURE, "from inside");
+    }
+};
+} // namespace
+
+TEST(Logging, RemovalWaitsForCallsInFlightOnOtherThreads)
+{
+    Logger* l = LoggingManager::instance()->getLogger("talvo.removal");
+    l->setLevel(DEBUG);
+    auto handler = std::make_unique<SlowHandler>();
+    l->addHandler(handler.get());
+    std::thread worker([&] { l->log(ERROR, "slow"); });
+    while (!handler->entered)
+        std::this_thread::yield();
+    handler->release = true;
+    l->removeHandler(handler.get());
+    // The call has returned: the handler may go now.
+    EXPECT_TRUE(handler->finished);
+    handler.reset();
+    worker.join();
+    l->log(ERROR, "after removal"); // reaches no freed handler
+}
+
+TEST(Logging, HandlerMayRemoveItselfWhileHandling)
+{
+    Logger* l = LoggingManager::instance()->getLogger("talvo.selfremoval");
+    l->setLevel(DEBUG);
+    SelfRemovingHandler h(l);
+    l->addHandler(&h);
+    l->log(ERROR, "once");
+    l->log(ERROR, "twice");
+    EXPECT_EQ(h.calls, 1);
 }
 
 TEST(Mutex, ObjectsOfOneKeyExcludeEachOther)

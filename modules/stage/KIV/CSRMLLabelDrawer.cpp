@@ -1,0 +1,72 @@
+#include "CSRMLLabelDrawer.h"
+
+#include "CSRMLLabelHighlighter.h"
+
+#include <Graphics/CompoundPrimitive.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace Graphics {
+
+void CSRMLLabelDrawer::setPattern(const QString& pattern)
+{
+    QMutexLocker lock(&mMutex);
+    mPattern =
+        pattern.isEmpty() ? QRegExp() : QRegExp(pattern, Qt::CaseInsensitive, QRegExp::Wildcard);
+}
+
+QRegExp CSRMLLabelDrawer::pattern()
+{
+    QMutexLocker lock(&mMutex);
+    return mPattern;
+}
+
+void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
+{
+    QMutexLocker lock(&mMutex);
+    if (!layer.painter || !layer.compound)
+        return;
+    try {
+        QPainter& painter = *layer.painter;
+        painter.setFont(QFont());
+        painter.setPen(Qt::black);
+        const int numberWidth =
+            painter.fontMetrics().horizontalAdvance(QString::number(layer.compound->index + 1));
+        QRect r = layer.cell;
+        r.setLeft(r.left() + 4);
+        r.setTop(r.top() + 4);
+        r.setBottom(r.bottom() - 4);
+        r.setRight(r.right() - 8 - numberWidth);
+        const QString label = QString::fromStdString(layer.compound->name);
+
+        if (mPattern.isEmpty()) {
+            painter.drawText(
+                r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere, label);
+            return;
+        }
+        QTextDocument document(label);
+        document.setDefaultFont(painter.font());
+        CSRMLLabelHighlighter highlighter(mPattern, nullptr);
+        highlighter.setDocument(&document);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAnywhere);
+        document.setDefaultTextOption(option);
+        document.setDocumentMargin(0);
+        const int width = r.right() - r.left() + 1;
+        document.setTextWidth(width);
+        painter.save();
+        painter.translate(r.left(), r.top());
+        document.drawContents(&painter, QRectF(0, 0, width, r.bottom() - r.top() + 1));
+        painter.restore();
+        highlighter.setDocument(nullptr);
+    } catch (...) {
+        // A label that cannot be drawn leaves the rest of the cell intact.
+    }
+}
+
+} // namespace Graphics

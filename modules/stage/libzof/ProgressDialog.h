@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// The progress dialog of a long loop that runs inside a slot: window-modal
+// to its parent, without a cancel button, shown only when the loop lasts
+// longer than 100 milliseconds. The loop's routine makes one through
+// create(), updates label and value, and drops it when it returns. Tests
+// put their own factory in place to read the texts without a display.
+class ProgressDialog
+{
+public:
+    virtual ~ProgressDialog();
+    virtual void setLabelText(const QString& text) = 0;
+    virtual void setValue(int value) = 0;
+
+    using Factory = std::function<std::unique_ptr<ProgressDialog>(QWidget* parent,
+        const QString& title, const QString& label, const QString& cancelText, int maximum)>;
+    // The factory every routine goes through.
+    static Factory create;
+    // Puts the real dialog back.
+    static void reset();
+};
