@@ -153,11 +153,17 @@ void PropertyManager::registerCalculatorCreator(CalculatorCreator* creator, cons
     // Replaced creators stay alive: calculators made by them may still run.
     d->ownedCreators.emplace_back(creator);
     d->creators[name] = creator;
-    CalculatorEntry entry;
-    static_cast<CalculatorSignature&>(entry) = creator->signature();
-    entry.name = name;
-    d->entries.push_back(std::move(entry));
-    d->entryByName[name] = &d->entries.back();
+    // A creator without a signature of its own (a stand-in) keeps the one
+    // registered under the name before it.
+    const CalculatorSignature& signature = creator->signature();
+    if (!signature.parameters.empty() || !signature.properties.empty() ||
+        !d->entryByName.count(name)) {
+        CalculatorEntry entry;
+        static_cast<CalculatorSignature&>(entry) = signature;
+        entry.name = name;
+        d->entries.push_back(std::move(entry));
+        d->entryByName[name] = &d->entries.back();
+    }
     // Calculators of the old creator are not used for new requests.
     d->byKey.clear();
     for (auto it = d->calculators.begin(); it != d->calculators.end();) {

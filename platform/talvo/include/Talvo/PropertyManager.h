@@ -41,7 +41,8 @@ public:
         const std::string& calculator, const std::string& version);
 
     // Takes ownership of the creator. A later registration under the same
-    // name replaces the creator for calculators made from then on.
+    // name replaces the creator for calculators made from then on; a creator
+    // without a signature keeps the signature registered before it.
     void registerCalculatorCreator(CalculatorCreator* creator, const std::string& name);
     bool hasCalculatorCreator(const std::string& name) const;
     // The calculator registered under the name, with the signature of its
