@@ -180,6 +180,44 @@ void BM_RDKitParseAddHsRings(benchmark::State& state)
     }
 }
 
+// Building one long chain from its SMILES text: the build is linear in the
+// atom count (goal: 20,000 atoms well under a second).
+void BM_TalvoBuildChain(benchmark::State& state)
+{
+    std::string const smiles(static_cast<std::size_t>(state.range(0)), 'C');
+    for (auto _ : state) {
+        std::unique_ptr<Talvo::Compound> c = Talvo::Compound::fromSmiles(smiles);
+        benchmark::DoNotOptimize(c->layoutTooLarge());
+    }
+    state.counters["atoms"] = static_cast<double>(state.range(0));
+}
+
+// The computed 2D layout of a chain at the size bound and below it, as a
+// grid cell asks for it (goal: the bound's layout within a few hundred ms).
+void BM_TalvoLayoutChain(benchmark::State& state)
+{
+    auto& pm = Talvo::PropertyManager::instance();
+    Talvo::PropertyKey const xy = pm.getCalculablePropertyKey("A_XY", "", "");
+    std::string const smiles(static_cast<std::size_t>(state.range(0)), 'C');
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Talvo::Compound> c = Talvo::Compound::fromSmiles(smiles);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(c->getAtomByIndex(0).getProperty(xy));
+    }
+}
+
+BENCHMARK(BM_TalvoBuildChain)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_TalvoLayoutChain)
+    ->Arg(100)
+    ->Arg(Talvo::Compound::kMaxLaidOutAtoms)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK(BM_TalvoIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RDKitSupplierParseAll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TalvoBuildAndReadRings)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,5 +1,10 @@
 #include "KIVModule.h"
 
+#include "CSRMLContentView.h"
+#include "KIVMatchContent.h"
+
+#include "ZOF.h"
+
 #include <Graphics/Primitive.h>
 #include <QtApplication.h>
 #include <Talvo/Source.h>
@@ -18,6 +23,13 @@ void KIVModule::init()
     qRegisterMetaType<boost::shared_ptr<Graphics::Primitive>>("Graphics::SharedPrimitive");
     if (QtApplication* application = QtApplication::instance())
         application->initIcons(QStringLiteral(":/icons/default/kiv"));
+    // The framework module's init made the window; without one (a command
+    // that needs no window) there is nothing to add to.
+    ZOF* window = ZOF::instance();
+    if (!window)
+        return;
+    window->registerContentView(new CSRMLContentView(nullptr));
+    window->addContent(new KIVMatchContent(nullptr));
 }
 
 void KIVModule::exit() { }

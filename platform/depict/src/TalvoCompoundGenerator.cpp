@@ -151,6 +151,15 @@ SharedPrimitive TalvoCompoundGenerator::generate(const boost::shared_ptr<void>& 
         prim->name.clear();
     }
 
+    if (compound.layoutTooLarge()) {
+        // A note instead of a layout that would hold up painting.
+        unsigned given = 0;
+        for (const Talvo::Atom* a : compound.atoms())
+            given += a->element() != Talvo::HYDROGEN;
+        prim->text = "Too large to lay out: " + std::to_string(given) + " atoms";
+        return prim;
+    }
+
     const unsigned n = compound.nAtom();
     std::vector<Point> pos(n);
     double minX = 0, minY = 0, maxX = 0, maxY = 0;

@@ -137,6 +137,17 @@ TEST(TalvoCompoundGenerator, SmilesRecordsGetComputedPositions)
     EXPECT_GT(spread, 5.0); // not all at the origin
 }
 
+TEST(TalvoCompoundGenerator, StructuresTooLargeToLayOutGetANote)
+{
+    const unsigned n = Talvo::Compound::kMaxLaidOutAtoms + 1;
+    boost::shared_ptr<void> chain(Talvo::Compound::fromSmiles(std::string(n, 'C')).release(),
+        [](void* p) { delete static_cast<Talvo::Compound*>(p); });
+    TalvoCompoundGenerator generator;
+    SharedPrimitive p = generator.generate(chain);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->text, "Too large to lay out: " + std::to_string(n) + " atoms");
+}
+
 // Labels as a chemist writes them: heteroatoms with their hydrogens,
 // charges, isotopes; plain carbons unlabelled; explicit hydrogens hidden.
 TEST(AtomLabel, LabelsOfTheFixtures)

@@ -23,9 +23,7 @@ namespace CSRML {
 
 namespace {
 
-// Deeper nesting has no meaning in CSRML; refusing it keeps recursive
-// serialisation of hostile files off the stack limit.
-constexpr int MAX_DEPTH = 64;
+constexpr int MAX_DEPTH = SafeDomParser::MAX_DEPTH;
 
 bool tooDeep(const DOMNode* root)
 {
@@ -99,6 +97,9 @@ boost::shared_ptr<const Document> Reader::readMemory(
         MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), size, "csrml", false);
         try {
             parser.parse(source);
+        } catch (const LimitExceeded& e) {
+            doc->setError(e.what());
+            return doc;
         } catch (const DoctypeRefused&) {
             doc->setError("The file has a DOCTYPE declaration; CSRML files with a DOCTYPE are "
                           "not read.");
@@ -116,6 +117,8 @@ boost::shared_ptr<const Document> Reader::readMemory(
             doc->setError("The file holds no XML element.");
             return doc;
         }
+        // Elements deeper than the limit were refused while parsing; text
+        // inside the deepest ones is still one level too deep.
         if (tooDeep(root)) {
             doc->setError(
                 "The file nests elements deeper than " + std::to_string(MAX_DEPTH) + " levels.");

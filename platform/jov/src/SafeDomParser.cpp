@@ -1,6 +1,7 @@
 #include "SafeDomParser.h"
 #include "XercesSupport.h"
 
+#include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 
 #include <sstream>
@@ -30,6 +31,27 @@ void SafeDomParser::doctypeDecl(
     const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool, const bool)
 {
     throw DoctypeRefused();
+}
+
+void SafeDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned int urlId,
+    const XMLCh* const elemPrefix, const RefVectorOf<XMLAttr>& attrList, const XMLSize_t attrCount,
+    const bool isEmpty, const bool isRoot)
+{
+    if (attrCount > MAX_ATTRIBUTES)
+        throw LimitExceeded("An element has more than " + std::to_string(MAX_ATTRIBUTES) +
+            " attributes; CSRML files with such elements are not read.");
+    // The root element is level 0; the walk up is short, as no deeper
+    // element is ever added.
+    int depth = 0;
+    if (!isRoot)
+        for (const DOMNode* n = getCurrentNode(); n && n->getNodeType() != DOMNode::DOCUMENT_NODE;
+             n = n->getParentNode())
+            ++depth;
+    if (depth > MAX_DEPTH)
+        throw LimitExceeded(
+            "The file nests elements deeper than " + std::to_string(MAX_DEPTH) + " levels.");
+    XercesDOMParser::startElement(
+        elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty, isRoot);
 }
 
 void SafeDomParser::Handlers::warning(const SAXParseException&) { }

@@ -206,6 +206,58 @@ TEST(Reader, RefusesFilesAboveTheSizeLimitAndDeepNesting)
     EXPECT_NE(nested->getError().find("deeper than"), std::string::npos) << nested->getError();
 }
 
+// Hostile files are refused while they are parsed, before the document
+// holds their elements.
+TEST(Reader, RefusesElementsBeyondTheLimitsWhileParsing)
+{
+    std::string attributes = "<csrml><subgraph id=\"a\"";
+    for (int i = 0; i < 200000; ++i)
+        attributes += " a" + std::to_string(i) + "=\"1\"";
+    attributes += "/></csrml>";
+
+    std::string nested = "<csrml>";
+    for (int i = 0; i < 100000; ++i)
+        nested += "<x>";
+    for (int i = 0; i < 100000; ++i)
+        nested += "</x>";
+    nested += "</csrml>";
+
+    // The deepest element allowed, empty, and one level more.
+    auto chain = [](int levels, const char* innermost) {
+        std::string text = "<csrml>";
+        for (int i = 1; i < levels; ++i)
+            text += "<x>";
+        text += innermost;
+        for (int i = 1; i < levels; ++i)
+            text += "</x>";
+        return text + "</csrml>";
+    };
+
+    const struct
+    {
+        const char* what;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"200000 attributes", attributes, "more than 1000 attributes"},
+        {"100000 levels", nested, "deeper than 64"},
+        {"65 levels of empty elements", chain(65, "<y/>"), "deeper than 64"},
+    };
+    for (const auto& c : cases) {
+        const auto doc = readText(c.text);
+        EXPECT_TRUE(doc->getSubgraphs().empty()) << c.what;
+        EXPECT_NE(doc->getError().find(c.error), std::string::npos)
+            << c.what << ": " << doc->getError();
+    }
+    EXPECT_EQ(readText(chain(64, "<y/>"))->getError().find("deeper"), std::string::npos);
+
+    std::string manyAttributes = "<csrml><subgraph id=\"a\"";
+    for (int i = 0; i < 999; ++i)
+        manyAttributes += " a" + std::to_string(i) + "=\"1\"";
+    manyAttributes += "/></csrml>";
+    EXPECT_EQ(readText(manyAttributes)->getError().find("attributes"), std::string::npos);
+}
+
 TEST(Reader, ReadsALargeFile)
 {
     std::string text = "<csrml>";

@@ -81,6 +81,7 @@ void Compound::destroy()
     mPerceived = false;
     mPositioned = false;
     mAddedFrom = ~0u;
+    mFileLayoutDropped = false;
 }
 
 void Compound::copyFrom(const Compound& o)
@@ -126,6 +127,7 @@ void Compound::copyFrom(const Compound& o)
     mPerceived = o.mPerceived;
     mPositioned = o.mPositioned;
     mAddedFrom = o.mAddedFrom;
+    mFileLayoutDropped = o.mFileLayoutDropped;
 
     o.forEachProperty([&](unsigned id, NexaBase::Any* v) { store(id, cloneFor(v, o, *this)); });
     for (std::size_t i = 0; i < mAtoms.size(); ++i)
@@ -190,10 +192,8 @@ void Compound::ensurePerception() const
     mPerceived = true;
 }
 
-void Compound::ensurePositions() const
+bool Compound::needsLayout() const
 {
-    if (mPositioned)
-        return;
     bool complete = !mAtoms.empty();
     bool nonZero = false;
     for (const Atom* a : mAtoms) {
@@ -201,7 +201,27 @@ void Compound::ensurePositions() const
         nonZero = nonZero || a->mX != 0.0 || a->mY != 0.0;
     }
     // A single atom at the origin is a fine depiction; several are not.
-    if (!complete || (!nonZero && mAtoms.size() > 1))
+    return !complete || (!nonZero && mAtoms.size() > 1);
+}
+
+unsigned Compound::heavyAtomCount() const
+{
+    unsigned n = 0;
+    for (const Atom* a : mAtoms)
+        n += a->mElement != HYDROGEN;
+    return n;
+}
+
+bool Compound::layoutTooLarge() const
+{
+    return heavyAtomCount() > kMaxLaidOutAtoms && needsLayout();
+}
+
+void Compound::ensurePositions() const
+{
+    if (mPositioned)
+        return;
+    if (needsLayout() && heavyAtomCount() <= kMaxLaidOutAtoms)
         RDKitBridge::computePositions(const_cast<Compound&>(*this));
     mPositioned = true;
 }

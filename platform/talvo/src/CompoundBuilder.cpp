@@ -12,6 +12,11 @@
 #include <GraphMol/SmilesParse/SmilesParse.h>
 #include <RDGeneral/RDLog.h>
 
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 namespace Talvo {
 
 namespace {
@@ -34,6 +39,12 @@ void quietRDKit()
     (void)quiet;
 }
 
+// Z values below this are noise of a flat layout.
+const double kFlatNoise = 1e-4;
+// Atoms closer than this share of the mean bond length are on top of each
+// other.
+const double kCoincidentShare = 0.1;
+
 int kekuleOrder(const RDKit::Bond* b)
 {
     switch (b->getBondType()) {
@@ -44,6 +55,69 @@ int kekuleOrder(const RDKit::Bond* b)
     default:
         return 1;
     }
+}
+
+// Whether the file's positions make a drawing: some atom off the origin,
+// flat (a 3D record seen from above hides rings and bonds), and no two atoms
+// other than hydrogens on top of each other (two rings stacked look like
+// one). Other
+// records get a computed layout.
+bool usableLayout(const RDKit::ROMol& mol)
+{
+    const RDKit::Conformer& conf = mol.getConformer();
+    const unsigned n = mol.getNumAtoms();
+    bool offOrigin = false;
+    for (unsigned i = 0; i < n; ++i) {
+        const RDGeom::Point3D& p = conf.getAtomPos(i);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            return false;
+        if (std::fabs(p.z) > kFlatNoise)
+            return false;
+        offOrigin = offOrigin || p.x != 0.0 || p.y != 0.0;
+    }
+    if (!offOrigin)
+        return false;
+    double sum = 0.0;
+    unsigned counted = 0;
+    auto heavy = [&](unsigned i) { return mol.getAtomWithIdx(i)->getAtomicNum() != 1; };
+    for (const RDKit::Bond* b : mol.bonds()) {
+        if (!heavy(b->getBeginAtomIdx()) || !heavy(b->getEndAtomIdx()))
+            continue;
+        const double d =
+            (conf.getAtomPos(b->getBeginAtomIdx()) - conf.getAtomPos(b->getEndAtomIdx())).length();
+        if (d > 0.0) {
+            sum += d;
+            ++counted;
+        }
+    }
+    if (!counted)
+        return true;
+    // Atoms are binned on a grid of the threshold's size: a close pair lies
+    // in the same or a neighbouring cell, so the check stays linear.
+    const double limit = kCoincidentShare * sum / counted;
+    std::unordered_map<std::int64_t, std::vector<unsigned>> cells;
+    cells.reserve(n);
+    auto key = [](std::int64_t cx, std::int64_t cy) { return cx * 4000037 + cy; };
+    for (unsigned i = 0; i < n; ++i) {
+        if (!heavy(i))
+            continue;
+        const RDGeom::Point3D& p = conf.getAtomPos(i);
+        const auto cx = static_cast<std::int64_t>(std::floor(p.x / limit));
+        const auto cy = static_cast<std::int64_t>(std::floor(p.y / limit));
+        for (std::int64_t ox = -1; ox <= 1; ++ox)
+            for (std::int64_t oy = -1; oy <= 1; ++oy) {
+                auto it = cells.find(key(cx + ox, cy + oy));
+                if (it == cells.end())
+                    continue;
+                for (unsigned j : it->second) {
+                    const RDGeom::Point3D& q = conf.getAtomPos(j);
+                    if (std::hypot(p.x - q.x, p.y - q.y) < limit)
+                        return false;
+                }
+            }
+        cells[key(cx, cy)].push_back(i);
+    }
+    return true;
 }
 
 } // namespace
@@ -64,9 +138,11 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
 
     const unsigned nHeavy = mol.getNumAtoms();
     const unsigned nBond0 = mol.getNumBonds();
+    // Bonds are visited by iteration: looking one up by its index walks the
+    // bond list, which would make the build quadratic in the bond count.
     std::vector<int> orders(nBond0);
-    for (unsigned i = 0; i < nBond0; ++i)
-        orders[i] = kekuleOrder(mol.getBondWithIdx(i));
+    for (const RDKit::Bond* b : mol.bonds())
+        orders[b->getIdx()] = kekuleOrder(b);
 
     MolOps::setAromaticity(mol);
     MolOps::setHybridization(mol);
@@ -90,15 +166,8 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         minRing[i] = static_cast<unsigned short>(ri->minAtomRingSize(i));
     }
 
-    // File positions count when at least one atom is off the origin.
-    bool hasXY = false;
-    if (mol.getNumConformers() > 0) {
-        const Conformer& conf = mol.getConformer();
-        for (unsigned i = 0; i < nHeavy && !hasXY; ++i) {
-            const auto& p = conf.getAtomPos(i);
-            hasXY = p.x != 0.0 || p.y != 0.0;
-        }
-    }
+    const bool inFile = mol.getNumConformers() > 0;
+    const bool hasXY = inFile && usableLayout(mol);
     MolOps::addHs(mol, false, hasXY);
 
     const unsigned n = mol.getNumAtoms();
@@ -130,8 +199,9 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     }
     const unsigned nb = mol.getNumBonds();
     c->mBonds.reserve(nb);
-    for (unsigned i = 0; i < nb; ++i) {
-        const RDKit::Bond* rb = mol.getBondWithIdx(i);
+    c->mBonds.assign(nb, nullptr);
+    for (const RDKit::Bond* rb : mol.bonds()) {
+        const unsigned i = rb->getIdx();
         Talvo::Atom* f = c->mAtoms[rb->getBeginAtomIdx()];
         Talvo::Atom* s = c->mAtoms[rb->getEndAtomIdx()];
         int order = i < nBond0 ? orders[i] : kekuleOrder(rb);
@@ -141,10 +211,11 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         f->mBonds.push_back(b);
         s->mNeighbors.push_back(f);
         s->mBonds.push_back(b);
-        c->mBonds.push_back(b);
+        c->mBonds[i] = b;
     }
     c->mPerceived = true;
     c->mAddedFrom = nHeavy;
+    c->mFileLayoutDropped = inFile && !hasXY;
     if (!title.empty())
         c->store(Builtin::M_NAME, new NexaBase::ScalarAny<std::string>(title));
     return c;

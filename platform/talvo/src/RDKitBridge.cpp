@@ -55,6 +55,10 @@ void RDKitBridge::perceive(Compound& c)
             } catch (std::exception const&) { }
         }
         RDKit::RingInfo const* ri = mol->getRingInfo();
+        // By iteration: a bond looked up by index walks the bond list.
+        std::vector<char> aromaticBond(mol->getNumBonds(), 0);
+        for (RDKit::Bond const* rb : mol->bonds())
+            aromaticBond[rb->getIdx()] = rb->getIsAromatic();
         c.mRings.clear();
         for (Talvo::Atom* a : c.mAtoms) {
             a->mNRing = static_cast<unsigned short>(ri->numAtomRings(a->mIndex));
@@ -76,7 +80,7 @@ void RDKitBridge::perceive(Compound& c)
                     b->mSecond->mAromatic = true;
                 }
             } else {
-                b->mAromatic = mol->getBondWithIdx(b->mIndex)->getIsAromatic();
+                b->mAromatic = aromaticBond[b->mIndex];
             }
         }
     });
@@ -125,10 +129,11 @@ void RDKitBridge::computePositions(Compound& c)
         // The depictor lays out the given atoms only: hydrogens added to them
         // would count as real neighbours and bend or spread the skeleton. An
         // added hydrogen is a plain one past the given atoms, on one
-        // neighbour that is laid out itself.
+        // neighbour that is laid out itself; so is a plain hydrogen of a file
+        // whose own positions were set aside.
         auto plainH = [&](Talvo::Atom const* h) {
-            return h->mIndex >= c.mAddedFrom && h->mElement == HYDROGEN && h->mIsotope == 0 &&
-                h->mCharge == 0 && h->mNeighbors.size() == 1;
+            return (h->mIndex >= c.mAddedFrom || c.mFileLayoutDropped) && h->mElement == HYDROGEN &&
+                h->mIsotope == 0 && h->mCharge == 0 && h->mNeighbors.size() == 1;
         };
         std::vector<char> added(c.mAtoms.size(), 0);
         std::vector<unsigned> laidOut;

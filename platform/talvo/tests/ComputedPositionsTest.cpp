@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,4 +194,133 @@ TEST(ComputedPositions, FilePositionsAreKept)
         XY p = xy(c->getAtomByIndex(i));
         EXPECT_TRUE(p.x != 0.0 || p.y != 0.0) << "hydrogen " << i;
     }
+}
+
+namespace {
+
+struct FileAtom
+{
+    const char* symbol;
+    double x, y, z;
+};
+
+struct FileRecord
+{
+    std::vector<FileAtom> atoms;
+    std::vector<std::pair<int, int>> bonds; // 1-based, single bonds
+};
+
+std::string molBlock(const FileRecord& r)
+{
+    char line[128];
+    std::string s = "test\n  test\n\n";
+    std::snprintf(line, sizeof line, "%3zu%3zu  0  0  0  0  0  0  0  0999 V2000\n", r.atoms.size(),
+        r.bonds.size());
+    s += line;
+    for (const FileAtom& a : r.atoms) {
+        std::snprintf(line, sizeof line,
+            "%10.4f%10.4f%10.4f %-3s 0  0  0  0  0  0  0  0  0  0  0  0\n", a.x, a.y, a.z,
+            a.symbol);
+        s += line;
+    }
+    for (const auto& b : r.bonds) {
+        std::snprintf(line, sizeof line, "%3d%3d  1  0\n", b.first, b.second);
+        s += line;
+    }
+    return s + "M  END\n";
+}
+
+// Two six-rings joined by a bond, the second ring written at the given
+// offset from the first, every other atom of it at the given height.
+FileRecord twoRings(double dx, double z)
+{
+    FileRecord r;
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 6; ++i) {
+            const double t = i * std::acos(-1.0) / 3.0;
+            r.atoms.push_back(
+                {"C", 1.5 * std::cos(t) + k * dx, 1.5 * std::sin(t), k * z * (i % 2)});
+            r.bonds.push_back({k * 6 + i + 1, k * 6 + (i + 1) % 6 + 1});
+        }
+    r.bonds.push_back({1, 10});
+    return r;
+}
+
+} // namespace
+
+TEST(ComputedPositions, OnlyFlatLayoutsWithDistinctAtomsAreKept)
+{
+    struct Case
+    {
+        const char* what;
+        FileRecord record;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"flat, atoms apart", twoRings(4.5, 0.0), true},
+        {"Z of noise", twoRings(4.5, 1e-5), true},
+        {"3D", twoRings(4.5, 0.8), false},
+        {"rings on top of each other", twoRings(0.0, 0.0), false},
+        {"rings nearly on top of each other", twoRings(0.05, 0.0), false},
+        {"3D with the file's hydrogens",
+            {{{"C", 0, 0, 0}, {"O", 1.4, 0, 0.3}, {"H", -0.5, 0.9, 0.2}, {"H", -0.5, -0.9, 0.2},
+                 {"H", -0.4, 0, -1.0}, {"H", 1.8, 0.8, 0.6}},
+                {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 6}}},
+            false},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        const std::string block = molBlock(t.record);
+        auto c = Compound::fromMolBlock(block);
+        ASSERT_GE(c->nAtom(), t.record.atoms.size());
+        if (t.kept) {
+            for (unsigned i = 0; i < t.record.atoms.size(); ++i) {
+                XY p = xy(c->getAtomByIndex(i));
+                EXPECT_NEAR(p.x, t.record.atoms[i].x, 1e-4) << "atom " << i;
+                EXPECT_NEAR(p.y, t.record.atoms[i].y, 1e-4) << "atom " << i;
+            }
+            continue;
+        }
+        // A computed layout: uniform bonds between heavy atoms, hydrogens at
+        // bond length, no two atoms on one spot.
+        double first = 0.0;
+        for (const SigmaSys* b : c->bonds()) {
+            const double d = distance(b->firstAtom(), b->secondAtom());
+            if (first == 0.0)
+                first = d;
+            EXPECT_NEAR(d, first, 0.05 * first) << "bond " << b->index();
+        }
+        ASSERT_GT(first, 0.0);
+        for (unsigned i = 0; i < c->nAtom(); ++i)
+            for (unsigned j = i + 1; j < c->nAtom(); ++j)
+                EXPECT_GT(distance(c->getAtomByIndex(i), c->getAtomByIndex(j)), 0.25 * first)
+                    << "atoms " << i << " and " << j;
+    }
+}
+
+TEST(ComputedPositions, LargeStructuresAreNotLaidOut)
+{
+    const unsigned bound = Compound::kMaxLaidOutAtoms;
+    auto atBound = Compound::fromSmiles(std::string(bound, 'C'));
+    EXPECT_FALSE(atBound->layoutTooLarge());
+    // Long chains (the build itself stays linear in the atom count).
+    for (unsigned n : {bound + 1, 20000u}) {
+        SCOPED_TRACE(n);
+        auto c = Compound::fromSmiles(std::string(n, 'C'));
+        ASSERT_EQ(c->nAtom(), 3 * n + 2);
+        EXPECT_TRUE(c->layoutTooLarge());
+        // Reading the positions anyway does not lay the structure out.
+        xy(c->getAtomByIndex(0));
+        EXPECT_TRUE(c->layoutTooLarge());
+    }
+    // A file layout of any size is used as it is.
+    FileRecord chain;
+    for (unsigned i = 0; i < 2 * bound; ++i) {
+        chain.atoms.push_back({"C", 1.3 * i, (i % 2) * 0.75, 0.0});
+        if (i)
+            chain.bonds.push_back({int(i), int(i + 1)});
+    }
+    auto drawn = Compound::fromMolBlock(molBlock(chain));
+    EXPECT_FALSE(drawn->layoutTooLarge());
+    EXPECT_NEAR(xy(drawn->getAtomByIndex(7)).x, 1.3 * 7, 1e-4);
 }

@@ -102,6 +102,7 @@ void BrowseContent::openFile(const QString& filename)
     }
     addContent(view);
     view->show();
+    focusPage(view);
     ZOF::history()->add(QFileInfo(filename).absoluteFilePath());
 }
 

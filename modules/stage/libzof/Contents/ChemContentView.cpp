@@ -46,6 +46,9 @@ ChemContentView::ChemContentView(QWidget* parent) : ContentView(parent)
     mGrid->enableDelete(false);
     mGrid->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     setContent(mGrid, true, true);
+    // The view hands keyboard focus to its grid, so that the keys move in
+    // the records as soon as the view is shown or made current.
+    setFocusProxy(mGrid);
 
     const QString index = QString::fromLatin1(ActionType::INDEX_ACTION);
     const QString display = QString::fromLatin1(ActionCategory::DISPLAY);

@@ -268,8 +268,18 @@ void TabContent::setCurrentIndex(int index)
     mTabs->setCurrentIndex(index);
     mCombo->setCurrentIndex(index);
     unblock();
-    if (WidgetContent* page = content(index))
+    if (WidgetContent* page = content(index)) {
         page->activateContent();
+        focusPage(page);
+    }
+}
+
+void TabContent::focusPage(WidgetContent* page)
+{
+    // Only a page that takes the keys itself (a grid) gets the focus: the
+    // others leave it where the user put it.
+    if (page->focusProxy() || page->focusPolicy() != Qt::NoFocus)
+        page->setFocus(Qt::OtherFocusReason);
 }
 
 void TabContent::addContent(WidgetContent* content)

@@ -113,6 +113,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Gives the page the keyboard focus when it takes keys (a grid).
+    static void focusPage(WidgetContent* page);
 
 private:
     void buildButtons();

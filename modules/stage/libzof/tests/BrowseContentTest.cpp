@@ -1,6 +1,7 @@
 #include "Adapters/MessageChannels.h"
 #include "Adapters/QStringSlotAdapter.h"
 #include "Contents/BrowseContent.h"
+#include "Contents/CompoundContentView.h"
 #include "Contents/TextContent.h"
 #include "Contents/TextContentView.h"
 #include "Contents/TextTabContent.h"
@@ -16,6 +17,7 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QtTalvo/ChemGridView.h>
 #include <memory>
 
 namespace {
@@ -241,4 +243,27 @@ TEST_F(BrowseContentTest, TextTabContentOpensEachReadableFileIntoANewTab)
     EXPECT_EQ(page->browser()->toPlainText(), "<i>plain</i>");
     EXPECT_TRUE(ZOF::history()->get().empty());
     EXPECT_NE(tabs.action("FILE_OPEN_ACTION", true), nullptr);
+}
+
+TEST_F(BrowseContentTest, AnOpenedGridTakesTheKeyboardFocusAndGetsItBackAsCurrentTab)
+{
+    window->registerContentView(new CompoundContentView(nullptr));
+    window->show();
+    QApplication::setActiveWindow(window);
+    browse->tabBar()->setFocus();
+    const QString sdf = writeFile("water.sdf",
+        "water\n  handmade\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 O   0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n$$$$\n");
+    browse->openFile(sdf);
+    ASSERT_EQ(browse->count(), 1);
+    auto* grid = qobject_cast<CompoundContentView*>(browse->content(0))->gridView();
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    // A text tab leaves the focus alone; making the grid's tab current again
+    // hands it back to the grid.
+    browse->openFile(writeFile("notes.txt", "text"));
+    ASSERT_EQ(browse->count(), 2);
+    browse->tabBar()->setFocus();
+    browse->tabBar()->setCurrentIndex(0);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
 }

@@ -50,6 +50,15 @@ public:
     Atom& addAtom(const Element& element);
     SigmaSys& addSigmaSys(Atom& first, Atom& second, int order, bool aromatic = false);
 
+    // Computed 2D layouts are made for at most this many atoms other than
+    // hydrogens: the layout's time grows with the cube of the atom count (a
+    // tenth of a second at the bound, seconds at a thousand atoms).
+    static const unsigned kMaxLaidOutAtoms = 300;
+    // True when the positions ("A_XY") would have to be computed (no usable
+    // layout in the file) and the structure is larger than kMaxLaidOutAtoms;
+    // the positions are then left as they are.
+    bool layoutTooLarge() const;
+
     // Parsing helpers: a compound with explicit hydrogens from a SMILES text
     // or an MDL Mol block. Throw NexaBase::RuntimeException when the text
     // cannot be read.
@@ -71,6 +80,8 @@ private:
     void ensurePerception() const;
     // Fills "A_XY" for every atom (file positions or computed ones).
     void ensurePositions() const;
+    bool needsLayout() const;
+    unsigned heavyAtomCount() const;
 
     std::vector<Atom*> mAtoms;
     std::vector<SigmaSys*> mBonds;
@@ -81,6 +92,9 @@ private:
     // Index of the first hydrogen the library added to the given atoms (a
     // record's or a meta compound's); ~0u when none were added.
     unsigned mAddedFrom = ~0u;
+    // The file's positions were set aside (3D, or atoms on top of each
+    // other): its own hydrogens are then placed like added ones.
+    bool mFileLayoutDropped = false;
 };
 
 } // namespace Talvo

@@ -1,0 +1,257 @@
+#include "CSRMLAromaticAtomDrawer.h"
+#include "CSRMLAromaticBondDrawer.h"
+#include "CSRMLCompoundGenerator.h"
+#include "CSRMLHitNumberDrawer.h"
+#include "CSRMLLabelDrawer.h"
+#include "CSRMLLabelHighlighter.h"
+#include "CSRMLSubgraphSelectionDrawer.h"
+#include "KivTestSupport.h"
+
+#include <CSRML/Annotation.h>
+#include <CSRML/AnnotationEntity.h>
+#include <CSRML/Atom.h>
+#include <CSRML/Bond.h>
+#include <Graphics/AtomCompoundFont.h>
+#include <Graphics/CompoundPrimitive.h>
+#include <Graphics/DefaultHydrogenVisible.h>
+#include <Talvo/Source.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Graphics;
+
+int ink(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++n;
+    return n;
+}
+
+// A white 200 x 160 cell with its compound primitive, model (0, 0) at the
+// cell's centre, 40 pixels per model unit.
+struct Cell
+{
+    Cell() : image(200, 160, QImage::Format_RGB32)
+    {
+        kivTestApplication();
+        image.fill(Qt::white);
+        painter.begin(&image);
+        layer.painter = &painter;
+        layer.cell = QRect(0, 0, 200, 160);
+        layer.compound = &compound;
+        layer.setTransform(40.0, QPointF(100, 80));
+    }
+    QImage& done()
+    {
+        painter.end();
+        return image;
+    }
+    QImage image;
+    QPainter painter;
+    CompoundPrimitive compound;
+    CompoundLayerData layer;
+};
+
+} // namespace
+
+TEST(KIVComponents, ReflectionTable)
+{
+    struct Row
+    {
+        SharedComponent component;
+        const char* name;
+        std::vector<std::string> attributes;
+        bool isStatic;
+    };
+    const std::vector<Row> rows = {
+        {boost::make_shared<CSRMLLabelDrawer>(), "CSRMLLabelDrawer", {}, true},
+        {boost::make_shared<CSRMLHitNumberDrawer>(), "CSRMLHitNumberDrawer", {}, true},
+        {boost::make_shared<CSRMLCompoundHitNumberDrawer>(), "CSRMLCompoundHitNumberDrawer", {},
+            true},
+        {boost::make_shared<CSRMLSubgraphHitNumberDrawer>(), "CSRMLSubgraphHitNumberDrawer", {},
+            true},
+        {boost::make_shared<CSRMLSubgraphSelectionDrawer>(), "CSRMLSubgraphSelectionDrawer", {},
+            true},
+        {boost::make_shared<CSRMLAromaticAtomDrawer>(), "CSRMLAromaticAtomDrawer", {"FONT"}, false},
+        {boost::make_shared<CSRMLAromaticBondDrawer>(), "CSRMLAromaticBondDrawer", {}, true},
+        {boost::make_shared<CSRMLCompoundGenerator>(), "CSRMLCompoundGenerator", {}, true},
+        {boost::make_shared<AtomCompoundFont>(), "AtomCompoundFont", {}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Component& c = *r.component;
+        EXPECT_EQ(c.name(), r.name);
+        EXPECT_EQ(c.attribute_names(), r.attributes);
+        EXPECT_EQ(c.attribute_size(), r.attributes.size());
+        EXPECT_EQ(c.is_static(), r.isStatic);
+        EXPECT_EQ(c.list_size(), 0u);
+        EXPECT_EQ(c.list_size(0), 0u);
+        EXPECT_FALSE(c.list_get(0, 0));
+        EXPECT_NE(c.type(), c.base_type());
+        const SharedComponent clone = c.clone();
+        EXPECT_EQ(clone->type(), c.type());
+        EXPECT_NE(clone.get(), &c);
+    }
+}
+
+TEST(KIVComponents, CloneAndFontSlotCarryNoState)
+{
+    auto label = boost::make_shared<CSRMLLabelDrawer>();
+    label->setPattern("ane");
+    EXPECT_FALSE(label->pattern().isEmpty());
+    EXPECT_TRUE(boost::static_pointer_cast<CSRMLLabelDrawer>(label->clone())->pattern().isEmpty());
+
+    auto atoms = boost::make_shared<CSRMLAromaticAtomDrawer>();
+    auto font = boost::make_shared<AtomCompoundFont>();
+    atoms->attribute_set(1, font); // no such slot
+    EXPECT_FALSE(atoms->attribute_exists(0));
+    atoms->attribute_set(0, font);
+    EXPECT_TRUE(atoms->attribute_exists(0));
+    EXPECT_EQ(atoms->attribute_get(0), font);
+    EXPECT_FALSE(atoms->attribute_get(1));
+    EXPECT_FALSE(atoms->clone()->attribute_exists(0));
+    atoms->attribute_set(0, boost::make_shared<DefaultHydrogenVisible>()); // no font component
+    EXPECT_FALSE(atoms->attribute_exists(0));
+}
+
+TEST(KIVComponents, AromaticMarksOnlyForPlainAnnotations)
+{
+    CSRML::AnnotationEntity atomFeature("A", "aromaticAtom");
+    CSRML::AnnotationEntity bondFeature("B", "aromaticBond");
+    struct Case
+    {
+        std::vector<bool> negations; // one annotation each
+        bool marked;
+    };
+    const std::vector<Case> cases = {
+        {{}, false}, {{true}, false}, {{false}, true}, {{true, false}, true}};
+    for (const Case& c : cases) {
+        CSRML::Atom atom("a1", "C", 0, 0);
+        CSRML::Atom other("a2", "C", 0, 0);
+        CSRML::Bond bond("b1", "single", {"a1", "a2"});
+        for (bool n : c.negations) {
+            atom.addAnnotation(CSRML::Annotation(&atomFeature, n));
+            bond.addAnnotation(CSRML::Annotation(&bondFeature, n));
+        }
+        Cell cell;
+        cell.compound.atoms.resize(2);
+        cell.compound.atoms[0].position = {-1.0, 0.0};
+        cell.compound.atoms[1].position = {1.0, 0.0};
+        cell.compound.atoms[0].setValue<const CSRML::Atom*>("const CSRML::Atom*", &atom);
+        cell.compound.bonds.resize(1);
+        cell.compound.bonds[0].first = 0;
+        cell.compound.bonds[0].second = 1;
+        cell.compound.bonds[0].setValue<const CSRML::Bond*>("const CSRML::Bond*", &bond);
+        AtomLayerData atomLayer(cell.layer);
+        atomLayer.atom = &cell.compound.atoms[0];
+        CSRMLAromaticAtomDrawer().draw(atomLayer);
+        BondLayerData bondLayer(cell.layer);
+        bondLayer.bond = &cell.compound.bonds[0];
+        CSRMLAromaticBondDrawer().draw(bondLayer);
+        // An atom without CSRML payload is left alone.
+        AtomLayerData bare(cell.layer);
+        bare.atom = &cell.compound.atoms[1];
+        CSRMLAromaticAtomDrawer().draw(bare);
+        const QImage& image = cell.done();
+        // Atom 0 at (60, 80); the bond's middle half from 80 to 120.
+        EXPECT_EQ(ink(image, QRect(54, 74, 12, 12)) > 0, c.marked) << c.negations.size();
+        EXPECT_EQ(ink(image, QRect(95, 76, 10, 8)) > 0, c.marked);
+        EXPECT_EQ(ink(image, QRect(134, 74, 12, 12)), 0);
+    }
+}
+
+TEST(KIVComponents, HitNumbersNeedBoundCounts)
+{
+    QTemporaryDir dir;
+    Talvo::SharedSource source(new Talvo::Source);
+    source->append(writeFile(dir, "h.sdf", sdRecord("one") + sdRecord("two")).toStdString());
+    KIVMatches::Counts counts(2);
+    counts[1] = 0;
+    const QRect corner(0, 100, 60, 60);
+    struct Case
+    {
+        bool bound;
+        unsigned index;
+        bool drawn;
+    };
+    for (const Case& c : std::vector<Case>{{false, 1, false}, {true, 1, true}, {true, 5, false}}) {
+        Cell cell;
+        CSRMLHitNumberDrawer drawer;
+        if (c.bound)
+            drawer.setContext(source, &counts);
+        cell.compound.index = c.index;
+        drawer.draw(cell.layer);
+        EXPECT_EQ(ink(cell.done(), corner) > 0, c.drawn) << c.bound << " " << c.index;
+    }
+    CSRMLHitNumberDrawer drawer;
+    drawer.setContext(source, &counts);
+    drawer.setContext(Talvo::SharedSource(), nullptr);
+    EXPECT_FALSE(drawer.counts());
+}
+
+TEST(KIVComponents, LabelHighlightRanges)
+{
+    kivTestApplication();
+    struct Case
+    {
+        QString pattern;
+        QString text;
+        std::vector<std::pair<int, int>> ranges;
+    };
+    const std::vector<Case> cases = {
+        {"ane", "Propane PENTANE", {{4, 3}, {12, 3}}},
+        {"p?ane", "prane propane", {{0, 5}}},
+        {"*", "Benzene", {{0, 7}}},
+        {"*", "", {}},
+        {"x", "Benzene", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString() + " in " + c.text.toStdString());
+        QRegExp pattern(c.pattern, Qt::CaseInsensitive, QRegExp::Wildcard);
+        QTextDocument document(c.text);
+        CSRMLLabelHighlighter highlighter(pattern, &document);
+        highlighter.rehighlight(); // must not stall
+        std::vector<std::pair<int, int>> got;
+        for (const QTextLayout::FormatRange& r : document.firstBlock().layout()->formats())
+            got.emplace_back(r.start, r.length);
+        EXPECT_EQ(got, c.ranges);
+    }
+
+    // Drawn with and without a pattern, a label leaves ink at the cell's top.
+    for (const QString& p : {QString(), QStringLiteral("*")}) {
+        Cell cell;
+        cell.compound.name = "Propane";
+        CSRMLLabelDrawer drawer;
+        drawer.setPattern(p);
+        drawer.draw(cell.layer);
+        EXPECT_GT(ink(cell.done(), QRect(0, 0, 200, 30)), 0) << p.toStdString();
+    }
+}
+
+TEST(KIVComponents, SelectionFramesOnlySelectedCells)
+{
+    for (bool selected : {false, true}) {
+        Cell cell;
+        cell.compound.selected = selected;
+        CSRMLSubgraphSelectionDrawer drawer;
+        drawer.setColors({QColor(0, 0, 255)});
+        drawer.draw(cell.layer);
+        const QImage& image = cell.done();
+        EXPECT_EQ(image.pixel(100, 80) != qRgb(255, 255, 255), selected);
+        if (selected) {
+            EXPECT_EQ(QColor(image.pixel(100, 80)), QColor(127, 127, 255));
+        }
+    }
+}

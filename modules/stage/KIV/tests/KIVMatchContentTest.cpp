@@ -1,0 +1,294 @@
+// The match page: construction, opening and matching, selection, filters,
+// highlighting and drag and drop.
+#include "KIVPageFixture.h"
+
+#include "ActionVocabulary.h"
+#include <NexaBase/Any.h>
+#include "KIVActionVocabulary.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUrl>
+
+namespace {
+
+using Ids = std::vector<unsigned>;
+using IdSet = KIVMatchContent::IdSet;
+
+TEST_F(KIVPageTest, StartsWithNothingToFilterOrSelect)
+{
+    EXPECT_EQ(QStringLiteral("Subgraph\nMatch"), page->contentLabel());
+    EXPECT_EQ(2, window->indexOf(page) >= 0 ? 2 : 0);
+    EXPECT_FALSE(page->subgraphFilterFrame()->isEnabled());
+    EXPECT_FALSE(page->compoundFilterFrame()->isEnabled());
+    EXPECT_FALSE(page->subgraphPatternFrame()->isEnabled());
+    EXPECT_FALSE(page->compoundPatternFrame()->isEnabled());
+    EXPECT_TRUE(page->subgraphStatusFrame()->isHidden());
+    EXPECT_TRUE(page->compoundStatusFrame()->isHidden());
+    for (TabContent* tab : {page->subgraphTab(), page->compoundTab()})
+        for (const char* type :
+            {ActionType::SELECT_ALL, ActionType::SELECT_NONE, ActionType::SELECT_INVERT})
+            EXPECT_FALSE(tabAction(tab, type)->isEnabled()) << type;
+    for (const char* category : {"COMPOUNDS", "COMPOUND_LABELS", "SUBGRAPH_LABELS"})
+        EXPECT_FALSE(saveAction(category)->isEnabled()) << category;
+    for (Action* a : page->Content::actions(true))
+        if (a->type() == QLatin1String(ActionType::WELCOME_ACTION)) {
+            EXPECT_TRUE(a->isEnabled());
+            EXPECT_EQ(Action::ScopeGlobal, a->scope());
+        }
+    auto* subgraphVoid = qobject_cast<QPushButton*>(page->subgraphTab()->voidWidget());
+    auto* compoundVoid = qobject_cast<QPushButton*>(page->compoundTab()->voidWidget());
+    ASSERT_TRUE(subgraphVoid && compoundVoid);
+    EXPECT_EQ(QStringLiteral("Open Subgraph File ..."), subgraphVoid->text());
+    EXPECT_EQ(QStringLiteral("Open Structure File ..."), compoundVoid->text());
+    // The structure filter (by selected subgraphs) stands under the subgraphs.
+    EXPECT_TRUE(page->filtersSwitched());
+    EXPECT_TRUE(page->subgraphTab()->isAncestorOf(page->compoundFilterFrame()));
+    EXPECT_TRUE(page->compoundTab()->isAncestorOf(page->subgraphFilterFrame()));
+    EXPECT_EQ(0, page->compoundFilterFrame()->comboBox()->currentIndex());
+    EXPECT_EQ(4, page->subgraphFilterFrame()->comboBox()->currentIndex());
+}
+
+TEST_F(KIVPageTest, SwitchingTheFilterFramesTwiceRestoresThem)
+{
+    page->switch_selection_filters();
+    EXPECT_FALSE(page->filtersSwitched());
+    EXPECT_TRUE(page->subgraphTab()->isAncestorOf(page->subgraphFilterFrame()));
+    EXPECT_TRUE(page->compoundTab()->isAncestorOf(page->compoundFilterFrame()));
+    // Through the frame's own signal, as its context menu entry sends it.
+    emit page->subgraphFilterFrame()->switch_me();
+    EXPECT_TRUE(page->filtersSwitched());
+    EXPECT_TRUE(page->subgraphTab()->isAncestorOf(page->compoundFilterFrame()));
+    EXPECT_TRUE(page->compoundTab()->isAncestorOf(page->subgraphFilterFrame()));
+}
+
+TEST_F(KIVPageTest, ColourTableIsStableAndWithinItsRanges)
+{
+    KIVMatchContent other;
+    ASSERT_EQ(1000u, page->colors().size());
+    EXPECT_EQ(page->colors(), other.colors());
+    for (const QColor& c : page->colors()) {
+        EXPECT_EQ(0, c.hsvHue() % 6);
+        EXPECT_GE(c.hsvSaturation(), 80);
+        EXPECT_LE(c.hsvSaturation(), 119);
+        EXPECT_GE(c.value(), 160);
+        EXPECT_LE(c.value(), 219);
+        EXPECT_EQ(255, c.alpha());
+    }
+}
+
+TEST_F(KIVPageTest, EveryNewPairIsMatchedInEitherOrder)
+{
+    for (bool subgraphsFirst : {true, false}) {
+        KIVMatchContent* fresh = new KIVMatchContent(nullptr);
+        window->addContent(fresh);
+        if (subgraphsFirst)
+            fresh->openCSRMLFile(subgraphFile);
+        fresh->openCompFile(structureFile);
+        fresh->openCompFile(otherStructureFile);
+        if (!subgraphsFirst)
+            fresh->openCSRMLFile(subgraphFile);
+        ASSERT_EQ(1u, fresh->matches().size()) << subgraphsFirst;
+        const auto& inner = fresh->matches().begin()->second;
+        ASSERT_EQ(2u, inner.size());
+        for (const auto& entry : inner) {
+            const KIVMatches& m = entry.second;
+            if (entry.first->source()->path() == structureFile.toStdString()) {
+                EXPECT_EQ((std::vector<int>{1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0}), m.hits.data);
+                EXPECT_EQ(3, m.matchedSubgraphs);
+                EXPECT_EQ(4, m.matchedStructures);
+            } else {
+                EXPECT_EQ((std::vector<int>{1, 1, 0, 0, 0, 1}), m.hits.data);
+            }
+        }
+        // Structure labels are the names; subgraph labels the nicks, for
+        // every record id.
+        void* label = Talvo::Source::getDataKey("LABEL");
+        EXPECT_EQ("ethanol",
+            fresh->currentCompoundSource()->getDataByURId(0, label).toString(
+                NexaBase::Any::SEPARATOR));
+        EXPECT_EQ("Nitrogen",
+            fresh->currentSubgraphSource()->getDataByURId(2, label).toString(
+                NexaBase::Any::SEPARATOR));
+    }
+}
+
+TEST_F(KIVPageTest, ClosingAStructureViewRemovesOnlyItsRecord)
+{
+    page->openCSRMLFile(subgraphFile);
+    page->openCompFile(structureFile);
+    page->openCompFile(otherStructureFile);
+    CompoundContentView* last = page->currentCompoundView();
+    page->compoundTab()->removeContent(last);
+    ASSERT_EQ(1u, page->matches().begin()->second.size());
+    EXPECT_EQ(0u, page->matches().begin()->second.count(last));
+    EXPECT_NE(last, page->currentCompoundView());
+    ASSERT_TRUE(page->currentCompoundView());
+    EXPECT_EQ(4u, page->currentCompoundSource()->base_size());
+    delete last;
+}
+
+TEST_F(KIVPageTest, OpeningSomethingUnreadableLeavesNoView)
+{
+    page->openCSRMLFile(files.filePath("missing.csrml"));
+    const QString empty = write("empty.csrml", "<csrml/>");
+    page->openCSRMLFile(empty);
+    EXPECT_EQ(0, page->subgraphTab()->count());
+    EXPECT_EQ(1, errors.size());
+    EXPECT_TRUE(page->matches().empty());
+}
+
+TEST_F(KIVPageTest, StatusLinesAndEnableRules)
+{
+    page->openCSRMLFile(subgraphFile);
+    EXPECT_EQ(QStringLiteral("Subgraphs <nobr>Loaded: <b>3</b></nobr>&nbsp;&nbsp; <nobr>Selected: "
+                             "<b>0</b></nobr>&nbsp;&nbsp;"),
+        page->subgraphStatusFrame()->text());
+    EXPECT_FALSE(page->subgraphStatusFrame()->isHidden());
+    EXPECT_TRUE(page->subgraphPatternFrame()->isEnabled());
+    EXPECT_FALSE(page->subgraphFilterFrame()->isEnabled());
+    page->openCompFile(structureFile);
+    EXPECT_TRUE(page->subgraphFilterFrame()->isEnabled());
+    EXPECT_TRUE(page->compoundFilterFrame()->isEnabled());
+
+    struct Case
+    {
+        Ids selected;
+        bool all, none;
+    };
+    TabContent* tab = page->subgraphTab();
+    for (const Case& c :
+        {Case{{}, true, false}, Case{{0, 1, 2}, false, true}, Case{{1}, true, true}}) {
+        select(page->currentSubgraphSource(), c.selected);
+        page->slot_select_ext_subgraphs();
+        EXPECT_EQ(c.all, tabAction(tab, ActionType::SELECT_ALL)->isEnabled()) << c.selected.size();
+        EXPECT_EQ(c.none, tabAction(tab, ActionType::SELECT_NONE)->isEnabled())
+            << c.selected.size();
+        EXPECT_TRUE(tabAction(tab, ActionType::SELECT_INVERT)->isEnabled());
+        EXPECT_TRUE(saveAction("SUBGRAPH_LABELS")->isEnabled());
+    }
+    // Oxygen selected, structures filtered by "Containing All": methanol
+    // and water pass.
+    EXPECT_EQ((Ids{1, 3}), shown(page->currentCompoundSource()));
+    EXPECT_EQ(
+        QStringLiteral("Structures <nobr>Loaded: <b>4</b></nobr>&nbsp;&nbsp; <nobr>Selected: "
+                       "<b>0</b></nobr>&nbsp;&nbsp; <nobr>Matched: <b>2</b></nobr>&nbsp;&nbsp; "
+                       "<nobr>Coverage: <b>4</b></nobr>"),
+        page->compoundStatusFrame()->text());
+    EXPECT_EQ(QStringLiteral("Subgraphs <nobr>Loaded: <b>3</b></nobr>&nbsp;&nbsp; <nobr>Selected: "
+                             "<b>1</b></nobr>&nbsp;&nbsp; <nobr>Coverage: <b>3</b></nobr>"),
+        page->subgraphStatusFrame()->text());
+}
+
+TEST_F(KIVPageTest, InvertRightAfterOpeningSelectsEverything)
+{
+    page->openCompFile(structureFile);
+    EXPECT_NO_THROW(page->slot_select_inv_compounds());
+    EXPECT_EQ((IdSet{0, 1, 2, 3}), page->selectedCompounds());
+    page->slot_select_non_compounds();
+    EXPECT_TRUE(page->selectedCompounds().empty());
+}
+
+TEST_F(KIVPageTest, SelectAllReachesHiddenRecordsAndInvertOnlyShownOnes)
+{
+    page->openCompFile(structureFile);
+    page->compoundPatternFrame()->lineEdit()->setText(QStringLiteral("meth"));
+    page->compound_pattern_changed(QString());
+    EXPECT_EQ((Ids{0, 1, 2}), shown(page->currentCompoundSource()));
+    page->slot_select_all_compounds();
+    EXPECT_EQ((IdSet{0, 1, 2, 3}), page->selectedCompounds());
+    select(page->currentCompoundSource(), {0, 3});
+    page->slot_select_inv_compounds();
+    EXPECT_EQ((IdSet{1, 2, 3}), page->selectedCompounds());
+}
+
+TEST_F(KIVPageTest, OnlyOneSideIsFilteredBySelectionAtATime)
+{
+    page->openCSRMLFile(subgraphFile);
+    page->openCompFile(structureFile);
+    QSignalSpy subgraphSignals(page->subgraphFilterFrame(), SIGNAL(filter_changed(int)));
+    choose(page->subgraphFilterFrame(), 2);
+    EXPECT_EQ(4, page->compoundFilterFrame()->comboBox()->currentIndex());
+    choose(page->compoundFilterFrame(), 0);
+    EXPECT_EQ(4, page->subgraphFilterFrame()->comboBox()->currentIndex());
+    EXPECT_EQ(1, subgraphSignals.count());
+    EXPECT_TRUE(page->compoundsFilteredBySubgraphSelection());
+    EXPECT_FALSE(page->subgraphsFilteredByCompoundSelection());
+}
+
+TEST_F(KIVPageTest, AnEmptySelectionActsAsNoFilter)
+{
+    page->openCSRMLFile(subgraphFile);
+    page->openCompFile(structureFile);
+    for (int entry = 0; entry < 4; ++entry) {
+        choose(page->compoundFilterFrame(), entry);
+        EXPECT_EQ((Ids{0, 1, 2, 3}), shown(page->currentCompoundSource())) << entry;
+    }
+    // With a pattern it filters by name alone.
+    page->compoundPatternFrame()->lineEdit()->setText(QStringLiteral("WAT"));
+    page->compound_pattern_changed(QString());
+    EXPECT_EQ((Ids{3}), shown(page->currentCompoundSource()));
+}
+
+TEST_F(KIVPageTest, HighlightFollowsTheFilteredSide)
+{
+    page->openCSRMLFile(subgraphFile);
+    page->openCompFile(structureFile);
+
+    // Structures filtered by subgraphs: the selected subgraphs and what they hit.
+    choose(page->compoundFilterFrame(), 1);
+    select(page->currentSubgraphSource(), {2});
+    page->slot_select_ext_subgraphs();
+    EXPECT_EQ((IdSet{2}), page->highlightedSubgraphs());
+    EXPECT_EQ((IdSet{2}), page->highlightedCompounds());
+    EXPECT_EQ((Ids{2}), shown(page->currentCompoundSource()));
+
+    // Subgraphs filtered by structures: the selected structures and what they contain.
+    choose(page->subgraphFilterFrame(), 1);
+    select(page->currentCompoundSource(), {3});
+    page->slot_select_ext_compounds();
+    EXPECT_EQ((IdSet{3}), page->highlightedCompounds());
+    EXPECT_EQ((IdSet{1}), page->highlightedSubgraphs());
+    EXPECT_EQ((Ids{1}), shown(page->currentSubgraphSource()));
+
+    // Neither side filtered: both selections and what they reach.
+    choose(page->subgraphFilterFrame(), 4);
+    EXPECT_EQ((Ids{0, 1, 2, 3}), shown(page->currentCompoundSource()));
+    EXPECT_EQ((IdSet{2}), page->selectedSubgraphs());
+    page->slot_select_ext_subgraphs();
+    EXPECT_EQ((IdSet{2, 3}), page->highlightedCompounds());
+    EXPECT_EQ((IdSet{1, 2}), page->highlightedSubgraphs());
+}
+
+TEST_F(KIVPageTest, DroppedFilesOpenInTheirTab)
+{
+    const QString text = write("notes.txt", "hello");
+    struct Case
+    {
+        QString path;
+        bool accepted;
+        int subgraphViews, compoundViews;
+    };
+    const Case cases[] = {
+        {subgraphFile, true, 1, 0}, {structureFile, true, 1, 1}, {text, false, 1, 1}};
+    for (const Case& c : cases) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(c.path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &enter);
+        EXPECT_EQ(c.accepted, enter.isAccepted()) << c.path.toStdString();
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &drop);
+        // Qt hands a drop only to a widget that took the drag.
+        if (c.accepted) {
+            EXPECT_TRUE(drop.isAccepted()) << c.path.toStdString();
+        }
+        EXPECT_EQ(c.subgraphViews, page->subgraphTab()->count());
+        EXPECT_EQ(c.compoundViews, page->compoundTab()->count());
+    }
+}
+
+} // namespace
