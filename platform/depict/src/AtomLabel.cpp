@@ -37,7 +37,9 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
     // direction of the drawn bonds decides the side they go to.
     int hydrogens = std::max(0, atom.implicitHydrogens);
     int heavy = 0;
-    double dx = 0.0;
+    // How close the drawn bonds come to the right and to the left of the
+    // atom (cosine of the smallest angle to each side).
+    double towardsRight = -1.0, towardsLeft = -1.0;
     const QPointF p = layer.trans(atom.position);
     if (index < layer.neighbours.size()) {
         for (unsigned n : layer.neighbours[index]) {
@@ -49,15 +51,20 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
             ++heavy;
             const QPointF q = layer.trans(layer.compound->atoms[n].position) - p;
             const double len = std::hypot(q.x(), q.y());
-            if (len > 1e-9)
-                dx += q.x() / len;
+            if (len > 1e-9) {
+                towardsRight = std::max(towardsRight, q.x() / len);
+                towardsLeft = std::max(towardsLeft, -q.x() / len);
+            }
         }
     }
     const bool carbon = atom.element == 6;
     if (carbon && !atom.charge && !atom.isotope && heavy > 0)
         return label;
 
-    const bool hLeft = heavy == 0 ? ElementStyle::hydrogenFirst(atom.element) : dx > 0.05;
+    // The hydrogens go to the freer side (H2N when the bond leaves to the
+    // right, NH when it leaves to the left), to the right on a tie.
+    const bool hLeft =
+        heavy == 0 ? ElementStyle::hydrogenFirst(atom.element) : towardsLeft < towardsRight - 0.05;
 
     QFont small(font);
     small.setPixelSize(std::max(5, int(std::lround(font.pixelSize() * 0.7))));

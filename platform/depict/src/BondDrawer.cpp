@@ -31,14 +31,26 @@ double exitAt(const QRectF& r, const QPointF& a, const QPointF& b)
     return std::max(0.0, t);
 }
 
-// The part of a->b outside both label rectangles; false when nothing is left.
+// The part of a->b outside both label rectangles. Where the labels would
+// leave less than a visible segment (a third of the line, or kMinVisible
+// pixels when the line is long enough), both cuts are scaled back so that
+// the segment keeps that length: a bond between two labels never vanishes.
+const double kMinVisible = 6.0;
+
 bool clip(const QRectF& ra, const QRectF& rb, QPointF& a, QPointF& b)
 {
-    const double ta = exitAt(ra, a, b);
-    const double tb = exitAt(rb, b, a);
-    if (ta + tb >= 1.0)
-        return false;
+    double ta = exitAt(ra, a, b);
+    double tb = exitAt(rb, b, a);
     const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    if (len < 1e-9)
+        return false;
+    const double keep = std::min(1.0, std::max(1.0 / 3.0, kMinVisible / len));
+    if (ta + tb > 1.0 - keep) {
+        const double f = (1.0 - keep) / (ta + tb);
+        ta *= f;
+        tb *= f;
+    }
     const QPointF na = a + d * ta;
     const QPointF nb = b - d * tb;
     a = na;

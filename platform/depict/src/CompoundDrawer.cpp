@@ -31,6 +31,9 @@ const double kBondShare = 0.22;
 const double kMaxBond = 40.0;
 // Model units kept free around the atoms for labels.
 const double kPad = 0.9;
+// Label font sizes in pixels.
+const int kMinFont = 10;
+const int kMaxFont = 14;
 } // namespace
 
 CompoundDrawer::CompoundDrawer()
@@ -87,9 +90,91 @@ void CompoundDrawer::fit(CompoundLayerData& layer) const
         QPointF(
             centre.x() - scale * (minX + maxX) / 2.0, centre.y() + scale * (minY + maxY) / 2.0));
 
+    // Labels keep a readable size in every cell: small cells draw shorter
+    // bonds instead.
     QFont font;
-    font.setPixelSize(std::max(7, std::min(18, int(std::lround(scale * 0.5)))));
+    font.setPixelSize(std::max(kMinFont, std::min(kMaxFont, int(std::lround(scale * 0.45)))));
     layer.atomFont = font;
+}
+
+void CompoundDrawer::layoutLabels(CompoundLayerData& layer, QRectF& extent) const
+{
+    AtomLayerData fontLayer(layer);
+    FontComponent<AtomLayerData>* fonts =
+        dynamic_cast<FontComponent<AtomLayerData>*>(mSlots.attribute(0).get());
+    double minX = std::numeric_limits<double>::max(), minY = minX, maxX = -minX, maxY = -minX;
+    auto add = [&](const QRectF& r) {
+        minX = std::min(minX, r.left());
+        minY = std::min(minY, r.top());
+        maxX = std::max(maxX, r.right());
+        maxY = std::max(maxY, r.bottom());
+    };
+    for (unsigned i = 0; i < layer.atomCount(); ++i) {
+        layer.labels[i] = QRectF();
+        layer.flag[i] &= ~CompoundLayerData::Labelled;
+        if (!layer.atomShown(i))
+            continue;
+        layer.flag[i] |= CompoundLayerData::Visible;
+        const QPointF p = layer.trans(layer.compound->atoms[i].position);
+        add(QRectF(p, QSizeF(0, 0)));
+        fontLayer.atom = &layer.compound->atoms[i];
+        const QFont font = fonts ? fonts->font(fontLayer) : layer.atomFont;
+        const AtomLabel label = AtomLabel::layout(layer, i, font);
+        if (label.empty())
+            continue;
+        layer.flag[i] |= CompoundLayerData::Labelled;
+        layer.labels[i] = label.bounds();
+        layer.size[i] = std::max(label.symbolRect().width(), label.symbolRect().height());
+        add(label.bounds());
+    }
+    extent = minX <= maxX ? QRectF(QPointF(minX, minY), QPointF(maxX, maxY)) : QRectF();
+}
+
+void CompoundDrawer::fitLabels(CompoundLayerData& layer) const
+{
+    // Labels have a fixed size while the atom positions scale: shrink the
+    // bonds until the union of atoms and labels fits the area, then centre
+    // that union.
+    QRectF extent;
+    layoutLabels(layer, extent);
+    if (extent.isNull())
+        return;
+    const QRectF& area = layer.area;
+    for (int round = 0; round < 4; ++round) {
+        const double s = layer.scale();
+        // The extent in model units: the atoms' span scales, the label
+        // overhang does not.
+        double minX = std::numeric_limits<double>::max(), maxX = -minX, minY = minX, maxY = -minX;
+        for (unsigned i = 0; i < layer.atomCount(); ++i) {
+            if (!layer.atomShown(i))
+                continue;
+            const auto& p = layer.compound->atoms[i].position;
+            minX = std::min(minX, p[0]);
+            maxX = std::max(maxX, p[0]);
+            minY = std::min(minY, p[1]);
+            maxY = std::max(maxY, p[1]);
+        }
+        const double spanX = (maxX - minX) * s, spanY = (maxY - minY) * s;
+        const double overX = std::max(0.0, extent.width() - spanX);
+        const double overY = std::max(0.0, extent.height() - spanY);
+        double scale = s;
+        if (extent.width() > area.width() + 0.5 && spanX > 1e-9)
+            scale = std::min(scale, s * std::max(0.0, area.width() - overX) / spanX);
+        if (extent.height() > area.height() + 0.5 && spanY > 1e-9)
+            scale = std::min(scale, s * std::max(0.0, area.height() - overY) / spanY);
+        scale = std::max(scale, 2.0);
+        const QPointF shift = area.center() - extent.center();
+        if (scale >= s - 1e-9 && std::fabs(shift.x()) < 0.5 && std::fabs(shift.y()) < 0.5)
+            return;
+        // Keep the union's centre on the area's centre under the new scale.
+        const double f = scale / s;
+        const QPointF origin =
+            layer.trans(Math::Vector<double, 2u, Math::DummyVectorAllocator>(0.0, 0.0));
+        const QPointF centre = extent.center();
+        const QPointF newOrigin = area.center() + (origin - centre) * f;
+        layer.setTransform(scale, newOrigin);
+        layoutLabels(layer, extent);
+    }
 }
 
 void CompoundDrawer::draw(CompoundLayerData& layer)
@@ -106,22 +191,7 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
 
     // Labels first: the drawers of list 0 (bonds, highlighters) need to
     // know how much room each label takes.
-    AtomLayerData fontLayer(layer);
-    FontComponent<AtomLayerData>* fonts =
-        dynamic_cast<FontComponent<AtomLayerData>*>(mSlots.attribute(0).get());
-    for (unsigned i = 0; i < layer.atomCount(); ++i) {
-        if (!layer.atomShown(i))
-            continue;
-        layer.flag[i] |= CompoundLayerData::Visible;
-        fontLayer.atom = &layer.compound->atoms[i];
-        const QFont font = fonts ? fonts->font(fontLayer) : layer.atomFont;
-        const AtomLabel label = AtomLabel::layout(layer, i, font);
-        if (label.empty())
-            continue;
-        layer.flag[i] |= CompoundLayerData::Labelled;
-        layer.labels[i] = label.bounds();
-        layer.size[i] = std::max(label.symbolRect().width(), label.symbolRect().height());
-    }
+    fitLabels(layer);
 
     for (const SharedComponent& c : mSlots.entries(0)) {
         LayerComponent<CompoundLayerData>* drawer =

@@ -250,3 +250,70 @@ TEST(TalvoCompoundGenerator, FragmentsOfASaltDoNotOverlap)
                 EXPECT_FALSE(boxes[i].intersects(boxes[j]));
     }
 }
+
+namespace {
+
+boost::shared_ptr<CompoundPrimitive> fromSmiles(const std::string& smiles)
+{
+    boost::shared_ptr<void> c(Talvo::Compound::fromSmiles(smiles).release(),
+        [](void* p) { delete static_cast<Talvo::Compound*>(p); });
+    TalvoCompoundGenerator generator;
+    return boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(c));
+}
+
+} // namespace
+
+// Structures whose bonds join two labelled atoms, drawn in a small and a
+// large cell: every bond keeps ink at its middle, every label stays in the
+// cell and keeps a readable size.
+TEST(CompoundDrawer, BondsBetweenLabelsStayVisibleAndLabelsStayInTheCell)
+{
+    ensureGuiApp();
+    const char* cases[] = {
+        "CNO", // CH3-NH-OH
+        "c1ccccc1[N+](=O)[O-]", // nitrobenzene
+        "CS(C)=O", // DMSO
+        "CN=[N+]=[N-]", // methyl azide
+        "c1nn[nH]c1", // 1,2,3-triazole
+        "[O-][Cl+3]([O-])([O-])[O-]", // perchlorate
+        "CCOP(=S)(OCC)N", // P=S, P-N
+        "NC(=O)CCCCCCCCN", // NH2 at both ends of a chain
+        "O1c2ccccc2C=N[Cu]13N=Cc1ccccc1O3", // a salen-like Cu chelate
+    };
+    for (const char* smiles : cases)
+        for (int side : {70, 110, 240}) {
+            SCOPED_TRACE(std::string(smiles) + " in " + std::to_string(side));
+            boost::shared_ptr<CompoundPrimitive> prim = fromSmiles(smiles);
+            ASSERT_TRUE(prim->text.empty()) << prim->text;
+            CompoundLayerData layer;
+            const QImage image = render(*prim, &layer, QSize(side, side));
+            EXPECT_GE(layer.atomFont.pixelSize(), 10);
+            for (unsigned i = 0; i < layer.atomCount(); ++i)
+                if (!layer.labels[i].isEmpty()) {
+                    EXPECT_TRUE(QRectF(layer.cell).contains(layer.labels[i]))
+                        << "label of atom " << i;
+                }
+            for (const BondPrimitive& b : prim->bonds) {
+                if (!layer.atomShown(b.first) || !layer.atomShown(b.second))
+                    continue;
+                const QPointF mid = (layer.trans(prim->atoms[b.first].position) +
+                                        layer.trans(prim->atoms[b.second].position)) /
+                    2.0;
+                EXPECT_TRUE(inkNear(image, mid, 3)) << "bond " << b.first << "-" << b.second;
+            }
+        }
+}
+
+TEST(AtomLabel, HydrogensGoToTheFreeSide)
+{
+    // A terminal NH2 bonded to the right reads H2N, bonded to the left NH2.
+    boost::shared_ptr<CompoundPrimitive> prim = fromSmiles("NCCCN");
+    prim->atoms[0].position = {-2.0, 0.0};
+    prim->atoms[1].position = {-1.0, 0.0};
+    prim->atoms[2].position = {0.0, 0.5};
+    prim->atoms[3].position = {1.0, 0.0};
+    prim->atoms[4].position = {2.0, 0.0};
+    const std::map<unsigned, QString> texts = labels(*prim);
+    EXPECT_EQ(texts.at(0), "H2N");
+    EXPECT_EQ(texts.at(4), "NH2");
+}

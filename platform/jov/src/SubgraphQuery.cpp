@@ -13,6 +13,36 @@
 
 namespace CSRML {
 
+namespace {
+
+// The atom comparisons of the match running on this thread.
+thread_local unsigned long tSteps = 0;
+
+// Always true; counts one step of the match and ends it past the budget.
+class StepCount : public RDKit::ATOM_NULL_QUERY
+{
+public:
+    bool Match(const RDKit::Atom* const) const override
+    {
+        if (++tSteps > SubgraphQuery::MAX_MATCH_STEPS)
+            throw MatchBudgetExceeded();
+        return true;
+    }
+    RDKit::ATOM_NULL_QUERY* copy() const override { return new StepCount; }
+};
+
+std::unique_ptr<RDKit::RWMol> countedCopy(const RDKit::RWMol& query)
+{
+    auto counted = std::make_unique<RDKit::RWMol>(query);
+    for (RDKit::Atom* atom : counted->atoms())
+        if (auto* q = dynamic_cast<RDKit::QueryAtom*>(atom))
+            if (q->hasQuery())
+                q->expandQuery(new StepCount, Queries::COMPOSITE_AND, true);
+    return counted;
+}
+
+} // namespace
+
 SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ignoredFeatureKeys)
 {
     if (!subgraph.isValid())
@@ -42,6 +72,7 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
     if (query->getNumAtoms() == 0)
         return;
     RDKit::MolOps::fastFindRings(*query);
+    mCountedQuery = countedCopy(*query);
     mQuery = std::move(query);
     mRequired.assign(required.begin(), required.end());
 }
@@ -58,7 +89,8 @@ bool SubgraphQuery::occursIn(const RDKit::ROMol& molecule) const
     params.maxMatches = 1;
     params.uniquify = false;
     params.recursionPossible = false;
-    return !RDKit::SubstructMatch(molecule, *mQuery, params).empty();
+    tSteps = 0;
+    return !RDKit::SubstructMatch(molecule, *mCountedQuery, params).empty();
 }
 
 bool SubgraphQuery::mayOccurIn(const std::vector<unsigned>& elementCounts) const
@@ -80,7 +112,9 @@ std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& mo
     params.maxMatches = MAX_EMBEDDINGS;
     params.uniquify = true;
     params.recursionPossible = false;
-    for (const RDKit::MatchVectType& match : RDKit::SubstructMatch(molecule, *mQuery, params)) {
+    tSteps = 0;
+    for (const RDKit::MatchVectType& match :
+        RDKit::SubstructMatch(molecule, *mCountedQuery, params)) {
         std::vector<unsigned> group(match.size());
         for (const auto& pair : match)
             group[static_cast<std::size_t>(pair.first)] = static_cast<unsigned>(pair.second);

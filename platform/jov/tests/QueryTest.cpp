@@ -261,3 +261,31 @@ TEST(FileCache, RemembersAFileThatFailedUntilItChanges)
     EXPECT_EQ(mended->document()->getSubgraphs()[0].getNick(), "mended");
     std::remove(path.c_str());
 }
+
+// A chain of carbons ending in a hetero atom against a long carbon chain:
+// the search has no match and ends with no hit or on its budget.
+TEST(Query, APathologicalMatchEndsOnItsBudget)
+{
+    std::string text = "<csrml><subgraph id=\"chain\"><structure id=\"s1\">";
+    const int atoms = 18;
+    for (int i = 0; i < atoms; ++i)
+        text += "<atom id=\"a" + std::to_string(i) + "\" element=\"" +
+            (i + 1 == atoms ? "Q" : "C") + "\" x=\"0\" y=\"0\"/>";
+    for (int i = 1; i < atoms; ++i)
+        text += "<bond id=\"b" + std::to_string(i) + "\" atomRefs=\"a" + std::to_string(i - 1) +
+            " a" + std::to_string(i) + "\"/>";
+    text += "</structure></subgraph></csrml>";
+    const CompiledFile file(Reader::readMemory(text.data(), text.size(), "chain.xml"));
+    const SubgraphQuery& query = file.query(0);
+    ASSERT_TRUE(query.canMatch());
+    const auto chain = molecule(std::string(999, 'C'));
+    try {
+        EXPECT_FALSE(query.occursIn(*chain));
+    } catch (const MatchBudgetExceeded&) { }
+    // Collecting every embedding ends too: with no match or on the budget.
+    try {
+        EXPECT_TRUE(query.matches(*chain).empty());
+    } catch (const MatchBudgetExceeded&) { }
+    // An ordinary match stays well within the budget.
+    EXPECT_TRUE(query.occursIn(*molecule(std::string(20, 'C') + "O")));
+}

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include "NexaBase/Startup.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +28,9 @@ struct CoreRun
 
 CoreRun runCore(std::vector<std::string> args, const std::string& modules)
 {
-    const fs::path log = fs::temp_directory_path() / "talvo-core-test.log";
+    // One log per process: ctest runs the cases of this file side by side.
+    const fs::path log =
+        fs::temp_directory_path() / ("talvo-core-test-" + std::to_string(getpid()) + ".log");
     fs::remove(log);
     setenv("FAKE_MODULE_LOG", log.c_str(), 1);
     setenv("TALVO_MODULES", modules.c_str(), 1);
@@ -50,6 +53,7 @@ CoreRun runCore(std::vector<std::string> args, const std::string& modules)
     r.out = out.str();
     r.err = err.str();
     r.log = slurp(log);
+    fs::remove(log);
     unsetenv("TALVO_MODULES");
     return r;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 #include <Graphics/CompositeImpl.h>
 #include <Graphics/CompoundLayerData.h>
 #include <Graphics/LayerComponent.h>
@@ -28,6 +30,10 @@ public:
 
 private:
     void fit(CompoundLayerData& layer) const;
+    // Lays out every label; extent is the union of atoms and labels.
+    void layoutLabels(CompoundLayerData& layer, QRectF& extent) const;
+    // Refits the transform so that atoms and labels together fit the area.
+    void fitLabels(CompoundLayerData& layer) const;
 };
 
 } // namespace Graphics

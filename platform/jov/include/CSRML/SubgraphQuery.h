@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,14 @@ class RWMol;
 namespace CSRML {
 
 class Subgraph;
+
+// Thrown by occursIn and matches when one match runs out of its work
+// budget: the molecule is then reported as not processed, never waited on.
+class MatchBudgetExceeded : public std::runtime_error
+{
+public:
+    MatchBudgetExceeded() : std::runtime_error("the subgraph match ran out of its work budget") { }
+};
 
 // One subgraph compiled into one RDKit query molecule: the atoms and bonds of
 // every structure that takes part in matching, the structures side by side
@@ -32,7 +41,9 @@ public:
 
     bool canMatch() const { return mQuery != nullptr; }
 
-    // Whether the subgraph occurs in the molecule (stops at the first embedding).
+    // Whether the subgraph occurs in the molecule (stops at the first
+    // embedding). Throws MatchBudgetExceeded (as matches does) after
+    // MAX_MATCH_STEPS atom comparisons.
     bool occursIn(const RDKit::ROMol& molecule) const;
 
     // False when a molecule with these element counts (indexed by atomic
@@ -49,9 +60,14 @@ public:
     // Most embeddings looked at when collecting matches; a limit against
     // runaway symmetric patterns.
     static constexpr unsigned MAX_EMBEDDINGS = 100000;
+    // Most atom comparisons of one match (some seconds of work): bounds the
+    // search on pathological pairs of query and molecule.
+    static constexpr unsigned long MAX_MATCH_STEPS = 20000000;
 
 private:
     std::unique_ptr<RDKit::RWMol> mQuery;
+    // The query with a step count on every atom comparison, used to match.
+    std::unique_ptr<RDKit::RWMol> mCountedQuery;
     // Atomic number and count of the atoms that must be of one element.
     std::vector<std::pair<unsigned, unsigned>> mRequired;
 };
