@@ -13,19 +13,9 @@
 
 #include <boost/shared_ptr.hpp>
 
-namespace {
-
-KIVModule* theModule = nullptr;
-
-} // namespace
-
 KIVModule::KIVModule(const NexaBase::ModuleInfo& info) : NexaBase::CppModule(info) { }
 
-KIVModule::~KIVModule()
-{
-    if (theModule == this)
-        theModule = nullptr;
-}
+KIVModule::~KIVModule() { }
 
 void KIVModule::init()
 {
@@ -46,22 +36,7 @@ void KIVModule::exit() { }
 
 NexaBase::Logging::Logger& kiv_logger()
 {
-    return theModule->logger();
+    return NexaBase::ModuleEntries<KIVModule>::instance()->logger();
 }
 
-TALVO_MODULE_EXPORT NexaBase::CppModule* createTalvoCppModule(const NexaBase::ModuleInfo& info)
-{
-    auto* module = new KIVModule(info);
-    theModule = module;
-    return module;
-}
-
-TALVO_MODULE_EXPORT void destroyTalvoCppModule(NexaBase::CppModule* module)
-{
-    delete module;
-}
-
-TALVO_MODULE_EXPORT std::string getTalvoCppModuleInterfaceVersion()
-{
-    return "0.1";
-}
+TALVO_MODULE_ENTRIES(KIVModule)

@@ -25,8 +25,3 @@ public:
 
 // The module's logger.
 NexaBase::Logging::Logger& kiv_logger();
-
-// The module's exports, as the core library finds them.
-TALVO_MODULE_EXPORT NexaBase::CppModule* createTalvoCppModule(const NexaBase::ModuleInfo& info);
-TALVO_MODULE_EXPORT void destroyTalvoCppModule(NexaBase::CppModule* module);
-TALVO_MODULE_EXPORT std::string getTalvoCppModuleInterfaceVersion();

@@ -10,20 +10,10 @@
 
 #include <QMetaType>
 
-namespace {
-
-ZOFModule* theModule = nullptr;
-
-} // namespace
-
 ZOFModule::ZOFModule(const NexaBase::ModuleInfo& info) : NexaBase::CppModule(info), mWindow(nullptr)
 { }
 
-ZOFModule::~ZOFModule()
-{
-    if (theModule == this)
-        theModule = nullptr;
-}
+ZOFModule::~ZOFModule() { }
 
 void ZOFModule::init()
 {
@@ -62,22 +52,7 @@ ZOF* ZOFModule::window() const
 
 NexaBase::Logging::Logger& zof_logger()
 {
-    return theModule->logger();
+    return NexaBase::ModuleEntries<ZOFModule>::instance()->logger();
 }
 
-TALVO_MODULE_EXPORT NexaBase::CppModule* createTalvoCppModule(const NexaBase::ModuleInfo& info)
-{
-    auto* module = new ZOFModule(info);
-    theModule = module;
-    return module;
-}
-
-TALVO_MODULE_EXPORT void destroyTalvoCppModule(NexaBase::CppModule* module)
-{
-    delete module;
-}
-
-TALVO_MODULE_EXPORT std::string getTalvoCppModuleInterfaceVersion()
-{
-    return "0.1";
-}
+TALVO_MODULE_ENTRIES(ZOFModule)

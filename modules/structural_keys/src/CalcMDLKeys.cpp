@@ -68,6 +68,11 @@ const std::size_t EXTENDED_LENGTH = 320;
 
 } // namespace
 
+CalculatorSignature CalcMDLKeys::signature()
+{
+    return {{{"Bitlength", "Basic", {"Basic", "Extended"}}}, {"M_MDLKEYS"}};
+}
+
 CalcMDLKeys::CalcMDLKeys(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
     const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy)
     : CompoundCalculator(info, parameters, keys, policy),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Talvo/CalculatorSignature.h>
 #include <Talvo/CompoundCalculator.h>
 #include <Talvo/PropertyKey.h>
 
@@ -16,6 +17,10 @@ class Group;
 class CalcMDLKeys : public CompoundCalculator
 {
 public:
+    // The parameters with their defaults and the properties written, for
+    // the creator that registers the calculator.
+    static CalculatorSignature signature();
+
     CalcMDLKeys(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
         const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy);
     ~CalcMDLKeys() override;

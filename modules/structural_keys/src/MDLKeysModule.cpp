@@ -6,8 +6,6 @@
 #include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/PropertyManager.h>
 
-MDLKeysModule* MDLKeysModule::mInstance = nullptr;
-
 MDLKeysModule::MDLKeysModule(const NexaBase::ModuleInfo& info) : NexaBase::CppModule(info) { }
 
 MDLKeysModule::~MDLKeysModule() { }
@@ -16,7 +14,8 @@ MDLKeysModule::~MDLKeysModule() { }
 void MDLKeysModule::init()
 {
     Talvo::PropertyManager::instance().registerCalculatorCreator(
-        new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(), "CalcMDLKeys");
+        new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(Talvo::CalcMDLKeys::signature()),
+        "CalcMDLKeys");
 }
 
 void MDLKeysModule::exit() { }
@@ -25,29 +24,9 @@ void MDLKeysModule::exit() { }
 // the logger of the module's name stands in, rather than a dangling pointer.
 NexaBase::Logging::Logger& mdlkeys()
 {
-    if (MDLKeysModule::mInstance)
-        return MDLKeysModule::mInstance->logger();
+    if (MDLKeysModule* module = NexaBase::ModuleEntries<MDLKeysModule>::instance())
+        return module->logger();
     return *NexaBase::Logging::LoggingManager::instance()->getLogger("talvo.pelt");
 }
 
-NexaBase::CppModule* createTalvoCppModule(const NexaBase::ModuleInfo& info)
-{
-    MDLKeysModule* module = new MDLKeysModule(info);
-    MDLKeysModule::mInstance = module;
-    return module;
-}
-
-void destroyTalvoCppModule(NexaBase::CppModule* module)
-{
-    if (!module)
-        return;
-    // The static must not outlive the module it points at.
-    if (module == MDLKeysModule::mInstance)
-        MDLKeysModule::mInstance = nullptr;
-    delete module;
-}
-
-std::string getTalvoCppModuleInterfaceVersion()
-{
-    return "0.1";
-}
+TALVO_MODULE_ENTRIES(MDLKeysModule)

@@ -22,15 +22,7 @@ public:
 
     void init() override;
     void exit() override;
-
-    // The one module object; null before it is created and after it is
-    // destroyed.
-    static MDLKeysModule* mInstance;
 };
 
 // The module's logger.
 NexaBase::Logging::Logger& mdlkeys();
-
-TALVO_MODULE_EXPORT NexaBase::CppModule* createTalvoCppModule(const NexaBase::ModuleInfo& info);
-TALVO_MODULE_EXPORT void destroyTalvoCppModule(NexaBase::CppModule* module);
-TALVO_MODULE_EXPORT std::string getTalvoCppModuleInterfaceVersion();

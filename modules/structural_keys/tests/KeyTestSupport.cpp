@@ -18,7 +18,8 @@ void registerCalculator()
     Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
     if (!manager.hasCalculatorCreator("CalcMDLKeys"))
         manager.registerCalculatorCreator(
-            new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(), "CalcMDLKeys");
+            new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(Talvo::CalcMDLKeys::signature()),
+            "CalcMDLKeys");
 }
 
 std::string fixture(const std::string& file)

@@ -16,7 +16,7 @@ TEST(MDLKeysModule, CreateInitDestroy)
 
     NexaBase::CppModule* module = createTalvoCppModule(NexaBase::ModuleInfo{"pelt", "libpelt.so"});
     ASSERT_NE(module, nullptr);
-    EXPECT_EQ(MDLKeysModule::mInstance, module);
+    EXPECT_EQ(NexaBase::ModuleEntries<MDLKeysModule>::instance(), module);
     EXPECT_EQ(&mdlkeys(), &module->logger());
 
     module->init();
@@ -24,7 +24,7 @@ TEST(MDLKeysModule, CreateInitDestroy)
     module->exit();
 
     destroyTalvoCppModule(module);
-    EXPECT_EQ(MDLKeysModule::mInstance, nullptr);
+    EXPECT_EQ(NexaBase::ModuleEntries<MDLKeysModule>::instance(), nullptr);
     EXPECT_EQ(mdlkeys().path(), "talvo.pelt");
 }
 

@@ -2,6 +2,10 @@
 
 namespace Talvo {
 
+CalculatorCreator::CalculatorCreator(CalculatorSignature signature)
+    : mSignature(std::move(signature))
+{ }
+
 CalculatorCreator::~CalculatorCreator() { }
 
 } // namespace Talvo

@@ -1,34 +1,26 @@
 #pragma once
 
-// The calculators the library serves: their parameters with defaults and
-// the properties each writes. The calculators themselves are registered
-// with the property manager by their modules.
+// Short forms of the property manager's answers about registered
+// calculators, for the library's own sources. The calculators, their
+// parameters' defaults and their properties come from the creators their
+// modules register.
+
+#include <Talvo/CalculatorSignature.h>
+#include <Talvo/PropertyManager.h>
 
 #include <string>
-#include <vector>
 
 namespace Talvo {
 
-struct CalculatorParameterDefault
-{
-    const char* name;
-    const char* text; // every parameter known here is a text
-    // The values the calculator knows; empty when any text will do.
-    std::vector<const char*> choices = {};
-    // The text names a file the calculator reads.
-    bool isFile = false;
-};
-
-struct CalculatorEntry
-{
-    const char* name;
-    std::vector<CalculatorParameterDefault> parameters;
-    std::vector<const char*> properties;
-};
-
-const std::vector<CalculatorEntry>& calculatorTable();
 // The calculator that writes a property, or null.
-const CalculatorEntry* calculatorForProperty(const std::string& property);
-const CalculatorEntry* calculatorEntry(const std::string& name);
+inline const CalculatorEntry* calculatorForProperty(const std::string& property)
+{
+    return PropertyManager::instance().calculatorForProperty(property);
+}
+
+inline const CalculatorEntry* calculatorEntry(const std::string& name)
+{
+    return PropertyManager::instance().calculatorEntry(name);
+}
 
 } // namespace Talvo

@@ -51,6 +51,10 @@ struct PropertyManager::Impl
     std::unordered_map<std::string, const PropertyDescription*> byIdentity;
     std::map<std::string, CalculatorCreator*> creators;
     std::vector<std::unique_ptr<CalculatorCreator>> ownedCreators;
+    // One entry per registration, never removed, so that a pointer handed
+    // out stays valid after a later registration replaces it.
+    std::deque<CalculatorEntry> entries;
+    std::map<std::string, const CalculatorEntry*> entryByName;
     std::unordered_map<std::string, std::unique_ptr<Calculator>> calculators;
     // The calculator of each key that has been computed, so that asking for
     // a property again does not rebuild the identity text of its key.
@@ -149,6 +153,17 @@ void PropertyManager::registerCalculatorCreator(CalculatorCreator* creator, cons
     // Replaced creators stay alive: calculators made by them may still run.
     d->ownedCreators.emplace_back(creator);
     d->creators[name] = creator;
+    // A creator without a signature of its own (a stand-in) keeps the one
+    // registered under the name before it.
+    const CalculatorSignature& signature = creator->signature();
+    if (!signature.parameters.empty() || !signature.properties.empty() ||
+        !d->entryByName.count(name)) {
+        CalculatorEntry entry;
+        static_cast<CalculatorSignature&>(entry) = signature;
+        entry.name = name;
+        d->entries.push_back(std::move(entry));
+        d->entryByName[name] = &d->entries.back();
+    }
     // Calculators of the old creator are not used for new requests.
     d->byKey.clear();
     for (auto it = d->calculators.begin(); it != d->calculators.end();) {
@@ -163,6 +178,23 @@ bool PropertyManager::hasCalculatorCreator(const std::string& name) const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     return d->creators.count(name) != 0;
+}
+
+const CalculatorEntry* PropertyManager::calculatorEntry(const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    auto it = d->entryByName.find(name);
+    return it == d->entryByName.end() ? nullptr : it->second;
+}
+
+const CalculatorEntry* PropertyManager::calculatorForProperty(const std::string& property) const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    for (const auto& named : d->entryByName)
+        for (const std::string& p : named.second->properties)
+            if (p == property)
+                return named.second;
+    return nullptr;
 }
 
 void PropertyManager::calculate(const ChemObj& object, const PropertyKey& key)
@@ -212,7 +244,7 @@ void PropertyManager::calculate(const ChemObj& object, const PropertyKey& key)
         std::map<std::string, PropertyKey> keys;
         keys[desc.name()] = key;
         if (const CalculatorEntry* e = calculatorEntry(calc))
-            for (const char* p : e->properties)
+            for (const std::string& p : e->properties)
                 keys[p] = getCalculablePropertyKey(p, description);
         std::unique_ptr<Calculator> made((*creator)(
             CalculatorInfo(calc, desc.version()), &parameters, keys, CalculatorCreationPolicy()));

@@ -1,7 +1,6 @@
 #include "RecordProvider.h"
 
-#include "SdRecordProvider.h"
-#include "SmilesRecordProvider.h"
+#include "StructureFileTypes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,10 +18,9 @@ struct Registry
     std::map<std::string, RecordProviderFactory> bySuffix;
     Registry()
     {
-        bySuffix["sdf"] = &SdRecordProvider::open;
-        bySuffix["sd"] = &SdRecordProvider::open;
-        bySuffix["mol"] = &SdRecordProvider::open;
-        bySuffix["smi"] = &SmilesRecordProvider::open;
+        for (const StructureFileType& row : structureFileTypes())
+            for (const std::string& suffix : row.suffixes)
+                bySuffix[suffix] = row.provider;
     }
 };
 

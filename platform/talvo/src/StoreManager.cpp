@@ -4,6 +4,8 @@
 #include <Talvo/Compound.h>
 #include <Talvo/ToChemObjectConverter.h>
 
+#include "StructureFileTypes.h"
+
 #include <NexaBase/RuntimeException.h>
 
 #include <algorithm>
@@ -28,13 +30,11 @@ StoreManager& StoreManager::instance()
 
 StoreManager::StoreManager() : d(new Impl)
 {
-    auto add = [this](FileType t) {
+    for (const StructureFileType& row : structureFileTypes()) {
+        FileType t(row.name, row.displayText, row.formatName, row.suffixes);
         d->converters[t.formatName()].reset(new ToChemObjectConverter<ChemObj>(t.formatName()));
         d->types.emplace(t.name(), std::move(t));
-    };
-    add(FileType("SDF", "MDL SD Files", "SDF", {"sdf", "sd"}));
-    add(FileType("MOL", "MDL Mol Files", "MOL", {"mol"}));
-    add(FileType("SMILES", "SMILES Files", "SMI", {"smi"}));
+    }
 }
 
 StoreManager::~StoreManager() { }

@@ -28,11 +28,30 @@ std::string text(const NexaBase::Any* v)
     return v ? v->toString(NexaBase::Any::SEPARATOR) : "<null>";
 }
 
+class KeysStandIn : public CompoundCalculator
+{
+public:
+    using CompoundCalculator::CompoundCalculator;
+    void calcForCompound(Compound&) override { }
+};
+
+// The structural keys module registers "CalcMDLKeys" with this signature;
+// the library knows its defaults and property only from the creator.
+void registerKeysCreator()
+{
+    if (!pm().hasCalculatorCreator("CalcMDLKeys"))
+        pm().registerCalculatorCreator(
+            new CalculatorCreatorImpl<KeysStandIn>(
+                {{{"Bitlength", "Basic", {"Basic", "Extended"}}}, {"M_MDLKEYS"}}),
+            "CalcMDLKeys");
+}
+
 TEST(PropertyManager, EqualRequestsGiveEqualKeys)
 {
     EXPECT_EQ(
         pm().getReadPropertyKey("A_ISOTOPE"), pm().getCalculablePropertyKey("A_ISOTOPE", "", ""));
     EXPECT_NE(pm().getReadPropertyKey("A_ISOTOPE"), pm().getReadPropertyKey("A_AROMATIC"));
+    registerKeysCreator();
     PropertyKey keys = pm().getCalculablePropertyKey("M_MDLKEYS", "CalcMDLKeys", "1.0");
     EXPECT_EQ(keys, pm().getCalculablePropertyKey("M_MDLKEYS", "CalcMDLKeys", ""));
     EXPECT_EQ(keys, pm().getCalculablePropertyKey("M_MDLKEYS", "", ""));
@@ -75,6 +94,7 @@ TEST(PropertyManager, DescriptionsKeepSnapshotsOfTheirParameters)
     EXPECT_EQ(text(k2.description().parameter("RULE")), "s2");
     set("RULE", "s1");
     EXPECT_EQ(pm().getCalculablePropertyKey("M_JOV_MATCHING_GROUPS", d), k1);
+    registerKeysCreator();
     CalculatorDescription mdl = pm().createCalculatorDescription("CalcMDLKeys", "1.0");
     EXPECT_EQ(text(mdl.getParameter("Bitlength")), "Basic");
     EXPECT_EQ(
@@ -170,7 +190,11 @@ public:
 
 TEST(CalculatorFrame, ControlParametersHaveDefaults)
 {
-    pm().registerCalculatorCreator(new CalculatorCreatorImpl<CalcParam>(), "CalcMDLKeys");
+    // The defaults come from the creator, not from the library.
+    pm().registerCalculatorCreator(
+        new CalculatorCreatorImpl<CalcParam>(
+            {{{"Bitlength", "Basic", {"Basic", "Extended"}}}, {"M_MDLKEYS"}}),
+        "CalcMDLKeys");
     auto c = Compound::fromSmiles("C");
     EXPECT_EQ(
         text(c->getProperty(pm().getCalculablePropertyKey("M_MDLKEYS", "CalcMDLKeys", "1.0"))),

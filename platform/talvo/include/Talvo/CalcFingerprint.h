@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Talvo/CalculatorSignature.h>
 #include <Talvo/CompoundCalculator.h>
 
 namespace Talvo {
@@ -12,6 +13,10 @@ namespace Talvo {
 class CalcFingerprint : public CompoundCalculator
 {
 public:
+    // The parameters with their defaults and the properties written, for
+    // the creator that registers the calculator.
+    static CalculatorSignature signature();
+
     CalcFingerprint(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
         const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy);
     ~CalcFingerprint() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Talvo/CalculatorSignature.h>
 #include <Talvo/CompoundCalculator.h>
 
 namespace Talvo {
@@ -14,6 +15,10 @@ namespace Talvo {
 class CalcJOV : public CompoundCalculator
 {
 public:
+    // The parameters with their defaults and the properties written, for
+    // the creator that registers the calculator.
+    static CalculatorSignature signature();
+
     CalcJOV(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
         const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy);
     ~CalcJOV() override;

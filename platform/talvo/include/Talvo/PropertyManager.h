@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Talvo/CalculatorDescription.h>
+#include <Talvo/CalculatorSignature.h>
 #include <Talvo/PropertyKey.h>
 
 #include <memory>
@@ -40,9 +41,15 @@ public:
         const std::string& calculator, const std::string& version);
 
     // Takes ownership of the creator. A later registration under the same
-    // name replaces the creator for calculators made from then on.
+    // name replaces the creator for calculators made from then on; a creator
+    // without a signature keeps the signature registered before it.
     void registerCalculatorCreator(CalculatorCreator* creator, const std::string& name);
     bool hasCalculatorCreator(const std::string& name) const;
+    // The calculator registered under the name, with the signature of its
+    // creator, or null. An entry stays valid for the life of the process.
+    const CalculatorEntry* calculatorEntry(const std::string& name) const;
+    // The registered calculator that writes the property, or null.
+    const CalculatorEntry* calculatorForProperty(const std::string& property) const;
 
     // Runs the key's calculator on the object; the value ends up stored on
     // the object. Throws a NexaBase exception when there is no calculator or

@@ -14,6 +14,11 @@
 
 namespace Talvo {
 
+CalculatorSignature CalcFingerprint::signature()
+{
+    return {{{"CSRML_FILE", "", {}, true}}, {"M_FINGERPRINT"}};
+}
+
 CalcFingerprint::CalcFingerprint(const CalculatorInfo& info,
     const NexaBase::ParameterList* parameters, const std::map<std::string, PropertyKey>& keys,
     const CalculatorCreationPolicy& policy)

@@ -12,6 +12,11 @@
 
 namespace Talvo {
 
+CalculatorSignature CalcJOV::signature()
+{
+    return {{{"CSRML_FILE", "", {}, true}, {"RULE", ""}}, {"M_JOV_MATCHING_GROUPS"}};
+}
+
 CalcJOV::CalcJOV(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
     const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy)
     : CompoundCalculator(info, parameters, keys, policy),

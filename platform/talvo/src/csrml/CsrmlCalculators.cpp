@@ -12,8 +12,11 @@ namespace {
 bool registerCalculators()
 {
     PropertyManager& pm = PropertyManager::instance();
-    pm.registerCalculatorCreator(new CalculatorCreatorImpl<CalcFingerprint>(), "CalcFingerprint");
-    pm.registerCalculatorCreator(new CalculatorCreatorImpl<CalcJOV>(), "CalcJOV");
+    pm.registerCalculatorCreator(
+        new CalculatorCreatorImpl<CalcFingerprint>(CalcFingerprint::signature()),
+        "CalcFingerprint");
+    pm.registerCalculatorCreator(
+        new CalculatorCreatorImpl<CalcJOV>(CalcJOV::signature()), "CalcJOV");
     return true;
 }
 
