@@ -163,23 +163,23 @@ void KIVMatchContent::bindTrigger(Action* action, const char* slot)
 
 void KIVMatchContent::buildActions()
 {
-    const auto make = [this](const ActionSpec& spec, Content* owner) {
+    const auto make = [this](const ActionSpec& row, Content* owner) {
         auto* action =
-            new Action(QString::fromLatin1(spec.type), QString::fromLatin1(spec.category), this);
-        bindTrigger(action, spec.slot);
-        action->setData<QString>(QString::fromLatin1(spec.text), spec.textChannel);
-        if (spec.startPage)
+            new Action(QString::fromLatin1(row.type), QString::fromLatin1(row.category), this);
+        bindTrigger(action, row.slot);
+        action->setData<QString>(QString::fromLatin1(row.text), row.textChannel);
+        if (row.startPage)
             action->setScope(Action::ScopeGlobal);
         else
             action->setData<bool>(false, Channel::ENABLED);
         owner->addContentAction(action);
     };
-    for (const ActionSpec& spec : kPageActions)
-        make(spec, this);
-    for (const ActionSpec& spec : kSubgraphSelectActions)
-        make(spec, mSubgraphTab);
-    for (const ActionSpec& spec : kCompoundSelectActions)
-        make(spec, mCompoundTab);
+    for (const ActionSpec& row : kPageActions)
+        make(row, this);
+    for (const ActionSpec& row : kSubgraphSelectActions)
+        make(row, mSubgraphTab);
+    for (const ActionSpec& row : kCompoundSelectActions)
+        make(row, mCompoundTab);
 }
 
 void KIVMatchContent::buildControllers()
