@@ -420,8 +420,9 @@ TEST_F(MatchCalculation, WorkerFailuresBecomeTheRecordsErrorsOnEveryThreadCount)
             const Kind& k = kinds[r % kinds.size()];
             EXPECT_EQ(row(m, r), k.row) << "record " << r;
             EXPECT_EQ(c->hasDataByURId(r, labelKey()), !k.broken) << "record " << r;
-            if (!k.broken)
+            if (!k.broken) {
                 EXPECT_EQ(label(*c, r), QString::fromStdString(k.name)) << "record " << r;
+            }
         }
         EXPECT_EQ(m.matchedStructures, int(2 * n / kinds.size()));
         EXPECT_EQ(counts(m.subgraphHitCounts), (std::vector<int>{12, 12, 12}));
