@@ -4,6 +4,7 @@
 #include "DrugLikeSet.h"
 
 #include <Talvo/Compound.h>
+#include <Talvo/CsrmlCalculators.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 
@@ -134,6 +135,7 @@ BENCHMARK(PlainSubstructMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    Talvo::registerCsrmlCalculators();
     data();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

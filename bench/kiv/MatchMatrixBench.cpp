@@ -7,6 +7,7 @@
 
 #include <CSRML/CompiledFile.h>
 #include <CSRML/FileCache.h>
+#include <Talvo/CsrmlCalculators.h>
 #include <Talvo/Source.h>
 
 #include <GraphMol/FileParsers/MolSupplier.h>
@@ -39,6 +40,8 @@ double seconds(std::chrono::steady_clock::time_point since)
 
 int main(int argc, char** argv)
 {
+    // The workbench gets these from the CSRML calculators module.
+    Talvo::registerCsrmlCalculators();
     const unsigned records = argc > 1 ? unsigned(std::strtoul(argv[1], nullptr, 10)) : 100000u;
     const std::string sdf =
         std::string(BENCH_DATA_DIR) + "/druglike_" + std::to_string(records) + ".sdf";

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 class Action;
@@ -44,7 +45,8 @@ class CSRMLSubgraphHighlighter;
 // The sources are split by what they do: construction and status
 // (KIVMatchContent.cpp), opening and matching (KIVMatchContentOpen.cpp),
 // selection and filters (KIVMatchContentSelect.cpp), highlighting and the
-// components' bindings (KIVMatchContentHighlight.cpp).
+// components' bindings (KIVMatchContentHighlight.cpp), saving, copying and
+// the start page's entries (KIVMatchContentSave.cpp).
 class KIVMatchContent : public SplitContent
 {
     Q_OBJECT
@@ -77,6 +79,13 @@ public:
     bool currentCompoundSourceValid() const;
     bool subgraphsFilteredByCompoundSelection() const;
     bool compoundsFilteredBySubgraphSelection() const;
+
+    // The name and the text of the record at a position of the current
+    // structure or subgraph view, with the fallbacks of KIVSave.
+    std::string getCompoundLabel(int position) const;
+    std::string getSubgraphLabel(int position) const;
+    std::string getCompoundText(int position) const;
+    std::string getSubgraphText(int position) const;
 
     // The table of 1000 subgraph colours, the same in every page and run.
     static std::vector<QColor> colorTable();
@@ -146,6 +155,20 @@ public slots:
     // Moves both selection filter frames to the other tab.
     void switch_selection_filters();
 
+    // The shown structures, in the format they were read in; the names of
+    // the shown structures or subgraphs, one a line.
+    void slot_save_compounds();
+    void slot_save_compound_labels();
+    void slot_save_subgraph_labels();
+    // The copy overlay: entry 0 the record's text, 1 its name.
+    void copy_compound(int entry, int index);
+    void copy_subgraph(int entry, int index);
+    // The start page's entries.
+    void open_help();
+    void open_example();
+    void welcome_open_csrml();
+    void welcome_open_comp();
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -165,6 +188,7 @@ private:
     void selectionChanged(bool subgraphSide, bool redrawOwnView);
     void calculateMatches(CSRMLContentView* subgraphView, CompoundContentView* compoundView);
     void writeSubgraphLabels(const Talvo::SharedSource& source);
+    void saveLabels(bool subgraphSide);
 
     TabContent* mSubgraphTab;
     TabContent* mCompoundTab;

@@ -2,6 +2,8 @@
 
 #include "KeyTestSupport.h"
 
+#include <Talvo/CsrmlCalculators.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,7 +28,9 @@ struct CalcRun
 
 CalcRun calc(std::vector<std::string> args)
 {
+    // The core library starts both modules before it runs the command.
     KeyTest::registerCalculator();
+    Talvo::registerCsrmlCalculators();
     args.insert(args.begin(), "calc");
     std::vector<char*> argv;
     for (std::string& a : args)

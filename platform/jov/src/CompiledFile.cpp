@@ -25,16 +25,10 @@ CompiledFile::CompiledFile(boost::shared_ptr<const Document> document)
 
 std::vector<bool> CompiledFile::fingerprint(const RDKit::ROMol& molecule) const
 {
-    std::vector<unsigned> elements;
-    for (const RDKit::Atom* atom : molecule.atoms()) {
-        const unsigned n = static_cast<unsigned>(atom->getAtomicNum());
-        if (n >= elements.size())
-            elements.resize(n + 1, 0);
-        ++elements[n];
-    }
+    const AtomClassProfile profile = AtomClassProfile::of(molecule);
     std::vector<bool> bits(mQueries.size());
     for (std::size_t i = 0; i < mQueries.size(); ++i)
-        bits[i] = mQueries[i].mayOccurIn(elements) && mQueries[i].occursIn(molecule);
+        bits[i] = mQueries[i].mayOccurIn(profile) && mQueries[i].occursIn(molecule);
     return bits;
 }
 

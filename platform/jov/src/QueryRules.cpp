@@ -1,6 +1,7 @@
 #include "QueryRules.h"
 
 #include <CSRML/Atom.h>
+#include <CSRML/AtomClassProfile.h>
 #include <CSRML/AnnotationEntity.h>
 #include <CSRML/Bond.h>
 
@@ -134,9 +135,10 @@ RDKit::QueryAtom* atomForElement(const std::string& text)
         atom->expandQuery(notElement(6), Queries::COMPOSITE_AND);
         break;
     case Effect::Halogen:
-        atom = new RDKit::QueryAtom(9);
-        for (int n : {17, 35, 53, 85})
-            atom->expandQuery(RDKit::makeAtomNumQuery(n), Queries::COMPOSITE_OR);
+        atom = new RDKit::QueryAtom(AtomClassProfile::HALOGENS[0]);
+        for (int n : AtomClassProfile::HALOGENS)
+            if (n != AtomClassProfile::HALOGENS[0])
+                atom->expandQuery(RDKit::makeAtomNumQuery(n), Queries::COMPOSITE_OR);
         break;
     default:
         atom = new RDKit::QueryAtom();
@@ -173,12 +175,21 @@ RDKit::QueryAtom* makeAtom(const Atom& source, std::set<std::string>& ignored)
     return atom;
 }
 
-int requiredElement(const Atom& atom)
+int atomClass(const Atom& atom)
 {
     const std::string& text = atom.getElement();
-    return findRule(Target::Element, text, false).effect == Effect::ElementNumber
-        ? elementNumber(text)
-        : 0;
+    switch (findRule(Target::Element, text, false).effect) {
+    case Effect::ElementNumber:
+        return elementNumber(text);
+    case Effect::NotHydrogen:
+        return AtomClassProfile::HEAVY;
+    case Effect::NotCarbonNorHydrogen:
+        return AtomClassProfile::HETERO;
+    case Effect::Halogen:
+        return AtomClassProfile::HALOGEN;
+    default:
+        return AtomClassProfile::ANY;
+    }
 }
 
 RDKit::QueryBond* makeBond(const Bond& source, std::set<std::string>& ignored)

@@ -21,9 +21,9 @@ namespace QueryRules {
 RDKit::QueryAtom* makeAtom(const Atom& atom, std::set<std::string>& ignored);
 RDKit::QueryBond* makeBond(const Bond& bond, std::set<std::string>& ignored);
 
-// The atomic number an atom must have to match it, or 0 when its test
-// allows several elements.
-int requiredElement(const Atom& atom);
+// The class of the atoms that match the atom: an atomic number or an
+// AtomClassProfile family.
+int atomClass(const Atom& atom);
 
 } // namespace QueryRules
 } // namespace CSRML

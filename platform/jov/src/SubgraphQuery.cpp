@@ -9,8 +9,6 @@
 #include <GraphMol/RWMol.h>
 #include <GraphMol/Substruct/SubstructMatch.h>
 
-#include <map>
-
 namespace CSRML {
 
 namespace {
@@ -48,7 +46,7 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
     if (!subgraph.isValid())
         return;
     std::set<std::string> ignored;
-    std::map<unsigned, unsigned> required;
+    std::vector<int> classes;
     auto query = std::make_unique<RDKit::RWMol>();
     for (const Structure& s : subgraph.getStructures()) {
         if (!s.isSubstructureMatch())
@@ -56,8 +54,7 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
         const unsigned first = query->getNumAtoms();
         for (auto a = s.atoms(); a != s.noMoreAtoms(); ++a) {
             query->addAtom(QueryRules::makeAtom(*a, ignored), false, true);
-            if (const int element = QueryRules::requiredElement(*a))
-                ++required[static_cast<unsigned>(element)];
+            classes.push_back(QueryRules::atomClass(*a));
         }
         for (auto b = s.bonds(); b != s.noMoreBonds(); ++b) {
             RDKit::QueryBond* bond = QueryRules::makeBond(*b, ignored);
@@ -72,9 +69,12 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
     if (query->getNumAtoms() == 0)
         return;
     RDKit::MolOps::fastFindRings(*query);
+    std::vector<std::pair<int, unsigned>> atoms;
+    for (unsigned i = 0; i < query->getNumAtoms(); ++i)
+        atoms.emplace_back(classes[i], query->getAtomWithIdx(i)->getDegree());
+    mRequired = AtomClassProfile(atoms);
     mCountedQuery = countedCopy(*query);
     mQuery = std::move(query);
-    mRequired.assign(required.begin(), required.end());
 }
 
 SubgraphQuery::~SubgraphQuery() = default;
@@ -93,14 +93,9 @@ bool SubgraphQuery::occursIn(const RDKit::ROMol& molecule) const
     return !RDKit::SubstructMatch(molecule, *mCountedQuery, params).empty();
 }
 
-bool SubgraphQuery::mayOccurIn(const std::vector<unsigned>& elementCounts) const
+bool SubgraphQuery::mayOccurIn(const AtomClassProfile& molecule) const
 {
-    if (!mQuery)
-        return false;
-    for (const auto& r : mRequired)
-        if (r.first >= elementCounts.size() || elementCounts[r.first] < r.second)
-            return false;
-    return true;
+    return mQuery && mRequired.fitsInto(molecule);
 }
 
 std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& molecule) const

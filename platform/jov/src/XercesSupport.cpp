@@ -1,11 +1,12 @@
 #include "XercesSupport.h"
 
+#include <NexaBase/XercesPlatform.h>
+
 #include <xercesc/dom/DOMAttr.hpp>
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
 #include <xercesc/dom/DOMLSSerializer.hpp>
 #include <xercesc/dom/DOMConfiguration.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -17,20 +18,10 @@ XERCES_CPP_NAMESPACE_USE
 namespace CSRML {
 namespace xml {
 
-namespace {
-// Xerces counts Initialize and Terminate calls, so this stays balanced with
-// other users of the library in the same process.
-struct XercesLifetime
-{
-    XercesLifetime() { XMLPlatformUtils::Initialize(); }
-    ~XercesLifetime() { XMLPlatformUtils::Terminate(); }
-};
-} // namespace
-
+// The core library owns the one start-up of Xerces for the process.
 void ensureInitialized()
 {
-    static XercesLifetime lifetime;
-    (void)lifetime;
+    NexaBase::ensureXercesInitialised();
 }
 
 std::string toUtf8(const XMLCh* text)

@@ -10,7 +10,8 @@
 namespace CSRML {
 namespace xml {
 
-// Initialises Xerces-C once for the life of the process.
+// Initialises Xerces-C once for the life of the process, through the core
+// library's start-up (NexaBase::ensureXercesInitialised).
 void ensureInitialized();
 
 // UTF-8 text of a Xerces string; empty for null.

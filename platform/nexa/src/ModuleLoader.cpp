@@ -37,7 +37,7 @@ std::vector<std::string> ModuleLoader::modulePaths()
         return paths;
     }
     const std::string lib = System::instance().libDir();
-    for (const char* file : {"libzof.so", "libkiv.so", "libpelt.so"}) {
+    for (const char* file : {"libzof.so", "libkiv.so", "libpelt.so", "libcsrmlcalc.so"}) {
         std::string path = lib + "/" + file;
         if (isFile(path))
             paths.push_back(path);
@@ -59,7 +59,7 @@ std::string ModuleLoader::moduleName(const std::string& path)
 
 bool ModuleLoader::needsWindow(const std::string& name)
 {
-    return name != "pelt";
+    return name != "pelt" && name != "csrmlcalc";
 }
 
 bool ModuleLoader::load(const std::string& path, LoadedModule& out, std::string& error)

@@ -21,7 +21,8 @@ class ModuleLoader
 {
 public:
     // The module files to consider: $TALVO_MODULES (colon-separated paths)
-    // when set, else libzof.so, libkiv.so and libpelt.so of the lib folder.
+    // when set, else libzof.so, libkiv.so, libpelt.so and libcsrmlcalc.so of
+    // the lib folder.
     static std::vector<std::string> modulePaths();
     // "libpelt.so" -> "pelt".
     static std::string moduleName(const std::string& path);

@@ -208,7 +208,7 @@ struct XMLFile::Impl
 
 XMLFile::XMLFile(const std::string& path, bool write) : d(new Impl)
 {
-    XercesSupport::ensureInitialised();
+    ensureXercesInitialised();
     d->path = path;
     d->write = write;
     if (write) {

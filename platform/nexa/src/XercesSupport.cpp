@@ -5,21 +5,23 @@
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include "NexaBase/RuntimeException.h"
+#include "NexaBase/XercesPlatform.h"
 
 using namespace xercesc;
 
 namespace NexaBase {
-namespace XercesSupport {
 
-void ensureInitialised()
+void ensureXercesInitialised()
 {
     static std::once_flag once;
     std::call_once(once, [] { XMLPlatformUtils::Initialize(); });
 }
 
+namespace XercesSupport {
+
 std::u16string toXml(const std::string& utf8)
 {
-    ensureInitialised();
+    ensureXercesInitialised();
     if (utf8.empty())
         return std::u16string();
     try {
@@ -32,7 +34,7 @@ std::u16string toXml(const std::string& utf8)
 
 std::string fromXml(const XMLCh* text)
 {
-    ensureInitialised();
+    ensureXercesInitialised();
     if (!text || !*text)
         return std::string();
     try {

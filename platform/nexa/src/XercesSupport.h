@@ -3,13 +3,10 @@
 #include <string>
 #include <xercesc/dom/DOM.hpp>
 #include "NexaBase/XMLNode.h"
+#include "NexaBase/XercesPlatform.h"
 
 namespace NexaBase {
 namespace XercesSupport {
-
-// Initialises the Xerces platform once per process; it stays up until the
-// process ends, since documents may be held in statics of other libraries.
-void ensureInitialised();
 
 // UTF-8 text to the parser's UTF-16 text and back. Throws RuntimeException
 // on text that is no valid UTF-8.

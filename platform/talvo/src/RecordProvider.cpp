@@ -1,4 +1,4 @@
-#include "RecordProvider.h"
+#include <Talvo/Storage/RecordProvider.h>
 
 #include "StructureFileTypes.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RecordFile.h"
-#include "RecordProvider.h"
+#include <Talvo/Storage/RecordProvider.h>
 
 namespace Talvo {
 

@@ -5,7 +5,7 @@
 #include <Talvo/Storage/Filter.h>
 #include <Talvo/Storage/Operator.h>
 
-#include "RecordProvider.h"
+#include <Talvo/Storage/RecordProvider.h>
 
 #include <NexaBase/Any.h>
 #include <NexaBase/OutOfBoundException.h>

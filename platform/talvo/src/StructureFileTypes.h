@@ -5,7 +5,7 @@
 // and the record provider that reads files of those suffixes. Adding a
 // file type is adding a row here.
 
-#include "RecordProvider.h"
+#include <Talvo/Storage/RecordProvider.h>
 #include "SdRecordProvider.h"
 #include "SmilesRecordProvider.h"
 

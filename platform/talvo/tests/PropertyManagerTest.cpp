@@ -46,6 +46,21 @@ void registerKeysCreator()
             "CalcMDLKeys");
 }
 
+// The CSRML calculators module registers "CalcFingerprint" and "CalcJOV"
+// with these signatures: a file parameter that must be given, and a rule.
+void registerSubgraphCreators()
+{
+    if (!pm().hasCalculatorCreator("CalcJOV")) {
+        pm().registerCalculatorCreator(
+            new CalculatorCreatorImpl<KeysStandIn>(
+                {{{"CSRML_FILE", "", {}, true}, {"RULE", ""}}, {"M_JOV_MATCHING_GROUPS"}}),
+            "CalcJOV");
+        pm().registerCalculatorCreator(new CalculatorCreatorImpl<KeysStandIn>(
+                                           {{{"CSRML_FILE", "", {}, true}}, {"M_FINGERPRINT"}}),
+            "CalcFingerprint");
+    }
+}
+
 TEST(PropertyManager, EqualRequestsGiveEqualKeys)
 {
     EXPECT_EQ(
@@ -76,6 +91,7 @@ TEST(PropertyManager, EqualRequestsGiveEqualKeys)
 
 TEST(PropertyManager, DescriptionsKeepSnapshotsOfTheirParameters)
 {
+    registerSubgraphCreators();
     CalculatorDescription d = pm().createCalculatorDescription("CalcJOV", "1.0");
     ASSERT_NE(
         dynamic_cast<NexaBase::AnyDataHolder<std::string>*>(d.getParameter("CSRML_FILE")), nullptr);

@@ -24,8 +24,9 @@ public:
     std::size_t size() const { return mQueries.size(); }
     const SubgraphQuery& query(std::size_t position) const { return mQueries[position]; }
 
-    // For each subgraph, whether it occurs in the molecule; subgraphs that
-    // need more atoms of an element than the molecule has are not searched.
+    // For each subgraph, whether it occurs in the molecule; subgraphs whose
+    // atom classes the molecule cannot hold are not searched. Throws
+    // MatchBudgetExceeded when one search runs out of its budget.
     std::vector<bool> fingerprint(const RDKit::ROMol& molecule) const;
 
     // The document's warnings and those of compiling it, one line per kind.

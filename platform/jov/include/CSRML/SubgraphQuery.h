@@ -1,10 +1,11 @@
 #pragma once
 
+#include <CSRML/AtomClassProfile.h>
+
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace RDKit {
@@ -46,9 +47,11 @@ public:
     // MAX_MATCH_STEPS atom comparisons.
     bool occursIn(const RDKit::ROMol& molecule) const;
 
-    // False when a molecule with these element counts (indexed by atomic
-    // number) cannot hold the subgraph: a quick test before occursIn.
-    bool mayOccurIn(const std::vector<unsigned>& elementCounts) const;
+    // False when a molecule with this profile cannot hold the subgraph: too
+    // few atoms of a class the subgraph's atoms need (an element, hetero
+    // atoms, halogens, heavy atoms), or too few of them with enough
+    // neighbours. A quick test before occursIn.
+    bool mayOccurIn(const AtomClassProfile& molecule) const;
 
     // Every embedding with a distinct set of molecule atoms: molecule atom
     // indices in the order of the query's atoms.
@@ -68,8 +71,8 @@ private:
     std::unique_ptr<RDKit::RWMol> mQuery;
     // The query with a step count on every atom comparison, used to match.
     std::unique_ptr<RDKit::RWMol> mCountedQuery;
-    // Atomic number and count of the atoms that must be of one element.
-    std::vector<std::pair<unsigned, unsigned>> mRequired;
+    // The class and degree of every query atom.
+    AtomClassProfile mRequired;
 };
 
 } // namespace CSRML

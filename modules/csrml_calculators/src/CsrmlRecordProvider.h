@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordProvider.h"
+#include <Talvo/Storage/RecordProvider.h>
 
 #include <CSRML/Document.h>
 

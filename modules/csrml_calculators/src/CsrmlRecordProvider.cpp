@@ -53,10 +53,5 @@ RecordObject CsrmlRecordProvider::load(std::size_t index) const
     return RecordObject::of(boost::const_pointer_cast<CSRML::Subgraph>(subgraph));
 }
 
-namespace {
-[[maybe_unused]] const bool registered =
-    registerRecordProvider({"csrml", "xml"}, &CsrmlRecordProvider::open);
-}
-
 } // namespace Storage
 } // namespace Talvo

@@ -75,9 +75,9 @@ public:
 // Makes a provider for a file, or null when the file cannot be read.
 typedef std::unique_ptr<RecordProvider> (*RecordProviderFactory)(const std::string& path);
 
-// Registers a factory for suffixes (lower case, without dot); a later
-// registration of a suffix wins. Returns true, for use in a static
-// initialiser:  static bool registered = registerRecordProvider({"csrml"}, &make);
+// Registers a factory for suffixes (any case, without dot); a later
+// registration of a suffix wins. The library's own file types come from its
+// file-type table; a module registers its own from its init(). Returns true.
 bool registerRecordProvider(
     const std::vector<std::string>& suffixes, RecordProviderFactory factory);
 // The factory of a suffix (any case), or null.

@@ -1,26 +1,20 @@
-// Subgraph records, the calculators "CalcFingerprint" and "CalcJOV" and the
-// meta compounds.
+// Subgraph records and the calculators "CalcFingerprint" and "CalcJOV".
 
 #include <Talvo/CalculationFailedException.h>
 #include <Talvo/Compound.h>
+#include <Talvo/CsrmlCalculators.h>
 #include <Talvo/GroupContainer.h>
-#include <Talvo/MetaCompound.h>
-#include <Talvo/Modifier2.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 
 #include <CSRML/Subgraph.h>
 
 #include <NexaBase/AnyDataHolder.h>
-#include <NexaBase/ExceptionBase.h>
 #include <NexaBase/ScalarAny.h>
 #include <NexaBase/VectorAny.h>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +23,7 @@ using namespace Talvo;
 namespace {
 
 const std::string DIR = std::string(FIXTURE_DIR) + "/csrml/";
-const std::string SAMPLE = std::string(FIXTURE_DIR) + "/../../../../help/kiv_sample_csrml.xml";
+const std::string SAMPLE = SAMPLE_CSRML;
 
 void setText(CalculatorDescription& d, const char* name, const std::string& text)
 {
@@ -40,6 +34,7 @@ void setText(CalculatorDescription& d, const char* name, const std::string& text
 
 PropertyKey fingerprintKey(const std::string& csrml)
 {
+    registerCsrmlCalculators();
     PropertyManager& pm = PropertyManager::instance();
     CalculatorDescription d = pm.createCalculatorDescription("CalcFingerprint", "1.0");
     setText(d, "CSRML_FILE", csrml);
@@ -48,6 +43,7 @@ PropertyKey fingerprintKey(const std::string& csrml)
 
 PropertyKey groupsKey(const std::string& csrml, const std::string& rule)
 {
+    registerCsrmlCalculators();
     PropertyManager& pm = PropertyManager::instance();
     CalculatorDescription d = pm.createCalculatorDescription("CalcJOV", "1.0");
     setText(d, "CSRML_FILE", csrml);
@@ -71,6 +67,7 @@ const GroupContainer& groups(const Compound& c, const PropertyKey& key)
 
 boost::shared_ptr<Source> open(const std::string& path)
 {
+    registerCsrmlCalculators();
     boost::shared_ptr<Source> s(new Source());
     s->append(path);
     return s;
@@ -219,39 +216,4 @@ TEST(CsrmlCalculators, AnUnreadableFileFailsTheCalculation)
         EXPECT_THROW(methane->getProperty(fingerprintKey(file)), CalculationFailedException);
         EXPECT_THROW(methane->getProperty(groupsKey(file, "a")), CalculationFailedException);
     }
-}
-
-TEST(Modifier2, BuildsCompoundsWithComputedPositions)
-{
-    MetaCompound meta;
-    meta.atoms = {MetaAtom(0), MetaAtom(0), MetaAtom(1), MetaAtom(0)};
-    meta.bonds = {MetaBond(1, 0, 1), MetaBond(1, 1, 2), MetaBond(1, 1, 3)};
-    std::unique_ptr<Compound> c(Modifier2::toCompound(meta, false));
-    ASSERT_EQ(c->nAtom(), 4u);
-    ASSERT_EQ(c->nSigmaSys(), 3u);
-    EXPECT_EQ(c->getAtomByIndex(2).element(), HYDROGEN);
-    EXPECT_EQ(c->getAtomByIndex(0).element(), WILDCARD);
-
-    const PropertyKey xy = PropertyManager::instance().getCalculablePropertyKey("A_XY", "", "");
-    std::set<std::pair<long, long>> seen;
-    for (unsigned i = 0; i < c->nAtom(); ++i) {
-        const NexaBase::Any& v = *c->getAtomByIndex(i).getProperty(xy);
-        ASSERT_EQ(v.size(), 2u);
-        const double x = v[0].toDouble(), y = v[1].toDouble();
-        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
-        seen.insert({std::lround(x * 100), std::lround(y * 100)});
-    }
-    EXPECT_EQ(seen.size(), 4u) << "atoms drawn on top of each other";
-
-    // Hydrogens on request: methanol from its two heavy atoms.
-    MetaCompound co;
-    co.atoms = {MetaAtom(6), MetaAtom(8)};
-    co.bonds = {MetaBond(1, 0, 1)};
-    std::unique_ptr<Compound> methanol(Modifier2::toCompound(co, true));
-    EXPECT_EQ(methanol->nAtom(), 6u);
-
-    MetaCompound bad;
-    bad.atoms = {MetaAtom(6)};
-    bad.bonds = {MetaBond(1, 0, 1)};
-    EXPECT_THROW(delete Modifier2::toCompound(bad, false), NexaBase::ExceptionBase);
 }

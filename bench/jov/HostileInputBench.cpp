@@ -1,0 +1,133 @@
+// The cost of hostile inputs to the CSRML library: a subgraph match whose
+// search grows exponentially (a chain of carbons ending in a hetero atom
+// against a grid of 999 carbons) and files that pass the reader's limits.
+// Goals: a match ends on its budget within a few seconds, a molecule with no
+// atom of a class the query needs is skipped in microseconds, and each
+// hostile file is refused in well under a second.
+
+#include <CSRML/CompiledFile.h>
+#include <CSRML/Reader.h>
+
+#include <GraphMol/MolOps.h>
+#include <GraphMol/RWMol.h>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A chain of carbons ending in Q (any atom but carbon and hydrogen).
+const CSRML::CompiledFile& chainQuery(int atoms)
+{
+    static std::map<int, std::unique_ptr<CSRML::CompiledFile>> files;
+    auto& file = files[atoms];
+    if (!file) {
+        std::string text = "<csrml><subgraph id=\"chain\"><structure id=\"s1\">";
+        for (int i = 0; i < atoms; ++i)
+            text += "<atom id=\"a" + std::to_string(i) + "\" element=\"" +
+                (i + 1 == atoms ? "Q" : "C") + "\" x=\"0\" y=\"0\"/>";
+        for (int i = 1; i < atoms; ++i)
+            text += "<bond id=\"b" + std::to_string(i) + "\" atomRefs=\"a" + std::to_string(i - 1) +
+                " a" + std::to_string(i) + "\"/>";
+        text += "</structure></subgraph></csrml>";
+        file = std::make_unique<CSRML::CompiledFile>(
+            CSRML::Reader::readMemory(text.data(), text.size(), "chain.xml"));
+    }
+    return *file;
+}
+
+// 27 x 37 carbons bonded to their grid neighbours, with a methanol beside
+// them when hetero is set.
+std::unique_ptr<RDKit::ROMol> carbonGrid(bool hetero)
+{
+    const unsigned rows = 27, columns = 37;
+    auto mol = std::make_unique<RDKit::RWMol>();
+    for (unsigned i = 0; i < rows * columns; ++i)
+        mol->addAtom(new RDKit::Atom(6), false, true);
+    for (unsigned r = 0; r < rows; ++r)
+        for (unsigned c = 0; c < columns; ++c) {
+            const unsigned i = r * columns + c;
+            if (c + 1 < columns)
+                mol->addBond(i, i + 1, RDKit::Bond::SINGLE);
+            if (r + 1 < rows)
+                mol->addBond(i, i + columns, RDKit::Bond::SINGLE);
+        }
+    if (hetero) {
+        const unsigned c = mol->addAtom(new RDKit::Atom(6), false, true);
+        const unsigned o = mol->addAtom(new RDKit::Atom(8), false, true);
+        mol->addBond(c, o, RDKit::Bond::SINGLE);
+    }
+    RDKit::MolOps::sanitizeMol(*mol);
+    return mol;
+}
+
+// The fingerprint of the grid with a hetero atom: every class is present,
+// so the search runs until its budget ends it.
+void ChainAgainstGridOnBudget(benchmark::State& state)
+{
+    const CSRML::CompiledFile& file = chainQuery(int(state.range(0)));
+    const auto grid = carbonGrid(true);
+    for (auto _ : state) {
+        bool ended = false;
+        try {
+            benchmark::DoNotOptimize(file.fingerprint(*grid));
+        } catch (const CSRML::MatchBudgetExceeded&) {
+            ended = true;
+        }
+        if (!ended)
+            state.SkipWithError("the match did not end on its budget");
+    }
+}
+
+// The all-carbon grid: the class profile skips the search.
+void ChainAgainstGridSkipped(benchmark::State& state)
+{
+    const CSRML::CompiledFile& file = chainQuery(int(state.range(0)));
+    const auto grid = carbonGrid(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file.fingerprint(*grid));
+}
+
+void refused(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        const auto doc = CSRML::Reader::readMemory(text.data(), text.size(), "hostile.xml");
+        if (doc->getError().empty())
+            state.SkipWithError("the file was not refused");
+    }
+}
+
+void ManyAttributesRefused(benchmark::State& state)
+{
+    std::string text = "<csrml><subgraph id=\"a\"";
+    for (int i = 0; i < state.range(0); ++i)
+        text += " a" + std::to_string(i) + "=\"1\"";
+    text += "/></csrml>";
+    refused(state, text);
+}
+
+void DeepNestingRefused(benchmark::State& state)
+{
+    std::string text = "<csrml>";
+    for (int i = 0; i < 100000; ++i)
+        text += "<x>";
+    for (int i = 0; i < 100000; ++i)
+        text += "</x>";
+    text += "</csrml>";
+    refused(state, text);
+}
+
+} // namespace
+
+BENCHMARK(ChainAgainstGridOnBudget)
+    ->Arg(14)
+    ->Arg(16)
+    ->Arg(24)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK(ChainAgainstGridSkipped)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ManyAttributesRefused)->Arg(200000)->Arg(2000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeepNestingRefused)->Unit(benchmark::kMillisecond);
