@@ -98,7 +98,6 @@ void refused(benchmark::State& state, const std::string& text)
         if (doc->getError().empty())
             state.SkipWithError("the file was not refused");
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
 }
 
 void ManyAttributesRefused(benchmark::State& state)

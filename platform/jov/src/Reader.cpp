@@ -1,6 +1,7 @@
 #include <CSRML/Reader.h>
 
 #include "DocumentBuilder.h"
+#include "LimitScan.h"
 #include "SafeDomParser.h"
 #include "XercesSupport.h"
 
@@ -91,6 +92,14 @@ boost::shared_ptr<const Document> Reader::readMemory(
         doc->setError("The file is empty.");
         return doc;
     }
+    // Elements past the limits are refused before the parser spends time
+    // on them; the parser checks the same limits for what this pass skips.
+    const std::string limit =
+        LimitScan::check(data, size, MAX_DEPTH, SafeDomParser::MAX_ATTRIBUTES);
+    if (!limit.empty()) {
+        doc->setError(limit);
+        return doc;
+    }
     xml::ensureInitialized();
     try {
         SafeDomParser parser;
@@ -120,8 +129,7 @@ boost::shared_ptr<const Document> Reader::readMemory(
         // Elements deeper than the limit were refused while parsing; text
         // inside the deepest ones is still one level too deep.
         if (tooDeep(root)) {
-            doc->setError(
-                "The file nests elements deeper than " + std::to_string(MAX_DEPTH) + " levels.");
+            doc->setError(LimitScan::tooDeep(MAX_DEPTH));
             return doc;
         }
         DocumentBuilder(*doc).build(*root);

@@ -1,4 +1,5 @@
 #include "SafeDomParser.h"
+#include "LimitScan.h"
 #include "XercesSupport.h"
 
 #include <xercesc/dom/DOMNode.hpp>
@@ -38,8 +39,7 @@ void SafeDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
     const bool isEmpty, const bool isRoot)
 {
     if (attrCount > MAX_ATTRIBUTES)
-        throw LimitExceeded("An element has more than " + std::to_string(MAX_ATTRIBUTES) +
-            " attributes; CSRML files with such elements are not read.");
+        throw LimitExceeded(LimitScan::tooManyAttributes(MAX_ATTRIBUTES));
     // The root element is level 0; the walk up is short, as no deeper
     // element is ever added.
     int depth = 0;
@@ -48,8 +48,7 @@ void SafeDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
              n = n->getParentNode())
             ++depth;
     if (depth > MAX_DEPTH)
-        throw LimitExceeded(
-            "The file nests elements deeper than " + std::to_string(MAX_DEPTH) + " levels.");
+        throw LimitExceeded(LimitScan::tooDeep(MAX_DEPTH));
     XercesDOMParser::startElement(
         elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty, isRoot);
 }

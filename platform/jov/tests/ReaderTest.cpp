@@ -258,6 +258,71 @@ TEST(Reader, RefusesElementsBeyondTheLimitsWhileParsing)
     EXPECT_EQ(readText(manyAttributes)->getError().find("attributes"), std::string::npos);
 }
 
+// The limits are first checked on the raw bytes; that pass must not take
+// quoted values, comments or CDATA for markup, and files in encodings it does
+// not read still meet the same limits in the parser.
+TEST(Reader, LimitsSeeOnlyMarkupAndHoldInEveryEncoding)
+{
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    auto nested = [&](int levels, const std::string& declaration) {
+        return declaration + "<csrml>" + repeat("<x>", levels - 1) + "<y/>" +
+            repeat("</x>", levels - 1) + "</csrml>";
+    };
+    auto manyAttributes = [](int n) {
+        std::string text = "<csrml><subgraph id=\"a\"";
+        for (int i = 0; i < n; ++i)
+            text += " a" + std::to_string(i) + "=\"1\"";
+        return text + "/></csrml>";
+    };
+    // Two bytes per character, with a byte order mark.
+    auto utf16 = [](const std::string& ascii) {
+        std::string out = "\xFF\xFE";
+        for (char c : ascii)
+            out += std::string(1, c) + '\0';
+        return out;
+    };
+    const std::string deepText = repeat("<x>", 2000);
+    const struct
+    {
+        const char* what;
+        std::string text;
+        const char* error; // nullptr: no limit passed
+    } cases[] = {
+        {"'=' and '>' inside quoted values",
+            "<csrml><subgraph id=\"a\" nick=\"" + repeat("=>'", 1500) + "\" name='" +
+                repeat("=\"", 1500) + "'/></csrml>",
+            nullptr},
+        {"markup inside a comment", "<csrml><!--" + deepText + repeat("a=", 2000) + "--></csrml>",
+            nullptr},
+        {"markup inside CDATA",
+            "<csrml><subgraph id=\"a\"><![CDATA[" + deepText + "]]></subgraph></csrml>", nullptr},
+        {"64 levels after a declaration and a processing instruction",
+            nested(64, "<?xml version=\"1.0\"?><?note a=b c=d?>"), nullptr},
+        {"65 levels declared as ISO-8859-1",
+            nested(65, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"), "deeper than 64"},
+        {"65 levels in UTF-16", utf16(nested(65, "<?xml version=\"1.0\" encoding=\"UTF-16\"?>")),
+            "deeper than 64"},
+        {"64 levels in UTF-16", utf16(nested(64, "")), nullptr},
+        {"1001 attributes in UTF-16", utf16(manyAttributes(1001)), "more than 1000 attributes"},
+        {"1001 attributes with a byte order mark", "\xEF\xBB\xBF" + manyAttributes(1001),
+            "more than 1000 attributes"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = readText(c.text)->getError();
+        if (c.error)
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+        else
+            EXPECT_TRUE(error.find("deeper") == std::string::npos &&
+                error.find("attributes") == std::string::npos)
+                << c.what << ": " << error;
+    }
+}
+
 TEST(Reader, ReadsALargeFile)
 {
     std::string text = "<csrml>";

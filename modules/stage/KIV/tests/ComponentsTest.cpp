@@ -16,6 +16,8 @@
 #include <Graphics/DefaultHydrogenVisible.h>
 #include <Talvo/Source.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
@@ -23,6 +25,7 @@
 #include <QTextLayout>
 
 #include <boost/make_shared.hpp>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,6 +240,33 @@ TEST(KIVComponents, LabelHighlightRanges)
         drawer.setPattern(p);
         drawer.draw(cell.layer);
         EXPECT_GT(ink(cell.done(), QRect(0, 0, 200, 30)), 0) << p.toStdString();
+    }
+}
+
+// A name too long for one line wraps between its words: the first line
+// ends after the first word, never inside the second.
+TEST(KIVComponents, LongLabelsWrapBetweenWords)
+{
+    for (const QString& p : {QString(), QStringLiteral("benz*")}) {
+        Cell cell;
+        cell.compound.name = "Benzene Carboxylicanhydridesulfonamide";
+        const QFontMetrics metrics{QFont()};
+        const int available = 200 - 12 - metrics.horizontalAdvance(QStringLiteral("1"));
+        ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(cell.compound.name)), available);
+        CSRMLLabelDrawer drawer;
+        drawer.setPattern(p);
+        drawer.draw(cell.layer);
+        const QImage& image = cell.done();
+        int right = -1;
+        for (int y = 4; y < 4 + metrics.height(); ++y)
+            for (int x = 0; x < 200 - 12; ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    right = std::max(right, x);
+        EXPECT_GT(right, 4) << p.toStdString();
+        EXPECT_LT(right, 4 + metrics.horizontalAdvance(QStringLiteral("Benzene")) + 2)
+            << p.toStdString();
+        // The rest of the name is written below.
+        EXPECT_GT(ink(image, QRect(0, 4 + metrics.height(), 200, metrics.height())), 0);
     }
 }
 

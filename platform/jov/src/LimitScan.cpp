@@ -1,0 +1,134 @@
+#include "LimitScan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace CSRML {
+
+namespace {
+
+// Position just past the first occurrence of the text at or after from, or
+// npos when it does not occur.
+std::size_t after(const char* data, std::size_t size, std::size_t from, const char* text)
+{
+    const std::size_t length = std::strlen(text);
+    const char* end = data + size;
+    const char* found = std::search(data + std::min(from, size), end, text, text + length);
+    return found == end ? std::string::npos : std::size_t(found - data) + length;
+}
+
+bool startsWith(const char* data, std::size_t size, std::size_t at, const char* text)
+{
+    const std::size_t length = std::strlen(text);
+    return at + length <= size && std::memcmp(data + at, text, length) == 0;
+}
+
+// Whether markup delimiters are single ASCII bytes: no UTF-16 or UTF-32 byte
+// order mark or NUL byte at the start, and no declared encoding beyond
+// UTF-8, ASCII and the ISO 8859 family.
+bool asciiCompatible(const char* data, std::size_t size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    if (size >= 2 &&
+        ((bytes[0] == 0xFE && bytes[1] == 0xFF) || (bytes[0] == 0xFF && bytes[1] == 0xFE)))
+        return false;
+    for (std::size_t i = 0; i < size && i < 4; ++i)
+        if (bytes[i] == 0)
+            return false;
+    std::size_t start = startsWith(data, size, 0, "\xEF\xBB\xBF") ? 3 : 0;
+    if (!startsWith(data, size, start, "<?xml"))
+        return true;
+    const std::size_t end = after(data, size, start, "?>");
+    if (end == std::string::npos)
+        return false;
+    const std::string declaration(data + start, end - start);
+    const std::size_t key = declaration.find("encoding");
+    if (key == std::string::npos)
+        return true;
+    const std::size_t quote = declaration.find_first_of("\"'", key);
+    if (quote == std::string::npos)
+        return false;
+    const std::size_t close = declaration.find(declaration[quote], quote + 1);
+    if (close == std::string::npos)
+        return false;
+    std::string name = declaration.substr(quote + 1, close - quote - 1);
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name == "utf-8" || name == "us-ascii" || name == "ascii" ||
+        name.compare(0, 9, "iso-8859-") == 0 || name == "latin1";
+}
+
+} // namespace
+
+std::string LimitScan::tooDeep(int maxDepth)
+{
+    return "The file nests elements deeper than " + std::to_string(maxDepth) + " levels.";
+}
+
+std::string LimitScan::tooManyAttributes(std::size_t maxAttributes)
+{
+    return "An element has more than " + std::to_string(maxAttributes) +
+        " attributes; CSRML files with such elements are not read.";
+}
+
+std::string LimitScan::check(
+    const char* data, std::size_t size, int maxDepth, std::size_t maxAttributes)
+{
+    if (!asciiCompatible(data, size))
+        return std::string();
+    // Open elements: the ancestors of the next element.
+    long depth = 0;
+    std::size_t i = 0;
+    while (i < size) {
+        const void* open = std::memchr(data + i, '<', size - i);
+        if (!open)
+            break;
+        i = std::size_t(static_cast<const char*>(open) - data);
+        if (startsWith(data, size, i, "<?"))
+            i = after(data, size, i, "?>");
+        else if (startsWith(data, size, i, "<!--"))
+            i = after(data, size, i, "-->");
+        else if (startsWith(data, size, i, "<![CDATA["))
+            i = after(data, size, i, "]]>");
+        else if (startsWith(data, size, i, "<!"))
+            return std::string(); // a DOCTYPE, or markup for the parser to refuse
+        else if (startsWith(data, size, i, "</")) {
+            --depth;
+            i = after(data, size, i, ">");
+        } else {
+            if (depth > maxDepth)
+                return tooDeep(maxDepth);
+            // A start tag: one '=' outside quotes per attribute.
+            std::size_t attributes = 0;
+            char quote = 0;
+            std::size_t j = i + 1;
+            for (; j < size; ++j) {
+                const char c = data[j];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    if (++attributes > maxAttributes)
+                        return tooManyAttributes(maxAttributes);
+                } else if (c == '>') {
+                    break;
+                } else if (c == '<') {
+                    return std::string(); // not well-formed: the parser says where
+                }
+            }
+            if (j >= size)
+                break;
+            if (data[j - 1] != '/')
+                ++depth;
+            i = j + 1;
+        }
+        if (i == std::string::npos)
+            break;
+    }
+    return std::string();
+}
+
+} // namespace CSRML
