@@ -33,6 +33,9 @@ private:
     void fit(CompoundLayerData& layer) const;
     // Lays out every label; extent is the union of atoms and labels.
     void layoutLabels(CompoundLayerData& layer, QRectF& extent) const;
+    // How much longer the bonds would have to be for no two labels to
+    // overlap (1 when none does).
+    static double separatingFactor(const CompoundLayerData& layer);
     // Refits the transform so that atoms and labels together fit the area.
     void fitLabels(CompoundLayerData& layer) const;
 };
