@@ -7,6 +7,7 @@
 
 #include <NexaBase/Any.h>
 #include <NexaBase/ExceptionBase.h>
+#include <Talvo/CalcCommand.h>
 #include <Talvo/CalculatorDescription.h>
 #include <Talvo/ChemObj.h>
 #include <Talvo/PropertyKey.h>
