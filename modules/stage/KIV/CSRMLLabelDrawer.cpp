@@ -56,6 +56,9 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         document.setDefaultFont(painter.font());
         CSRMLLabelHighlighter highlighter(mPattern, nullptr);
         highlighter.setDocument(&document);
+        // setDocument only schedules the highlighting for the event loop;
+        // the label is drawn now.
+        highlighter.rehighlight();
         document.setDefaultTextOption(option);
         document.setDocumentMargin(0);
         const int width = r.right() - r.left() + 1;

@@ -18,8 +18,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -232,14 +234,23 @@ TEST(KIVComponents, LabelHighlightRanges)
         EXPECT_EQ(got, c.ranges);
     }
 
-    // Drawn with and without a pattern, a label leaves ink at the cell's top.
-    for (const QString& p : {QString(), QStringLiteral("*")}) {
+    // Drawn with and without a pattern, a label leaves ink at the cell's top;
+    // with one, the matching part is written in the highlight colour.
+    const QColor mark =
+        QApplication::palette().brush(QPalette::Active, QPalette::Highlight).color();
+    for (const QString& p : {QString(), QStringLiteral("*"), QStringLiteral("pan")}) {
         Cell cell;
         cell.compound.name = "Propane";
         CSRMLLabelDrawer drawer;
         drawer.setPattern(p);
         drawer.draw(cell.layer);
-        EXPECT_GT(ink(cell.done(), QRect(0, 0, 200, 30)), 0) << p.toStdString();
+        const QImage& image = cell.done();
+        EXPECT_GT(ink(image, QRect(0, 0, 200, 30)), 0) << p.toStdString();
+        int marked = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 200; ++x)
+                marked += image.pixelColor(x, y) == mark;
+        EXPECT_EQ(!p.isEmpty(), marked > 0) << p.toStdString();
     }
 }
 

@@ -25,7 +25,8 @@ public:
     CompoundDrawer();
     void draw(CompoundLayerData& layer) override;
 
-    // Room kept free below the drawing for the record name, for a cell.
+    // Room kept free above and below the drawing for a line of text (the
+    // record name, a label, a number), for a cell.
     static double nameHeight(const QRect& cell);
 
 private:
