@@ -18,9 +18,19 @@ set(CMAKE_CXX_VISIBILITY_PRESET default)
 add_compile_options(-Wall -Wextra)
 
 # A shared library of the system: SONAME, $ORIGIN run path, installed to lib/.
+# A module names its declaration (DECLARATION file): what the core library
+# must know of it before loading it, copied to lib/<name>.module. A library
+# that others link against may be a module too (the framework).
 function(talvo_library name)
-  cmake_parse_arguments(A "MODULE" "" "SOURCES" ${ARGN})
+  cmake_parse_arguments(A "MODULE" "DECLARATION" "SOURCES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
+  if(A_MODULE AND NOT A_DECLARATION)
+    message(FATAL_ERROR "module ${name} has no DECLARATION file")
+  endif()
+  if(A_DECLARATION)
+    configure_file(${A_DECLARATION} ${CMAKE_LIBRARY_OUTPUT_DIRECTORY}/${name}.module COPYONLY)
+    install(FILES ${A_DECLARATION} DESTINATION lib RENAME ${name}.module)
+  endif()
   set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
   # Modules are loaded by path and carry no version suffix; libraries that
   # others link against get a SONAME.

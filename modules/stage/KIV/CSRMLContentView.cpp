@@ -2,6 +2,7 @@
 
 #include "CSRMLAromaticAtomDrawer.h"
 #include "CSRMLAromaticBondDrawer.h"
+#include "CSRMLSubgraphHydrogenVisible.h"
 #include "CSRMLCompoundGenerator.h"
 
 #include "Adapters/MessageChannels.h"
@@ -53,6 +54,9 @@ CSRMLContentView::CSRMLContentView(QWidget* parent) : ChemContentView(parent)
             c->list_add(0, atomMarks);
         }
     }
+    // Hydrogens on carbon belong to the pattern: they are drawn as atoms.
+    if (root)
+        root->attribute_set(1, boost::make_shared<Graphics::CSRMLSubgraphHydrogenVisible>());
     connect(gridView(), SIGNAL(selectionChanged()), this, SLOT(changedSelection()));
 }
 

@@ -44,17 +44,21 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         r.setRight(r.right() - 8 - numberWidth);
         const QString label = QString::fromStdString(layer.compound->name);
 
+        // Long names wrap between words; only a word wider than the cell is
+        // broken inside, so that the whole name stays readable.
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         if (mPattern.isEmpty()) {
-            painter.drawText(
-                r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere, label);
+            painter.drawText(QRectF(r), label, option);
             return;
         }
         QTextDocument document(label);
         document.setDefaultFont(painter.font());
         CSRMLLabelHighlighter highlighter(mPattern, nullptr);
         highlighter.setDocument(&document);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAnywhere);
+        // setDocument only schedules the highlighting for the event loop;
+        // the label is drawn now.
+        highlighter.rehighlight();
         document.setDefaultTextOption(option);
         document.setDocumentMargin(0);
         const int width = r.right() - r.left() + 1;

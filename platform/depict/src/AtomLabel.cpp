@@ -63,8 +63,15 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
 
     // The hydrogens go to the freer side (H2N when the bond leaves to the
     // right, NH when it leaves to the left), to the right on a tie.
-    const bool hLeft =
+    bool hLeft =
         heavy == 0 ? ElementStyle::hydrogenFirst(atom.element) : towardsLeft < towardsRight - 0.05;
+    const int chosen =
+        index < layer.flag.size() ? layer.flag[index] & CompoundLayerData::HydrogenSides : 0;
+    if (chosen == CompoundLayerData::HydrogensLeft || chosen == CompoundLayerData::HydrogensRight)
+        hLeft = chosen == CompoundLayerData::HydrogensLeft;
+    const bool hAbove = chosen == CompoundLayerData::HydrogensAbove;
+    const bool hBelow = chosen == CompoundLayerData::HydrogensBelow;
+    label.mHydrogens = hydrogens;
 
     QFont small(font);
     small.setPixelSize(std::max(5, int(std::lround(font.pixelSize() * 0.7))));
@@ -80,7 +87,7 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
     const double symLeft = p.x() - symW / 2.0;
     label.mColor = ElementStyle::color(atom.element);
     label.mRuns.push_back(Run{symbol, font, QPointF(symLeft, baseline)});
-    const double pad = std::max(1.0, cap * 0.25);
+    const double pad = std::max(1.0, cap * 0.15);
     label.mSymbolRect = QRectF(symLeft - pad, baseline - cap - pad, symW + 2 * pad, cap + 2 * pad);
 
     double left = symLeft;
@@ -92,7 +99,17 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
         label.mRuns.push_back(Run{iso, small, QPointF(left - iw, superBase)});
         left -= iw;
     }
-    if (hydrogens > 0 && hLeft) {
+    if (hydrogens > 0 && (hAbove || hBelow)) {
+        // Over or under the symbol, the count as a subscript after the H.
+        const double hw = fm.horizontalAdvance(QStringLiteral("H"));
+        const double cw = sm.horizontalAdvance(count);
+        const double hLeftX = p.x() - (hw + cw) / 2.0;
+        const double hBase = hAbove ? baseline - cap * 1.45 : baseline + cap * 1.45;
+        label.mRuns.push_back(Run{QStringLiteral("H"), font, QPointF(hLeftX, hBase)});
+        if (!count.isEmpty())
+            label.mRuns.push_back(Run{count, small, QPointF(hLeftX + hw, hBase + cap * 0.35)});
+    }
+    if (hydrogens > 0 && hLeft && !hAbove && !hBelow) {
         const double cw = sm.horizontalAdvance(count);
         const double hw = fm.horizontalAdvance(QStringLiteral("H"));
         if (!count.isEmpty())
@@ -100,7 +117,7 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
         label.mRuns.push_back(Run{QStringLiteral("H"), font, QPointF(left - cw - hw, baseline)});
         left -= cw + hw;
     }
-    if (hydrogens > 0 && !hLeft) {
+    if (hydrogens > 0 && !hLeft && !hAbove && !hBelow) {
         const double hw = fm.horizontalAdvance(QStringLiteral("H"));
         label.mRuns.push_back(Run{QStringLiteral("H"), font, QPointF(right, baseline)});
         right += hw;
@@ -114,9 +131,14 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
         label.mRuns.push_back(Run{charge, small, QPointF(right, superBase)});
         right += sm.horizontalAdvance(charge);
     }
-    label.mBounds = QRectF(left - pad, superBase - sm.ascent(), right - left + 2 * pad,
-        (subBase + sm.descent()) - (superBase - sm.ascent()))
-                        .united(label.mSymbolRect);
+    // The bounds are the glyphs' own boxes, padded: a label without
+    // superscripts or subscripts takes no room above or below its letters,
+    // so close labels and short bonds between them keep apart.
+    label.mBounds = label.mSymbolRect;
+    for (const Run& r : label.mRuns) {
+        const QRectF ink = QFontMetricsF(r.font).tightBoundingRect(r.text).translated(r.origin);
+        label.mBounds |= ink.adjusted(-pad, -pad, pad, pad);
+    }
     return label;
 }
 

@@ -16,7 +16,8 @@ class CompoundLayerData;
 
 // The label of one atom as a chemist writes it: isotope as a leading
 // superscript, the element symbol centred on the atom, its hydrogens with a
-// subscript count (on the side away from the bonds), the charge as a
+// subscript count (on the side away from the bonds, or on the side the
+// layer's flag bits choose), the charge as a
 // trailing superscript. Carbons get a label only when charged, labelled by
 // isotope or standing alone.
 class AtomLabel
@@ -26,6 +27,8 @@ public:
     static AtomLabel layout(const CompoundLayerData& layer, unsigned atom, const QFont& font);
 
     bool empty() const { return mRuns.empty(); }
+    // The hydrogens written on the label.
+    int hydrogens() const { return mHydrogens; }
     // The symbol's box, a little padded.
     QRectF symbolRect() const { return mSymbolRect; }
     // Everything the label covers: bonds stop at its border.
@@ -44,6 +47,7 @@ private:
     QColor mColor;
     QRectF mSymbolRect;
     QRectF mBounds;
+    int mHydrogens = 0;
 };
 
 } // namespace Graphics

@@ -58,8 +58,12 @@ void CompoundDrawer::fit(CompoundLayerData& layer) const
 {
     const QRectF cell(layer.cell);
     const double margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
-    layer.area = QRectF(cell.left() + margin, cell.top() + margin, cell.width() - 2 * margin,
-        cell.height() - 2 * margin - nameHeight(layer.cell));
+    // A line is kept free above and below the drawing: grids write the
+    // record's name under it, the match page writes it above (and its hit
+    // number below), and neither may cover atoms.
+    const double line = nameHeight(layer.cell);
+    layer.area = QRectF(cell.left() + margin, cell.top() + margin + line,
+        cell.width() - 2 * margin, cell.height() - 2 * margin - 2 * line);
     if (layer.area.height() < 4)
         layer.area.setHeight(4);
     if (layer.area.width() < 4)
@@ -109,6 +113,11 @@ void CompoundDrawer::layoutLabels(CompoundLayerData& layer, QRectF& extent) cons
         maxX = std::max(maxX, r.right());
         maxY = std::max(maxY, r.bottom());
     };
+    std::vector<int> hydrogens(layer.atomCount(), 0);
+    auto fontOf = [&](unsigned i) {
+        fontLayer.atom = &layer.compound->atoms[i];
+        return fonts ? fonts->font(fontLayer) : layer.atomFont;
+    };
     for (unsigned i = 0; i < layer.atomCount(); ++i) {
         layer.labels[i] = QRectF();
         layer.flag[i] &= ~CompoundLayerData::Labelled;
@@ -117,29 +126,156 @@ void CompoundDrawer::layoutLabels(CompoundLayerData& layer, QRectF& extent) cons
         layer.flag[i] |= CompoundLayerData::Visible;
         const QPointF p = layer.trans(layer.compound->atoms[i].position);
         add(QRectF(p, QSizeF(0, 0)));
-        fontLayer.atom = &layer.compound->atoms[i];
-        const QFont font = fonts ? fonts->font(fontLayer) : layer.atomFont;
-        const AtomLabel label = AtomLabel::layout(layer, i, font);
+        const AtomLabel label = AtomLabel::layout(layer, i, fontOf(i));
         if (label.empty())
             continue;
         layer.flag[i] |= CompoundLayerData::Labelled;
         layer.labels[i] = label.bounds();
         layer.size[i] = std::max(label.symbolRect().width(), label.symbolRect().height());
-        add(label.bounds());
+        hydrogens[i] = label.hydrogens();
     }
+
+    // A label whose hydrogens run into another label writes them on another
+    // side (above or below, or the other way along the line), the freest
+    // first; a side a bond leaves towards counts as taken.
+    auto overlapCount = [&](unsigned i, const QRectF& r) {
+        int count = 0;
+        for (unsigned j = 0; j < layer.atomCount(); ++j) {
+            if (j == i || layer.labels[j].isEmpty())
+                continue;
+            const QRectF both = r.intersected(layer.labels[j]);
+            count += both.width() > 0.0 && both.height() > 0.0;
+        }
+        return count;
+    };
+    const int sides[] = {CompoundLayerData::HydrogensRight, CompoundLayerData::HydrogensLeft,
+        CompoundLayerData::HydrogensAbove, CompoundLayerData::HydrogensBelow};
+    const QPointF directions[] = {QPointF(1, 0), QPointF(-1, 0), QPointF(0, -1), QPointF(0, 1)};
+    for (int pass = 0; pass < 2; ++pass) {
+        bool moved = false;
+        for (unsigned i = 0; i < layer.atomCount(); ++i) {
+            if (!hydrogens[i] || !overlapCount(i, layer.labels[i]))
+                continue;
+            const QPointF p = layer.trans(layer.compound->atoms[i].position);
+            double taken[4] = {-1, -1, -1, -1};
+            for (unsigned n : layer.neighbours[i]) {
+                if (!layer.atomShown(n))
+                    continue;
+                const QPointF q = layer.trans(layer.compound->atoms[n].position) - p;
+                const double len = std::hypot(q.x(), q.y());
+                if (len < 1e-9)
+                    continue;
+                for (int k = 0; k < 4; ++k)
+                    taken[k] = std::max(
+                        taken[k], (q.x() * directions[k].x() + q.y() * directions[k].y()) / len);
+            }
+            const int before = layer.flag[i];
+            const QFont font = fontOf(i);
+            int best = overlapCount(i, layer.labels[i]);
+            int bestFlag = before;
+            QRectF bestBox = layer.labels[i];
+            for (int k = 0; k < 4; ++k) {
+                layer.flag[i] = (before & ~CompoundLayerData::HydrogenSides) | sides[k];
+                const QRectF box = AtomLabel::layout(layer, i, font).bounds();
+                const int cost = overlapCount(i, box) + (taken[k] > 0.8 ? 1 : 0);
+                if (cost < best ||
+                    (cost == best && bestFlag != before &&
+                        taken[k] < taken[std::find(sides, sides + 4,
+                                             bestFlag & CompoundLayerData::HydrogenSides) -
+                                       sides])) {
+                    best = cost;
+                    bestFlag = layer.flag[i];
+                    bestBox = box;
+                }
+            }
+            layer.flag[i] = bestFlag;
+            layer.labels[i] = bestBox;
+            moved = moved || bestFlag != before;
+        }
+        if (!moved)
+            break;
+    }
+    for (unsigned i = 0; i < layer.atomCount(); ++i)
+        if (!layer.labels[i].isEmpty())
+            add(layer.labels[i]);
     extent = minX <= maxX ? QRectF(QPointF(minX, minY), QPointF(maxX, maxY)) : QRectF();
+}
+
+double CompoundDrawer::separatingFactor(const CompoundLayerData& layer)
+{
+    // Labels keep their size when the bonds scale by f: two labels come apart
+    // along x once f * (distance of the atoms along x) exceeds the label
+    // extents towards each other (likewise along y); one axis is enough.
+    double need = 1.0;
+    std::vector<unsigned> labelled;
+    for (unsigned i = 0; i < layer.atomCount(); ++i)
+        if (!layer.labels[i].isEmpty())
+            labelled.push_back(i);
+    for (std::size_t a = 0; a < labelled.size(); ++a)
+        for (std::size_t b = a + 1; b < labelled.size(); ++b) {
+            const QRectF& ra = layer.labels[labelled[a]];
+            const QRectF& rb = layer.labels[labelled[b]];
+            const QRectF both = ra.intersected(rb);
+            if (both.width() <= 0.0 || both.height() <= 0.0)
+                continue;
+            const QPointF pa = layer.trans(layer.compound->atoms[labelled[a]].position);
+            const QPointF pb = layer.trans(layer.compound->atoms[labelled[b]].position);
+            double f = std::numeric_limits<double>::infinity();
+            const double dx = pb.x() - pa.x(), dy = pb.y() - pa.y();
+            // Room each label takes towards the other, from its atom.
+            if (std::fabs(dx) > 0.5) {
+                const double reach = dx > 0 ? (ra.right() - pa.x()) + (pb.x() - rb.left())
+                                            : (pa.x() - ra.left()) + (rb.right() - pb.x());
+                f = std::min(f, (reach + 1.0) / std::fabs(dx));
+            }
+            if (std::fabs(dy) > 0.5) {
+                const double reach = dy > 0 ? (ra.bottom() - pa.y()) + (pb.y() - rb.top())
+                                            : (pa.y() - ra.top()) + (rb.bottom() - pb.y());
+                f = std::min(f, (reach + 1.0) / std::fabs(dy));
+            }
+            need = std::max(need, f);
+        }
+    return need;
 }
 
 void CompoundDrawer::fitLabels(CompoundLayerData& layer) const
 {
-    // Labels have a fixed size while the atom positions scale: shrink the
-    // bonds until the union of atoms and labels fits the area, then centre
-    // that union.
+    // Labels have a fixed size while the atom positions scale: lengthen the
+    // bonds where labels would overlap and the area has room, shrink them
+    // until the union of atoms and labels fits the area, then centre that
+    // union.
     QRectF extent;
     layoutLabels(layer, extent);
     if (extent.isNull())
         return;
     const QRectF& area = layer.area;
+    const double grow = separatingFactor(layer);
+    if (grow > 1.0 && std::isfinite(grow)) {
+        const double s = layer.scale();
+        double minX = std::numeric_limits<double>::max(), maxX = -minX, minY = minX, maxY = -minX;
+        for (unsigned i = 0; i < layer.atomCount(); ++i) {
+            if (!layer.atomShown(i))
+                continue;
+            const auto& p = layer.compound->atoms[i].position;
+            minX = std::min(minX, p[0]);
+            maxX = std::max(maxX, p[0]);
+            minY = std::min(minY, p[1]);
+            maxY = std::max(maxY, p[1]);
+        }
+        const double spanX = (maxX - minX) * s, spanY = (maxY - minY) * s;
+        double room = grow;
+        if (spanX > 1e-9)
+            room = std::min(room, (area.width() - (extent.width() - spanX)) / spanX);
+        if (spanY > 1e-9)
+            room = std::min(room, (area.height() - (extent.height() - spanY)) / spanY);
+        if (room > 1.0) {
+            const QPointF origin =
+                layer.trans(Math::Vector<double, 2u, Math::DummyVectorAllocator>(0.0, 0.0));
+            const QPointF centre = extent.center();
+            layer.setTransform(s * room, area.center() + (origin - centre) * room);
+            layoutLabels(layer, extent);
+        }
+    }
     for (int round = 0; round < 4; ++round) {
         const double s = layer.scale();
         // The extent in model units: the atoms' span scales, the label

@@ -14,8 +14,11 @@ void CompoundSelectionDrawer::draw(CompoundLayerData& layer)
         return;
     const QColor base =
         QGuiApplication::palette().brush(QPalette::Active, QPalette::Highlight).color();
-    const QColor fill(
-        (base.red() + 3 * 255) / 4, (base.green() + 3 * 255) / 4, (base.blue() + 3 * 255) / 4);
+    // A quarter of the highlight colour, laid over what the drawers before
+    // this one painted (on a white cell the light tint of the highlight), so
+    // that marks drawn under the selection stay visible.
+    QColor fill = base;
+    fill.setAlpha(64);
     layer.painter->setBrush(fill);
     layer.painter->setPen(QPen(base, 2.0));
     layer.painter->drawRect(QRectF(layer.cell).adjusted(1, 1, -1, -1));

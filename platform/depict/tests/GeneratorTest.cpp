@@ -4,13 +4,16 @@
 
 #include <Graphics/CompoundDrawer.h>
 #include <Graphics/CompoundPrimitive.h>
+#include <Graphics/CompoundSelectionDrawer.h>
 #include <Graphics/TalvoCompoundGenerator.h>
 #include <Talvo/Compound.h>
 #include <Talvo/Source.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -316,4 +319,33 @@ TEST(AtomLabel, HydrogensGoToTheFreeSide)
     const std::map<unsigned, QString> texts = labels(*prim);
     EXPECT_EQ(texts.at(0), "H2N");
     EXPECT_EQ(texts.at(4), "NH2");
+}
+
+// A selected cell keeps what was drawn before the selection: a mark painted
+// under it shows through, the white rest takes the light selection tint.
+TEST(CompoundSelectionDrawer, MarksUnderTheSelectionStayVisible)
+{
+    ensureGuiApp();
+    QImage image(60, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(20, 20, 20, 20), QColor(200, 0, 0));
+    CompoundPrimitive prim;
+    prim.selected = true;
+    CompoundLayerData layer;
+    layer.painter = &painter;
+    layer.cell = QRect(0, 0, 60, 60);
+    layer.compound = &prim;
+    CompoundSelectionDrawer().draw(layer);
+    painter.end();
+
+    const QColor base =
+        QGuiApplication::palette().brush(QPalette::Active, QPalette::Highlight).color();
+    const QColor white = image.pixelColor(10, 10);
+    EXPECT_NEAR(white.red(), (base.red() + 3 * 255) / 4, 2);
+    EXPECT_NEAR(white.green(), (base.green() + 3 * 255) / 4, 2);
+    EXPECT_NEAR(white.blue(), (base.blue() + 3 * 255) / 4, 2);
+    const QColor mark = image.pixelColor(30, 30);
+    EXPECT_GT(mark.red(), 2 * mark.green()) << "the mark is covered by the selection";
+    EXPECT_GT(mark.red(), 2 * mark.blue());
 }

@@ -1,5 +1,4 @@
 #include "Core.h"
-#include <dlfcn.h>
 #include <algorithm>
 #include <exception>
 #include <iostream>
@@ -12,19 +11,25 @@ namespace NexaBase {
 namespace {
 std::ostream gNull(nullptr);
 
-const char* kUsage =
-    "Usage: talvo COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Commands:\n"
-    "  help      show this text and the modules found\n"
-    "  zof       open the workbench window (what talvow does when started\n"
-    "            without arguments)\n"
-    "  calc CALCULATOR PROPERTY [NAME=VALUE ...] FILE\n"
-    "            compute a property for every record of a structure file and\n"
-    "            print one line per record: its name, a tab and the value\n"
-    "            (example: talvo calc CalcMDLKeys M_MDLKEYS Bitlength=Basic in.sdf)\n";
+const char* kUsage = "Usage: talvo COMMAND [ARGUMENTS]\n"
+                     "\n"
+                     "Commands:\n"
+                     "  help      show this text and the modules found\n";
 
-using CalcEntry = int (*)(int, char**, std::ostream*, std::ostream*);
+// A declared command in the help text: a short usage shares its line with
+// the first line of the description, a long one stands on a line of its own.
+void printCommand(std::ostream& out, const CommandDeclaration& c)
+{
+    const std::string usage = c.usage.empty() ? c.word : c.usage;
+    const std::string indent(12, ' ');
+    std::size_t line = 0;
+    out << "  " << usage;
+    if (usage.size() <= 8 && !c.description.empty())
+        out << std::string(10 - usage.size(), ' ') << c.description[line++];
+    out << "\n";
+    for (; line < c.description.size(); ++line)
+        out << indent << c.description[line] << "\n";
+}
 } // namespace
 
 Core& Core::instance()
@@ -56,16 +61,17 @@ int Core::startup(int argc, char** argv, std::ostream* outStream, std::ostream* 
     }
     if (mRawArguments.empty())
         mRawArguments.push_back(mWordText);
-    if (mWordText == "help" || mWordText == "--help" || mWordText == "-h") {
-        mWord = Word::Help;
-    } else if (mWordText == "zof") {
-        mWord = Word::Zof;
-    } else if (mWordText == "calc") {
-        mWord = Word::Calc;
-    } else {
-        err() << "talvo: unknown command \"" << mWordText
-              << "\". Run \"talvo help\" for the list of commands." << std::endl;
-        return 2;
+    mCatalogue = ModuleLoader::find();
+    mCommandModule = DeclaredModule();
+    mHelp = mWordText == "help" || mWordText == "--help" || mWordText == "-h";
+    if (!mHelp) {
+        const DeclaredModule* module = mCatalogue.commandModule(mWordText);
+        if (!module) {
+            err() << "talvo: unknown command \"" << mWordText
+                  << "\". Run \"talvo help\" for the list of commands." << std::endl;
+            return 2;
+        }
+        mCommandModule = *module;
     }
     // The command's arguments are those after its word.
     mCommand = std::make_unique<Command>(mWordText,
@@ -75,22 +81,22 @@ int Core::startup(int argc, char** argv, std::ostream* outStream, std::ostream* 
 
 void Core::loadModules(bool windowless)
 {
-    for (const std::string& path : ModuleLoader::modulePaths()) {
-        const std::string name = ModuleLoader::moduleName(path);
-        if (windowless && ModuleLoader::needsWindow(name))
+    mFailures = mCatalogue.failures;
+    for (const ModuleFile& file : mCatalogue.files) {
+        if (windowless && file.declaration.window)
             continue;
         LoadedModule m;
         std::string reason;
-        if (ModuleLoader::load(path, m, reason)) {
+        if (ModuleLoader::load(file, m, reason)) {
             mModules.push_back(m);
         } else {
-            mFailures.emplace_back(path, reason);
+            mFailures.emplace_back(file.path, reason);
         }
     }
     // The framework's init must come first: other modules add their pages
     // to its window.
-    std::stable_partition(
-        mModules.begin(), mModules.end(), [](const LoadedModule& m) { return m.name == "zof"; });
+    std::stable_partition(mModules.begin(), mModules.end(),
+        [](const LoadedModule& m) { return m.declaration.framework; });
 }
 
 LoadedModule* Core::find(const std::string& name)
@@ -101,22 +107,29 @@ LoadedModule* Core::find(const std::string& name)
     return nullptr;
 }
 
+int Core::commandModuleMissing()
+{
+    err() << "talvo: the command \"" << mWordText << "\" needs the "
+          << mCommandModule.declaration.title << " lib" << mCommandModule.name
+          << ", which could not be loaded." << std::endl;
+    return 3;
+}
+
 int Core::init()
 {
     try {
-        if (mWord == Word::Help) {
+        if (mHelp) {
             loadModules(false);
             return 0;
         }
-        loadModules(mWord == Word::Calc);
+        // A command of a module that needs no window loads only such modules.
+        loadModules(!mCommandModule.declaration.window);
         for (const auto& f : mFailures)
             err() << "talvo: module " << f.first << " left out: " << f.second << std::endl;
-        if (mWord == Word::Zof && !find("zof")) {
-            err() << "talvo: the command \"zof\" needs the framework module libzof, "
-                     "which could not be loaded."
-                  << std::endl;
-            return 3;
-        }
+        // The modules that need the window rely on the framework's: without
+        // the command's module none of them starts.
+        if (mCommandModule.declaration.window && !find(mCommandModule.name))
+            return commandModuleMissing();
         for (LoadedModule& m : mModules) {
             m.module->init();
             m.initialised = true;
@@ -133,7 +146,11 @@ int Core::init()
 
 int Core::runHelp()
 {
-    out() << kUsage << "\nModules:\n";
+    out() << kUsage;
+    for (const DeclaredModule& m : mCatalogue.declared)
+        for (const CommandDeclaration& c : m.declaration.commands)
+            printCommand(out(), c);
+    out() << "\nModules:\n";
     if (mModules.empty() && mFailures.empty())
         out() << "  (none found)\n";
     for (const LoadedModule& m : mModules)
@@ -145,47 +162,15 @@ int Core::runHelp()
     return 0;
 }
 
-int Core::runZof()
-{
-    LoadedModule* zof = find("zof");
-    return zof->module->run(*mCommand);
-}
-
-int Core::runCalc()
-{
-    const std::string lib = System::instance().libDir() + "/libtalvo.so";
-    dlerror();
-    void* handle = dlopen(lib.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!handle) {
-        const char* e = dlerror();
-        err() << "talvo: cannot load the chemistry library " << lib << ": "
-              << (e ? e : "unknown reason") << std::endl;
-        return 3;
-    }
-    auto entry = reinterpret_cast<CalcEntry>(dlsym(handle, "talvo_command_calc"));
-    if (!entry) {
-        err() << "talvo: the chemistry library offers no calculation command." << std::endl;
-        return 3;
-    }
-    // The entry gets the arguments from the word "calc" on; it owns nothing.
-    std::vector<char*> args;
-    for (std::string& a : mRawArguments)
-        args.push_back(&a[0]);
-    args.push_back(nullptr);
-    return entry(static_cast<int>(args.size() - 1), args.data(), mOut, mErr);
-}
-
 int Core::run()
 {
     try {
-        switch (mWord) {
-        case Word::Help:
+        if (mHelp)
             return runHelp();
-        case Word::Zof:
-            return runZof();
-        case Word::Calc:
-            return runCalc();
-        }
+        LoadedModule* module = find(mCommandModule.name);
+        if (!module)
+            return commandModuleMissing();
+        return module->module->run(*mCommand);
     } catch (const std::exception& e) {
         err() << "talvo: the command \"" << mWordText << "\" failed: " << e.what() << std::endl;
     } catch (...) {

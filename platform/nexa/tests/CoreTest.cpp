@@ -138,3 +138,69 @@ TEST(Core, CalcLoadsOnlyWindowlessModules)
     EXPECT_EQ(r.log.find("zof"), std::string::npos) << r.log;
     EXPECT_NE(r.log.find("init pelt"), std::string::npos) << r.log;
 }
+
+TEST(Core, ADeclaredWordRunsTheModuleThatDeclaresIt)
+{
+    CoreRun r = runCore({"keys", "a.sdf"}, kZof + ":" + kPelt);
+    EXPECT_EQ(r.code, 0) << r.err;
+    // The word's module needs no window, so the framework is not even loaded.
+    EXPECT_EQ(r.log, "create pelt\ninit pelt\nrun pelt keys\nexit pelt\ndestroy pelt\n");
+}
+
+TEST(Core, AWordWhoseModuleIsMissingFailsWithItsTitle)
+{
+    CoreRun r = runCore({"keys"}, kZof);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.err.find("talvo: the command \"keys\" needs the keys module libpelt, which could "
+                         "not be loaded."),
+        std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.log, "");
+}
+
+TEST(Core, HelpListsTheCommandsTheModulesDeclare)
+{
+    CoreRun r = runCore({"help"}, kPelt + ":" + kZof);
+    EXPECT_EQ(r.code, 0);
+    const std::string usage = "Usage: talvo COMMAND [ARGUMENTS]\n\nCommands:\n"
+                              "  help      show this text and the modules found\n"
+                              "  zof       open the fake window\n"
+                              "            and run it\n";
+    EXPECT_EQ(r.out.rfind(usage, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\n  keys FILE [MORE FILES]\n            a word the fake serves\n"),
+        std::string::npos)
+        << r.out;
+    // The framework comes first in the list of modules too.
+    EXPECT_LT(r.out.find("  zof\t" + kZof), r.out.find("  pelt\t" + kPelt)) << r.out;
+}
+
+TEST(Core, AModuleWithABadDeclarationIsLeftOut)
+{
+    const fs::path dir =
+        fs::temp_directory_path() / ("talvo-core-decl-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::copy_file(kPelt, dir / "libpelt.so", fs::copy_options::overwrite_existing);
+    const struct
+    {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"window: maybe\n", "line 1: \"window: maybe\""},
+        {"# fine\nframework: sometimes\n", "line 2"},
+        {"usage: keys FILE\n", "line 1"},
+        {"command: two words\n", "line 1"},
+        {"command: keys\ncommand: keys\n", "line 2"},
+        {"colour: red\n", "line 1"},
+        {"window no\n", "line 1"},
+        {"title:\n", "line 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(dir / "pelt.module") << c.text;
+        CoreRun r = runCore({"help"}, (dir / "libpelt.so").string());
+        EXPECT_NE(r.out.find("has a bad line"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        EXPECT_EQ(r.log, "") << "the module was loaded";
+    }
+    fs::remove_all(dir);
+}

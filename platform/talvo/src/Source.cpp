@@ -125,26 +125,49 @@ struct Source::Impl
 
     // Caller holds the lock. Structures are parsed with the lock released,
     // so that several threads load records at once; the first object made
-    // for a record is the one every caller gets.
-    Storage::RecordObject load(URId id, std::unique_lock<std::mutex>& lock) const
+    // for a record is the one every caller gets. With keep false a
+    // structure is parsed anew for the caller alone and not cached.
+    Storage::RecordObject load(URId id, std::unique_lock<std::mutex>& lock, bool keep = true) const
     {
         std::size_t local = 0;
         const Segment* seg = segmentOf(id, local);
         if (seg == nullptr || state[id] == Invalid)
             return Storage::RecordObject();
-        const bool reloadable = seg->provider->reloadable();
-        if (reloadable) {
+        const bool cache = keep && seg->provider->reloadable();
+        if (cache) {
             auto c = cached.find(id);
             if (c != cached.end()) {
                 lru.splice(lru.begin(), lru, c->second);
                 return c->second->second;
             }
-            lock.unlock();
         }
+        Storage::RecordObject r = parse(*seg, local, id, lock);
+        if (!r.object || !cache)
+            return r;
+        auto c = cached.find(id);
+        if (c != cached.end())
+            return c->second->second;
+        lru.emplace_front(id, r);
+        cached[id] = lru.begin();
+        if (lru.size() > kCacheSize) {
+            cached.erase(lru.back().first);
+            lru.pop_back();
+        }
+        return r;
+    }
+
+    // Caller holds the lock; a reloadable provider reads without it. Notes
+    // whether the record is valid and, when not, why.
+    Storage::RecordObject parse(
+        const Segment& seg, std::size_t local, URId id, std::unique_lock<std::mutex>& lock) const
+    {
+        const bool unlocked = seg.provider->reloadable();
+        if (unlocked)
+            lock.unlock();
         Storage::RecordObject r;
         std::string error;
         try {
-            r = seg->provider->load(local);
+            r = seg.provider->load(local);
         } catch (const std::exception& e) {
             // Whatever the reader could not make sense of is an invalid
             // record; it keeps its id.
@@ -153,25 +176,14 @@ struct Source::Impl
         } catch (...) {
             r = Storage::RecordObject();
         }
-        if (reloadable)
+        if (unlocked)
             lock.lock();
         if (!r.object) {
             state[id] = Invalid;
             if (!error.empty())
                 errors[id] = error;
-            return r;
-        }
-        state[id] = Valid;
-        if (reloadable) {
-            auto c = cached.find(id);
-            if (c != cached.end())
-                return c->second->second;
-            lru.emplace_front(id, r);
-            cached[id] = lru.begin();
-            if (lru.size() > kCacheSize) {
-                cached.erase(lru.back().first);
-                lru.pop_back();
-            }
+        } else {
+            state[id] = Valid;
         }
         return r;
     }
@@ -261,6 +273,13 @@ Source::Ref Source::getRefByURId(URId id) const
 {
     std::unique_lock<std::mutex> lock(d->mutex);
     Storage::RecordObject r = d->load(id, lock);
+    return Ref(r.object, *r.type, r.chemObj);
+}
+
+Source::Ref Source::getPrivateRefByURId(URId id) const
+{
+    std::unique_lock<std::mutex> lock(d->mutex);
+    Storage::RecordObject r = d->load(id, lock, false);
     return Ref(r.object, *r.type, r.chemObj);
 }
 

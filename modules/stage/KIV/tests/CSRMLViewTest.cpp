@@ -109,6 +109,8 @@ TEST_F(CSRMLView, OpensTheSampleFileDrawsItAndRecordsItInTheHistory)
         }
     }
     EXPECT_EQ(marked, 2);
+    // Hydrogens on carbon are part of a pattern and drawn.
+    EXPECT_EQ(root->attribute_get(1)->name(), "CSRMLSubgraphHydrogenVisible");
 
     // The grid as a chemist sees it, kept for a look.
     view.show();

@@ -16,13 +16,18 @@
 #include <Graphics/DefaultHydrogenVisible.h>
 #include <Talvo/Source.h>
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <boost/make_shared.hpp>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -229,14 +234,50 @@ TEST(KIVComponents, LabelHighlightRanges)
         EXPECT_EQ(got, c.ranges);
     }
 
-    // Drawn with and without a pattern, a label leaves ink at the cell's top.
-    for (const QString& p : {QString(), QStringLiteral("*")}) {
+    // Drawn with and without a pattern, a label leaves ink at the cell's top;
+    // with one, the matching part is written in the highlight colour.
+    const QColor mark =
+        QApplication::palette().brush(QPalette::Active, QPalette::Highlight).color();
+    for (const QString& p : {QString(), QStringLiteral("*"), QStringLiteral("pan")}) {
         Cell cell;
         cell.compound.name = "Propane";
         CSRMLLabelDrawer drawer;
         drawer.setPattern(p);
         drawer.draw(cell.layer);
-        EXPECT_GT(ink(cell.done(), QRect(0, 0, 200, 30)), 0) << p.toStdString();
+        const QImage& image = cell.done();
+        EXPECT_GT(ink(image, QRect(0, 0, 200, 30)), 0) << p.toStdString();
+        int marked = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 200; ++x)
+                marked += image.pixelColor(x, y) == mark;
+        EXPECT_EQ(!p.isEmpty(), marked > 0) << p.toStdString();
+    }
+}
+
+// A name too long for one line wraps between its words: the first line
+// ends after the first word, never inside the second.
+TEST(KIVComponents, LongLabelsWrapBetweenWords)
+{
+    for (const QString& p : {QString(), QStringLiteral("benz*")}) {
+        Cell cell;
+        cell.compound.name = "Benzene Carboxylicanhydridesulfonamide";
+        const QFontMetrics metrics{QFont()};
+        const int available = 200 - 12 - metrics.horizontalAdvance(QStringLiteral("1"));
+        ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(cell.compound.name)), available);
+        CSRMLLabelDrawer drawer;
+        drawer.setPattern(p);
+        drawer.draw(cell.layer);
+        const QImage& image = cell.done();
+        int right = -1;
+        for (int y = 4; y < 4 + metrics.height(); ++y)
+            for (int x = 0; x < 200 - 12; ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    right = std::max(right, x);
+        EXPECT_GT(right, 4) << p.toStdString();
+        EXPECT_LT(right, 4 + metrics.horizontalAdvance(QStringLiteral("Benzene")) + 2)
+            << p.toStdString();
+        // The rest of the name is written below.
+        EXPECT_GT(ink(image, QRect(0, 4 + metrics.height(), 200, metrics.height())), 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CSRMLCompoundHighlighter2.h"
 #include "CSRMLSpecialHydrogenVisible2.h"
 #include "CSRMLSubgraphHighlighter.h"
+#include "CSRMLSubgraphHydrogenVisible.h"
 
 #include "../../libzof/tests/TestApplication.h"
 
@@ -134,6 +135,25 @@ TEST(KIVHydrogenRuleTest, PlainCarbonHydrogensStayHidden)
     for (const HydrogenCase& c : cases) {
         Cell cell(c.elements, c.bonds);
         Graphics::CSRMLSpecialHydrogenVisible2 rule;
+        rule.visible(cell.layer);
+        EXPECT_EQ(c.shown, cell.visible()) << c.name;
+    }
+}
+
+// In a subgraph drawing a hydrogen on carbon is drawn as an atom; the
+// others sit on their neighbour's label as in any grid.
+TEST(KIVHydrogenRuleTest, SubgraphHydrogensOnCarbonAreDrawn)
+{
+    const HydrogenCase cases[] = {
+        {"aldehyde H-C=O", {1, 6, 8}, {{0, 1}, {1, 2}}, {true, false, false}},
+        {"alcohol C-O-H", {6, 8, 1}, {{0, 1}, {1, 2}}, {false, false, false}},
+        {"methane", {6, 1, 1, 1, 1}, {{0, 1}, {0, 2}, {0, 3}, {0, 4}},
+            {false, true, true, true, true}},
+        {"free hydrogen and H2", {1, 1, 1}, {{1, 2}}, {true, true, true}},
+    };
+    for (const HydrogenCase& c : cases) {
+        Cell cell(c.elements, c.bonds);
+        Graphics::CSRMLSubgraphHydrogenVisible rule;
         rule.visible(cell.layer);
         EXPECT_EQ(c.shown, cell.visible()) << c.name;
     }

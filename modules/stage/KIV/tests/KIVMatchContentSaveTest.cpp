@@ -239,6 +239,24 @@ TEST_F(KIVPageSaveTest, AFailedSaveShowsWhyAndKeepsTheOldFile)
     }
 }
 
+TEST_F(KIVPageSaveTest, AStructureFileChangedOnDiskIsNotSavedAsEmptyRecords)
+{
+    const QString source = write("three.sdf", kThreeRecords);
+    page->openCompFile(source);
+    const QString old = write("old.sdf", "old contents");
+    // Changed in place: the records' texts can no longer be had.
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(10);
+    file.close();
+    saveTo = old;
+    page->slot_save_compounds();
+    EXPECT_EQ(errors,
+        QStringList{"KIV cannot save this file:<br>" + old +
+            " | The structure file changed on disk after it was opened."});
+    EXPECT_EQ(read(old), QByteArray("old contents"));
+}
+
 TEST_F(KIVPageSaveTest, CopiesTheTextOrTheNameOfTheChosenCell)
 {
     // The shown records start at the second one of the file; names are

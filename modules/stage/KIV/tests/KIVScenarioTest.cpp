@@ -11,6 +11,9 @@
 #include <QtTalvo/ChemGridView.h>
 
 #include <QAbstractItemView>
+#include <QFileInfo>
+#include <QList>
+#include <QUrl>
 #include <QImage>
 #include <QPushButton>
 #include <QStringList>
@@ -310,6 +313,39 @@ TEST_F(KIVScenarioTest, SamplesFilterAndHighlightEachOtherBothWays)
     for (unsigned r : pickedStructures)
         EXPECT_EQ(expected.names[r],
             compoundSource->getDataByURId(r, label).toString(NexaBase::Any::SEPARATOR));
+}
+
+} // namespace
+
+namespace {
+
+// The start page's tutorial entry opens the PDF that the build wrote into
+// its help folder: a real document with pages.
+TEST_F(KIVPageTest, TheTutorialOfTheBuildOpensFromTheHelpFolder)
+{
+    const QString helpDir = QStringLiteral(TALVO_BUILD_DIR "/share/talvo/help");
+    QFile pdf(helpDir + QStringLiteral("/kiv_tutorial.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << pdf.fileName().toStdString();
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_GE(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 3);
+
+    const QByteArray before = qgetenv("TALVO_HELP_DIR");
+    qputenv("TALVO_HELP_DIR", QFile::encodeName(helpDir));
+    QList<QUrl> opened;
+    ZOFDialogs::openUrl = [&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    };
+    page->open_help();
+    if (before.isNull())
+        qunsetenv("TALVO_HELP_DIR");
+    else
+        qputenv("TALVO_HELP_DIR", before);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(1, opened.size());
+    EXPECT_EQ(QFileInfo(pdf.fileName()).absoluteFilePath(),
+        QFileInfo(opened.front().toLocalFile()).absoluteFilePath());
 }
 
 } // namespace

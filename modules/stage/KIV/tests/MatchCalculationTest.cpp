@@ -375,3 +375,58 @@ TEST(MatrixFilters, PatternFilterMatchesNamesAnywhereInAnyCase)
     source->applyFilter(all);
     EXPECT_EQ(source->size(), 5u);
 }
+
+TEST_F(MatchCalculation, WorkerFailuresBecomeTheRecordsErrorsOnEveryThreadCount)
+{
+    // Enough records that several workers are busy at once; every kind of
+    // record in turn.
+    struct Kind
+    {
+        std::string name;
+        bool broken;
+        std::vector<int> row;
+        bool fails;
+    };
+    const std::vector<Kind> kinds = {
+        {"Propane", false, {1, 0, 1}, false},
+        {"Throws", false, {0, 0, 0}, true},
+        {"Broken", true, {0, 0, 0}, false},
+        {"WrongType", false, {0, 0, 0}, true},
+        {"Long", false, {0, 1, 0}, false},
+    };
+    const unsigned n = 60;
+    std::string text;
+    QStringList texts{""}; // what one loop shows, in order
+    for (unsigned i = 0; i < n; ++i) {
+        const Kind& k = kinds[i % kinds.size()];
+        text += sdRecord(k.name, k.broken);
+        const QString j = QString::number(i + 1);
+        texts << (k.broken ? "Skipped invalid Structure " + j : "Processing Structure " + j);
+        if (k.fails)
+            texts << "Structure " + j + " could not be processed, skipped.";
+    }
+
+    for (unsigned threads : {1u, 2u, 8u}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        Talvo::SharedSource s = subgraphs({"Alpha", "Beta", "Gamma"});
+        Talvo::SharedSource c(new Talvo::Source);
+        ASSERT_TRUE(c->append(writeFile(dir, QStringLiteral("many.sdf"), text).toStdString()));
+        progress.record = ProgressRecord();
+        KIVMatches m;
+        calculate_matches(m, *s, *c, "", labelKey(), nullptr, threads);
+
+        ASSERT_EQ(m.hits.rows, n);
+        for (unsigned r = 0; r < n; ++r) {
+            const Kind& k = kinds[r % kinds.size()];
+            EXPECT_EQ(row(m, r), k.row) << "record " << r;
+            EXPECT_EQ(c->hasDataByURId(r, labelKey()), !k.broken) << "record " << r;
+            if (!k.broken) {
+                EXPECT_EQ(label(*c, r), QString::fromStdString(k.name)) << "record " << r;
+            }
+        }
+        EXPECT_EQ(m.matchedStructures, int(2 * n / kinds.size()));
+        EXPECT_EQ(counts(m.subgraphHitCounts), (std::vector<int>{12, 12, 12}));
+        EXPECT_EQ(progress.record.labels, texts);
+        EXPECT_EQ(progress.record.lastValue, int(n - 1));
+    }
+}

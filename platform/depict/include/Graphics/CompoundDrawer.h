@@ -25,13 +25,17 @@ public:
     CompoundDrawer();
     void draw(CompoundLayerData& layer) override;
 
-    // Room kept free below the drawing for the record name, for a cell.
+    // Room kept free above and below the drawing for a line of text (the
+    // record name, a label, a number), for a cell.
     static double nameHeight(const QRect& cell);
 
 private:
     void fit(CompoundLayerData& layer) const;
     // Lays out every label; extent is the union of atoms and labels.
     void layoutLabels(CompoundLayerData& layer, QRectF& extent) const;
+    // How much longer the bonds would have to be for no two labels to
+    // overlap (1 when none does).
+    static double separatingFactor(const CompoundLayerData& layer);
     // Refits the transform so that atoms and labels together fit the area.
     void fitLabels(CompoundLayerData& layer) const;
 };

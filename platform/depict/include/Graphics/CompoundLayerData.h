@@ -20,8 +20,17 @@ class CompoundPrimitive;
 class CompoundLayerData : public BaseLayerData
 {
 public:
-    // Bits of flag.
-    enum { Visible = 1, Labelled = 2 };
+    // Bits of flag. The Hydrogens bits, when set, choose the side of an
+    // atom label's hydrogens (otherwise the free side left or right).
+    enum {
+        Visible = 1,
+        Labelled = 2,
+        HydrogensRight = 4,
+        HydrogensLeft = 8,
+        HydrogensAbove = 16,
+        HydrogensBelow = 32,
+        HydrogenSides = HydrogensRight | HydrogensLeft | HydrogensAbove | HydrogensBelow
+    };
 
     CompoundLayerData();
     CompoundLayerData(const CompoundLayerData& other);

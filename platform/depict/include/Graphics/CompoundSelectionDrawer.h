@@ -6,8 +6,9 @@
 
 namespace Graphics {
 
-// Fills the cell of a selected record with a light tint of the palette's
-// highlight colour and frames it.
+// Lays a translucent tint of the palette's highlight colour over the cell
+// of a selected record and frames it; what earlier drawers painted there
+// (matched atoms, for one) shows through.
 class CompoundSelectionDrawer
     : public ComponentImpl<CompoundSelectionDrawer, LayerComponent<CompoundLayerData>>
 {

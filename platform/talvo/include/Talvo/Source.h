@@ -109,6 +109,12 @@ public:
     URId maxURId() const;
 
     Ref getRefByURId(URId id) const;
+    // The record parsed anew for the caller alone: neither kept nor handed to
+    // anyone else, so that a worker thread may compute properties on it while
+    // other threads use the kept object of the same record. Valid and invalid
+    // exactly as getRefByURId; records whose reader holds its objects itself
+    // (subgraph files) give the shared object, as getRefByURId does.
+    Ref getPrivateRefByURId(URId id) const;
     // The record at a position of the filtered view (invalid when out of range).
     Ref getRef(unsigned position) const;
     // The object of the record at a position, or null.

@@ -1,0 +1,311 @@
+// Geometric invariants of the drawings, checked over a small fixture of hard
+// cases and over samples of public structure sets: what is drawn is read
+// back as lines and text boxes from a recording paint device, not as pixels.
+
+#include "RecordingDevice.h"
+#include "TestApp.h"
+
+#include <Graphics/CompoundDrawer.h>
+#include <Graphics/CompoundPrimitive.h>
+#include <Graphics/TalvoCompoundGenerator.h>
+#include <Talvo/Source.h>
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+using namespace Graphics;
+
+namespace {
+
+// The shortest visible part of a bond: a third of its drawn length, and at
+// least this many pixels where the bond is that long.
+const double kMinVisible = 6.0;
+
+// A V2000 record's atom block: positions of the file's atoms.
+struct FileLayout
+{
+    std::vector<double> x, y, z;
+    std::vector<bool> heavy;
+    bool threeD = false;
+};
+
+FileLayout readLayout(const std::string& text)
+{
+    FileLayout f;
+    std::istringstream in(text);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line) && lines.size() < 4)
+        lines.push_back(line);
+    if (lines.size() < 4 || lines[3].find("V2000") == std::string::npos)
+        return f;
+    const int n = std::atoi(lines[3].substr(0, 3).c_str());
+    for (int i = 0; i < n && std::getline(in, line); ++i) {
+        if (line.size() < 34)
+            return FileLayout();
+        f.x.push_back(std::atof(line.substr(0, 10).c_str()));
+        f.y.push_back(std::atof(line.substr(10, 10).c_str()));
+        f.z.push_back(std::atof(line.substr(20, 10).c_str()));
+        std::string symbol = line.substr(31, 3);
+        symbol.erase(std::remove(symbol.begin(), symbol.end(), ' '), symbol.end());
+        f.heavy.push_back(symbol != "H" && symbol != "D" && symbol != "T");
+        f.threeD = f.threeD || std::fabs(f.z.back()) > 1e-4;
+    }
+    return f;
+}
+
+// Whether two heavy atoms of the file lie on top of each other (closer than a
+// tenth of the mean bond length, measured over the primitive's bonds).
+bool stacked(const FileLayout& f, const CompoundPrimitive& prim)
+{
+    double sum = 0;
+    unsigned count = 0;
+    const unsigned n = unsigned(f.x.size());
+    for (const BondPrimitive& b : prim.bonds)
+        if (b.first < n && b.second < n && f.heavy[b.first] && f.heavy[b.second]) {
+            sum += std::hypot(f.x[b.first] - f.x[b.second], f.y[b.first] - f.y[b.second]);
+            ++count;
+        }
+    if (!count || sum <= 0)
+        return false;
+    const double limit = 0.1 * sum / count;
+    for (unsigned i = 0; i < n; ++i)
+        for (unsigned j = i + 1; j < n; ++j)
+            if (f.heavy[i] && f.heavy[j] && std::hypot(f.x[i] - f.x[j], f.y[i] - f.y[j]) < limit)
+                return true;
+    return false;
+}
+
+// Whether the primitive's heavy atoms are the file's x and y, scaled (the
+// file layout drawn as it stands).
+bool drawnFromFile(const FileLayout& f, const CompoundPrimitive& prim)
+{
+    double lo = 1e300, hi = 0;
+    const unsigned n = unsigned(f.x.size());
+    for (const BondPrimitive& b : prim.bonds) {
+        if (b.first >= n || b.second >= n || !f.heavy[b.first] || !f.heavy[b.second])
+            continue;
+        const double file = std::hypot(f.x[b.first] - f.x[b.second], f.y[b.first] - f.y[b.second]);
+        const double drawn = (prim.atoms[b.first].position - prim.atoms[b.second].position).norm();
+        if (file < 1e-6)
+            return true;
+        lo = std::min(lo, drawn / file);
+        hi = std::max(hi, drawn / file);
+    }
+    return hi <= lo * 1.01;
+}
+
+double distanceToLine(const QPointF& p, const QPointF& a, const QPointF& d)
+{
+    const QPointF v = p - a;
+    return std::fabs(v.x() * d.y() - v.y() * d.x());
+}
+
+// Everything wrong with one drawing, one line per fault.
+std::vector<std::string> faults(
+    const std::string& text, CompoundPrimitive& prim, QSize size, unsigned* crowdedOverlaps)
+{
+    std::vector<std::string> out;
+    RecordingDevice device(size);
+    CompoundLayerData layer;
+    {
+        QPainter painter(&device);
+        layer.painter = &painter;
+        layer.cell = QRect(QPoint(0, 0), size);
+        layer.compound = &prim;
+        CompoundDrawer drawer;
+        drawer.draw(layer);
+        layer.painter = nullptr;
+    }
+    if (!prim.text.empty())
+        return out; // a note instead of a drawing
+    const QRectF cell(layer.cell);
+    auto atom = [](unsigned i) { return std::to_string(i + 1); };
+
+    // Every bond keeps a visible stretch, on each of its lines.
+    const double gap = std::max(2.5, layer.scale() * 0.18);
+    for (const BondPrimitive& b : prim.bonds) {
+        if (!layer.atomShown(b.first) || !layer.atomShown(b.second))
+            continue;
+        const QPointF A = layer.trans(prim.atoms[b.first].position);
+        const QPointF B = layer.trans(prim.atoms[b.second].position);
+        const double len = QLineF(A, B).length();
+        if (len < 1e-6)
+            continue;
+        const QPointF d = (B - A) / len;
+        std::vector<double> drawn;
+        for (const QLineF& l : device.lines) {
+            if (distanceToLine(l.p1(), A, d) > gap + 1.0 ||
+                distanceToLine(l.p2(), A, d) > gap + 1.0)
+                continue;
+            const double t1 = QPointF::dotProduct(l.p1() - A, d);
+            const double t2 = QPointF::dotProduct(l.p2() - A, d);
+            if (std::min(t1, t2) < -0.5 || std::max(t1, t2) > len + 0.5)
+                continue;
+            if (std::fabs(std::fabs(t2 - t1) - l.length()) > 0.05 * l.length() + 0.1)
+                continue; // not along the bond
+            drawn.push_back(l.length());
+        }
+        std::sort(drawn.rbegin(), drawn.rend());
+        const unsigned lines =
+            b.type == BondPrimitive::Triple ? 3 : (b.type == BondPrimitive::Double ? 2 : 1);
+        const double need = std::min(len, std::max(len / 3.0, kMinVisible)) - 0.25;
+        if (drawn.size() < lines || drawn[0] < need)
+            out.push_back("bond " + atom(b.first) + "-" + atom(b.second) + ": " +
+                std::to_string(drawn.size()) + " line(s), longest " +
+                std::to_string(drawn.empty() ? 0.0 : drawn[0]) + " px of " + std::to_string(len));
+        else if (drawn[lines - 1] < std::min(need / 2.0, 2.0))
+            out.push_back("bond " + atom(b.first) + "-" + atom(b.second) + ": a line of " +
+                std::to_string(drawn[lines - 1]) + " px");
+    }
+
+    // Labels and every text stay inside the cell; labels do not overlap.
+    for (unsigned i = 0; i < layer.atomCount(); ++i)
+        if (!layer.labels[i].isEmpty() && !cell.contains(layer.labels[i]))
+            out.push_back("label of atom " + atom(i) + " leaves the cell");
+    for (const RecordingDevice::Text& t : device.texts)
+        if (!cell.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.box))
+            out.push_back("text \"" + t.text.toStdString() + "\" leaves the cell");
+    // A cell too small for the structure at the smallest label size (bonds
+    // shorter than 1.6 label heights) or a layout with two labelled atoms
+    // closer than half a bond cannot keep every label apart: there labels
+    // may touch, and such records stay rare (counted by the caller).
+    bool crowded = layer.scale() < 1.6 * layer.atomFont.pixelSize();
+    for (unsigned i = 0; i < layer.atomCount() && !crowded; ++i)
+        for (unsigned j = i + 1; j < layer.atomCount() && !crowded; ++j)
+            crowded = !layer.labels[i].isEmpty() && !layer.labels[j].isEmpty() &&
+                (prim.atoms[i].position - prim.atoms[j].position).norm() < 0.5;
+    bool overlapping = false;
+    for (unsigned i = 0; i < layer.atomCount(); ++i)
+        for (unsigned j = i + 1; j < layer.atomCount(); ++j) {
+            if (layer.labels[i].isEmpty() || layer.labels[j].isEmpty())
+                continue;
+            // The glyphs' boxes: the labels without the pixel of room kept
+            // around them for the bonds.
+            const QRectF a = layer.labels[i].adjusted(1, 1, -1, -1);
+            const QRectF b = layer.labels[j].adjusted(1, 1, -1, -1);
+            const QRectF both = a.intersected(b);
+            if (both.width() > 0.25 && both.height() > 0.25 && crowded) {
+                overlapping = true;
+            } else if (both.width() > 0.25 && both.height() > 0.25) {
+                std::ostringstream m;
+                m << "labels of atoms " << atom(i) << " and " << atom(j) << " overlap (scale "
+                  << layer.scale() << ", font " << layer.atomFont.pixelSize() << ", boxes " << a.x()
+                  << "," << a.y() << " " << a.width() << "x" << a.height() << " and " << b.x()
+                  << "," << b.y() << " " << b.width() << "x" << b.height() << ")";
+                out.push_back(m.str());
+            }
+        }
+
+    if (overlapping && crowdedOverlaps)
+        ++*crowdedOverlaps;
+
+    // No two drawn atoms on one spot.
+    for (unsigned i = 0; i < layer.atomCount(); ++i)
+        for (unsigned j = i + 1; j < layer.atomCount(); ++j)
+            if (layer.atomShown(i) && layer.atomShown(j) &&
+                (prim.atoms[i].position - prim.atoms[j].position).norm() < 0.1)
+                out.push_back("atoms " + atom(i) + " and " + atom(j) + " coincide");
+
+    // 3D and stacked file layouts are replaced by a computed one.
+    const FileLayout file = readLayout(text);
+    if (!file.x.empty() && (file.threeD || stacked(file, prim)) && drawnFromFile(file, prim))
+        out.push_back(
+            file.threeD ? "3D layout drawn as it stands" : "stacked layout drawn as it stands");
+    return out;
+}
+
+// Draws the chosen records of a file in a cell of the given size; returns
+// the faults found, each with its record.
+struct Counts
+{
+    unsigned drawn = 0;
+    unsigned crowdedOverlaps = 0; // crowded drawings whose labels touch
+};
+
+std::vector<std::string> check(const std::string& path, unsigned sample, QSize size, Counts& counts)
+{
+    ensureGuiApp();
+    Talvo::Source source;
+    std::vector<std::string> out;
+    if (!source.append(path)) {
+        out.push_back("cannot read " + path);
+        return out;
+    }
+    const unsigned n = source.size();
+    const unsigned stride = std::max(1u, n / std::max(1u, sample));
+    TalvoCompoundGenerator generator;
+    for (unsigned i = 0; i < n; i += stride) {
+        const std::string before = source.getText(i);
+        Talvo::Source::Ref ref = source.getRef(i);
+        if (!ref.valid())
+            continue;
+        boost::shared_ptr<CompoundPrimitive> prim =
+            boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(ref.object()));
+        if (!prim) {
+            out.push_back("record " + std::to_string(i + 1) + ": no primitive");
+            continue;
+        }
+        ++counts.drawn;
+        for (const std::string& f : faults(before, *prim, size, &counts.crowdedOverlaps))
+            out.push_back("record " + std::to_string(i + 1) + " (" + prim->name + "): " + f);
+        if (source.getText(i) != before)
+            out.push_back("record " + std::to_string(i + 1) + ": text changed");
+    }
+    return out;
+}
+
+std::string first(const std::vector<std::string>& faults, std::size_t count = 25)
+{
+    std::string s;
+    for (std::size_t i = 0; i < faults.size() && i < count; ++i)
+        s += "  " + faults[i] + "\n";
+    return s;
+}
+
+} // namespace
+
+// The hard cases, every record, in a grid cell and in a small one.
+TEST(DrawingInvariants, HardCasesHoldInLargeAndSmallCells)
+{
+    for (int side : {200, 120}) {
+        SCOPED_TRACE(side);
+        Counts counts;
+        const std::vector<std::string> found =
+            check(std::string(FIXTURE_DIR) + "/cases.sdf", 1000, QSize(side, side), counts);
+        EXPECT_EQ(counts.drawn, 11u);
+        EXPECT_EQ(counts.crowdedOverlaps, 0u);
+        EXPECT_TRUE(found.empty()) << found.size() << " faults:\n" << first(found);
+    }
+}
+
+// Samples of public structure sets (NCI, PubChem, drug-like and 3D ligand
+// files) in grid cells of the default size.
+class PublicSet : public ::testing::TestWithParam<const char*>
+{ };
+
+TEST_P(PublicSet, InvariantsHold)
+{
+    const std::string path = std::string(RDKIT_DATA_DIR) + "/" + GetParam();
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(path)))
+        << path << " is missing: scripts/setup installs rdkit-data";
+    Counts counts;
+    const std::vector<std::string> found = check(path, 150, QSize(200, 200), counts);
+    EXPECT_GT(counts.drawn, 20u);
+    EXPECT_TRUE(found.empty()) << found.size() << " faults in " << counts.drawn << " records:\n"
+                               << first(found);
+    EXPECT_LE(counts.crowdedOverlaps, std::max(1u, counts.drawn / 50))
+        << counts.crowdedOverlaps << " crowded drawings with touching labels";
+}
+
+INSTANTIATE_TEST_SUITE_P(RDKitData, PublicSet,
+    ::testing::Values("Data/NCI/first_200.props.sdf", "Data/NCI/first_5K.smi",
+        "Projects/DbCLI/testData/bzr.sdf", "Projects/DbCLI/testData/pubchem.200.sdf",
+        "Contrib/PBF/testData/egfr.sdf", "Contrib/Fastcluster/testdata/cdk2.sdf",
+        "Contrib/fraggle/data/ChEMBL_11265_actives.smi",
+        "Contrib/FreeWilson/data/CHEMBL2321810.smi"));

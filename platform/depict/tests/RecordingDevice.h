@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRectF>
+#include <QTextItem>
+
+#include <vector>
+
+// A paint device that keeps what is drawn on it as geometry instead of
+// pixels: every line in device coordinates and the box of every text run.
+// Drawings are checked against it without reading back rendered pixels.
+class RecordingDevice : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        QRectF box;
+    };
+
+    explicit RecordingDevice(QSize size) : mSize(size), mEngine(this) { }
+    QPaintEngine* paintEngine() const override { return &mEngine; }
+
+    std::vector<QLineF> lines;
+    std::vector<Text> texts;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return mSize.width();
+        case PdmHeight:
+            return mSize.height();
+        case PdmWidthMM:
+            return mSize.width() * 254 / 960;
+        case PdmHeightMM:
+            return mSize.height() * 254 / 960;
+        case PdmNumColors:
+            return 1 << 24;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(RecordingDevice* device) : QPaintEngine(AllFeatures), mDevice(device) { }
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                mTransform = state.transform();
+        }
+        void drawLines(const QLineF* lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                mDevice->lines.push_back(mTransform.map(lines[i]));
+        }
+        void drawLines(const QLine* lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                mDevice->lines.push_back(mTransform.map(QLineF(lines[i])));
+        }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            const QRectF box(
+                p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            mDevice->texts.push_back(Text{item.text(), mTransform.mapRect(box)});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        Type type() const override { return User; }
+
+    private:
+        RecordingDevice* mDevice;
+        QTransform mTransform;
+    };
+
+    QSize mSize;
+    mutable Engine mEngine;
+};
