@@ -4,6 +4,7 @@
 #include "ZOF.h"
 #include "ZOFSheets.h"
 
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -57,9 +58,8 @@ void PageButton::setTop(bool top)
 
 void PageButton::setChecked(bool checked)
 {
-    const bool blocked = mButton->blockSignals(true);
+    const QSignalBlocker blocker(mButton);
     mButton->setChecked(checked);
-    mButton->blockSignals(blocked);
 }
 
 void PageButton::setContent(WidgetContent* page)

@@ -24,6 +24,30 @@ QString chargeText(int charge)
     return n == 1 ? sign : QString::number(n) + sign;
 }
 
+// A carbon between two double bonds drawn in one straight line (allenes,
+// cumulenes, carbon dioxide): unlabelled, the two bonds would read as one
+// long double bond.
+bool cumulatedCentre(const CompoundLayerData& layer, unsigned index, const QPointF& p)
+{
+    if (index >= layer.neighbours.size() || layer.neighbours[index].size() != 2)
+        return false;
+    QPointF d[2];
+    for (int k = 0; k < 2; ++k) {
+        const unsigned n = layer.neighbours[index][k];
+        if (!layer.atomShown(n))
+            return false;
+        d[k] = layer.trans(layer.compound->atoms[n].position) - p;
+    }
+    const double l0 = std::hypot(d[0].x(), d[0].y()), l1 = std::hypot(d[1].x(), d[1].y());
+    if (l0 < 1e-9 || l1 < 1e-9 || (d[0].x() * d[1].x() + d[0].y() * d[1].y()) / (l0 * l1) > -0.985)
+        return false;
+    int doubles = 0;
+    for (const BondPrimitive& b : layer.compound->bonds)
+        if ((b.first == index || b.second == index) && b.type == BondPrimitive::Double)
+            ++doubles;
+    return doubles == 2;
+}
+
 } // namespace
 
 AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, const QFont& font)
@@ -58,7 +82,7 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
         }
     }
     const bool carbon = atom.element == 6;
-    if (carbon && !atom.charge && !atom.isotope && heavy > 0)
+    if (carbon && !atom.charge && !atom.isotope && heavy > 0 && !cumulatedCentre(layer, index, p))
         return label;
 
     // The hydrogens go to the freer side (H2N when the bond leaves to the

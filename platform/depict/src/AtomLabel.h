@@ -19,7 +19,7 @@ class CompoundLayerData;
 // subscript count (on the side away from the bonds, or on the side the
 // layer's flag bits choose), the charge as a
 // trailing superscript. Carbons get a label only when charged, labelled by
-// isotope or standing alone.
+// isotope, standing alone or between two double bonds in a straight line.
 class AtomLabel
 {
 public:

@@ -12,35 +12,16 @@ namespace Graphics {
 
 namespace {
 
-// How far along a->b the segment leaves the rectangle around a (0 when a
-// lies outside it or the rectangle is empty).
-double exitAt(const QRectF& r, const QPointF& a, const QPointF& b)
-{
-    if (r.isEmpty() || !r.contains(a))
-        return 0.0;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double t = 1.0;
-    if (dx > 1e-12)
-        t = std::min(t, (r.right() - a.x()) / dx);
-    if (dx < -1e-12)
-        t = std::min(t, (r.left() - a.x()) / dx);
-    if (dy > 1e-12)
-        t = std::min(t, (r.bottom() - a.y()) / dy);
-    if (dy < -1e-12)
-        t = std::min(t, (r.top() - a.y()) / dy);
-    return std::max(0.0, t);
-}
-
 // The part of a->b outside both label rectangles. Where the labels would
 // leave less than a visible segment (a third of the line, or kMinVisible
 // pixels when the line is long enough), both cuts are scaled back so that
 // the segment keeps that length: a bond between two labels never vanishes.
-const double kMinVisible = 6.0;
+const double kMinVisible = BondDrawer::kMinVisible;
 
 bool clip(const QRectF& ra, const QRectF& rb, QPointF& a, QPointF& b)
 {
-    double ta = exitAt(ra, a, b);
-    double tb = exitAt(rb, b, a);
+    double ta = BondDrawer::exitAt(ra, a, b);
+    double tb = BondDrawer::exitAt(rb, b, a);
     const QPointF d = b - a;
     const double len = std::hypot(d.x(), d.y());
     if (len < 1e-9)
@@ -64,6 +45,25 @@ double cross(const QPointF& u, const QPointF& v)
 }
 
 } // namespace
+
+// How far along a->b the segment leaves the rectangle around a (0 when a
+// lies outside it or the rectangle is empty).
+double BondDrawer::exitAt(const QRectF& r, const QPointF& a, const QPointF& b)
+{
+    if (r.isEmpty() || !r.contains(a))
+        return 0.0;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double t = 1.0;
+    if (dx > 1e-12)
+        t = std::min(t, (r.right() - a.x()) / dx);
+    if (dx < -1e-12)
+        t = std::min(t, (r.left() - a.x()) / dx);
+    if (dy > 1e-12)
+        t = std::min(t, (r.bottom() - a.y()) / dy);
+    if (dy < -1e-12)
+        t = std::min(t, (r.top() - a.y()) / dy);
+    return std::max(0.0, t);
+}
 
 BondDrawer::BondDrawer()
 {

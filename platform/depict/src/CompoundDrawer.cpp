@@ -233,6 +233,25 @@ double CompoundDrawer::separatingFactor(const CompoundLayerData& layer)
             }
             need = std::max(need, f);
         }
+    // A bond keeps a visible stretch clear of its labels: the labels' cut
+    // does not scale, the bond does.
+    const unsigned n = layer.atomCount();
+    for (const BondPrimitive& bond : layer.compound->bonds) {
+        if (bond.first >= n || bond.second >= n || !layer.atomShown(bond.first) ||
+            !layer.atomShown(bond.second))
+            continue;
+        const QRectF& ra = layer.labels[bond.first];
+        const QRectF& rb = layer.labels[bond.second];
+        if (ra.isEmpty() && rb.isEmpty())
+            continue;
+        const QPointF a = layer.trans(layer.compound->atoms[bond.first].position);
+        const QPointF b = layer.trans(layer.compound->atoms[bond.second].position);
+        const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (len < 0.5)
+            continue;
+        const double cut = (BondDrawer::exitAt(ra, a, b) + BondDrawer::exitAt(rb, b, a)) * len;
+        need = std::max(need, std::max(1.5 * cut, cut + BondDrawer::kMinVisible) / len);
+    }
     return need;
 }
 

@@ -307,6 +307,27 @@ TEST(CompoundDrawer, BondsBetweenLabelsStayVisibleAndLabelsStayInTheCell)
         }
 }
 
+// A carbon between two straight double bonds is written out, so that
+// C=C=C does not read as one long double bond; other chain carbons are not.
+TEST(AtomLabel, CumulatedCarbonsAreLabelled)
+{
+    const std::vector<std::pair<std::string, std::vector<QString>>> cases{
+        {"C=C=C", {"C"}},
+        {"CC=C=C=CC", {"C", "C"}},
+        {"O=C=O", {"C", "O", "O"}},
+        {"CC#CC", {}},
+        {"C=CC=C", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::vector<QString> got;
+        for (const auto& l : labels(*fromSmiles(c.first)))
+            got.push_back(l.second);
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, c.second);
+    }
+}
+
 TEST(AtomLabel, HydrogensGoToTheFreeSide)
 {
     // A terminal NH2 bonded to the right reads H2N, bonded to the left NH2.
@@ -348,4 +369,42 @@ TEST(CompoundSelectionDrawer, MarksUnderTheSelectionStayVisible)
     const QColor mark = image.pixelColor(30, 30);
     EXPECT_GT(mark.red(), 2 * mark.green()) << "the mark is covered by the selection";
     EXPECT_GT(mark.red(), 2 * mark.blue());
+}
+
+// Computed layouts draw linear centres straight: the middle atom of an
+// azide, of a nitrile's C#N, of an alkyne and of a cumulated chain.
+TEST(TalvoCompoundGenerator, LinearCentresAreStraight)
+{
+    struct Case
+    {
+        const char* smiles;
+        std::vector<unsigned> centres; // atom indices
+    };
+    const std::vector<Case> cases{
+        {"CN=[N+]=[N-]", {2}}, // methyl azide
+        {"CC#N", {1}}, // acetonitrile
+        {"CC#CC", {1, 2}}, // 2-butyne
+        {"C=C=C", {1}}, // allene
+        {"CC=C=C=CC", {2, 3}}, // a cumulene
+        {"c1ccccc1C#N", {6}}, // benzonitrile
+        {"O=C=O", {1}}, // carbon dioxide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.smiles);
+        boost::shared_ptr<CompoundPrimitive> prim = fromSmiles(c.smiles);
+        for (unsigned centre : c.centres) {
+            std::vector<unsigned> heavy;
+            for (const BondPrimitive& b : prim->bonds) {
+                const unsigned other =
+                    b.first == centre ? b.second : (b.second == centre ? b.first : ~0u);
+                if (other != ~0u && prim->atoms[other].element != 1)
+                    heavy.push_back(other);
+            }
+            ASSERT_EQ(heavy.size(), 2u) << "atom " << centre;
+            const auto u = prim->atoms[heavy[0]].position - prim->atoms[centre].position;
+            const auto v = prim->atoms[heavy[1]].position - prim->atoms[centre].position;
+            const double cosine = (u[0] * v[0] + u[1] * v[1]) / (u.norm() * v.norm());
+            EXPECT_LT(cosine, std::cos(175.0 * M_PI / 180.0)) << "atom " << centre;
+        }
+    }
 }

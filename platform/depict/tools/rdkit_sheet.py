@@ -79,6 +79,12 @@ def main():
                 pass
             mol.UpdatePropertyCache(strict=False)
             Chem.FastFindRings(mol)
+            try:
+                Chem.WedgeMolBonds(mol, mol.GetConformer())
+            except Exception:
+                # Stereo centres the wedging cannot place: drawn plain.
+                for atom in mol.GetAtoms():
+                    atom.SetChiralTag(Chem.ChiralType.CHI_UNSPECIFIED)
             mols.append(mol)
         legends.append("%s #%d" % (name.rsplit("/", 1)[-1], number))
     rows = (len(mols) + columns - 1) // columns

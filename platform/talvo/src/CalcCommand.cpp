@@ -15,10 +15,9 @@
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <ostream>
@@ -82,9 +81,11 @@ bool setParameters(Talvo::CalculatorDescription& description,
 
 bool readableRegularFile(const std::string& path, bool nonEmpty)
 {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        (!nonEmpty || info.st_size > 0) && std::ifstream(path).good();
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && (!nonEmpty || size > 0) && std::ifstream(path).good();
 }
 
 // Checks the parameters the library describes beyond their type: a value

@@ -17,16 +17,17 @@ namespace {
 
 using ActionSet = std::set<FileOpenAction*>;
 
-// The deepest content on the active path below c that owns an action of A.
-FileOpenAction* searchActive(Content* c, const ActionSet& A)
+// The deepest content on the active path below c that owns one of the
+// actions.
+FileOpenAction* searchActive(Content* c, const ActionSet& actions)
 {
     FileOpenAction* result = nullptr;
     for (Content* child : c->childContents())
         if (child->isActive())
-            result = searchActive(child, A);
+            result = searchActive(child, actions);
     if (result)
         return result;
-    for (FileOpenAction* action : A)
+    for (FileOpenAction* action : actions)
         if (c->hasAction(action, true))
             return action;
     return nullptr;
@@ -76,25 +77,27 @@ void FileOpenSignalAdapter::adapter_slot(const QString& path)
         return;
     const QString suffix = info.suffix();
 
-    ActionSet A, B;
+    // The actions for the suffix, split by whether their content is active.
+    ActionSet active, inactive;
     for (FileOpenAction* action : all) {
         if (!action->canHandleSuffix(suffix))
             continue;
         Content* owner = action->content();
-        (owner && owner->isActive() ? A : B).insert(action);
+        (owner && owner->isActive() ? active : inactive).insert(action);
     }
 
-    Content* H = controller->content();
+    // The content of the controller that the path came from.
+    Content* home = controller->content();
     FileOpenAction* chosen = nullptr;
-    if (H) {
-        chosen = searchActive(H, A);
+    if (home) {
+        chosen = searchActive(home, active);
         if (!chosen)
-            chosen = firstAmong(A, H);
-        ZOF* window = dynamic_cast<ZOF*>(H);
+            chosen = firstAmong(active, home);
+        ZOF* window = dynamic_cast<ZOF*>(home);
         if (!chosen && window) {
             std::map<Content*, FileOpenAction*> pages;
-            for (Content* page : H->childContents())
-                if (FileOpenAction* action = firstAmong(B, page))
+            for (Content* page : home->childContents())
+                if (FileOpenAction* action = firstAmong(inactive, page))
                     pages[page] = action;
             if (pages.size() == 1) {
                 chosen = pages.begin()->second;
@@ -106,10 +109,11 @@ void FileOpenSignalAdapter::adapter_slot(const QString& path)
             }
         }
         if (!chosen)
-            chosen = firstAmong(B, H);
+            chosen = firstAmong(inactive, home);
     }
     if (!chosen)
-        chosen = !A.empty() ? *A.begin() : (!B.empty() ? *B.begin() : nullptr);
+        chosen =
+            !active.empty() ? *active.begin() : (!inactive.empty() ? *inactive.begin() : nullptr);
     if (!chosen)
         return;
 

@@ -8,6 +8,7 @@
 
 #include <NexaBase/Logging.h>
 
+#include <QSignalBlocker>
 #include <QStringList>
 
 ComboBoxController::ComboBoxController(QWidget* parent) : QComboBox(parent)
@@ -30,27 +31,25 @@ bool ComboBoxController::intercept(MessageBase& message)
     }
     if (message.channel == ChoiceChannel::CURRENT) {
         const int index = static_cast<Message<int>&>(message).value;
-        const bool blocked = blockSignals(true);
+        const QSignalBlocker blocker(this);
         setCurrentIndex(index);
         {
             NexaBase::Logging::Stream s = NexaBase::Logging::failure();
             if (s.init())
                 s << "intercept 2 " << index;
         }
-        blockSignals(blocked);
         return true;
     }
     if (message.channel == ChoiceChannel::CHOICES) {
         const QStringList& list = static_cast<Message<QStringList>&>(message).value;
         clear();
-        const bool blocked = blockSignals(true);
+        const QSignalBlocker blocker(this);
         addItems(list);
         {
             NexaBase::Logging::Stream s = NexaBase::Logging::failure();
             if (s.init())
                 s << "intercept 3 listsize" << list.size();
         }
-        blockSignals(blocked);
         return true;
     }
     return Controller::intercept(message);
@@ -65,9 +64,8 @@ void ComboBoxController::actionsChanged()
     Message<QStringList&> choices(list, ChoiceChannel::CHOICES);
     messageSender().dispatch(choices);
 
-    const bool blocked = blockSignals(true);
+    const QSignalBlocker blocker(this);
     clear();
     addItems(list);
     setCurrentIndex(index);
-    blockSignals(blocked);
 }

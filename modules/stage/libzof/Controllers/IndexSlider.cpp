@@ -1,5 +1,6 @@
 #include "IndexSlider.h"
 
+#include <QSignalBlocker>
 #include <QAbstractSlider>
 
 #include "ActionVocabulary.h"
@@ -35,9 +36,8 @@ void set(QAbstractSlider& slider, int channel, int value)
 
 void apply(QAbstractSlider& slider, int channel, int value)
 {
-    const bool blocked = slider.blockSignals(true);
+    const QSignalBlocker blocker(slider);
     set(slider, channel, value);
-    slider.blockSignals(blocked);
 }
 
 void refresh(QAbstractSlider& slider, MessageSender& sender)
@@ -47,11 +47,10 @@ void refresh(QAbstractSlider& slider, MessageSender& sender)
         Message<int&> request(values[i], IndexChannel::CURRENT + i);
         sender.dispatch(request);
     }
-    const bool blocked = slider.blockSignals(true);
+    const QSignalBlocker blocker(slider);
     for (int i = 0; i < 5; ++i)
         set(slider, IndexChannel::CURRENT + i, values[i]);
     set(slider, IndexChannel::CURRENT, values[0]);
-    slider.blockSignals(blocked);
 }
 
 } // namespace IndexSlider

@@ -1,12 +1,13 @@
 #include "IndexSpinBox.h"
 
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace IndexSpinBox {
 
 void show(QSpinBox& box, int current, int minimum, int maximum, int count)
 {
-    const bool blocked = box.blockSignals(true);
+    const QSignalBlocker blocker(box);
     if (maximum < 1) {
         box.setEnabled(false);
         if (count != 0) {
@@ -24,7 +25,6 @@ void show(QSpinBox& box, int current, int minimum, int maximum, int count)
         box.setValue(current + 1);
     }
     box.setSuffix(QString(" / %1").arg(count));
-    box.blockSignals(blocked);
 }
 
 } // namespace IndexSpinBox

@@ -19,6 +19,13 @@ public:
     BondDrawer();
     void draw(CompoundLayerData& layer) override;
 
+    // The shortest visible stretch of a bond between labels, in pixels
+    // (or a third of the bond, when that is longer).
+    static constexpr double kMinVisible = 6.0;
+    // How far along a->b (0 to 1) the segment leaves the rectangle around
+    // a; 0 when a lies outside it or the rectangle is empty.
+    static double exitAt(const QRectF& r, const QPointF& a, const QPointF& b);
+
 private:
     void drawBond(CompoundLayerData& layer, const BondPrimitive& bond) const;
 };

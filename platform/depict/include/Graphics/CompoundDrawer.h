@@ -40,7 +40,8 @@ private:
     // Lays out every label; extent is the union of atoms and labels.
     void layoutLabels(CompoundLayerData& layer, QRectF& extent) const;
     // How much longer the bonds would have to be for no two labels to
-    // overlap (1 when none does).
+    // overlap and every bond to show clear of its labels (1 when nothing
+    // needs it).
     static double separatingFactor(const CompoundLayerData& layer);
     // Refits the transform so that atoms and labels together fit the area.
     void fitLabels(CompoundLayerData& layer) const;
