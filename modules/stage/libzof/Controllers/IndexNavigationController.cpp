@@ -24,8 +24,7 @@ const char* const style_IndexNavigationController_button =
 
 } // namespace
 
-IndexNavigationController::IndexNavigationController(QWidget* parent)
-    : QWidget(parent), mCurrent(0), mMinimum(0), mMaximum(0), mLineStep(0), mPageStep(0), mCount(0)
+IndexNavigationController::IndexNavigationController(QWidget* parent) : QWidget(parent)
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
@@ -115,19 +114,19 @@ void IndexNavigationController::buttonClicked()
     QObject* s = sender();
     int position = 0;
     if (s == mOneForwards)
-        position = mCurrent + 1;
+        position = mIndex.current + 1;
     else if (s == mOneBackwards)
-        position = mCurrent - 1;
+        position = mIndex.current - 1;
     else if (s == mLineForwards)
-        position = mCurrent + mLineStep;
+        position = mIndex.current + mIndex.lineStep;
     else if (s == mLineBackwards)
-        position = mCurrent - mLineStep;
+        position = mIndex.current - mIndex.lineStep;
     else if (s == mPageForwards)
-        position = mCurrent + mPageStep;
+        position = mIndex.current + mIndex.pageStep;
     else if (s == mPageBackwards)
-        position = mCurrent - mPageStep;
+        position = mIndex.current - mIndex.pageStep;
     else if (s == mLast)
-        position = mCount - 1;
+        position = mIndex.count - 1;
     else if (s == mFirst)
         position = 0;
     else
@@ -139,58 +138,33 @@ bool IndexNavigationController::intercept(MessageBase& message)
 {
     if (message.channel < IndexChannel::CURRENT)
         return Controller::intercept(message);
-    const int value = static_cast<Message<int>&>(message).value;
-    switch (message.channel) {
-    case IndexChannel::CURRENT:
-        mCurrent = value;
-        break;
-    case IndexChannel::MINIMUM:
-        mMinimum = value;
-        break;
-    case IndexChannel::MAXIMUM:
-        mMaximum = value;
-        break;
-    case IndexChannel::SINGLE_STEP:
-        mLineStep = value;
-        break;
-    case IndexChannel::PAGE_STEP:
-        mPageStep = value;
-        break;
-    case IndexChannel::COUNT:
-        mCount = value;
-        break;
-    default:
-        break;
-    }
+    mIndex.take(message);
     updateStatus();
     return true;
 }
 
 void IndexNavigationController::actionsChanged()
 {
-    if (Controller::actions().empty()) {
+    if (Controller::actions().empty())
         initStatus();
-    } else {
-        int* values[6] = {&mCurrent, &mMinimum, &mMaximum, &mLineStep, &mPageStep, &mCount};
-        for (int i = 0; i < 6; ++i) {
-            Message<int&> request(*values[i], IndexChannel::CURRENT + i);
-            messageSender().dispatch(request);
-        }
-    }
+    else
+        mIndex.request(messageSender(),
+            {IndexChannel::CURRENT, IndexChannel::MINIMUM, IndexChannel::MAXIMUM,
+                IndexChannel::SINGLE_STEP, IndexChannel::PAGE_STEP, IndexChannel::COUNT});
     updateStatus();
 }
 
 void IndexNavigationController::initStatus()
 {
-    mCurrent = mMinimum = mMaximum = mLineStep = mPageStep = mCount = 0;
+    mIndex.clear();
 }
 
 void IndexNavigationController::updateStatus()
 {
-    IndexSpinBox::show(*mSpinBox, mCurrent, mMinimum, mMaximum, mCount);
-    const bool ranged = mMaximum >= 1;
-    const bool forwards = ranged && mCurrent < mMaximum;
-    const bool backwards = ranged && mCurrent != 0;
+    IndexSpinBox::show(*mSpinBox, mIndex.current, mIndex.minimum, mIndex.maximum, mIndex.count);
+    const bool ranged = mIndex.maximum >= 1;
+    const bool forwards = ranged && mIndex.current < mIndex.maximum;
+    const bool backwards = ranged && mIndex.current != 0;
     for (QPushButton* b : {mOneForwards, mLineForwards, mPageForwards, mLast})
         b->setEnabled(forwards);
     for (QPushButton* b : {mOneBackwards, mLineBackwards, mPageBackwards, mFirst})

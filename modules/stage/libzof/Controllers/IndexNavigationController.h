@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller.h"
+#include "IndexState.h"
 
 #include <QWidget>
 
@@ -36,12 +37,7 @@ public slots:
     void buttonClicked();
 
 private:
-    int mCurrent;
-    int mMinimum;
-    int mMaximum;
-    int mLineStep;
-    int mPageStep;
-    int mCount;
+    IndexState mIndex;
     QSpinBox* mSpinBox;
     QPushButton* mFirst;
     QPushButton* mPageBackwards;

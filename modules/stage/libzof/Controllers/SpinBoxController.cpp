@@ -7,8 +7,7 @@
 #include "Adapters/Message.h"
 #include "Adapters/MessageChannels.h"
 
-SpinBoxController::SpinBoxController(QWidget* parent)
-    : QSpinBox(parent), mCurrent(0), mMinimum(0), mMaximum(0), mCount(0)
+SpinBoxController::SpinBoxController(QWidget* parent) : QSpinBox(parent)
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
@@ -29,50 +28,28 @@ bool SpinBoxController::intercept(MessageBase& message)
 {
     if (message.channel < IndexChannel::CURRENT)
         return Controller::intercept(message);
-    const int value = static_cast<Message<int>&>(message).value;
-    switch (message.channel) {
-    case IndexChannel::CURRENT:
-        mCurrent = value;
-        break;
-    case IndexChannel::MINIMUM:
-        mMinimum = value;
-        break;
-    case IndexChannel::MAXIMUM:
-        mMaximum = value;
-        break;
-    case IndexChannel::COUNT:
-        mCount = value;
-        break;
-    default:
-        break;
-    }
+    mIndex.take(message);
     updateStatus();
     return true;
 }
 
 void SpinBoxController::actionsChanged()
 {
-    if (Controller::actions().empty()) {
+    if (Controller::actions().empty())
         initStatus();
-    } else {
-        Message<int&> current(mCurrent, IndexChannel::CURRENT);
-        messageSender().dispatch(current);
-        Message<int&> minimum(mMinimum, IndexChannel::MINIMUM);
-        messageSender().dispatch(minimum);
-        Message<int&> maximum(mMaximum, IndexChannel::MAXIMUM);
-        messageSender().dispatch(maximum);
-        Message<int&> count(mCount, IndexChannel::COUNT);
-        messageSender().dispatch(count);
-    }
+    else
+        mIndex.request(messageSender(),
+            {IndexChannel::CURRENT, IndexChannel::MINIMUM, IndexChannel::MAXIMUM,
+                IndexChannel::COUNT});
     updateStatus();
 }
 
 void SpinBoxController::initStatus()
 {
-    mCurrent = mMinimum = mMaximum = mCount = 0;
+    mIndex.clear();
 }
 
 void SpinBoxController::updateStatus()
 {
-    IndexSpinBox::show(*this, mCurrent, mMinimum, mMaximum, mCount);
+    IndexSpinBox::show(*this, mIndex.current, mIndex.minimum, mIndex.maximum, mIndex.count);
 }

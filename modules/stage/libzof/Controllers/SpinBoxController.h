@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controller.h"
+#include "IndexState.h"
 
 #include <QSpinBox>
 
@@ -26,8 +27,5 @@ public slots:
     void currentIndexChangedSlot(int index);
 
 private:
-    int mCurrent;
-    int mMinimum;
-    int mMaximum;
-    int mCount;
+    IndexState mIndex;
 };

@@ -14,8 +14,12 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -169,4 +173,125 @@ TEST(SpinBoxController, ShowsFromOneAndSendsFromZero)
     spin.setValue(5);
     EXPECT_EQ(sent->positions, std::vector<int>{4});
     model.owner.eraseContentController(&spin);
+}
+
+namespace {
+
+// What the four index controllers show of one index action.
+struct Shown
+{
+    int sliderValue, sliderMinimum, sliderMaximum, sliderLine, sliderPage;
+    int scrollValue, scrollMinimum, scrollMaximum, scrollLine, scrollPage;
+    QString spinText;
+    int spinMinimum, spinMaximum;
+    QString barText;
+    int barMinimum, barMaximum;
+    bool barForwards;
+    std::vector<int> barSteps; // what "Line Forwards" and "Page Forwards" send
+
+    bool operator==(const Shown& o) const
+    {
+        return std::tie(sliderValue, sliderMinimum, sliderMaximum, sliderLine, sliderPage,
+                   scrollValue, scrollMinimum, scrollMaximum, scrollLine, scrollPage, spinText,
+                   spinMinimum, spinMaximum, barText, barMinimum, barMaximum, barForwards,
+                   barSteps) ==
+            std::tie(o.sliderValue, o.sliderMinimum, o.sliderMaximum, o.sliderLine, o.sliderPage,
+                o.scrollValue, o.scrollMinimum, o.scrollMaximum, o.scrollLine, o.scrollPage,
+                o.spinText, o.spinMinimum, o.spinMaximum, o.barText, o.barMinimum, o.barMaximum,
+                o.barForwards, o.barSteps);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s)
+{
+    out << "slider " << s.sliderValue << " [" << s.sliderMinimum << "," << s.sliderMaximum
+        << "] steps " << s.sliderLine << "/" << s.sliderPage << "; scroll " << s.scrollValue << " ["
+        << s.scrollMinimum << "," << s.scrollMaximum << "] steps " << s.scrollLine << "/"
+        << s.scrollPage << "; spin \"" << s.spinText.toStdString() << "\" [" << s.spinMinimum << ","
+        << s.spinMaximum << "]; bar \"" << s.barText.toStdString() << "\" [" << s.barMinimum << ","
+        << s.barMaximum << "] forwards " << s.barForwards << " sends";
+    for (int p : s.barSteps)
+        out << " " << p;
+    return out;
+}
+
+} // namespace
+
+// Every index channel that the action announces reaches each of the four
+// index controllers, and each shows it in its own way. The position lies
+// beyond the widgets' default range (0 to 99), so a controller that sets the
+// position only before the range shows it cut.
+TEST(IndexControllers, EveryIndexChannelReachesEveryController)
+{
+    const Shown start = {150, 0, 199, 4, 12, 150, 0, 199, 4, 12, "151 / 200", 1, 200, "151 / 200",
+        1, 200, true, {154, 162}};
+    const struct
+    {
+        const char* name;
+        int channel, value;
+        std::function<void(Shown&)> change;
+    } cases[] = {
+        {"current", IndexChannel::CURRENT, 170,
+            [](Shown& s) {
+                s.sliderValue = s.scrollValue = 170;
+                s.spinText = s.barText = "171 / 200";
+                s.barSteps = {174, 182};
+            }},
+        {"minimum", IndexChannel::MINIMUM, 3,
+            [](Shown& s) {
+                s.sliderMinimum = s.scrollMinimum = 3;
+                s.spinMinimum = s.barMinimum = 4;
+            }},
+        {"maximum", IndexChannel::MAXIMUM, 150,
+            [](Shown& s) {
+                s.sliderMaximum = s.scrollMaximum = 150;
+                s.spinMaximum = s.barMaximum = 151;
+                s.barForwards = false;
+                s.barSteps = {}; // the forward buttons are off
+            }},
+        {"line step", IndexChannel::SINGLE_STEP, 3,
+            [](Shown& s) {
+                s.sliderLine = s.scrollLine = 3;
+                s.barSteps = {153, 162};
+            }},
+        {"page step", IndexChannel::PAGE_STEP, 7,
+            [](Shown& s) {
+                s.sliderPage = s.scrollPage = 7;
+                s.barSteps = {154, 157};
+            }},
+        {"count", IndexChannel::COUNT, 300, [](Shown& s) { s.spinText = s.barText = "151 / 300"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IndexModel model(200, 150, 4, 12);
+        SliderController slider(nullptr);
+        ScrollBarController scroll(nullptr);
+        SpinBoxController spin(nullptr);
+        IndexNavigationController bar(nullptr);
+        std::vector<Controller*> controllers = {&slider, &scroll, &spin, &bar};
+        for (Controller* controller : controllers) {
+            controller->setLocal(true);
+            model.owner.addContentController(controller);
+        }
+        auto* sent = new Sent; // the action owns it
+        model.action.addSlot(sent, Channel::TRIGGER);
+        auto shown = [&] {
+            sent->positions.clear();
+            bar.button("Line Forwards")->click();
+            bar.button("Page Forwards")->click();
+            Shown s = {slider.value(), slider.minimum(), slider.maximum(), slider.singleStep(),
+                slider.pageStep(), scroll.value(), scroll.minimum(), scroll.maximum(),
+                scroll.singleStep(), scroll.pageStep(), spin.text(), spin.minimum(), spin.maximum(),
+                bar.spinBox()->text(), bar.spinBox()->minimum(), bar.spinBox()->maximum(),
+                bar.button("One Forwards")->isEnabled(), sent->positions};
+            return s;
+        };
+        ASSERT_EQ(shown(), start);
+        model.action.setData(c.value, c.channel);
+        Shown expected = start;
+        c.change(expected);
+        EXPECT_EQ(shown(), expected);
+        for (Controller* controller : controllers)
+            model.owner.eraseContentController(controller);
+    }
 }
