@@ -158,14 +158,17 @@ int runLauncher(int argc, char** argv)
         std::exit(10);
     }
 
-    // The rewritten vector lives until the process ends.
+    // The rewritten vector lives until the process ends, in static storage
+    // that nothing frees or destroys while the core library may still read it.
+    static char zofWord[] = "zof";
+    static char helpWord[] = "help";
+    static char* defaultArgs[3];
     if (argc == 1) {
         ctx.useMessageBox = isWindowed(path, argc);
-        char** args = new char*[3];
-        args[0] = argv[0];
-        args[1] = ::strdup(ctx.useMessageBox ? "zof" : "help");
-        args[2] = nullptr;
-        argv = args;
+        defaultArgs[0] = argv[0];
+        defaultArgs[1] = ctx.useMessageBox ? zofWord : helpWord;
+        defaultArgs[2] = nullptr;
+        argv = defaultArgs;
         argc = 2;
     }
 

@@ -30,6 +30,23 @@ std::string slurp(const fs::path& p)
     return s.str();
 }
 
+// The program's own error text. A sanitizer report (in a sanitized build)
+// starts with a rule of '=' and a line naming the process; it is taken off
+// and reported as a failure of its own, so that the texts compared below
+// stay the program's.
+std::string withoutSanitizerReport(const std::string& err)
+{
+    const std::size_t rule =
+        err.find("=================================================================\n==");
+    if (rule == std::string::npos)
+        return err;
+    ADD_FAILURE() << "sanitizer report from the program:\n" << err.substr(rule);
+    std::size_t end = rule;
+    if (end > 0 && err[end - 1] == '\n')
+        --end;
+    return err.substr(0, end);
+}
+
 class Layout
 {
 public:
@@ -58,7 +75,7 @@ public:
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.out = slurp(out);
-        r.err = slurp(err);
+        r.err = withoutSanitizerReport(slurp(err));
         return r;
     }
     const fs::path& root() const { return mRoot; }

@@ -11,7 +11,7 @@ namespace {
 
 bool isHalogen(int element)
 {
-    const auto& h = AtomClassProfile::HALOGENS;
+    const auto& h = AtomClassProfile::Halogens;
     return std::find(std::begin(h), std::end(h), element) != std::end(h);
 }
 
@@ -21,25 +21,25 @@ std::vector<int> enclosingClasses(int atomClass)
 {
     using P = AtomClassProfile;
     switch (atomClass) {
-    case P::ANY:
-        return {P::ANY};
-    case P::HEAVY:
-        return {P::HEAVY, P::ANY};
-    case P::HETERO:
-        return {P::HETERO, P::HEAVY, P::ANY};
-    case P::HALOGEN:
-        return {P::HALOGEN, P::HETERO, P::HEAVY, P::ANY};
+    case P::Any:
+        return {P::Any};
+    case P::Heavy:
+        return {P::Heavy, P::Any};
+    case P::Hetero:
+        return {P::Hetero, P::Heavy, P::Any};
+    case P::Halogen:
+        return {P::Halogen, P::Hetero, P::Heavy, P::Any};
     default:
         break;
     }
     std::vector<int> classes{atomClass};
     if (isHalogen(atomClass))
-        classes.push_back(P::HALOGEN);
+        classes.push_back(P::Halogen);
     if (atomClass != 1 && atomClass != 6)
-        classes.push_back(P::HETERO);
+        classes.push_back(P::Hetero);
     if (atomClass != 1)
-        classes.push_back(P::HEAVY);
-    classes.push_back(P::ANY);
+        classes.push_back(P::Heavy);
+    classes.push_back(P::Any);
     return classes;
 }
 

@@ -135,9 +135,9 @@ RDKit::QueryAtom* atomForElement(const std::string& text)
         atom->expandQuery(notElement(6), Queries::COMPOSITE_AND);
         break;
     case Effect::Halogen:
-        atom = new RDKit::QueryAtom(AtomClassProfile::HALOGENS[0]);
-        for (int n : AtomClassProfile::HALOGENS)
-            if (n != AtomClassProfile::HALOGENS[0])
+        atom = new RDKit::QueryAtom(AtomClassProfile::Halogens[0]);
+        for (int n : AtomClassProfile::Halogens)
+            if (n != AtomClassProfile::Halogens[0])
                 atom->expandQuery(RDKit::makeAtomNumQuery(n), Queries::COMPOSITE_OR);
         break;
     default:
@@ -182,13 +182,13 @@ int atomClass(const Atom& atom)
     case Effect::ElementNumber:
         return elementNumber(text);
     case Effect::NotHydrogen:
-        return AtomClassProfile::HEAVY;
+        return AtomClassProfile::Heavy;
     case Effect::NotCarbonNorHydrogen:
-        return AtomClassProfile::HETERO;
+        return AtomClassProfile::Hetero;
     case Effect::Halogen:
-        return AtomClassProfile::HALOGEN;
+        return AtomClassProfile::Halogen;
     default:
-        return AtomClassProfile::ANY;
+        return AtomClassProfile::Any;
     }
 }
 

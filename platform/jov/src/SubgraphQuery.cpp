@@ -16,15 +16,15 @@ namespace {
 // The atom comparisons of the match running on this thread.
 thread_local unsigned long tSteps = 0;
 
-// Always true; counts one step of the match and ends it past the budget.
+// Counts one step of the match; past the budget every comparison fails, so
+// that the search unwinds on its own (an exception thrown through it would
+// leak the search's state) and the caller reports the budget.
 class StepCount : public RDKit::ATOM_NULL_QUERY
 {
 public:
     bool Match(const RDKit::Atom* const) const override
     {
-        if (++tSteps > SubgraphQuery::MAX_MATCH_STEPS)
-            throw MatchBudgetExceeded();
-        return true;
+        return ++tSteps <= SubgraphQuery::MAX_MATCH_STEPS;
     }
     RDKit::ATOM_NULL_QUERY* copy() const override { return new StepCount; }
 };
@@ -90,7 +90,10 @@ bool SubgraphQuery::occursIn(const RDKit::ROMol& molecule) const
     params.uniquify = false;
     params.recursionPossible = false;
     tSteps = 0;
-    return !RDKit::SubstructMatch(molecule, *mCountedQuery, params).empty();
+    const bool found = !RDKit::SubstructMatch(molecule, *mCountedQuery, params).empty();
+    if (tSteps > MAX_MATCH_STEPS)
+        throw MatchBudgetExceeded();
+    return found;
 }
 
 bool SubgraphQuery::mayOccurIn(const AtomClassProfile& molecule) const
@@ -108,8 +111,11 @@ std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& mo
     params.uniquify = true;
     params.recursionPossible = false;
     tSteps = 0;
-    for (const RDKit::MatchVectType& match :
-        RDKit::SubstructMatch(molecule, *mCountedQuery, params)) {
+    const std::vector<RDKit::MatchVectType> found =
+        RDKit::SubstructMatch(molecule, *mCountedQuery, params);
+    if (tSteps > MAX_MATCH_STEPS)
+        throw MatchBudgetExceeded();
+    for (const RDKit::MatchVectType& match : found) {
         std::vector<unsigned> group(match.size());
         for (const auto& pair : match)
             group[static_cast<std::size_t>(pair.first)] = static_cast<unsigned>(pair.second);

@@ -21,12 +21,12 @@ public:
     // Classes of atoms beyond single elements, which are their atomic
     // numbers. Every element and every family below is a class.
     enum Family : int {
-        ANY = -1, // every atom
-        HEAVY = -2, // every atom but hydrogen
-        HETERO = -3, // every atom but carbon and hydrogen
-        HALOGEN = -4 // the elements of HALOGENS
+        Any = -1, // every atom
+        Heavy = -2, // every atom but hydrogen
+        Hetero = -3, // every atom but carbon and hydrogen
+        Halogen = -4 // the elements of Halogens
     };
-    static constexpr int HALOGENS[] = {9, 17, 35, 53, 85};
+    static constexpr int Halogens[] = {9, 17, 35, 53, 85};
 
     AtomClassProfile() = default;
 
