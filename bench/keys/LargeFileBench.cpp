@@ -169,7 +169,8 @@ int main(int argc, char** argv)
     // The keys module registers its calculator when the core loads it; the
     // benchmark links the module's calculator and registers it itself.
     Talvo::PropertyManager::instance().registerCalculatorCreator(
-        new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(), "CalcMDLKeys");
+        new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(Talvo::CalcMDLKeys::signature()),
+        "CalcMDLKeys");
     const std::string small = dataFile(calcRecords);
     double one = 0, all = 0;
     const std::string sequential = runCalc(small, "1", one);

@@ -1,5 +1,6 @@
-// The hit matrix (calculate_matches without the dialog's repaints) against
-// the same cells computed by plain RDKit substructure matching.
+// The hit matrix (calculate_matches without the dialog's repaints) on one
+// thread against the same cells computed by plain RDKit substructure
+// matching, and on one thread against every processor.
 
 #include "DrugLikeSet.h"
 #include "KIVMatchCalculation.h"
@@ -8,6 +9,7 @@
 #include <CSRML/CompiledFile.h>
 #include <CSRML/FileCache.h>
 #include <Talvo/CsrmlCalculators.h>
+#include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
 #include <GraphMol/FileParsers/MolSupplier.h>
@@ -16,6 +18,7 @@
 #include <GraphMol/Substruct/SubstructMatch.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -58,10 +61,31 @@ int main(int argc, char** argv)
     }
     void* label = Talvo::Source::getDataKey("LABEL");
 
-    auto start = std::chrono::steady_clock::now();
+    // The hit matrix on one thread, then on every processor, each on a
+    // fresh source so that neither finds the other's parsed records.
+    // Processor time beside the wall time: on a busy machine the wall time
+    // says little, while the processor time shows what the workers lose to
+    // each other.
+    auto matrix = [&](unsigned threads, KIVMatches& matches, double& cpu) {
+        Talvo::Source fresh;
+        fresh.append(sdf);
+        const std::clock_t cpuStart = std::clock();
+        const auto start = std::chrono::steady_clock::now();
+        calculate_matches(matches, subgraphs, fresh, QString(), label, nullptr, threads);
+        cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        return seconds(start);
+    };
     KIVMatches matches;
-    calculate_matches(matches, subgraphs, structures, QString(), label, nullptr);
-    const double matrixTime = seconds(start);
+    double matrixCpu = 0, parallelCpu = 0;
+    const double matrixTime = matrix(1, matches, matrixCpu);
+    const unsigned processors = Talvo::defaultWorkerCount();
+    KIVMatches parallel;
+    const double parallelTime = matrix(processors, parallel, parallelCpu);
+    const bool identical = parallel.hits == matches.hits &&
+        parallel.structureHitCounts == matches.structureHitCounts &&
+        parallel.subgraphHitCounts == matches.subgraphHitCounts &&
+        parallel.matchedStructures == matches.matchedStructures &&
+        parallel.matchedSubgraphs == matches.matchedSubgraphs;
 
     // Plain RDKit: read, add hydrogens, match every query, one loop.
     const boost::shared_ptr<const CSRML::CompiledFile> queries =
@@ -70,7 +94,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot compile %s\n", SAMPLE_CSRML);
         return 1;
     }
-    start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     RDKit::SubstructMatchParameters params;
     params.maxMatches = 1;
     std::vector<int> plain;
@@ -91,11 +115,15 @@ int main(int argc, char** argv)
     }
     const double plainTime = seconds(start);
 
-    std::printf("%u structures x %zu subgraphs: hit matrix %.2f s, plain RDKit %.2f s, "
+    std::printf("%u structures x %zu subgraphs: hit matrix (1 thread) %.2f s, plain RDKit %.2f s, "
                 "ratio %.2f (goal: at most 1.3 x 0.76 = 0.99), %.1f us per structure; "
                 "%zu cells differ\n",
         structures.base_size(), queries->size(), matrixTime, plainTime, matrixTime / plainTime,
         1e6 * matrixTime / structures.base_size(), differing);
+    std::printf("hit matrix on %u threads %.2f s: speed-up %.2f (goal >= %.1f), matrix %s; "
+                "processor time %.2f s on 1 thread, %.2f s on %u\n",
+        processors, parallelTime, matrixTime / parallelTime, 0.7 * processors,
+        identical ? "identical" : "DIFFERS", matrixCpu, parallelCpu, processors);
     ProgressDialog::reset();
-    return 0;
+    return identical ? 0 : 1;
 }

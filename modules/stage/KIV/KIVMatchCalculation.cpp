@@ -121,9 +121,12 @@ public:
             mCompute(k);
             return k + 1;
         }
+        // Woken only when every row is done: a wake-up per row would take
+        // a processor from the workers each time. Between, the rows done so
+        // far are taken in steps of kStep, and the window's events handled.
         std::unique_lock<std::mutex> lock(mMutex);
         while (!mDone[k]) {
-            if (mChanged.wait_for(lock, std::chrono::milliseconds(50)) == std::cv_status::timeout) {
+            if (!mChanged.wait_for(lock, kStep, [this] { return mFinished == mRows; })) {
                 lock.unlock();
                 QCoreApplication::processEvents();
                 lock.lock();
@@ -146,11 +149,14 @@ public:
 private:
     void finish(std::size_t k)
     {
+        bool last = false;
         {
             std::lock_guard<std::mutex> lock(mMutex);
             mDone[k] = 1;
+            last = ++mFinished == mRows;
         }
-        mChanged.notify_one();
+        if (last)
+            mChanged.notify_one();
     }
 
     const unsigned mRows;
@@ -158,6 +164,8 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::vector<char> mDone;
+    unsigned mFinished = 0;
+    static constexpr std::chrono::milliseconds kStep{30};
     std::atomic<bool> mStop{false};
     std::thread mDriver;
 };

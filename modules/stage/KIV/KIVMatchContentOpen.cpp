@@ -21,6 +21,7 @@
 
 #include <CSRML/Subgraph.h>
 #include <Graphics/Component.h>
+#include <Graphics/CompoundDrawer.h>
 #include <NexaBase/ExceptionBase.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
@@ -115,6 +116,9 @@ void KIVMatchContent::openCSRMLFile(const QString& path)
         drawer->list_insert(0, 0, mSubgraphHighlighter);
         drawer->list_add(0, mSubgraphHitNumbers);
         drawer->list_add(0, mSubgraphLabels);
+        // The label stands above the drawing: keep its line free of atoms.
+        if (auto root = boost::dynamic_pointer_cast<Graphics::CompoundDrawer>(drawer))
+            root->setLineAbove(true);
     }
     deactivateOwnOpenAction(view);
     view->openFile(path);
@@ -154,6 +158,9 @@ void KIVMatchContent::openCompFile(const QString& path)
         drawer->list_add(0, mCompoundHitNumbers);
         drawer->attribute_set(1, mHydrogenRule);
         drawer->list_add(0, mCompoundLabels);
+        // The label stands above the drawing: keep its line free of atoms.
+        if (auto root = boost::dynamic_pointer_cast<Graphics::CompoundDrawer>(drawer))
+            root->setLineAbove(true);
     }
     deactivateOwnOpenAction(view);
     view->openFile(path);

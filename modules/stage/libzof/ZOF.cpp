@@ -9,7 +9,6 @@ ZOF::Implementation::Implementation(ZOF* window) : window(window) { }
 ZOF::ZOF() : QMainWindow(nullptr), mImpl(new Implementation(this))
 {
     mInstance = this;
-    mImpl->initVariables();
     setObjectName(QStringLiteral("ZOF"));
     setWindowTitle(QStringLiteral("KIV"));
     mImpl->setup();

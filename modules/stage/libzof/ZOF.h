@@ -15,8 +15,9 @@ class History;
 class WidgetContent;
 
 // The one main window of the process and the root of the content tree.
-// It holds the style variables that every style sheet of the system names,
-// and resolves icon keys ("set|file") through the application object.
+// It owns the style variables that every style sheet of the system names
+// (the style unit, Style/Style.h, which the parts below the window use), and
+// resolves icon keys ("set|file") through the application object.
 class ZOF : public QMainWindow, public Content, public ReplaceContent
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Style/Style.h"
+
 #include "History.h"
 #include "ZOF.h"
 
@@ -28,9 +30,6 @@ public:
     explicit Implementation(ZOF* window);
     ~Implementation();
 
-    // Fills the style variables with their defaults.
-    void initVariables();
-
     // Builds the window's widgets: splitter, central widget, side column,
     // start button, page buttons, page stack and dock bar.
     void setup();
@@ -46,7 +45,8 @@ public:
     PageButton* createPageButton(WidgetContent* page, int index);
 
     ZOF* window;
-    QMap<QString, QVariant> variables;
+    // The window's style variables, current while the window lives.
+    Style::Variables style;
 
     // Created with the window, before its widgets.
     History history;

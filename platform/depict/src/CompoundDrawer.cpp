@@ -58,12 +58,10 @@ void CompoundDrawer::fit(CompoundLayerData& layer) const
 {
     const QRectF cell(layer.cell);
     const double margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
-    // A line is kept free above and below the drawing: grids write the
-    // record's name under it, the match page writes it above (and its hit
-    // number below), and neither may cover atoms.
-    const double line = nameHeight(layer.cell);
-    layer.area = QRectF(cell.left() + margin, cell.top() + margin + line,
-        cell.width() - 2 * margin, cell.height() - 2 * margin - 2 * line);
+    const double below = nameHeight(layer.cell);
+    const double above = mLineAbove ? below : 0.0;
+    layer.area = QRectF(cell.left() + margin, cell.top() + margin + above,
+        cell.width() - 2 * margin, cell.height() - 2 * margin - above - below);
     if (layer.area.height() < 4)
         layer.area.setHeight(4);
     if (layer.area.width() < 4)

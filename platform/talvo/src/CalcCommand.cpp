@@ -190,7 +190,11 @@ std::string escaped(const std::string& text)
 // The value of the property for one record, or an error text.
 std::string valueOf(const Talvo::Source& source, Talvo::URId id, const Talvo::PropertyKey& key)
 {
-    const Talvo::Source::Ref ref = source.getRefByURId(id);
+    // Each record is parsed by the thread that computes it and dropped by
+    // it: kept objects would go through the source's shared cache and be
+    // freed by whichever thread pushes them out, into another thread's
+    // memory pool.
+    const Talvo::Source::Ref ref = source.getPrivateRefByURId(id);
     if (!ref.valid())
         return "error: the record cannot be read";
     Talvo::ChemObj* object = ref.chemObj();

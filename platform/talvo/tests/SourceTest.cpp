@@ -110,6 +110,32 @@ TEST(Source, RefsStayValidBeyondTheCache)
     EXPECT_EQ(big.getNameByURId(639), "cyclododecane");
 }
 
+TEST(Source, PrivateRefsAreFreshParsesNeitherKeptNorShared)
+{
+    Source s;
+    ASSERT_TRUE(s.append(fixture("bad/wrong_counts.sdf")));
+    ASSERT_TRUE(s.append(fixture("molecules.sdf")));
+    const URId first = s.base_size() - 8;
+    const Source::Ref kept = s.getRefByURId(first);
+    const Source::Ref mine = s.getPrivateRefByURId(first);
+    ASSERT_TRUE(mine.valid());
+    EXPECT_NE(mine.compound(), kept.compound());
+    EXPECT_NE(s.getPrivateRefByURId(first).compound(), mine.compound());
+    EXPECT_EQ(mine.compound()->nAtom(), kept.compound()->nAtom());
+    // A property computed on the private object stays there.
+    PropertyKey name = PropertyManager::instance().getReadPropertyKey("M_NAME");
+    mine->setProperty(name, new NexaBase::ScalarAny<std::string>("mine"));
+    EXPECT_EQ(kept->searchProperty(name, true)->toString(""), s.getNameByURId(first));
+    EXPECT_EQ(s.getRefByURId(first).compound(), kept.compound());
+    // Invalid records are invalid on both roads, in either order.
+    EXPECT_FALSE(s.getPrivateRefByURId(0).valid()); // nine atoms announced, six given
+    for (URId id = 0; id < first; ++id) {
+        EXPECT_EQ(s.getPrivateRefByURId(id).valid(), s.getRefByURId(id).valid()) << id;
+        EXPECT_EQ(s.getPrivateRefByURId(id).valid(), s.getErrorByURId(id).empty()) << id;
+    }
+    EXPECT_FALSE(s.getPrivateRefByURId(s.base_size()).valid());
+}
+
 // Keeps the even record ids.
 struct EvenFilter : Storage::Filter
 {

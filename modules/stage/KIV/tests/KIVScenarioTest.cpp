@@ -8,6 +8,7 @@
 #include "CSRMLHitNumberDrawer.h"
 
 #include <Graphics/Component.h>
+#include <Graphics/CompoundDrawer.h>
 #include <QtTalvo/ChemGridView.h>
 
 #include <QAbstractItemView>
@@ -225,6 +226,13 @@ TEST_F(KIVScenarioTest, SamplesFilterAndHighlightEachOtherBothWays)
     CSRMLContentView* subgraphView = page->currentSubgraphView();
     CompoundContentView* compoundView = page->currentCompoundView();
     ASSERT_TRUE(subgraphView && compoundView);
+    // The label stands above each drawing, so both grids keep that line free.
+    for (ChemContentView* view : {static_cast<ChemContentView*>(subgraphView),
+             static_cast<ChemContentView*>(compoundView)}) {
+        auto root = boost::dynamic_pointer_cast<Graphics::CompoundDrawer>(view->drawer());
+        ASSERT_TRUE(root);
+        EXPECT_TRUE(root->lineAbove());
+    }
     const Talvo::SharedSource& subgraphSource = page->currentSubgraphSource();
     const Talvo::SharedSource& compoundSource = page->currentCompoundSource();
     ASSERT_EQ(expected.rows.size(), compoundSource->base_size());

@@ -8,6 +8,7 @@
 #include "FileOpenAction.h"
 #include "FileOpenPushButtonController.h"
 #include "History.h"
+#include "Style/Style.h"
 #include "ZOF.h"
 
 #include <QDragEnterEvent>
@@ -38,7 +39,7 @@ BrowseContent::BrowseContent(QWidget* parent, bool initActions) : TabContent(par
 
     mPlus = new FileOpenPushButtonController(this);
     mPlus->setIconSize(QSize(16, 20));
-    mPlus->setIcon(ZOF::qicon(QStringLiteral("zof|tab_plus.svg")));
+    mPlus->setIcon(Style::qicon(QStringLiteral("zof|tab_plus.svg")));
     mPlus->setLocal(true);
     addContentControllerWidget(mPlus, RightOfTabs, true, true, Append);
 

@@ -1,6 +1,6 @@
 #include "SplitContent.h"
 
-#include "ZOF.h"
+#include "Style/Style.h"
 
 #include <QSplitter>
 
@@ -12,7 +12,7 @@ const char* const style_SplitContent_splitter =
 
 SplitContent::SplitContent(QWidget* parent) : WidgetContent(parent), mSplitter(new QSplitter(this))
 {
-    QVariant spacing = ZOF::var(QStringLiteral("CONTENT_SPACING"));
+    QVariant spacing = Style::var(QStringLiteral("CONTENT_SPACING"));
     mSplitter->setHandleWidth(spacing.isValid() ? spacing.toInt() : 6);
     mSplitter->setStyleSheet(QString::fromLatin1(style_SplitContent_splitter));
     mSplitter->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -9,7 +9,7 @@
 #include "PushButtonController.h"
 #include "PushButtonMenuController.h"
 #include "TabScrollEventFiler.h"
-#include "ZOF.h"
+#include "Style/Style.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -25,13 +25,13 @@ namespace {
 
 int barHeight()
 {
-    QVariant height = ZOF::var(QStringLiteral("BAR_HEIGHT"));
+    QVariant height = Style::var(QStringLiteral("BAR_HEIGHT"));
     return height.isValid() ? height.toInt() : 23;
 }
 
 QString sheet(const char* text)
 {
-    return ZOF::expand(QString::fromLatin1(text));
+    return Style::expand(QString::fromLatin1(text));
 }
 
 QHBoxLayout* newArea()
@@ -139,19 +139,19 @@ void TabContent::buildButtons()
     split->setLocal(true);
     split->setActionType(QString::fromLatin1(ActionType::SPLIT_TAB_ACTION));
     split->setIconSize(QSize(16, 20));
-    split->setIcon(ZOF::qicon(QStringLiteral("zof|tab_split.svg")));
+    split->setIcon(Style::qicon(QStringLiteral("zof|tab_split.svg")));
     split->addMenuItem(
-        QStringLiteral("horizontal"), ZOF::qicon(QStringLiteral("zof|tab_split_horizontal.svg")));
+        QStringLiteral("horizontal"), Style::qicon(QStringLiteral("zof|tab_split_horizontal.svg")));
     split->addMenuItem(
-        QStringLiteral("vertical"), ZOF::qicon(QStringLiteral("zof|tab_split_vertical.svg")));
+        QStringLiteral("vertical"), Style::qicon(QStringLiteral("zof|tab_split_vertical.svg")));
     split->addMenuItem(QStringLiteral("horizontal inner"),
-        ZOF::qicon(QStringLiteral("zof|tab_split_horizontal_inner.svg")));
+        Style::qicon(QStringLiteral("zof|tab_split_horizontal_inner.svg")));
     split->addMenuItem(QStringLiteral("horizontal outer"),
-        ZOF::qicon(QStringLiteral("zof|tab_split_horizontal_outer.svg")));
+        Style::qicon(QStringLiteral("zof|tab_split_horizontal_outer.svg")));
     split->addMenuItem(QStringLiteral("vertical inner"),
-        ZOF::qicon(QStringLiteral("zof|tab_split_vertical_inner.svg")));
+        Style::qicon(QStringLiteral("zof|tab_split_vertical_inner.svg")));
     split->addMenuItem(QStringLiteral("vertical outer"),
-        ZOF::qicon(QStringLiteral("zof|tab_split_vertical_outer.svg")));
+        Style::qicon(QStringLiteral("zof|tab_split_vertical_outer.svg")));
     addContentControllerWidget(split, BarRight, true, true, Append);
 
     auto* close = new PushButtonController(this);
@@ -161,7 +161,7 @@ void TabContent::buildButtons()
 
     auto* left = new QPushButton(mBar);
     left->setIconSize(QSize(16, 20));
-    left->setIcon(ZOF::qicon(QStringLiteral("zof|tab_arrow_left.svg")));
+    left->setIcon(Style::qicon(QStringLiteral("zof|tab_arrow_left.svg")));
     left->setAutoRepeat(true);
     left->hide();
     addContentControllerWidget(left, LeftOfTabs, true, false, Append);
@@ -169,7 +169,7 @@ void TabContent::buildButtons()
 
     auto* right = new QPushButton(mBar);
     right->setIconSize(QSize(16, 20));
-    right->setIcon(ZOF::qicon(QStringLiteral("zof|tab_arrow_right.svg")));
+    right->setIcon(Style::qicon(QStringLiteral("zof|tab_arrow_right.svg")));
     right->setAutoRepeat(true);
     right->hide();
     addContentControllerWidget(right, RightOfTabs, true, false, Append);

@@ -14,7 +14,7 @@ class QTabBar;
 class QVBoxLayout;
 
 // Style sheets of a tab content's widgets. All but the bar-button sheet name
-// style variables and pass through ZOF::expand.
+// style variables and pass through Style::expand.
 extern const char* const style_TabContent_content;
 extern const char* const style_TabContent_bar;
 extern const char* const style_TabContent_empty;

@@ -6,7 +6,7 @@
 #include "FileOpenPushButtonController.h"
 #include "TextContent.h"
 #include "TextFileReader.h"
-#include "ZOF.h"
+#include "Style/Style.h"
 
 TextTabContent::TextTabContent(QWidget* parent) : TabContent(parent)
 {
@@ -18,7 +18,7 @@ TextTabContent::TextTabContent(QWidget* parent) : TabContent(parent)
 
     auto* plus = new FileOpenPushButtonController(this);
     plus->setIconSize(QSize(16, 20));
-    plus->setIcon(ZOF::qicon(QStringLiteral("zof|tab_plus.svg")));
+    plus->setIcon(Style::qicon(QStringLiteral("zof|tab_plus.svg")));
     addContentControllerWidget(plus, RightOfTabs, true, true, Append);
 }
 

@@ -1,6 +1,6 @@
 #include "WidgetContent.h"
 
-#include "ZOF.h"
+#include "Style/Style.h"
 
 #include <QGridLayout>
 
@@ -36,7 +36,7 @@ WidgetContent::~WidgetContent() = default;
 
 QString WidgetContent::getCentralBackground()
 {
-    return ZOF::var(QStringLiteral("CENTRAL_BACKGROUND")).toString();
+    return Style::var(QStringLiteral("CENTRAL_BACKGROUND")).toString();
 }
 
 bool WidgetContent::isTop() const
@@ -110,7 +110,7 @@ void WidgetContent::updateManagedFrame()
         sheet = framed ? style_WidgetContent_FrameOn : style_WidgetContent_FrameOff;
     QString text = QString::fromLatin1(sheet).arg(contentId());
     if (mTop)
-        text = ZOF::expand(text);
+        text = Style::expand(text);
     setStyleSheet(text);
 }
 

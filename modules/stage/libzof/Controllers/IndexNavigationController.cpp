@@ -6,7 +6,7 @@
 #include "Adapters/IntSignalAdapter.h"
 #include "Adapters/Message.h"
 #include "Adapters/MessageChannels.h"
-#include "ZOF.h"
+#include "Style/Style.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -47,14 +47,14 @@ IndexNavigationController::IndexNavigationController(QWidget* parent) : QWidget(
     mLineForwards = createButton("Line Forwards");
     mPageForwards = createButton("Page Forwards");
     mLast = createButton("Last");
-    mFirst->setIcon(ZOF::qicon("zof|arrow_pipe_left.svg"));
-    mPageBackwards->setIcon(ZOF::qicon("zof|arrow_left_left_left.svg"));
-    mLineBackwards->setIcon(ZOF::qicon("zof|arrow_left_left.svg"));
-    mOneBackwards->setIcon(ZOF::qicon("zof|arrow_left.svg"));
-    mOneForwards->setIcon(ZOF::qicon("zof|arrow_right.svg"));
-    mLineForwards->setIcon(ZOF::qicon("zof|arrow_right_right.svg"));
-    mPageForwards->setIcon(ZOF::qicon("zof|arrow_right_right_right.svg"));
-    mLast->setIcon(ZOF::qicon("zof|arrow_right_pipe.svg"));
+    mFirst->setIcon(Style::qicon("zof|arrow_pipe_left.svg"));
+    mPageBackwards->setIcon(Style::qicon("zof|arrow_left_left_left.svg"));
+    mLineBackwards->setIcon(Style::qicon("zof|arrow_left_left.svg"));
+    mOneBackwards->setIcon(Style::qicon("zof|arrow_left.svg"));
+    mOneForwards->setIcon(Style::qicon("zof|arrow_right.svg"));
+    mLineForwards->setIcon(Style::qicon("zof|arrow_right_right.svg"));
+    mPageForwards->setIcon(Style::qicon("zof|arrow_right_right_right.svg"));
+    mLast->setIcon(Style::qicon("zof|arrow_right_pipe.svg"));
 
     mSpinBox = new QSpinBox(this);
     mSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);

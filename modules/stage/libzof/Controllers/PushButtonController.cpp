@@ -2,7 +2,7 @@
 
 #include "Adapters/MessageChannels.h"
 #include "Adapters/VoidSignalAdapter.h"
-#include "ZOF.h"
+#include "Style/Style.h"
 
 PushButtonController::PushButtonController(QWidget* parent) : QPushButton(parent)
 {
@@ -14,5 +14,5 @@ PushButtonController::PushButtonController(QWidget* parent) : QPushButton(parent
 void PushButtonController::setZOFIcon(const QString& key, int width, int height)
 {
     setIconSize(QSize(width, height));
-    setIcon(ZOF::qicon(key));
+    setIcon(Style::qicon(key));
 }

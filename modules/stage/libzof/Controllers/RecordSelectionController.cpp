@@ -4,7 +4,7 @@
 #include "ActionVocabulary.h"
 #include "LineEditController.h"
 #include "PushButtonController.h"
-#include "ZOF.h"
+#include "Style/Style.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -24,9 +24,9 @@ RecordSelectionController::RecordSelectionController(QWidget* parent) : QFrame(p
     selectNoneButton = new PushButtonController(this);
     selectInvertButton = new PushButtonController(this);
     patternEdit = new LineEditController(this);
-    selectAllButton->setIcon(ZOF::qicon(QStringLiteral("zof|select_all.svg")));
-    selectNoneButton->setIcon(ZOF::qicon(QStringLiteral("zof|select_none.svg")));
-    selectInvertButton->setIcon(ZOF::qicon(QStringLiteral("zof|select_invert.svg")));
+    selectAllButton->setIcon(Style::qicon(QStringLiteral("zof|select_all.svg")));
+    selectNoneButton->setIcon(Style::qicon(QStringLiteral("zof|select_none.svg")));
+    selectInvertButton->setIcon(Style::qicon(QStringLiteral("zof|select_invert.svg")));
     selectAllButton->setActionType(QString::fromLatin1(ActionType::SELECT_ALL));
     selectNoneButton->setActionType(QString::fromLatin1(ActionType::SELECT_NONE));
     selectInvertButton->setActionType(QString::fromLatin1(ActionType::SELECT_INVERT));

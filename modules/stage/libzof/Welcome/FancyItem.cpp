@@ -1,7 +1,7 @@
 #include "FancyItem.h"
 
 #include "RichPushButton.h"
-#include "ZOF.h"
+#include "Style/Style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +18,7 @@ FancyItem::FancyItem(QWidget* parent, const QString& title, const QString& descr
 
     bullet = new QLabel(this);
     bullet->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    bullet->setPixmap(QPixmap(ZOF::icon(QStringLiteral("zof|list_bullet_arrow.png"))));
+    bullet->setPixmap(QPixmap(Style::icon(QStringLiteral("zof|list_bullet_arrow.png"))));
     layout->addWidget(bullet, 0, Qt::AlignCenter);
 
     auto* textLayout = new QVBoxLayout;

@@ -5,6 +5,7 @@
 #include "FancyHistoryWidget.h"
 #include "FileOpenController.h"
 #include "WelcomeStyle.h"
+#include "Style/Style.h"
 #include "ZOF.h"
 
 #include <QGridLayout>
@@ -24,7 +25,7 @@ QLabel* imageLabel(QWidget* parent, const QString& key, int width, int height)
     label->setMinimumSize(width, height);
     label->setMaximumSize(width, height);
     if (!key.isEmpty())
-        label->setPixmap(QPixmap(ZOF::icon(key)));
+        label->setPixmap(QPixmap(Style::icon(key)));
     return label;
 }
 
@@ -47,7 +48,7 @@ Welcome::Welcome(QWidget* parent) : WidgetContent(parent)
 
     auto* panel = new QFrame(inner);
     panel->setObjectName(QStringLiteral("kiv_welcome"));
-    panel->setStyleSheet(ZOF::expand(QString::fromLatin1(style_Welcome_panel)));
+    panel->setStyleSheet(Style::expand(QString::fromLatin1(style_Welcome_panel)));
     panel->setMaximumSize(720, 540);
     grid->addWidget(panel, 1, 1);
     grid->addItem(fixedSpacer(), 0, 1);
@@ -183,7 +184,7 @@ QWidget* Welcome::createStack2()
     int row = 0;
     for (const Entry& entry : entries) {
         auto* bullet = new QLabel(view);
-        bullet->setPixmap(QPixmap(ZOF::icon(QStringLiteral("zof|list_bullet_arrow.png"))));
+        bullet->setPixmap(QPixmap(Style::icon(QStringLiteral("zof|list_bullet_arrow.png"))));
         grid->addWidget(bullet, row, 0, Qt::AlignCenter);
 
         auto* heading = new QLabel(QString::fromLatin1(entry.heading), view);

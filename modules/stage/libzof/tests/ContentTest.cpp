@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -54,8 +57,11 @@ TEST(ContentTest, IdsAreTheAddressInLowerCaseHex)
     for (int i = 0; i < 20; ++i) {
         contents.push_back(std::make_unique<Content>());
         Content* content = contents.back().get();
-        const QString expected =
-            QStringLiteral("Content_") + QString::number(reinterpret_cast<quintptr>(content), 16);
+        // The address written by the C library, independently of the code's Qt.
+        char address[32];
+        std::snprintf(
+            address, sizeof address, "%" PRIxPTR, reinterpret_cast<std::uintptr_t>(content));
+        const QString expected = QStringLiteral("Content_") + QString::fromLatin1(address);
         EXPECT_EQ(content->contentId(), expected);
         const QString hex = content->contentId().mid(8);
         EXPECT_EQ(hex, hex.toLower());

@@ -1,9 +1,14 @@
+#include "Contents/SplitContent.h"
+#include "Contents/TabContent.h"
 #include "TestApplication.h"
 #include "ZOF.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -73,6 +78,26 @@ TEST_F(StyleTest, VariablesStartWithTheirDefaults)
         EXPECT_EQ(value.toString(), entry.second.toString()) << entry.first;
     }
     EXPECT_EQ(ZOF::var(QStringLiteral("CONTENT_SPACING")).type(), QVariant::Int);
+}
+
+// The sizes come from the variables when a part is made, so a changed
+// variable reaches every part made after it; the window's own parts were
+// made with the defaults.
+TEST_F(StyleTest, PartsTakeTheirSizesFromTheVariables)
+{
+    QWidget* start = window->findChild<QWidget*>(QStringLiteral("ZOFStart"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->maximumHeight(), ZOF::var(QStringLiteral("BAR_HEIGHT")).toInt());
+    for (int value : {9, 0}) {
+        SCOPED_TRACE(value);
+        ZOF::var(QStringLiteral("CONTENT_SPACING")) = value;
+        ZOF::var(QStringLiteral("BAR_HEIGHT")) = 20 + value;
+        SplitContent split(nullptr);
+        ASSERT_NE(split.findChild<QSplitter*>(), nullptr);
+        EXPECT_EQ(split.findChild<QSplitter*>()->handleWidth(), value);
+        TabContent tabs(nullptr);
+        EXPECT_EQ(tabs.tabBar()->maximumHeight(), 20 + value);
+    }
 }
 
 TEST_F(StyleTest, VarGivesAWritableEntry)

@@ -25,12 +25,18 @@ public:
     CompoundDrawer();
     void draw(CompoundLayerData& layer) override;
 
-    // Room kept free above and below the drawing for a line of text (the
-    // record name, a label, a number), for a cell.
+    // Room kept free below the drawing for the record name, for a cell.
     static double nameHeight(const QRect& cell);
+
+    // Keeps a line of that height free above the drawing as well, for a
+    // drawer that writes the record's label at the top of the cell.
+    void setLineAbove(bool on) { mLineAbove = on; }
+    bool lineAbove() const { return mLineAbove; }
 
 private:
     void fit(CompoundLayerData& layer) const;
+
+    bool mLineAbove = false;
     // Lays out every label; extent is the union of atoms and labels.
     void layoutLabels(CompoundLayerData& layer, QRectF& extent) const;
     // How much longer the bonds would have to be for no two labels to
