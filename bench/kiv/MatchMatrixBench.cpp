@@ -14,6 +14,7 @@
 
 #include <GraphMol/FileParsers/MolSupplier.h>
 #include <GraphMol/MolOps.h>
+#include <GraphMol/SmilesParse/SmilesWrite.h>
 #include <GraphMol/ROMol.h>
 #include <GraphMol/Substruct/SubstructMatch.h>
 
@@ -108,7 +109,14 @@ int main(int argc, char** argv)
             for (std::size_t i = 0; i < queries->size(); ++i) {
                 const RDKit::ROMol* q = queries->query(i).query();
                 const int hit = q && !RDKit::SubstructMatch(*mol, *q, params).empty() ? 1 : 0;
-                differing += hit != matches.hits.at(row, unsigned(i));
+                if (hit == matches.hits.at(row, unsigned(i)))
+                    continue;
+                // The first few, for a look at which side is right.
+                if (++differing <= 5)
+                    std::printf("differs: structure %u (%s), subgraph %zu: hit matrix %d, "
+                                "plain RDKit %d\n",
+                        row + 1, RDKit::MolToSmiles(*read).c_str(), i,
+                        matches.hits.at(row, unsigned(i)), hit);
             }
         }
         ++row;
