@@ -30,21 +30,29 @@ std::string slurp(const fs::path& p)
     return s.str();
 }
 
-// The program's own error text. A sanitizer report (in a sanitized build)
-// starts with a rule of '=' and a line naming the process; it is taken off
-// and reported as a failure of its own, so that the texts compared below
-// stay the program's.
-std::string withoutSanitizerReport(const std::string& err)
+// The program's own error text. In a sanitized build the runtime may add a
+// line of its own ("==PID==WARNING: ...") and, at exit, a report that starts
+// with a rule of '='. Both are taken off; a report counts as a failure of
+// its own, so that the texts compared below stay the program's.
+std::string withoutSanitizerText(const std::string& err)
 {
+    std::string text = err;
     const std::size_t rule =
-        err.find("=================================================================\n==");
-    if (rule == std::string::npos)
-        return err;
-    ADD_FAILURE() << "sanitizer report from the program:\n" << err.substr(rule);
-    std::size_t end = rule;
-    if (end > 0 && err[end - 1] == '\n')
-        --end;
-    return err.substr(0, end);
+        text.find("=================================================================\n==");
+    if (rule != std::string::npos) {
+        ADD_FAILURE() << "sanitizer report from the program:\n" << text.substr(rule);
+        text.erase(rule > 0 && text[rule - 1] == '\n' ? rule - 1 : rule);
+    }
+    std::istringstream lines(text);
+    std::string own, line;
+    while (std::getline(lines, line)) {
+        const std::size_t pid = line.rfind("==", 0) == 0 ? line.find("==", 2) : std::string::npos;
+        const bool runtime =
+            pid != std::string::npos && pid > 2 && line.find_first_not_of("0123456789", 2) == pid;
+        if (!runtime)
+            own += line + (lines.eof() ? "" : "\n");
+    }
+    return own;
 }
 
 class Layout
@@ -75,7 +83,7 @@ public:
         Result r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.out = slurp(out);
-        r.err = withoutSanitizerReport(slurp(err));
+        r.err = withoutSanitizerText(slurp(err));
         return r;
     }
     const fs::path& root() const { return mRoot; }
@@ -253,7 +261,8 @@ TEST(LauncherProcess, OwnPathBeyondTheSystemLimitGives10WithoutBox)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(WEXITSTATUS(status), 10);
-    EXPECT_EQ(slurp(err), kPrefix + "Could not locate path to TALVO executable :-(\n");
+    EXPECT_EQ(withoutSanitizerText(slurp(err)),
+        kPrefix + "Could not locate path to TALVO executable :-(\n");
     // A tree this deep is removed by the system tool, which never names it
     // by one absolute path.
     EXPECT_EQ(std::system(("rm -rf '" + (l.root() / step).string() + "'").c_str()), 0);
