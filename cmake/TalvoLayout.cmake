@@ -58,8 +58,8 @@ function(talvo_test name)
   if(NOT TALVO_BUILD_TESTS)
     return()
   endif()
-  add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
+  add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest)
   target_compile_definitions(${name} PRIVATE ${A_DEFS}
     TALVO_BUILD_DIR="${CMAKE_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES

@@ -16,7 +16,11 @@ namespace Talvo {
 
 CalculatorSignature CalcFingerprint::signature()
 {
-    return {{{"CSRML_FILE", "", {}, true}}, {"M_FINGERPRINT"}};
+    return {{{"CSRML_FILE", "", {}, true,
+                [](const std::string& path) {
+                    return CsrmlCalculation::fileProblem("CalcFingerprint", path);
+                }}},
+        {"M_FINGERPRINT"}};
 }
 
 CalcFingerprint::CalcFingerprint(const CalculatorInfo& info,

@@ -14,7 +14,12 @@ namespace Talvo {
 
 CalculatorSignature CalcJOV::signature()
 {
-    return {{{"CSRML_FILE", "", {}, true}, {"RULE", ""}}, {"M_JOV_MATCHING_GROUPS"}};
+    return {{{"CSRML_FILE", "", {}, true,
+                 [](const std::string& path) {
+                     return CsrmlCalculation::fileProblem("CalcJOV", path);
+                 }},
+                {"RULE", ""}},
+        {"M_JOV_MATCHING_GROUPS"}};
 }
 
 CalcJOV::CalcJOV(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,

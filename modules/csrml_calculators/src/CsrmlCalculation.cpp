@@ -26,14 +26,31 @@ boost::shared_ptr<const CSRML::CompiledFile> CsrmlCalculation::file(const Calcul
     if (path.empty())
         throw CalculationFailedException(calculator, "no CSRML file given");
     std::string error;
+    boost::shared_ptr<const CSRML::CompiledFile> file =
+        cachedFile(calculator.logger(), path, error);
+    if (!file)
+        throw CalculationFailedException(calculator, "CSRML file " + path + ": " + error);
+    return file;
+}
+
+std::string CsrmlCalculation::fileProblem(
+    const std::string& calculatorName, const std::string& path)
+{
+    std::string error;
+    NexaBase::Logging::Logger& logger =
+        *NexaBase::Logging::LoggingManager::instance()->getLogger("talvo." + calculatorName);
+    return cachedFile(logger, path, error) ? std::string() : error;
+}
+
+boost::shared_ptr<const CSRML::CompiledFile> CsrmlCalculation::cachedFile(
+    NexaBase::Logging::Logger& logger, const std::string& path, std::string& error)
+{
     bool readNow = false;
     boost::shared_ptr<const CSRML::CompiledFile> file =
         CSRML::FileCache::instance().get(path, &error, &readNow);
-    if (!file)
-        throw CalculationFailedException(calculator, "CSRML file " + path + ": " + error);
-    if (readNow)
+    if (file && readNow)
         for (const std::string& warning : file->warnings())
-            calculator.logger().warning() << "CSRML file " << path << ": " << warning;
+            logger.warning() << "CSRML file " << path << ": " << warning;
     return file;
 }
 

@@ -5,35 +5,13 @@
 #include "CSRMLSubgraphHydrogenVisible.h"
 #include "CSRMLCompoundGenerator.h"
 
-#include "Adapters/MessageChannels.h"
-#include "Adapters/QStringSlotAdapter.h"
 #include "FileOpenAction.h"
-#include "History.h"
-#include "ZOF.h"
 
 #include <Graphics/AtomCompoundFont.h>
 #include <Graphics/Component.h>
 #include <QtTalvo/ChemGridView.h>
-#include <Talvo/Source.h>
-
-#include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 
 #include <boost/make_shared.hpp>
-
-namespace {
-
-// The wait cursor for as long as the object lives.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 CSRMLContentView::CSRMLContentView(QWidget* parent) : ChemContentView(parent)
 {
@@ -73,38 +51,13 @@ FileOpenAction* CSRMLContentView::createFileOpenAction(QObject* receiver, const 
     action->addFileType(QStringLiteral("csrml"), QStringLiteral("CSRML Files"));
     action->addFileType(QStringLiteral("xml"), QStringLiteral("All CSRML Files"));
     action->addFileType(QStringLiteral("csrml"), QStringLiteral("All CSRML Files"));
-    if (receiver && member && *member) {
-        // Accept the slot with or without the code digit of SLOT().
-        QByteArray slot(member);
-        if (slot.at(0) < '0' || slot.at(0) > '9')
-            slot.prepend('1');
-        action->messageReceiver().addSlotAdapter(
-            new QStringSlotAdapter, receiver, slot.constData(), Channel::TRIGGER);
-    }
+    action->bindOpenSlot(receiver, member);
     return action;
 }
 
 void CSRMLContentView::openFile(const QString& path)
 {
-    WaitCursor wait;
-    setContentLabel(QFileInfo(path).fileName());
-
-    Talvo::SharedSource source(new Talvo::Source);
-    try {
-        // The file system's own encoding, so that any file name opens.
-        source->append(QFile::encodeName(path).toStdString());
-    } catch (...) {
-        source.reset(new Talvo::Source);
-    }
-    gridView()->setSource(source);
-
-    if (source->empty()) {
-        ZOF::showErrorMessage("KIV cannot open this file:<br>" + path.toHtmlEscaped(),
-            "The file seems to be empty or not readable.");
-        return;
-    }
-    if (History* history = ZOF::history())
-        history->add(QFileInfo(path).absoluteFilePath());
+    openFileIntoGrid(path);
 }
 
 void CSRMLContentView::updateView()

@@ -1,6 +1,10 @@
 #include "FileOpenAction.h"
 
 #include "ActionVocabulary.h"
+#include "Adapters/MessageChannels.h"
+#include "Adapters/QStringSlotAdapter.h"
+
+#include <QByteArray>
 
 FileOpenAction::FileOpenAction(QObject* parent)
     : Action(QString::fromLatin1(ActionType::FILE_OPEN_ACTION), parent)
@@ -41,4 +45,15 @@ void FileOpenAction::setFileTypes(const FileTypes& types)
     if (&types == &mFileTypes)
         return;
     mFileTypes = types;
+}
+
+void FileOpenAction::bindOpenSlot(QObject* receiver, const char* slot)
+{
+    if (!receiver || !slot || !*slot)
+        return;
+    QByteArray member(slot);
+    if (member.at(0) < '0' || member.at(0) > '9')
+        member.prepend('1');
+    messageReceiver().addSlotAdapter(
+        new QStringSlotAdapter, receiver, member.constData(), Channel::TRIGGER);
 }

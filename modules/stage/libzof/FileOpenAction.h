@@ -27,6 +27,11 @@ public:
 
     void addFileType(const QString& suffix, const QString& typeName);
     void setFileTypes(const FileTypes& types);
+    // Binds channel 1 through a QStringSlotAdapter to that slot of the
+    // receiver, so that an arriving path calls slot(path); the slot may be
+    // given with or without the code digit of SLOT(). Nothing happens
+    // unless both are given.
+    void bindOpenSlot(QObject* receiver, const char* slot);
 
 protected:
     static bool typesAccept(const FileTypes& types, const QString& suffix);

@@ -116,6 +116,11 @@ std::string writeFile(const std::string& name, const std::string& text)
 TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
 {
     const std::string empty = writeFile("empty.xml", "");
+    const std::string broken = writeFile("broken.xml", "<csrml><subgraph id=\"a\">");
+    const std::string other = writeFile("other.xml", "<keys><subgraph id=\"a\"/></keys>");
+    const std::string none =
+        writeFile("none.csrml", "<csrml><annotationEntity id=\"SSM\"/></csrml>");
+    const std::string binary = writeFile("binary.xml", std::string("\x89PNG\r\n\0\0", 8));
     struct
     {
         std::vector<std::string> args;
@@ -130,6 +135,16 @@ TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
             "cannot be read"},
         {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=/tmp"}, "cannot be read"},
         {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + empty}, "cannot be read or is empty"},
+        // Readable but not a CSRML file the calculators can use.
+        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + broken},
+            "\" cannot be used: the file is not well-formed XML"},
+        {{"CalcJOV", "M_JOV_MATCHING_GROUPS", "CSRML_FILE=" + broken, "RULE=a"},
+            "\" cannot be used: the file is not well-formed XML"},
+        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + other},
+            "cannot be used: the root element is <keys>, not <csrml>."},
+        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + none},
+            "cannot be used: the file holds no subgraph."},
+        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + binary}, "cannot be used: "},
     };
     for (auto& c : cases) {
         c.args.push_back(KeyTest::fixture("calc.sdf"));
@@ -138,6 +153,15 @@ TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+    // A usable file passes the same checks.
+    const std::string ok = writeFile("ok.csrml",
+        "<csrml><annotationEntity id=\"SSM\" featureKey=\"substructureMatch\"/>"
+        "<subgraph id=\"o\"><structure id=\"o1\"><annotation entity=\"SSM\"/>"
+        "<atom id=\"a1\" element=\"O\" x=\"1\" y=\"1\"/></structure></subgraph></csrml>");
+    const CalcRun r = calc(
+        {"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + ok, KeyTest::fixture("calc.sdf")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lines(r.out).size(), 3u) << r.out;
 }
 
 TEST(CalcCommand, EscapesRecordNamesThatWouldBreakTheLine)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -159,13 +160,19 @@ TEST(Mutex, ObjectsOfOneKeyExcludeEachOther)
 
 TEST(System, FoldersFollowTheEnvironment)
 {
+    const char* const before = std::getenv("TALVO_USER_DIR");
+    const bool hadUserDir = before != nullptr;
+    const std::string previous = hadUserDir ? before : "";
     const std::string dir = ::testing::TempDir() + "talvo-user/nested";
     setenv("TALVO_USER_DIR", dir.c_str(), 1);
     EXPECT_TRUE(System::instance().haveUserDir());
     EXPECT_EQ(System::instance().userDir(), dir);
     setenv("TALVO_USER_DIR", "/proc/forbidden/talvo", 1);
     EXPECT_FALSE(System::instance().haveUserDir());
-    unsetenv("TALVO_USER_DIR");
+    if (hadUserDir)
+        setenv("TALVO_USER_DIR", previous.c_str(), 1);
+    else
+        unsetenv("TALVO_USER_DIR");
     setenv("TALVO_HELP_DIR", "/some/help", 1);
     EXPECT_EQ(System::instance().helpDir(), "/some/help");
     unsetenv("TALVO_HELP_DIR");

@@ -89,9 +89,9 @@ bool readableRegularFile(const std::string& path, bool nonEmpty)
 }
 
 // Checks the parameters the library describes beyond their type: a value
-// the calculator does not know and a file it cannot read are refused here,
-// before any record is read. The calculator itself takes any text, as its
-// programmatic callers expect. 0 or the exit code after a message on err.
+// the calculator does not know and a file it cannot read or use are
+// refused here, before any record is read. The calculator itself takes any
+// text, as its programmatic callers expect. 0 or the exit code after a message on err.
 int checkParameters(const Talvo::CalculatorEntry& entry,
     const Talvo::CalculatorDescription& description, std::ostream& err)
 {
@@ -118,6 +118,20 @@ int checkParameters(const Talvo::CalculatorEntry& entry,
             err << "talvo calc: the file \"" << text << "\" of the parameter \"" << p.name
                 << "\" cannot be read or is empty.\n";
             return UNREADABLE_FILE;
+        }
+        if (p.isFile && p.fileProblem) {
+            std::string why = p.fileProblem(text);
+            if (!why.empty()) {
+                // The reason is a sentence of its own; here it goes on ours.
+                if (why.size() > 1 && why[0] >= 'A' && why[0] <= 'Z' && why[1] >= 'a' &&
+                    why[1] <= 'z')
+                    why[0] = char(why[0] - 'A' + 'a');
+                if (why.back() != '.')
+                    why += '.';
+                err << "talvo calc: the file \"" << text << "\" of the parameter \"" << p.name
+                    << "\" cannot be used: " << why << "\n";
+                return UNREADABLE_FILE;
+            }
         }
     }
     return OK;

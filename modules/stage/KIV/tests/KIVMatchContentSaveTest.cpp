@@ -209,15 +209,19 @@ TEST_F(KIVPageSaveTest, AFailedSaveShowsWhyAndKeepsTheOldFile)
     write("notafolder", "plain file");
     QDir(files.path()).mkdir("folder.sdf");
     const QString old = write("old.sdf", "old contents");
-    using Slot = void (KIVMatchContent::*)();
-    const Slot saves[] = {&KIVMatchContent::slot_save_compounds,
-        &KIVMatchContent::slot_save_compound_labels, &KIVMatchContent::slot_save_subgraph_labels};
-    for (Slot save : saves) {
+    // Plain functions rather than pointers to members: g++ 12 with
+    // -fsanitize=undefined reads an uninitialised temporary when it checks
+    // `(page->*slot)()` for a non-virtual slot, and reports a vptr fault.
+    using Save = void (*)(KIVMatchContent*);
+    const Save saves[] = {[](KIVMatchContent* p) { p->slot_save_compounds(); },
+        [](KIVMatchContent* p) { p->slot_save_compound_labels(); },
+        [](KIVMatchContent* p) { p->slot_save_subgraph_labels(); }};
+    for (Save save : saves) {
         // A folder that cannot be made, and a folder in the target's place.
         for (const QString& target :
             {files.filePath("notafolder/out.sdf"), files.filePath("folder.sdf")}) {
             saveTo = target;
-            (page->*save)();
+            save(page);
             ASSERT_EQ(errors.size(), 1) << target.toStdString();
             EXPECT_EQ(errors.takeFirst(),
                 "KIV cannot save this file:<br>" + target +
@@ -231,7 +235,7 @@ TEST_F(KIVPageSaveTest, AFailedSaveShowsWhyAndKeepsTheOldFile)
             return ++calls == 2 ? -1 : device.write(bytes);
         };
         saveTo = old;
-        (page->*save)();
+        save(page);
         KIVSave::resetWriteBytes();
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors.takeFirst().startsWith("KIV cannot save this file:<br>" + old + " | "));

@@ -10,13 +10,27 @@
 #include "Adapters/RefSlotReturnValueAdapter.h"
 #include "Controllers/IndexNavigationController.h"
 #include "Controllers/ScrollBarController.h"
+#include "History.h"
+#include "ZOF.h"
 
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 
 namespace {
+
+// The wait cursor for as long as the object lives.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 typedef RefSlotReturnValueAdapter<ChemGridView, int> GridValue;
 
@@ -171,6 +185,29 @@ void ChemContentView::queryGridLayoutTypes(QStringList& types)
     types << "Cells Fixed"
           << "Cell Density"
           << "Cell Area";
+}
+
+void ChemContentView::openFileIntoGrid(const QString& path)
+{
+    WaitCursor wait;
+    setContentLabel(QFileInfo(path).fileName());
+
+    Talvo::SharedSource source(new Talvo::Source);
+    try {
+        // The file system's own encoding, so that any file name opens.
+        source->append(QFile::encodeName(path).toStdString());
+    } catch (...) {
+        source.reset(new Talvo::Source);
+    }
+    mGrid->setSource(source);
+
+    if (source->empty()) {
+        ZOF::showErrorMessage("KIV cannot open this file:<br>" + path.toHtmlEscaped(),
+            "The file seems to be empty or not readable.");
+        return;
+    }
+    if (History* history = ZOF::history())
+        history->add(QFileInfo(path).absoluteFilePath());
 }
 
 bool ChemContentView::addOverlayAction(const QString& icon, const QString& text,

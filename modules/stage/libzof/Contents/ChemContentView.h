@@ -62,6 +62,13 @@ public slots:
     void setGridLayoutType(int type);
     void queryGridLayoutTypes(QStringList& types);
 
+protected:
+    // Opens the file into a new source that the grid shows, whatever it
+    // holds, under the wait cursor; the view's label becomes the file name.
+    // A file that yields no records is reported in the error box and leaves
+    // the history alone; otherwise its absolute path goes to the history.
+    void openFileIntoGrid(const QString& path);
+
 private:
     ChemGridView* mGrid;
     Action* mNavigation;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct CalculatorParameterDefault
     std::vector<std::string> choices = {};
     // The text names a file the calculator reads.
     bool isFile = false;
+    // For a file: why the calculator cannot use the readable file at the
+    // path (a sentence), or "" when it can. Unset when any readable file
+    // will do. Lets a caller refuse the file before the first record.
+    std::function<std::string(const std::string& path)> fileProblem = {};
 };
 
 // What a calculator's creator says about the calculators it makes: their
