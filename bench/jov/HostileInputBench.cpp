@@ -5,11 +5,10 @@
 // atom of a class the query needs is skipped in microseconds, and each
 // hostile file is refused in well under a second.
 
+#include "CarbonGrid.h"
+
 #include <CSRML/CompiledFile.h>
 #include <CSRML/Reader.h>
-
-#include <GraphMol/MolOps.h>
-#include <GraphMol/RWMol.h>
 
 #include <benchmark/benchmark.h>
 
@@ -39,37 +38,12 @@ const CSRML::CompiledFile& chainQuery(int atoms)
     return *file;
 }
 
-// 27 x 37 carbons bonded to their grid neighbours, with a methanol beside
-// them when hetero is set.
-std::unique_ptr<RDKit::ROMol> carbonGrid(bool hetero)
-{
-    const unsigned rows = 27, columns = 37;
-    auto mol = std::make_unique<RDKit::RWMol>();
-    for (unsigned i = 0; i < rows * columns; ++i)
-        mol->addAtom(new RDKit::Atom(6), false, true);
-    for (unsigned r = 0; r < rows; ++r)
-        for (unsigned c = 0; c < columns; ++c) {
-            const unsigned i = r * columns + c;
-            if (c + 1 < columns)
-                mol->addBond(i, i + 1, RDKit::Bond::SINGLE);
-            if (r + 1 < rows)
-                mol->addBond(i, i + columns, RDKit::Bond::SINGLE);
-        }
-    if (hetero) {
-        const unsigned c = mol->addAtom(new RDKit::Atom(6), false, true);
-        const unsigned o = mol->addAtom(new RDKit::Atom(8), false, true);
-        mol->addBond(c, o, RDKit::Bond::SINGLE);
-    }
-    RDKit::MolOps::sanitizeMol(*mol);
-    return mol;
-}
-
 // The fingerprint of the grid with a hetero atom: every class is present,
 // so the search runs until its budget ends it.
 void ChainAgainstGridOnBudget(benchmark::State& state)
 {
     const CSRML::CompiledFile& file = chainQuery(int(state.range(0)));
-    const auto grid = carbonGrid(true);
+    const auto grid = CSRMLTest::carbonGrid(true);
     for (auto _ : state) {
         bool ended = false;
         try {
@@ -86,7 +60,7 @@ void ChainAgainstGridOnBudget(benchmark::State& state)
 void ChainAgainstGridSkipped(benchmark::State& state)
 {
     const CSRML::CompiledFile& file = chainQuery(int(state.range(0)));
-    const auto grid = carbonGrid(false);
+    const auto grid = CSRMLTest::carbonGrid(false);
     for (auto _ : state)
         benchmark::DoNotOptimize(file.fingerprint(*grid));
 }

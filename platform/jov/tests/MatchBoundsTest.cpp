@@ -2,12 +2,14 @@
 // that skips molecules which cannot hold a query, and the step budget that
 // ends a search on a pathological pair of query and molecule.
 
+#include "CarbonGrid.h"
+
 #include <CSRML/AtomClassProfile.h>
 #include <CSRML/CompiledFile.h>
 #include <CSRML/Reader.h>
 
 #include <GraphMol/MolOps.h>
-#include <GraphMol/RWMol.h>
+#include <GraphMol/ROMol.h>
 #include <GraphMol/SmilesParse/SmilesParse.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <vector>
 
 using namespace CSRML;
+using CSRMLTest::carbonGrid;
 
 namespace {
 
@@ -55,32 +58,6 @@ std::unique_ptr<RDKit::ROMol> smiles(const std::string& text, bool withHydrogens
         throw std::runtime_error("bad SMILES " + text);
     if (withHydrogens)
         mol.reset(RDKit::MolOps::addHs(*mol));
-    return mol;
-}
-
-// 27 x 37 = 999 carbons, each bonded to its neighbours in the grid, and
-// optionally a methanol beside it: chains of carbon run through the grid in
-// numbers that grow exponentially with their length.
-std::unique_ptr<RDKit::ROMol> carbonGrid(bool withMethanol)
-{
-    const unsigned rows = 27, columns = 37;
-    auto mol = std::make_unique<RDKit::RWMol>();
-    for (unsigned i = 0; i < rows * columns; ++i)
-        mol->addAtom(new RDKit::Atom(6), false, true);
-    for (unsigned r = 0; r < rows; ++r)
-        for (unsigned c = 0; c < columns; ++c) {
-            const unsigned i = r * columns + c;
-            if (c + 1 < columns)
-                mol->addBond(i, i + 1, RDKit::Bond::SINGLE);
-            if (r + 1 < rows)
-                mol->addBond(i, i + columns, RDKit::Bond::SINGLE);
-        }
-    if (withMethanol) {
-        const unsigned c = mol->addAtom(new RDKit::Atom(6), false, true);
-        const unsigned o = mol->addAtom(new RDKit::Atom(8), false, true);
-        mol->addBond(c, o, RDKit::Bond::SINGLE);
-    }
-    RDKit::MolOps::sanitizeMol(*mol);
     return mol;
 }
 
