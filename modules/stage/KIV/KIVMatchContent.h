@@ -182,6 +182,11 @@ private:
     // Files a trigger adapter for the slot when this page has it.
     void bindTrigger(Action* action, const char* slot);
     void updateSideStatus(bool subgraphSide);
+    // The tab's current view of one side becomes the page's, with its source
+    // and its "SELECTED" and "LABEL" keys (all null without such a view);
+    // the filter frames follow whether both sides have a view, the side's
+    // pattern frame whether it has one.
+    void takeCurrentView(bool subgraphSide);
     // The current pair's record, or null without both current views.
     Matches* currentMatches();
     // A selection change on one side: highlight and redraw both sides.

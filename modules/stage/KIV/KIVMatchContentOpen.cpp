@@ -192,22 +192,37 @@ void KIVMatchContent::openCompFile(const QString& path)
             this, copySlot);
 }
 
-void KIVMatchContent::csrmlContentActivated(Content*)
+void KIVMatchContent::takeCurrentView(bool subgraphSide)
 {
-    mCurrentSubgraphView = dynamic_cast<CSRMLContentView*>(mSubgraphTab->currentContent());
-    if (mCurrentSubgraphView) {
-        mCurrentSubgraphSource = mCurrentSubgraphView->source();
-        mSubgraphSelectedKey = Talvo::Source::getDataKey("SELECTED");
-        mSubgraphLabelKey = Talvo::Source::getDataKey("LABEL");
+    ChemContentView* view = nullptr;
+    if (subgraphSide) {
+        mCurrentSubgraphView = dynamic_cast<CSRMLContentView*>(mSubgraphTab->currentContent());
+        view = mCurrentSubgraphView;
     } else {
-        mCurrentSubgraphSource.reset();
-        mSubgraphSelectedKey = nullptr;
-        mSubgraphLabelKey = nullptr;
+        mCurrentCompoundView = dynamic_cast<CompoundContentView*>(mCompoundTab->currentContent());
+        view = mCurrentCompoundView;
+    }
+    Talvo::SharedSource& source = subgraphSide ? mCurrentSubgraphSource : mCurrentCompoundSource;
+    void*& selectedKey = subgraphSide ? mSubgraphSelectedKey : mCompoundSelectedKey;
+    void*& labelKey = subgraphSide ? mSubgraphLabelKey : mCompoundLabelKey;
+    if (view) {
+        source = view->source();
+        selectedKey = Talvo::Source::getDataKey("SELECTED");
+        labelKey = Talvo::Source::getDataKey("LABEL");
+    } else {
+        source.reset();
+        selectedKey = nullptr;
+        labelKey = nullptr;
     }
     const bool both = mCurrentSubgraphView && mCurrentCompoundView;
     mSubgraphFilter->setEnabled(both);
     mCompoundFilter->setEnabled(both);
-    mSubgraphPattern->setEnabled(mCurrentSubgraphView != nullptr);
+    (subgraphSide ? mSubgraphPattern : mCompoundPattern)->setEnabled(view != nullptr);
+}
+
+void KIVMatchContent::csrmlContentActivated(Content*)
+{
+    takeCurrentView(true);
 
     try {
         updateSubgraphKeys();
@@ -228,20 +243,7 @@ void KIVMatchContent::csrmlContentActivated(Content*)
 
 void KIVMatchContent::compContentActivated(Content*)
 {
-    mCurrentCompoundView = dynamic_cast<CompoundContentView*>(mCompoundTab->currentContent());
-    if (mCurrentCompoundView) {
-        mCurrentCompoundSource = mCurrentCompoundView->source();
-        mCompoundSelectedKey = Talvo::Source::getDataKey("SELECTED");
-        mCompoundLabelKey = Talvo::Source::getDataKey("LABEL");
-    } else {
-        mCurrentCompoundSource.reset();
-        mCompoundSelectedKey = nullptr;
-        mCompoundLabelKey = nullptr;
-    }
-    const bool both = mCurrentSubgraphView && mCurrentCompoundView;
-    mSubgraphFilter->setEnabled(both);
-    mCompoundFilter->setEnabled(both);
-    mCompoundPattern->setEnabled(mCurrentCompoundView != nullptr);
+    takeCurrentView(false);
 
     updateContext();
     updateCompoundSelection();

@@ -2,6 +2,7 @@
 
 #include "KIVWelcomePageStyle.h"
 #include "XFancyItemWidget.h"
+#include "WelcomeParts.h"
 #include "ZOF.h"
 
 #include <NexaBase/Logging.h>
@@ -10,36 +11,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* imageLabel(QWidget* parent, const QString& key, int width, int height)
-{
-    auto* label = new QLabel(parent);
-    label->setFixedSize(width, height);
-    label->setPixmap(QPixmap(ZOF::icon(key)));
-    return label;
-}
-
-QLabel* captionLabel(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    if (font.pixelSize() > 0)
-        font.setPixelSize(font.pixelSize() + 1);
-    else
-        font.setPointSizeF(font.pointSizeF() + 1);
-    font.setBold(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #555555;"));
-    return label;
-}
-
-} // namespace
 
 KIVWelcomePage::KIVWelcomePage(QWidget* parent) : WidgetContent(parent)
 {
@@ -63,27 +37,19 @@ KIVWelcomePage::KIVWelcomePage(QWidget* parent) : WidgetContent(parent)
 
     auto* header = new QHBoxLayout;
     header->setContentsMargins(20, 0, 20, 0);
-    header->addWidget(imageLabel(panel, QStringLiteral("kiv|qb_logo_70x70.png"), 70, 70));
+    header->addWidget(
+        WelcomeParts::imageLabel(panel, QStringLiteral("kiv|qb_logo_70x70.png"), 70, 70));
     header->addStretch();
-    header->addWidget(imageLabel(panel, QStringLiteral("kiv|talvo_kiv_logo.png"), 200, 70));
+    header->addWidget(
+        WelcomeParts::imageLabel(panel, QStringLiteral("kiv|talvo_kiv_logo.png"), 200, 70));
     panelLayout->addLayout(header);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(0);
     const QString texts[3] = {
         QStringLiteral("Tasks"), QStringLiteral("Quick Start"), QStringLiteral("About")};
-    for (int i = 0; i < 3; ++i) {
-        mButtons[i] = new QPushButton(texts[i], panel);
-        mButtons[i]->setStyleSheet(QString::fromLatin1(style_KIVWelcomePage_pageButton));
-        mButtons[i]->setMinimumHeight(24);
-        mButtons[i]->setCheckable(true);
-        mButtons[i]->setAutoExclusive(true);
-        buttonRow->addWidget(mButtons[i]);
-    }
+    panelLayout->addLayout(WelcomeParts::pageButtonRow(
+        panel, texts, QString::fromLatin1(style_KIVWelcomePage_pageButton), mButtons));
     mButtons[1]->setChecked(true);
     mAboutButton = mButtons[2];
-    panelLayout->addLayout(buttonRow);
 
     mStack = new QStackedWidget(panel);
     mStack->addWidget(createTasksView());
@@ -94,7 +60,8 @@ KIVWelcomePage::KIVWelcomePage(QWidget* parent) : WidgetContent(parent)
 
     auto* feedbackRow = new QHBoxLayout;
     feedbackRow->setContentsMargins(20, 0, 20, 10);
-    feedbackRow->addWidget(captionLabel(panel, QStringLiteral("Help us improve KIV")));
+    feedbackRow->addWidget(
+        WelcomeParts::captionLabel(QStringLiteral("Help us improve KIV"), panel));
     mFeedback = new QPushButton(ZOF::qicon(QStringLiteral("kiv|list_bullet_arrow.png")),
         QStringLiteral("Send Feedback"), panel);
     mFeedback->setStyleSheet(QString::fromLatin1(style_KIVWelcomePage_feedback));
@@ -172,19 +139,9 @@ QWidget* KIVWelcomePage::createAboutView()
         {"The TALVO workbench", text_KIVWelcomePage_aboutFamily},
         {"Who builds it", text_KIVWelcomePage_aboutMaker}};
     int row = 0;
-    for (const Entry& entry : entries) {
-        auto* bullet = new QLabel(view);
-        bullet->setPixmap(QPixmap(ZOF::icon(QStringLiteral("kiv|list_bullet_arrow.png"))));
-        grid->addWidget(bullet, row, 0, Qt::AlignCenter);
-        grid->addWidget(captionLabel(view, QString::fromLatin1(entry.caption)), row, 1);
-        ++row;
-        auto* paragraph = new QLabel(QString::fromUtf8(entry.text), view);
-        paragraph->setWordWrap(true);
-        paragraph->setTextFormat(Qt::RichText);
-        paragraph->setOpenExternalLinks(true);
-        grid->addWidget(paragraph, row, 1);
-        ++row;
-    }
+    for (const Entry& entry : entries)
+        row = WelcomeParts::addAboutEntry(grid, row, QStringLiteral("kiv|list_bullet_arrow.png"),
+            QString::fromLatin1(entry.caption), QString::fromUtf8(entry.text));
     grid->setRowStretch(row, 1);
     return view;
 }

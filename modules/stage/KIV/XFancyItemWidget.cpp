@@ -2,6 +2,8 @@
 
 #include "XFancyItem.h"
 
+#include "WelcomeParts.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -11,15 +13,7 @@ XFancyItemWidget::XFancyItemWidget(QWidget* parent) : QWidget(parent)
     mLayout->setContentsMargins(0, 0, 0, 0);
     mLayout->setSpacing(6);
 
-    mCaption = new QLabel(QStringLiteral("Caption"), this);
-    mCaption->setStyleSheet(QStringLiteral("color: #555555;"));
-    QFont font = mCaption->font();
-    if (font.pixelSize() > 0)
-        font.setPixelSize(font.pixelSize() + 1);
-    else
-        font.setPointSizeF(font.pointSizeF() + 1);
-    font.setBold(true);
-    mCaption->setFont(font);
+    mCaption = WelcomeParts::captionLabel(QStringLiteral("Caption"), this);
     mLayout->addWidget(mCaption);
 }
 

@@ -1,6 +1,7 @@
 #include "FancyItemWidget.h"
 
 #include "FancyItem.h"
+#include "WelcomeParts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -12,16 +13,7 @@ FancyItemWidget::FancyItemWidget(QWidget* parent) : QWidget(parent)
     itemLayout->setContentsMargins(0, 0, 0, 0);
     itemLayout->setSpacing(4);
 
-    mCaption = new QLabel(this);
-    QFont font = mCaption->font();
-    if (font.pixelSize() > 0)
-        font.setPixelSize(font.pixelSize() + 1);
-    else
-        font.setPointSizeF(font.pointSizeF() + 1);
-    font.setWeight(75);
-    mCaption->setFont(font);
-    mCaption->setStyleSheet(QStringLiteral("color: #555555;"));
-    mCaption->setText(QStringLiteral("Caption"));
+    mCaption = WelcomeParts::captionLabel(QStringLiteral("Caption"), this);
     itemLayout->addWidget(mCaption);
 }
 

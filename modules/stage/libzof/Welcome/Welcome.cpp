@@ -4,6 +4,7 @@
 #include "FancyControllerWidget.h"
 #include "FancyHistoryWidget.h"
 #include "FileOpenController.h"
+#include "WelcomeParts.h"
 #include "WelcomeStyle.h"
 #include "Style/Style.h"
 #include "ZOF.h"
@@ -11,23 +12,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* imageLabel(QWidget* parent, const QString& key, int width, int height)
-{
-    auto* label = new QLabel(parent);
-    label->setMinimumSize(width, height);
-    label->setMaximumSize(width, height);
-    if (!key.isEmpty())
-        label->setPixmap(QPixmap(Style::icon(key)));
-    return label;
-}
 
 QSpacerItem* fixedSpacer()
 {
@@ -62,30 +52,22 @@ Welcome::Welcome(QWidget* parent) : WidgetContent(parent)
     auto* header = new QHBoxLayout;
     header->setContentsMargins(20, 0, 20, 0);
     header->setSpacing(20);
-    header->addWidget(imageLabel(panel, QStringLiteral("zof|qb_logo_70x70.png"), 70, 70));
+    header->addWidget(
+        WelcomeParts::imageLabel(panel, QStringLiteral("zof|qb_logo_70x70.png"), 70, 70));
     header->addStretch();
-    header->addWidget(imageLabel(panel, QStringLiteral("zof|talvo_kiv_logo.png"), 200, 70));
+    header->addWidget(
+        WelcomeParts::imageLabel(panel, QStringLiteral("zof|talvo_kiv_logo.png"), 200, 70));
     header->addStretch();
-    header->addWidget(imageLabel(panel, QString(), 70, 70));
+    header->addWidget(WelcomeParts::imageLabel(panel, QString(), 70, 70));
     panelLayout->addLayout(header);
 
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(0);
     const QString buttonTexts[3] = {
         QString(), QStringLiteral("Quick Start"), QStringLiteral("About")};
-    for (int i = 0; i < 3; ++i) {
-        mButtons[i] = new QPushButton(buttonTexts[i], panel);
-        mButtons[i]->setStyleSheet(QString::fromLatin1(style_Welcome_pageButton));
-        mButtons[i]->setMinimumHeight(24);
-        mButtons[i]->setCheckable(true);
-        mButtons[i]->setAutoExclusive(true);
-        buttonRow->addWidget(mButtons[i]);
-    }
+    panelLayout->addLayout(WelcomeParts::pageButtonRow(
+        panel, buttonTexts, QString::fromLatin1(style_Welcome_pageButton), mButtons));
     mButtons[0]->setEnabled(false);
     mButtons[1]->setChecked(true);
     aboutButton = mButtons[2];
-    panelLayout->addLayout(buttonRow);
 
     stack = new QStackedWidget(panel);
     stack->addWidget(createStack0());
@@ -183,28 +165,8 @@ QWidget* Welcome::createStack2()
         {"TALVO Workbench", text_Welcome_aboutProgram}, {"Built on", text_Welcome_aboutLibraries}};
     int row = 0;
     for (const Entry& entry : entries) {
-        auto* bullet = new QLabel(view);
-        bullet->setPixmap(QPixmap(Style::icon(QStringLiteral("zof|list_bullet_arrow.png"))));
-        grid->addWidget(bullet, row, 0, Qt::AlignCenter);
-
-        auto* heading = new QLabel(QString::fromLatin1(entry.heading), view);
-        QFont font = heading->font();
-        if (font.pixelSize() > 0)
-            font.setPixelSize(font.pixelSize() + 1);
-        else
-            font.setPointSizeF(font.pointSizeF() + 1);
-        font.setBold(true);
-        heading->setFont(font);
-        heading->setStyleSheet(QStringLiteral("color: #555555;"));
-        grid->addWidget(heading, row, 1);
-        ++row;
-
-        auto* paragraph = new QLabel(QString::fromUtf8(entry.text), view);
-        paragraph->setWordWrap(true);
-        paragraph->setTextFormat(Qt::RichText);
-        paragraph->setOpenExternalLinks(true);
-        grid->addWidget(paragraph, row, 1);
-        ++row;
+        row = WelcomeParts::addAboutEntry(grid, row, QStringLiteral("zof|list_bullet_arrow.png"),
+            QString::fromLatin1(entry.heading), QString::fromUtf8(entry.text));
         grid->addItem(new QSpacerItem(10, 12, QSizePolicy::Minimum, QSizePolicy::Fixed), row, 1);
         ++row;
     }

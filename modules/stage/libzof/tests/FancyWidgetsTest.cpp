@@ -6,11 +6,13 @@
 #include "Welcome/FancyControllerWidget.h"
 #include "Welcome/FancyItem.h"
 #include "Welcome/RichPushButton.h"
+#include "Welcome/WelcomeParts.h"
 #include "ZOF.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -142,5 +144,25 @@ TEST_F(FancyWidgetsTest, RotatedRichPushButtonSwapsItsSizeHint)
         EXPECT_EQ(button.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         button.setRotation(RichPushButton::Rotate180);
         EXPECT_EQ(button.sizeHint(), upright) << format;
+    }
+}
+
+TEST_F(FancyWidgetsTest, CaptionsAreBoldGreyAndOneSizeLarger)
+{
+    QWidget parent;
+    QLabel plain(&parent);
+    QFont larger = plain.font();
+    if (larger.pixelSize() > 0)
+        larger.setPixelSize(larger.pixelSize() + 1);
+    else
+        larger.setPointSizeF(larger.pointSizeF() + 1);
+    FancyItemWidget list(&parent);
+    for (const QLabel* caption : {WelcomeParts::captionLabel(QStringLiteral("Actions"), &parent),
+             list.findChild<QLabel*>()}) {
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->font().bold());
+        EXPECT_EQ(caption->font().pixelSize(), larger.pixelSize());
+        EXPECT_DOUBLE_EQ(caption->font().pointSizeF(), larger.pointSizeF());
+        EXPECT_EQ(caption->styleSheet(), QStringLiteral("color: #555555;"));
     }
 }
