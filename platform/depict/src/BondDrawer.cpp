@@ -1,5 +1,6 @@
 #include <Graphics/BondDrawer.h>
 
+#include <Graphics/CompoundDrawer.h>
 #include <Graphics/CompoundPrimitive.h>
 
 #include <QLineF>
@@ -13,12 +14,11 @@ namespace Graphics {
 namespace {
 
 // The part of a->b outside both label rectangles. Where the labels would
-// leave less than a visible segment (a third of the line, or kMinVisible
-// pixels when the line is long enough), both cuts are scaled back so that
-// the segment keeps that length: a bond between two labels never vanishes.
-const double kMinVisible = BondDrawer::kMinVisible;
-
-bool clip(const QRectF& ra, const QRectF& rb, QPointF& a, QPointF& b)
+// leave less than the visible stretch, both cuts are scaled back so that
+// the segment keeps it: a bond between two labels never vanishes. The
+// drawer's layout (longer bonds, smaller labels) keeps that last resort
+// rare.
+bool clip(const QRectF& ra, const QRectF& rb, QPointF& a, QPointF& b, int fontPixels)
 {
     double ta = BondDrawer::exitAt(ra, a, b);
     double tb = BondDrawer::exitAt(rb, b, a);
@@ -26,7 +26,7 @@ bool clip(const QRectF& ra, const QRectF& rb, QPointF& a, QPointF& b)
     const double len = std::hypot(d.x(), d.y());
     if (len < 1e-9)
         return false;
-    const double keep = std::min(1.0, std::max(1.0 / 3.0, kMinVisible / len));
+    const double keep = BondDrawer::visibleStretch(len, fontPixels) / len;
     if (ta + tb > 1.0 - keep) {
         const double f = (1.0 - keep) / (ta + tb);
         ta *= f;
@@ -46,23 +46,40 @@ double cross(const QPointF& u, const QPointF& v)
 
 } // namespace
 
-// How far along a->b the segment leaves the rectangle around a (0 when a
-// lies outside it or the rectangle is empty).
+bool BondDrawer::inside(const QRectF& r, const QPointF& a, const QPointF& b, double& t0, double& t1)
+{
+    if (r.isEmpty())
+        return false;
+    // Liang-Barsky: the parameters of a + t (b - a), t in [0, 1], inside r.
+    t0 = 0.0;
+    t1 = 1.0;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (std::fabs(p[k]) < 1e-12) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t1 > t0;
+}
+
+// How far along a->b the segment leaves the rectangle around a: the lines
+// of a double or triple bond start beside the atom and may run through a
+// corner of its label without starting inside it.
 double BondDrawer::exitAt(const QRectF& r, const QPointF& a, const QPointF& b)
 {
-    if (r.isEmpty() || !r.contains(a))
+    double t0, t1;
+    if (!inside(r, a, b, t0, t1) || t0 >= 0.5)
         return 0.0;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double t = 1.0;
-    if (dx > 1e-12)
-        t = std::min(t, (r.right() - a.x()) / dx);
-    if (dx < -1e-12)
-        t = std::min(t, (r.left() - a.x()) / dx);
-    if (dy > 1e-12)
-        t = std::min(t, (r.bottom() - a.y()) / dy);
-    if (dy < -1e-12)
-        t = std::min(t, (r.top() - a.y()) / dy);
-    return std::max(0.0, t);
+    return t1;
 }
 
 BondDrawer::BondDrawer()
@@ -100,55 +117,54 @@ void BondDrawer::draw(CompoundLayerData& layer)
     }
 }
 
-void BondDrawer::drawBond(CompoundLayerData& layer, const BondPrimitive& bond) const
+double BondDrawer::visibleStretch(double length, int fontPixels)
 {
-    QPainter& painter = *layer.painter;
+    const double least = fontPixels <= CompoundDrawer::kSmallestFont ? 3.0 : kMinVisible;
+    return std::min(length, std::max(length / 3.0, least));
+}
+
+double BondDrawer::lineGap(double bondLength)
+{
+    return std::max(2.5, bondLength * 0.18);
+}
+
+std::vector<QLineF> BondDrawer::lines(const CompoundLayerData& layer, const BondPrimitive& bond)
+{
+    std::vector<QLineF> out;
     const std::vector<AtomPrimitive>& atoms = layer.compound->atoms;
     const QPointF A = layer.trans(atoms[bond.first].position);
     const QPointF B = layer.trans(atoms[bond.second].position);
-    const QRectF ra = layer.labels[bond.first];
-    const QRectF rb = layer.labels[bond.second];
+    const bool labelA = !layer.labels[bond.first].isEmpty();
+    const bool labelB = !layer.labels[bond.second].isEmpty();
     const double len = std::hypot(B.x() - A.x(), B.y() - A.y());
     if (len < 1e-6)
-        return;
+        return out;
     const QPointF d = (B - A) / len;
     const QPointF normal(-d.y(), d.x());
     const double bondLength = layer.scale();
-    const double gap = std::max(2.5, bondLength * 0.18);
+    const double gap = lineGap(bondLength);
     const double shrink = std::min(len * 0.25, bondLength * 0.14);
 
-    QPen pen(QColor(20, 20, 20), std::max(1.0, bondLength * 0.045), Qt::SolidLine, Qt::RoundCap);
-    if (bond.type == BondPrimitive::Any)
-        pen.setStyle(Qt::DashLine);
-    if (bond.type == BondPrimitive::Query)
-        pen.setStyle(Qt::DotLine);
-    painter.setPen(pen);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-
-    auto line = [&](QPointF a, QPointF b) {
-        if (clip(ra, rb, a, b))
-            painter.drawLine(QLineF(a, b));
-    };
     // A line beside the bond, shortened at ends without a label.
     auto inner = [&](double offset) {
         QPointF a = A + normal * offset;
         QPointF b = B + normal * offset;
-        if (ra.isEmpty())
+        if (!labelA)
             a += d * shrink;
-        if (rb.isEmpty())
+        if (!labelB)
             b -= d * shrink;
-        line(a, b);
+        out.emplace_back(a, b);
     };
 
     if (bond.type == BondPrimitive::Triple) {
-        line(A, B);
+        out.emplace_back(A, B);
         inner(gap);
         inner(-gap);
-        return;
+        return out;
     }
     if (bond.type != BondPrimitive::Double) {
-        line(A, B);
-        return;
+        out.emplace_back(A, B);
+        return out;
     }
 
     int side = bond.side;
@@ -184,11 +200,82 @@ void BondDrawer::drawBond(CompoundLayerData& layer, const BondPrimitive& bond) c
     }
 
     if (side == 0) {
-        line(A + normal * (gap / 2), B + normal * (gap / 2));
-        line(A - normal * (gap / 2), B - normal * (gap / 2));
+        out.emplace_back(A + normal * (gap / 2), B + normal * (gap / 2));
+        out.emplace_back(A - normal * (gap / 2), B - normal * (gap / 2));
     } else {
-        line(A, B);
+        out.emplace_back(A, B);
         inner(side * gap);
+    }
+    return out;
+}
+
+double BondDrawer::shortfall(const CompoundLayerData& layer, const BondPrimitive& bond)
+{
+    const QRectF& ra = layer.labels[bond.first];
+    const QRectF& rb = layer.labels[bond.second];
+    if (ra.isEmpty() && rb.isEmpty())
+        return 0.0;
+    double worst = 0.0;
+    for (const QLineF& l : lines(layer, bond)) {
+        const double len = l.length();
+        if (len < 1e-9)
+            continue;
+        const double keep = visibleStretch(len, layer.atomFont.pixelSize()) / len;
+        const double cut = exitAt(ra, l.p1(), l.p2()) + exitAt(rb, l.p2(), l.p1());
+        worst = std::max(worst, (cut - (1.0 - keep)) * len);
+    }
+    return worst;
+}
+
+void BondDrawer::drawBond(CompoundLayerData& layer, const BondPrimitive& bond) const
+{
+    QPainter& painter = *layer.painter;
+    const std::vector<AtomPrimitive>& atoms = layer.compound->atoms;
+    const QPointF A = layer.trans(atoms[bond.first].position);
+    const QPointF B = layer.trans(atoms[bond.second].position);
+    const QRectF ra = layer.labels[bond.first];
+    const QRectF rb = layer.labels[bond.second];
+    const double bondLength = layer.scale();
+    const double gap = lineGap(bondLength);
+
+    QPen pen(QColor(20, 20, 20), std::max(1.0, bondLength * 0.045), Qt::SolidLine, Qt::RoundCap);
+    if (bond.type == BondPrimitive::Any)
+        pen.setStyle(Qt::DashLine);
+    if (bond.type == BondPrimitive::Query)
+        pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    // Labels of other atoms that lie near the bond: a line passing one of
+    // them leaves a gap around its glyphs.
+    std::vector<const QRectF*> others;
+    const QRectF reach = QRectF(A, B).normalized().adjusted(-gap, -gap, gap, gap);
+    for (unsigned i = 0; i < layer.atomCount(); ++i)
+        if (i != bond.first && i != bond.second && !layer.labels[i].isEmpty() &&
+            layer.labels[i].intersects(reach))
+            others.push_back(&layer.labels[i]);
+    for (const QLineF& l : lines(layer, bond)) {
+        QPointF a = l.p1(), b = l.p2();
+        if (!clip(ra, rb, a, b, layer.atomFont.pixelSize()))
+            continue;
+        std::vector<std::pair<double, double>> pieces{{0.0, 1.0}};
+        for (const QRectF* r : others) {
+            double t0, t1;
+            if (!inside(*r, a, b, t0, t1))
+                continue;
+            std::vector<std::pair<double, double>> rest;
+            for (const auto& piece : pieces) {
+                if (t0 > piece.first)
+                    rest.emplace_back(piece.first, std::min(piece.second, t0));
+                if (t1 < piece.second)
+                    rest.emplace_back(std::max(piece.first, t1), piece.second);
+            }
+            pieces.swap(rest);
+        }
+        const double length = QLineF(a, b).length();
+        for (const auto& piece : pieces)
+            if ((piece.second - piece.first) * length > 1.0)
+                painter.drawLine(QLineF(a + (b - a) * piece.first, a + (b - a) * piece.second));
     }
 }
 

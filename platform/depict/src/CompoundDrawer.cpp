@@ -54,7 +54,7 @@ double CompoundDrawer::nameHeight(const QRect& cell)
     return std::min(18.0, std::max(11.0, cell.height() * 0.09));
 }
 
-void CompoundDrawer::fit(CompoundLayerData& layer) const
+void CompoundDrawer::fit(CompoundLayerData& layer, int largestFont) const
 {
     const QRectF cell(layer.cell);
     const double margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
@@ -95,7 +95,8 @@ void CompoundDrawer::fit(CompoundLayerData& layer) const
     // Labels keep a readable size in every cell: small cells draw shorter
     // bonds instead.
     QFont font;
-    font.setPixelSize(std::max(kMinFont, std::min(kMaxFont, int(std::lround(scale * 0.45)))));
+    font.setPixelSize(std::min(
+        largestFont, std::max(kMinFont, std::min(kMaxFont, int(std::lround(scale * 0.45))))));
     layer.atomFont = font;
 }
 
@@ -244,15 +245,41 @@ double CompoundDrawer::separatingFactor(const CompoundLayerData& layer)
         const QRectF& rb = layer.labels[bond.second];
         if (ra.isEmpty() && rb.isEmpty())
             continue;
-        const QPointF a = layer.trans(layer.compound->atoms[bond.first].position);
-        const QPointF b = layer.trans(layer.compound->atoms[bond.second].position);
-        const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (len < 0.5)
-            continue;
-        const double cut = (BondDrawer::exitAt(ra, a, b) + BondDrawer::exitAt(rb, b, a)) * len;
-        need = std::max(need, std::max(1.5 * cut, cut + BondDrawer::kMinVisible) / len);
+        for (const QLineF& l : BondDrawer::lines(layer, bond)) {
+            const double len = l.length();
+            if (len < 0.5)
+                continue;
+            const double cut =
+                (BondDrawer::exitAt(ra, l.p1(), l.p2()) + BondDrawer::exitAt(rb, l.p2(), l.p1())) *
+                len;
+            need = std::max(need, std::max(1.5 * cut, cut + BondDrawer::kMinVisible) / len);
+        }
     }
     return need;
+}
+
+bool CompoundDrawer::crowded(const CompoundLayerData& layer)
+{
+    // The glyphs' own boxes: the labels without the pixel of room kept
+    // around them for the bonds.
+    std::vector<unsigned> labelled;
+    for (unsigned i = 0; i < layer.atomCount(); ++i)
+        if (!layer.labels[i].isEmpty())
+            labelled.push_back(i);
+    for (std::size_t a = 0; a < labelled.size(); ++a) {
+        const QRectF ra = layer.labels[labelled[a]].adjusted(1, 1, -1, -1);
+        for (std::size_t b = a + 1; b < labelled.size(); ++b) {
+            const QRectF both = ra.intersected(layer.labels[labelled[b]].adjusted(1, 1, -1, -1));
+            if (both.width() > 0.0 && both.height() > 0.0)
+                return true;
+        }
+    }
+    const unsigned n = layer.atomCount();
+    for (const BondPrimitive& bond : layer.compound->bonds)
+        if (bond.first < n && bond.second < n && layer.atomShown(bond.first) &&
+            layer.atomShown(bond.second) && BondDrawer::shortfall(layer, bond) > 0.25)
+            return true;
+    return false;
 }
 
 void CompoundDrawer::fitLabels(CompoundLayerData& layer) const
@@ -340,11 +367,17 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
         if (HydrogenVisible* rule = dynamic_cast<HydrogenVisible*>(c.get()))
             rule->visible(layer);
     }
-    fit(layer);
-
     // Labels first: the drawers of list 0 (bonds, highlighters) need to
-    // know how much room each label takes.
+    // know how much room each label takes. Where the cell is too small for
+    // the labels to keep apart at the readable size, they get smaller, one
+    // pixel at a time, down to the smallest size.
+    fit(layer, kMaxFont);
     fitLabels(layer);
+    for (int size = layer.atomFont.pixelSize() - 1; size >= kSmallestFont && crowded(layer);
+         --size) {
+        fit(layer, size);
+        fitLabels(layer);
+    }
 
     for (const SharedComponent& c : mSlots.entries(0)) {
         LayerComponent<CompoundLayerData>* drawer =

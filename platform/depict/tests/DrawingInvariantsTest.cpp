@@ -23,8 +23,13 @@ using namespace Graphics;
 namespace {
 
 // The shortest visible part of a bond: a third of its drawn length, and at
-// least this many pixels where the bond is that long.
+// least this many pixels where the bond is that long (3 pixels in cells
+// whose labels had to take the smallest size).
 const double kMinVisible = 6.0;
+const double kMinVisibleSmallest = 3.0;
+// Labelled atoms closer than this (in bond lengths) lie almost on one
+// another: no scale and no label size keeps their labels apart.
+const double kOnOneAnother = 0.25;
 
 // A V2000 record's atom block: positions of the file's atoms.
 struct FileLayout
@@ -100,6 +105,32 @@ bool drawnFromFile(const FileLayout& f, const CompoundPrimitive& prim)
     return hi <= lo * 1.01;
 }
 
+// How much of the segment lies inside the rectangle.
+double lengthInside(const QLineF& l, const QRectF& r)
+{
+    if (r.isEmpty())
+        return 0.0;
+    // Liang-Barsky: the part of p1 + t (p2 - p1), t in [0, 1], inside r.
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {
+        l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+    for (int k = 0; k < 4; ++k) {
+        if (std::fabs(p[k]) < 1e-12) {
+            if (q[k] < 0)
+                return 0.0;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t1 > t0 ? (t1 - t0) * l.length() : 0.0;
+}
+
 double distanceToLine(const QPointF& p, const QPointF& a, const QPointF& d)
 {
     const QPointF v = p - a;
@@ -108,7 +139,7 @@ double distanceToLine(const QPointF& p, const QPointF& a, const QPointF& d)
 
 // Everything wrong with one drawing, one line per fault.
 std::vector<std::string> faults(
-    const std::string& text, CompoundPrimitive& prim, QSize size, unsigned* crowdedOverlaps)
+    const std::string& text, CompoundPrimitive& prim, QSize size, unsigned* excused)
 {
     std::vector<std::string> out;
     RecordingDevice device(size);
@@ -127,9 +158,36 @@ std::vector<std::string> faults(
     const QRectF cell(layer.cell);
     auto atom = [](unsigned i) { return std::to_string(i + 1); };
 
-    // Every bond keeps a visible stretch, on each of its lines.
+    // A layout (the file's, or the one computed for a cage or a metal
+    // complex) that puts two labelled atoms almost on one another cannot be
+    // drawn with their labels apart or the bonds between them clear: such a
+    // drawing is counted by the caller, and only the cell and layout checks
+    // below hold for it.
+    bool piled = false;
+    for (unsigned i = 0; i < layer.atomCount() && !piled; ++i)
+        for (unsigned j = i + 1; j < layer.atomCount() && !piled; ++j)
+            piled = !layer.labels[i].isEmpty() && !layer.labels[j].isEmpty() &&
+                (prim.atoms[i].position - prim.atoms[j].position).norm() < kOnOneAnother;
+    if (piled && excused)
+        ++*excused;
+
+    // The glyph boxes of the labels: the label rectangles without the pixel
+    // of room kept around them for the bonds.
+    std::vector<QRectF> glyphs(layer.atomCount());
+    for (unsigned i = 0; i < layer.atomCount(); ++i)
+        if (!layer.labels[i].isEmpty())
+            glyphs[i] = layer.labels[i].adjusted(1, 1, -1, -1);
+
+    // Every bond keeps a visible stretch, on each of its lines, and no line
+    // runs over a label's glyphs.
+    std::vector<std::string> bondFaults;
     const double gap = std::max(2.5, layer.scale() * 0.18);
+    // A layout that lays a bond under the label of a third atom (a ring
+    // drawn through a substituent) leaves the bond a gap there.
+    bool crossed = false;
     for (const BondPrimitive& b : prim.bonds) {
+        if (piled)
+            break;
         if (!layer.atomShown(b.first) || !layer.atomShown(b.second))
             continue;
         const QPointF A = layer.trans(prim.atoms[b.first].position);
@@ -150,18 +208,45 @@ std::vector<std::string> faults(
             if (std::fabs(std::fabs(t2 - t1) - l.length()) > 0.05 * l.length() + 0.1)
                 continue; // not along the bond
             drawn.push_back(l.length());
+            for (unsigned i = 0; i < layer.atomCount(); ++i) {
+                const double inside = lengthInside(l, glyphs[i]);
+                if (inside > 0.5) {
+                    std::ostringstream m;
+                    m << "bond " << atom(b.first) << "-" << atom(b.second) << ": a line runs "
+                      << inside << " px over the label of atom " << atom(i) << " (scale "
+                      << layer.scale() << ", font " << layer.atomFont.pixelSize() << ")";
+                    bondFaults.push_back(m.str());
+                }
+            }
         }
+        for (unsigned i = 0; i < layer.atomCount() && !crossed; ++i)
+            crossed = i != b.first && i != b.second && lengthInside(QLineF(A, B), glyphs[i]) > 0.5;
         std::sort(drawn.rbegin(), drawn.rend());
         const unsigned lines =
             b.type == BondPrimitive::Triple ? 3 : (b.type == BondPrimitive::Double ? 2 : 1);
-        const double need = std::min(len, std::max(len / 3.0, kMinVisible)) - 0.25;
+        const double least = layer.atomFont.pixelSize() <= CompoundDrawer::kSmallestFont
+            ? kMinVisibleSmallest
+            : kMinVisible;
+        const double need = std::min(len, std::max(len / 3.0, least)) - 0.25;
         if (drawn.size() < lines || drawn[0] < need)
-            out.push_back("bond " + atom(b.first) + "-" + atom(b.second) + ": " +
+            bondFaults.push_back("bond " + atom(b.first) + "-" + atom(b.second) + ": " +
                 std::to_string(drawn.size()) + " line(s), longest " +
                 std::to_string(drawn.empty() ? 0.0 : drawn[0]) + " px of " + std::to_string(len));
         else if (drawn[lines - 1] < std::min(need / 2.0, 2.0))
-            out.push_back("bond " + atom(b.first) + "-" + atom(b.second) + ": a line of " +
+            bondFaults.push_back("bond " + atom(b.first) + "-" + atom(b.second) + ": a line of " +
                 std::to_string(drawn[lines - 1]) + " px");
+    }
+
+    // A cell too small for the structure even with labels at the smallest
+    // size, or a layout with a bond under another atom's label, cannot keep
+    // every bond clear of the labels: such drawings are counted by the
+    // caller instead.
+    if (!bondFaults.empty() &&
+        (crossed || layer.atomFont.pixelSize() <= CompoundDrawer::kSmallestFont)) {
+        if (excused && !piled)
+            ++*excused;
+    } else {
+        out.insert(out.end(), bondFaults.begin(), bondFaults.end());
     }
 
     // Labels and every text stay inside the cell; labels do not overlap.
@@ -171,40 +256,19 @@ std::vector<std::string> faults(
     for (const RecordingDevice::Text& t : device.texts)
         if (!cell.adjusted(-0.5, -0.5, 0.5, 0.5).contains(t.box))
             out.push_back("text \"" + t.text.toStdString() + "\" leaves the cell");
-    // A cell too small for the structure at the smallest label size (bonds
-    // shorter than 1.6 label heights) or a layout with two labelled atoms
-    // closer than half a bond cannot keep every label apart: there labels
-    // may touch, and such records stay rare (counted by the caller: at most
-    // one in twenty).
-    bool crowded = layer.scale() < 1.6 * layer.atomFont.pixelSize();
-    for (unsigned i = 0; i < layer.atomCount() && !crowded; ++i)
-        for (unsigned j = i + 1; j < layer.atomCount() && !crowded; ++j)
-            crowded = !layer.labels[i].isEmpty() && !layer.labels[j].isEmpty() &&
-                (prim.atoms[i].position - prim.atoms[j].position).norm() < 0.5;
-    bool overlapping = false;
-    for (unsigned i = 0; i < layer.atomCount(); ++i)
+    for (unsigned i = 0; i < layer.atomCount() && !piled; ++i)
         for (unsigned j = i + 1; j < layer.atomCount(); ++j) {
-            if (layer.labels[i].isEmpty() || layer.labels[j].isEmpty())
+            const QRectF both = glyphs[i].intersected(glyphs[j]);
+            if (both.width() <= 0.25 || both.height() <= 0.25)
                 continue;
-            // The glyphs' boxes: the labels without the pixel of room kept
-            // around them for the bonds.
-            const QRectF a = layer.labels[i].adjusted(1, 1, -1, -1);
-            const QRectF b = layer.labels[j].adjusted(1, 1, -1, -1);
-            const QRectF both = a.intersected(b);
-            if (both.width() > 0.25 && both.height() > 0.25 && crowded) {
-                overlapping = true;
-            } else if (both.width() > 0.25 && both.height() > 0.25) {
-                std::ostringstream m;
-                m << "labels of atoms " << atom(i) << " and " << atom(j) << " overlap (scale "
-                  << layer.scale() << ", font " << layer.atomFont.pixelSize() << ", boxes " << a.x()
-                  << "," << a.y() << " " << a.width() << "x" << a.height() << " and " << b.x()
-                  << "," << b.y() << " " << b.width() << "x" << b.height() << ")";
-                out.push_back(m.str());
-            }
+            std::ostringstream m;
+            m << "labels of atoms " << atom(i) << " and " << atom(j) << " overlap (scale "
+              << layer.scale() << ", font " << layer.atomFont.pixelSize() << ", boxes "
+              << glyphs[i].x() << "," << glyphs[i].y() << " " << glyphs[i].width() << "x"
+              << glyphs[i].height() << " and " << glyphs[j].x() << "," << glyphs[j].y() << " "
+              << glyphs[j].width() << "x" << glyphs[j].height() << ")";
+            out.push_back(m.str());
         }
-
-    if (overlapping && crowdedOverlaps)
-        ++*crowdedOverlaps;
 
     // No two drawn atoms on one spot.
     for (unsigned i = 0; i < layer.atomCount(); ++i)
@@ -226,7 +290,10 @@ std::vector<std::string> faults(
 struct Counts
 {
     unsigned drawn = 0;
-    unsigned crowdedOverlaps = 0; // crowded drawings whose labels touch
+    // Drawings that cannot keep every label apart and every bond clear:
+    // labelled atoms almost on one another, a bond under a third atom's
+    // label, or a cell too small even for the smallest labels.
+    unsigned excused = 0;
 };
 
 std::vector<std::string> check(const std::string& path, unsigned sample, QSize size, Counts& counts)
@@ -253,7 +320,7 @@ std::vector<std::string> check(const std::string& path, unsigned sample, QSize s
             continue;
         }
         ++counts.drawn;
-        for (const std::string& f : faults(before, *prim, size, &counts.crowdedOverlaps))
+        for (const std::string& f : faults(before, *prim, size, &counts.excused))
             out.push_back("record " + std::to_string(i + 1) + " (" + prim->name + "): " + f);
         if (source.getText(i) != before)
             out.push_back("record " + std::to_string(i + 1) + ": text changed");
@@ -261,7 +328,14 @@ std::vector<std::string> check(const std::string& path, unsigned sample, QSize s
     return out;
 }
 
-std::string first(const std::vector<std::string>& faults, std::size_t count = 25)
+// Records drawn per public set: a sample, or more when DEPICT_SAMPLE asks.
+unsigned sampleSize()
+{
+    const char* env = std::getenv("DEPICT_SAMPLE");
+    return env && std::atoi(env) > 0 ? unsigned(std::atoi(env)) : 150u;
+}
+
+std::string first(const std::vector<std::string>& faults, std::size_t count = 400)
 {
     std::string s;
     for (std::size_t i = 0; i < faults.size() && i < count; ++i)
@@ -280,7 +354,7 @@ TEST(DrawingInvariants, HardCasesHoldInLargeAndSmallCells)
         const std::vector<std::string> found =
             check(std::string(FIXTURE_DIR) + "/cases.sdf", 1000, QSize(side, side), counts);
         EXPECT_EQ(counts.drawn, 11u);
-        EXPECT_EQ(counts.crowdedOverlaps, 0u);
+        EXPECT_EQ(counts.excused, 0u);
         EXPECT_TRUE(found.empty()) << found.size() << " faults:\n" << first(found);
     }
 }
@@ -296,12 +370,15 @@ TEST_P(PublicSet, InvariantsHold)
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(path)))
         << path << " is missing: scripts/setup installs rdkit-data";
     Counts counts;
-    const std::vector<std::string> found = check(path, 150, QSize(200, 200), counts);
+    const std::vector<std::string> found = check(path, sampleSize(), QSize(200, 200), counts);
     EXPECT_GT(counts.drawn, 20u);
     EXPECT_TRUE(found.empty()) << found.size() << " faults in " << counts.drawn << " records:\n"
                                << first(found);
-    EXPECT_LE(counts.crowdedOverlaps, std::max(1u, counts.drawn / 20))
-        << counts.crowdedOverlaps << " crowded drawings with touching labels";
+    // Cages and metal complexes whose layout piles atoms up, rings laid
+    // through a substituent, structures too large for the cell: rare.
+    RecordProperty("excused", int(counts.excused));
+    EXPECT_LE(counts.excused, std::max(2u, counts.drawn / 100))
+        << counts.excused << " drawings that cannot keep labels apart and bonds clear";
 }
 
 INSTANTIATE_TEST_SUITE_P(RDKitData, PublicSet,

@@ -268,7 +268,7 @@ boost::shared_ptr<CompoundPrimitive> fromSmiles(const std::string& smiles)
 
 // Structures whose bonds join two labelled atoms, drawn in a small and a
 // large cell: every bond keeps ink at its middle, every label stays in the
-// cell and keeps a readable size.
+// cell and keeps a readable size where the cell has room for it.
 TEST(CompoundDrawer, BondsBetweenLabelsStayVisibleAndLabelsStayInTheCell)
 {
     ensureGuiApp();
@@ -290,7 +290,8 @@ TEST(CompoundDrawer, BondsBetweenLabelsStayVisibleAndLabelsStayInTheCell)
             ASSERT_TRUE(prim->text.empty()) << prim->text;
             CompoundLayerData layer;
             const QImage image = render(*prim, &layer, QSize(side, side));
-            EXPECT_GE(layer.atomFont.pixelSize(), 10);
+            // Small cells take smaller labels before labels touch.
+            EXPECT_GE(layer.atomFont.pixelSize(), side >= 240 ? 10 : CompoundDrawer::kSmallestFont);
             for (unsigned i = 0; i < layer.atomCount(); ++i)
                 if (!layer.labels[i].isEmpty()) {
                     EXPECT_TRUE(QRectF(layer.cell).contains(layer.labels[i]))

@@ -25,6 +25,10 @@ public:
     CompoundDrawer();
     void draw(CompoundLayerData& layer) override;
 
+    // The smallest label size, in pixels, for cells too small for the
+    // readable sizes.
+    static constexpr int kSmallestFont = 7;
+
     // Room kept free below the drawing for the record name, for a cell.
     static double nameHeight(const QRect& cell);
 
@@ -34,7 +38,9 @@ public:
     bool lineAbove() const { return mLineAbove; }
 
 private:
-    void fit(CompoundLayerData& layer) const;
+    // Scales the compound into the cell's area and sizes the label font to
+    // the bond length, at most largestFont pixels.
+    void fit(CompoundLayerData& layer, int largestFont) const;
 
     bool mLineAbove = false;
     // Lays out every label; extent is the union of atoms and labels.
@@ -43,6 +49,9 @@ private:
     // overlap and every bond to show clear of its labels (1 when nothing
     // needs it).
     static double separatingFactor(const CompoundLayerData& layer);
+    // Whether two labels overlap or a bond lacks its visible stretch clear
+    // of its labels.
+    static bool crowded(const CompoundLayerData& layer);
     // Refits the transform so that atoms and labels together fit the area.
     void fitLabels(CompoundLayerData& layer) const;
 };
