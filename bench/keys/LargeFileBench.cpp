@@ -25,6 +25,7 @@
 #include <RDGeneral/RDLog.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -124,7 +125,9 @@ double readTime(const std::string& path)
     return seconds(start);
 }
 
-std::string runCalc(const std::string& path, const std::string& threads, double& time)
+// Processor time beside the wall time: what the workers lose to waiting or
+// to each other shows as processor time the single thread did not need.
+std::string runCalc(const std::string& path, const std::string& threads, double& time, double& cpu)
 {
     std::vector<std::string> args = {
         "calc", "--threads", threads, "CalcMDLKeys", "M_MDLKEYS", path};
@@ -133,8 +136,10 @@ std::string runCalc(const std::string& path, const std::string& threads, double&
         argv.push_back(&a[0]);
     std::ostringstream out, err;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     const int code = talvo_command_calc(int(args.size()), argv.data(), &out, &err);
     time = seconds(start);
+    cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     if (code != 0)
         std::cerr << "calc failed: " << err.str();
     return out.str();
@@ -172,13 +177,14 @@ int main(int argc, char** argv)
         new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(Talvo::CalcMDLKeys::signature()),
         "CalcMDLKeys");
     const std::string small = dataFile(calcRecords);
-    double one = 0, all = 0;
-    const std::string sequential = runCalc(small, "1", one);
+    double one = 0, all = 0, oneCpu = 0, allCpu = 0;
+    const std::string sequential = runCalc(small, "1", one, oneCpu);
     const unsigned n = Talvo::defaultWorkerCount();
-    const std::string parallel = runCalc(small, std::to_string(n), all);
+    const std::string parallel = runCalc(small, std::to_string(n), all, allCpu);
     std::printf("calc CalcMDLKeys over %s:\n", small.c_str());
     std::printf(
         "  --threads 1: %.2f s; --threads %u: %.2f s; speed-up %.2f (goal >= %.1f); output %s\n",
         one, n, all, one / all, 0.7 * n, sequential == parallel ? "identical" : "DIFFERS");
+    std::printf("  processor time %.2f s on 1 thread, %.2f s on %u\n", oneCpu, allCpu, n);
     return sequential == parallel ? 0 : 1;
 }

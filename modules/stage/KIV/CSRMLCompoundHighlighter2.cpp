@@ -15,44 +15,36 @@ namespace Graphics {
 
 void CSRMLCompoundHighlighter2::setKeys(const Keys& keys)
 {
-    QMutexLocker lock(&mMutex);
-    mKeys = keys;
+    mHits.setKeys(keys);
 }
 
 void CSRMLCompoundHighlighter2::setColors(const std::vector<QColor>& colors)
 {
-    QMutexLocker lock(&mMutex);
+    QMutexLocker lock(&mHits.mutex());
     mColors = colors;
 }
 
 void CSRMLCompoundHighlighter2::setHighlight(
     const std::set<unsigned int>& structures, const std::set<unsigned int>& subgraphs)
 {
-    QMutexLocker lock(&mMutex);
-    mHighlightedStructures = structures;
-    mHighlightedSubgraphs = subgraphs;
+    mHits.setHighlight(structures, subgraphs);
 }
 
 void CSRMLCompoundHighlighter2::setSource(const Talvo::SharedSource& source)
 {
-    QMutexLocker lock(&mMutex);
-    mSource = source;
+    mHits.setSource(source);
 }
 
 void CSRMLCompoundHighlighter2::setMatches(const KIVMatches* matches)
 {
-    QMutexLocker lock(&mMutex);
-    mMatches = matches;
+    mHits.setMatches(matches);
 }
 
 void CSRMLCompoundHighlighter2::draw(CompoundLayerData& layer)
 {
-    QMutexLocker lock(&mMutex);
-    if (!mSource || !layer.compound || !layer.painter || !mMatches)
-        return;
+    QMutexLocker lock(&mHits.mutex());
     Talvo::URId s = 0;
-    if (!mSource->convertBaseIndexToURId(layer.compound->index, s) ||
-        !mHighlightedStructures.count(s))
+    if (!layer.compound || !layer.painter || !mHits.highlightedStructure(layer, s))
         return;
     const Talvo::Compound* compound = KIVMatchedGroups::compoundOf(layer);
     QPainter* painter = layer.painter;
@@ -64,11 +56,8 @@ void CSRMLCompoundHighlighter2::draw(CompoundLayerData& layer)
     painter->setBrush(brush);
     painter->setPen(Qt::NoPen);
 
-    const KIVMatches::HitMatrix& hits = mMatches->hits;
     bool first = true;
-    for (unsigned k = 0; k < hits.nColumns(); ++k) {
-        if (!hits.at(s, k) || !mHighlightedSubgraphs.count(k))
-            continue;
+    mHits.forEachHighlightedHit(s, [&](unsigned k, const Talvo::PropertyKey* key) {
         if (first) {
             first = false;
             if (!mColors.empty()) {
@@ -76,12 +65,11 @@ void CSRMLCompoundHighlighter2::draw(CompoundLayerData& layer)
                 painter->setBrush(Qt::NoBrush);
             }
         }
-        const auto key = mKeys.find(k);
-        if (!compound || key == mKeys.end())
-            continue;
-        const Talvo::GroupContainer& groups = KIVMatchedGroups::read(*compound, key->second);
+        if (!compound || !key)
+            return;
+        const Talvo::GroupContainer& groups = KIVMatchedGroups::read(*compound, *key);
         if (groups.empty())
-            continue;
+            return;
         QBrush groupBrush = brush;
         if (!mColors.empty()) {
             QColor color = mColors[k % mColors.size()];
@@ -89,7 +77,7 @@ void CSRMLCompoundHighlighter2::draw(CompoundLayerData& layer)
             groupBrush = QBrush(color, Qt::SolidPattern);
         }
         KIVMatchedGroups::paint(layer, groups, groupBrush, true);
-    }
+    });
 }
 
 } // namespace Graphics

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "KIVMatches.h"
+#include "KIVHighlightedHits.h"
 
 #include <Graphics/CompoundLayerData.h>
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/LayerComponent.h>
-#include <Talvo/PropertyKey.h>
-#include <Talvo/SharedSource.h>
 
 #include <QColor>
-#include <QMutex>
 
-#include <map>
 #include <set>
 #include <vector>
 
@@ -24,7 +20,7 @@ class CSRMLCompoundHighlighter2
     : public ComponentImpl<CSRMLCompoundHighlighter2, LayerComponent<CompoundLayerData>>
 {
 public:
-    using Keys = std::map<unsigned int, Talvo::PropertyKey>;
+    using Keys = KIVHighlightedHits::Keys;
 
     static std::string componentName() { return "CSRMLCompoundHighlighter2"; }
     bool is_static() const override { return true; }
@@ -44,13 +40,9 @@ public:
     static QColor background() { return QColor(243, 247, 250, 255); }
 
 private:
-    QMutex mMutex;
-    Keys mKeys;
+    // Its lock guards the colours too.
+    KIVHighlightedHits mHits;
     std::vector<QColor> mColors;
-    std::set<unsigned int> mHighlightedStructures;
-    std::set<unsigned int> mHighlightedSubgraphs;
-    Talvo::SharedSource mSource;
-    const KIVMatches* mMatches = nullptr;
 };
 
 } // namespace Graphics

@@ -15,54 +15,45 @@ namespace Graphics {
 
 void CSRMLSpecialHydrogenVisible2::setKeys(const Keys& keys)
 {
-    QMutexLocker lock(&mMutex);
-    mKeys = keys;
+    mHits.setKeys(keys);
 }
 
 void CSRMLSpecialHydrogenVisible2::setHighlight(
     const std::set<unsigned int>& structures, const std::set<unsigned int>& subgraphs)
 {
-    QMutexLocker lock(&mMutex);
-    mHighlightedStructures = structures;
-    mHighlightedSubgraphs = subgraphs;
+    mHits.setHighlight(structures, subgraphs);
 }
 
 void CSRMLSpecialHydrogenVisible2::setSource(const Talvo::SharedSource& source)
 {
-    QMutexLocker lock(&mMutex);
-    mSource = source;
+    mHits.setSource(source);
 }
 
 void CSRMLSpecialHydrogenVisible2::setMatches(const KIVMatches* matches)
 {
-    QMutexLocker lock(&mMutex);
-    mMatches = matches;
+    mHits.setMatches(matches);
 }
 
 void CSRMLSpecialHydrogenVisible2::showMatchedHydrogens(CompoundLayerData& layer)
 {
     const Talvo::Compound* compound = KIVMatchedGroups::compoundOf(layer);
     Talvo::URId s = 0;
-    if (!compound || !mSource || !mMatches ||
-        !mSource->convertBaseIndexToURId(layer.compound->index, s) ||
-        !mHighlightedStructures.count(s))
+    if (!compound || !mHits.highlightedStructure(layer, s))
         return;
-    const KIVMatches::HitMatrix& hits = mMatches->hits;
-    for (unsigned k = 0; k < hits.nColumns(); ++k) {
-        const auto key = mKeys.find(k);
-        if (!hits.at(s, k) || !mHighlightedSubgraphs.count(k) || key == mKeys.end())
-            continue;
-        for (const Talvo::Group& group : KIVMatchedGroups::read(*compound, key->second))
+    mHits.forEachHighlightedHit(s, [&](unsigned, const Talvo::PropertyKey* key) {
+        if (!key)
+            return;
+        for (const Talvo::Group& group : KIVMatchedGroups::read(*compound, *key))
             for (const Talvo::Atom* atom : group)
                 if (atom->element() == Talvo::HYDROGEN &&
                     atom->index() < layer.hydrogenVisible.size())
                     layer.hydrogenVisible[atom->index()] = true;
-    }
+    });
 }
 
 void CSRMLSpecialHydrogenVisible2::visible(CompoundLayerData& layer)
 {
-    QMutexLocker lock(&mMutex);
+    QMutexLocker lock(&mHits.mutex());
     if (!layer.compound)
         return;
     showMatchedHydrogens(layer);

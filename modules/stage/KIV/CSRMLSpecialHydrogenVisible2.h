@@ -1,15 +1,10 @@
 #pragma once
 
-#include "KIVMatches.h"
+#include "KIVHighlightedHits.h"
 
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/HydrogenVisible.h>
-#include <Talvo/PropertyKey.h>
-#include <Talvo/SharedSource.h>
 
-#include <QMutex>
-
-#include <map>
 #include <set>
 
 namespace Graphics {
@@ -22,7 +17,7 @@ class CSRMLSpecialHydrogenVisible2
     : public ComponentImpl<CSRMLSpecialHydrogenVisible2, HydrogenVisible>
 {
 public:
-    using Keys = std::map<unsigned int, Talvo::PropertyKey>;
+    using Keys = KIVHighlightedHits::Keys;
 
     static std::string componentName() { return "CSRMLSpecialHydrogenVisible2"; }
     bool is_static() const override { return true; }
@@ -39,12 +34,7 @@ public:
 private:
     void showMatchedHydrogens(CompoundLayerData& layer);
 
-    QMutex mMutex;
-    Keys mKeys;
-    std::set<unsigned int> mHighlightedStructures;
-    std::set<unsigned int> mHighlightedSubgraphs;
-    Talvo::SharedSource mSource;
-    const KIVMatches* mMatches = nullptr;
+    KIVHighlightedHits mHits;
 };
 
 } // namespace Graphics

@@ -33,9 +33,9 @@ const char* const USAGE =
     "  --threads N computes on N threads (default: one per processor; 1 computes\n"
     "  one record after the other); the output is the same in file order.\n";
 
-// Records computed before their lines are written: the output keeps file
-// order while the threads share the work.
-constexpr std::size_t kBatch = 4096;
+// Lines held at most while the one before them is still being computed:
+// the output keeps file order while the threads share the work.
+constexpr std::size_t kWindow = 4096;
 constexpr unsigned kMaxThreads = 1024;
 
 enum Exit { OK = 0, USAGE_ERROR = 2, UNKNOWN_CALCULATOR = 3, UNREADABLE_FILE = 4 };
@@ -309,27 +309,23 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
             << "\" holds no records of a known structure format.\n";
         return UNREADABLE_FILE;
     }
-    // Each record is computed by one thread; its line is written in file
-    // order once its batch is done.
-    const std::size_t total = source.base_size();
-    std::vector<std::string> lines;
-    for (std::size_t first = 0; first < total; first += kBatch) {
-        const std::size_t n = std::min(kBatch, total - first);
-        lines.assign(n, std::string());
-        Talvo::forEachIndex(
-            n, threads,
-            [&](std::size_t i) {
-                const Talvo::URId id = Talvo::URId(first + i);
-                lines[i] =
-                    escaped(source.getNameByURId(id)) + '\t' + escaped(valueOf(source, id, key));
-            },
-            [&](std::size_t i, const std::string& message) {
-                lines[i] = escaped(source.getNameByURId(Talvo::URId(first + i))) + '\t' +
-                    escaped("error: " + message);
-            });
-        for (const std::string& line : lines)
-            out << line << '\n';
-    }
+    // Each record is computed by one thread; the lines are written in file
+    // order as soon as the ones before them are done, so no thread waits for
+    // the slowest record of a batch.
+    Talvo::forEachIndexInOrder(
+        source.base_size(), threads, kWindow,
+        [&](std::size_t i) {
+            const Talvo::URId id = Talvo::URId(i);
+            return escaped(source.getNameByURId(id)) + '\t' + escaped(valueOf(source, id, key));
+        },
+        [&](std::size_t i, const std::string& message) {
+            return escaped(source.getNameByURId(Talvo::URId(i))) + '\t' +
+                escaped("error: " + message);
+        },
+        [&](std::string& line) {
+            line += '\n';
+            out << line;
+        });
     out.flush();
     return OK;
 }

@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <istream>
+#include <streambuf>
 #include <unordered_map>
 #include <vector>
 
@@ -221,12 +223,55 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     return c;
 }
 
+namespace {
+
+// Reads a text in place as a stream: RDKit's reader of a string copies it
+// into a stream of its own, a large block per record.
+class TextBuffer : public std::streambuf
+{
+public:
+    void reset(const std::string& text)
+    {
+        char* p = const_cast<char*>(text.data());
+        setg(p, p, p + text.size());
+    }
+
+protected:
+    pos_type seekoff(
+        off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override
+    {
+        if (!(which & std::ios_base::in))
+            return pos_type(off_type(-1));
+        const off_type base = dir == std::ios_base::beg ? 0
+            : dir == std::ios_base::cur                 ? gptr() - eback()
+                                                        : egptr() - eback();
+        const off_type to = base + off;
+        if (to < 0 || to > egptr() - eback())
+            return pos_type(off_type(-1));
+        setg(eback(), eback() + to, egptr());
+        return pos_type(to);
+    }
+    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override
+    {
+        return seekoff(off_type(pos), std::ios_base::beg, which);
+    }
+};
+
+} // namespace
+
 std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBlock)
 {
+    // One stream per thread, reset for each record.
+    thread_local TextBuffer buffer;
+    thread_local std::istream stream(&buffer);
     std::unique_ptr<Compound> result;
     quietRDKit();
     guardRDKit([&] {
-        std::unique_ptr<RDKit::RWMol> mol(RDKit::MolBlockToMol(molBlock, false, false, true));
+        buffer.reset(molBlock);
+        stream.clear();
+        unsigned line = 0;
+        std::unique_ptr<RDKit::RWMol> mol(
+            RDKit::MolDataStreamToMol(stream, line, false, false, true));
         if (!mol)
             throw NexaBase::RuntimeException("Not a readable Mol block");
         std::string title;

@@ -158,6 +158,13 @@ std::string RecordScanner::sdTitle(const char* data, std::size_t size)
 
 std::string RecordScanner::molBlock(const char* data, std::size_t size)
 {
+    std::string block;
+    molBlock(data, size, block);
+    return block;
+}
+
+void RecordScanner::molBlock(const char* data, std::size_t size, std::string& block)
+{
     std::size_t start = molBlockStart(data, size);
     std::size_t stop = size;
     std::size_t pos = start;
@@ -171,14 +178,13 @@ std::string RecordScanner::molBlock(const char* data, std::size_t size)
         }
         pos = next;
     }
-    std::string block;
+    block.clear();
     block.reserve(stop - start + 1);
     for (std::size_t i = start; i < stop; ++i)
         if (data[i] != '\r')
             block.push_back(data[i]);
     if (block.empty() || block.back() != '\n')
         block.push_back('\n');
-    return block;
 }
 
 void RecordScanner::splitSmilesLine(

@@ -41,6 +41,14 @@ private:
     bool mRecordHasText = false;
 };
 
+// Frees the memory of a buffer kept per thread once it grew past what
+// ordinary records need, so that one huge record does not stay resident.
+inline void releaseIfLarge(std::string& buffer)
+{
+    if (buffer.capacity() > (std::size_t(1) << 20))
+        std::string().swap(buffer);
+}
+
 class RecordScanner
 {
 public:
@@ -63,6 +71,8 @@ public:
     // The Mol block that RDKit reads: from molBlockStart() through the
     // "M  END" line, carriage returns removed.
     static std::string molBlock(const char* data, std::size_t size);
+    // The same into block, whose memory is reused.
+    static void molBlock(const char* data, std::size_t size, std::string& block);
     // The SMILES text and the name of a SMILES line.
     static void splitSmilesLine(
         const char* data, std::size_t size, std::string& smiles, std::string& name);

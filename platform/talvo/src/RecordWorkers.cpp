@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -46,6 +49,76 @@ void forEachIndex(std::size_t count, unsigned workers, const std::function<void(
     run();
     for (std::thread& t : threads)
         t.join();
+}
+
+void forEachIndexInOrder(std::size_t count, unsigned workers, std::size_t window,
+    const std::function<std::string(std::size_t)>& make,
+    const std::function<std::string(std::size_t, const std::string&)>& failed,
+    const std::function<void(std::string&)>& deliver)
+{
+    if (count == 0)
+        return;
+    window = std::min(std::max<std::size_t>(window, 1), count);
+    std::vector<std::string> slots(window);
+    std::vector<char> ready(window, 0);
+    std::mutex mutex;
+    std::condition_variable room;
+    std::size_t delivered = 0; // the indices before it went to deliver
+    std::exception_ptr stopped;
+
+    // The index next in order never waits (it is within the window), so
+    // the texts before any waiting index keep coming.
+    auto waitForRoom = [&](std::size_t i) {
+        std::unique_lock<std::mutex> lock(mutex);
+        room.wait(lock, [&] { return i < delivered + window || stopped; });
+        return !stopped;
+    };
+    auto store = [&](std::size_t i, std::string& text) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopped)
+            return;
+        slots[i % window].swap(text);
+        ready[i % window] = 1;
+        if (i != delivered)
+            return;
+        try {
+            while (delivered < count && ready[delivered % window]) {
+                std::string& next = slots[delivered % window];
+                deliver(next);
+                next.clear();
+                ready[delivered % window] = 0;
+                ++delivered;
+            }
+        } catch (...) {
+            stopped = std::current_exception();
+        }
+        room.notify_all();
+    };
+    forEachIndex(
+        count, workers,
+        [&](std::size_t i) {
+            if (!waitForRoom(i))
+                return;
+            std::string text;
+            try {
+                text = make(i);
+            } catch (const std::exception& e) {
+                text = failed(i, e.what());
+            } catch (...) {
+                text = failed(i, "The calculation failed");
+            }
+            store(i, text);
+        },
+        [&](std::size_t, const std::string&) {
+            // failed() itself threw: nothing can be written for the index,
+            // and the texts after it must not be written out of order.
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!stopped)
+                stopped = std::make_exception_ptr(std::runtime_error("The calculation failed"));
+            room.notify_all();
+        });
+    if (stopped)
+        std::rethrow_exception(stopped);
 }
 
 } // namespace Talvo

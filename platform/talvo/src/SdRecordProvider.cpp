@@ -35,13 +35,19 @@ std::string SdRecordProvider::title(std::size_t index) const
 
 Storage::RecordObject SdRecordProvider::load(std::size_t index) const
 {
-    std::string text;
+    // The record's text and Mol block go through buffers kept per thread:
+    // a fresh large block for each record would make the allocator sort all
+    // the small blocks the previous structure freed, once per record.
+    thread_local std::string text;
+    thread_local std::string block;
+    releaseIfLarge(text);
+    releaseIfLarge(block);
     if (!mFile->read(index, text)) {
         if (index < mFile->count())
             throw NexaBase::RuntimeException(Storage::kFileChanged);
         return Storage::RecordObject();
     }
-    std::string block = RecordScanner::molBlock(text.data(), text.size());
+    RecordScanner::molBlock(text.data(), text.size(), block);
     std::unique_ptr<Compound> c = CompoundBuilder::fromMolBlock(block);
     boost::shared_ptr<Compound> shared(c.release());
     return Storage::RecordObject::of(shared, shared.get());

@@ -38,7 +38,9 @@ std::string SmilesRecordProvider::title(std::size_t index) const
 
 Storage::RecordObject SmilesRecordProvider::load(std::size_t index) const
 {
-    std::string text, smiles, name;
+    // Buffers kept per thread, as for SD records.
+    thread_local std::string text, smiles, name;
+    releaseIfLarge(text);
     if (!mFile->read(index, text)) {
         if (index < mFile->count())
             throw NexaBase::RuntimeException(Storage::kFileChanged);

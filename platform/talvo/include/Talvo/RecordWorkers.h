@@ -25,4 +25,16 @@ unsigned defaultWorkerCount();
 void forEachIndex(std::size_t count, unsigned workers, const std::function<void(std::size_t)>& work,
     const std::function<void(std::size_t, const std::string&)>& failed = {});
 
+// Like forEachIndex, for results that are used in index order: make(i)
+// gives the text of index i (failed(i, message) gives it when make throws)
+// and deliver(text) receives the texts in index order, one call at a time,
+// on whichever thread completes the next one in order. No thread waits for
+// a slow index while others are free, except that at most `window` texts
+// are held: a thread ahead by more waits until the texts before it are
+// delivered. An exception from deliver stops the work and is rethrown here.
+void forEachIndexInOrder(std::size_t count, unsigned workers, std::size_t window,
+    const std::function<std::string(std::size_t)>& make,
+    const std::function<std::string(std::size_t, const std::string&)>& failed,
+    const std::function<void(std::string&)>& deliver);
+
 } // namespace Talvo
