@@ -77,6 +77,8 @@ const Case CASES[] = {
     {"imine", "acetone N-methylimine", "CC(C)=NC", true},
     {"imine", "N-methylacetamidine", "CC(N)=NC", false},
     {"imine", "acetone oxime", "CC(C)=NO", false},
+    {"nitrile", "acetonitrile", "CC#N", true},
+    {"nitrile", "methyl thiocyanate", "CSC#N", false},
     {"hydrazine", "hydrazine", "NN", true},
     {"hydrazine", "1,1-dimethylhydrazine", "CN(C)N", true},
     {"hydrazine", "acetone hydrazone", "CC(C)=NN", false},

@@ -25,13 +25,29 @@ class RecordFile
 public:
     enum Kind { SdRecords, LineRecords };
 
+    // How a file is indexed: in pieces, each on one thread through a buffer
+    // of its own; the pieces start at line starts, so that no line is cut,
+    // and their records are joined in file order.
+    struct ScanPlan
+    {
+        // Offsets where pieces begin, each moved on to the next line start;
+        // empty: pieces of some megabytes, a few per processor.
+        std::vector<std::size_t> cuts;
+        std::size_t buffer = std::size_t(4) << 20;
+        // Threads that read pieces; 0: one per processor.
+        unsigned threads = 0;
+    };
+
     // Indexes a regular file; null when it cannot be opened or read.
     static std::unique_ptr<RecordFile> open(const std::string& path, Kind kind);
+    static std::unique_ptr<RecordFile> open(
+        const std::string& path, Kind kind, const ScanPlan& plan);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
     std::size_t count() const { return mSpans.size(); }
+    const std::vector<RecordSpan>& spans() const { return mSpans; }
     // Whether the text may hold records at all: false when it holds a NUL
     // byte or no line the reader of its kind recognises.
     bool plausible() const { return mPlausible; }
@@ -43,7 +59,8 @@ public:
 
 private:
     RecordFile(int fd, const struct stat& identity);
-    bool scan(Kind kind);
+    bool scan(Kind kind, const ScanPlan& plan);
+    std::vector<std::size_t> pieceStarts(const ScanPlan& plan, std::size_t size) const;
 
     int mFd;
     struct stat mIdentity;

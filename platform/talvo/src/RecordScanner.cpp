@@ -46,6 +46,22 @@ bool isCountsLine(const char* line, std::size_t n)
     return false;
 }
 
+// The first "$$$$" in [data, data + size): '$' is rare in SD files, and
+// looking for one byte is faster than for four.
+const char* findTerminator(const char* data, std::size_t size)
+{
+    const char* const end = data + size;
+    for (const char* p = data; end - p >= 4;) {
+        p = static_cast<const char*>(std::memchr(p, '$', std::size_t(end - p) - 3));
+        if (p == nullptr)
+            return nullptr;
+        if (p[1] == '$' && p[2] == '$' && p[3] == '$')
+            return p;
+        ++p;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // Records end with a "$$$$" line (trailing blanks and a carriage return
@@ -55,14 +71,14 @@ std::size_t RecordStream::sdStep(const char* data, std::size_t size, std::size_t
 {
     std::size_t pos = 0;
     for (;;) {
-        const char* hit = static_cast<const char*>(memmem(data + pos, size - pos, "$$$$", 4));
+        const char* hit = findTerminator(data + pos, size - pos);
         if (hit == nullptr) {
             // A "$$$$" may begin in the last three bytes.
             const std::size_t keep = last ? 0 : std::min<std::size_t>(3, size - pos);
             const std::size_t upto = size - keep;
             if (!mRecordHasText && !onlyWhite(data + pos, upto - pos))
                 mRecordHasText = true;
-            if (last && mRecordHasText)
+            if (last && mRecordHasText && !piece)
                 mSpans.push_back({mRecordStart, base + size});
             return upto;
         }
@@ -78,8 +94,12 @@ std::size_t RecordStream::sdStep(const char* data, std::size_t size, std::size_t
         for (std::size_t i = at + 4; terminator && i < end; ++i)
             terminator = data[i] == ' ' || data[i] == '\t' || data[i] == '\r';
         if (terminator) {
-            if (mRecordHasText)
+            if (piece && firstEnd == std::size_t(-1)) {
+                firstEnd = base + next;
+                firstText = mRecordHasText;
+            } else if (mRecordHasText) {
                 mSpans.push_back({mRecordStart, base + next});
+            }
             mRecordStart = base + next;
             mRecordHasText = false;
             pos = next;

@@ -35,6 +35,22 @@ public:
     // the caller found a counts line (SD records).
     bool recognised = false;
 
+    // SD records of one piece of a file that starts at a line start and
+    // ends after a line end (or at the file's end), scanned apart from the
+    // pieces before it: the first "$$$$" line does not end a record of its
+    // own but is noted in firstEnd (one past its line, or npos when the
+    // piece has none) with firstText telling whether text stood before it
+    // in the piece; the text after the last "$$$$" line is noted in
+    // tailStart() and tailText() instead of making a record. The caller
+    // joins the pieces (RecordPieces).
+    bool piece = false;
+    std::size_t firstEnd = std::size_t(-1);
+    bool firstText = false;
+    std::size_t tailStart() const { return mRecordStart; }
+    bool tailText() const { return mRecordHasText; }
+    // Sets where the first record of the bytes to come starts.
+    void startAt(std::size_t offset) { mRecordStart = offset; }
+
 private:
     std::vector<RecordSpan>& mSpans;
     std::size_t mRecordStart = 0;

@@ -114,7 +114,8 @@ REFERENCE = {
 # Near cases the subgraph vocabulary cannot exclude or include (it has no
 # charges, no atom counts and no "not this neighbour"); each is named in the
 # file's leading comment. Maps id -> SMARTS a record must hold for a
-# disagreement to count as that near case.
+# disagreement to count as that near case (per record: --no-known or
+# --show-near show what the excuse covers).
 KNOWN = {
     "ether": "[CX4](-[OX2]-[CX4])-O",  # acetals, ketals
     "aldehyde": "[CH2]=O",  # formaldehyde
