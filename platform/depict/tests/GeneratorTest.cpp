@@ -409,3 +409,26 @@ TEST(TalvoCompoundGenerator, LinearCentresAreStraight)
         }
     }
 }
+
+// Branched centres the depictor lays out with whole rings on one another
+// (which reads as a fused ring system) come apart: no two atoms closer than
+// half a bond.
+TEST(TalvoCompoundGenerator, ComputedLayoutsKeepRingsApart)
+{
+    ensureGuiApp();
+    for (const char* smiles : {
+             "C1=CC=C(C=C1)C(N=C(C2=CC=CC=C2)C3=CC=CC=C3)C4=CC=CC=C4",
+             "N(C(C1=CC=CC=C1)C2=CC=CC=C2)C(C3=CC=CC=C3)C4=CC=CC=C4",
+         }) {
+        SCOPED_TRACE(smiles);
+        boost::shared_ptr<CompoundPrimitive> prim = fromSmiles(smiles);
+        ASSERT_TRUE(prim->text.empty()) << prim->text;
+        double closest = 1e9;
+        for (std::size_t i = 0; i < prim->atoms.size(); ++i)
+            for (std::size_t j = i + 1; j < prim->atoms.size(); ++j)
+                if (prim->atoms[i].element != 1 && prim->atoms[j].element != 1)
+                    closest = std::min(
+                        closest, (prim->atoms[i].position - prim->atoms[j].position).norm());
+        EXPECT_GT(closest, 0.5);
+    }
+}

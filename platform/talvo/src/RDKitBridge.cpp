@@ -119,6 +119,150 @@ std::vector<double> freeDirections(std::vector<double> taken, unsigned n)
     return result;
 }
 
+// Whether two atoms of the computed layout lie closer than a tenth of the
+// bond length (the depictor's layouts keep atoms a bond length apart).
+bool piledUp(const RDKit::ROMol& mol)
+{
+    const RDKit::Conformer& conf = mol.getConformer();
+    const unsigned n = mol.getNumAtoms();
+    const double limit = 0.1 * RDDepict::BOND_LEN;
+    std::vector<unsigned> order(n);
+    for (unsigned i = 0; i < n; ++i)
+        order[i] = i;
+    // Sorted along x, a close pair lies within the limit of each other.
+    std::sort(order.begin(), order.end(),
+        [&](unsigned a, unsigned b) { return conf.getAtomPos(a).x < conf.getAtomPos(b).x; });
+    for (unsigned k = 0; k < n; ++k) {
+        const RDGeom::Point3D& p = conf.getAtomPos(order[k]);
+        for (unsigned m = k + 1; m < n; ++m) {
+            const RDGeom::Point3D& q = conf.getAtomPos(order[m]);
+            if (q.x - p.x >= limit)
+                break;
+            if (std::hypot(p.x - q.x, p.y - q.y) < limit)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Pairs of atoms closer than half a bond length, weighted by how close.
+double crowding(const RDKit::Conformer& conf, unsigned n)
+{
+    const double near = 0.5 * RDDepict::BOND_LEN;
+    double sum = 0.0;
+    for (unsigned i = 0; i < n; ++i)
+        for (unsigned j = i + 1; j < n; ++j) {
+            const RDGeom::Point3D d = conf.getAtomPos(i) - conf.getAtomPos(j);
+            const double r = std::hypot(d.x, d.y);
+            if (r < near)
+                sum += 1.0 + (near - r) / near;
+        }
+    return sum;
+}
+
+// Moves, one at a time, the side of a rotatable bond that lowers the
+// crowding most (mirrored across the bond or turned a little about it),
+// until no move helps.
+void unpile(RDKit::ROMol& mol)
+{
+    RDKit::Conformer& conf = mol.getConformer();
+    const unsigned n = mol.getNumAtoms();
+    if (n > 300)
+        return;
+    const RDKit::INT_VECT rotatable = RDDepict::getAllRotatableBonds(mol);
+    // The atoms on the far side of each rotatable bond, the smaller side.
+    std::vector<std::vector<unsigned>> sides;
+    std::vector<std::pair<unsigned, unsigned>> axes;
+    for (int b : rotatable) {
+        const RDKit::Bond* bond = mol.getBondWithIdx(b);
+        const unsigned from = bond->getBeginAtomIdx(), to = bond->getEndAtomIdx();
+        std::vector<char> seen(n, 0);
+        seen[from] = seen[to] = 1;
+        std::vector<unsigned> side{to}, stack{to};
+        while (!stack.empty()) {
+            const unsigned at = stack.back();
+            stack.pop_back();
+            for (const RDKit::Bond* nb : mol.atomBonds(mol.getAtomWithIdx(at))) {
+                const unsigned other = nb->getOtherAtomIdx(at);
+                if (!seen[other]) {
+                    seen[other] = 1;
+                    side.push_back(other);
+                    stack.push_back(other);
+                }
+            }
+        }
+        if (side.size() * 2 > n) {
+            // The other side is smaller: everything not yet seen, and from.
+            std::vector<char> in(n, 0);
+            for (unsigned a : side)
+                in[a] = 1;
+            side.clear();
+            for (unsigned a = 0; a < n; ++a)
+                if (!in[a] && a != to)
+                    side.push_back(a);
+        }
+        sides.push_back(side);
+        axes.emplace_back(from, to);
+    }
+    // Move m of bond k: 0 mirrors the side across the bond, the others turn
+    // it about the bond's near atom (a bent angle there reads better than
+    // two rings on one another).
+    const double turns[] = {0.0, 0.35, -0.35, 0.7, -0.7};
+    const int moves = 5;
+    std::vector<RDGeom::Point3D> saved(n);
+    auto apply = [&](std::size_t k, int m) {
+        const RDGeom::Point3D p = conf.getAtomPos(axes[k].first);
+        const RDGeom::Point3D q = conf.getAtomPos(axes[k].second);
+        const double dx = q.x - p.x, dy = q.y - p.y, len2 = dx * dx + dy * dy;
+        if (len2 < 1e-12)
+            return;
+        const double c = std::cos(turns[m]), sn = std::sin(turns[m]);
+        for (unsigned a : sides[k]) {
+            RDGeom::Point3D r = conf.getAtomPos(a);
+            if (m == 0) {
+                const double t = ((r.x - p.x) * dx + (r.y - p.y) * dy) / len2;
+                r.x = 2 * (p.x + t * dx) - r.x;
+                r.y = 2 * (p.y + t * dy) - r.y;
+            } else {
+                const double x = r.x - p.x, y = r.y - p.y;
+                r.x = p.x + c * x - sn * y;
+                r.y = p.y + sn * x + c * y;
+            }
+            conf.setAtomPos(a, r);
+        }
+    };
+    auto save = [&] {
+        for (unsigned a = 0; a < n; ++a)
+            saved[a] = conf.getAtomPos(a);
+    };
+    auto restore = [&] {
+        for (unsigned a = 0; a < n; ++a)
+            conf.setAtomPos(a, saved[a]);
+    };
+    double score = crowding(conf, n);
+    for (int round = 0; round < 8 && score > 0.0; ++round) {
+        std::size_t best = sides.size();
+        int bestMove = 0;
+        double bestScore = score;
+        save();
+        for (std::size_t k = 0; k < sides.size(); ++k)
+            for (int m = 0; m < moves; ++m) {
+                apply(k, m);
+                const double s = crowding(conf, n);
+                restore();
+                if (s < bestScore - 1e-9) {
+                    bestScore = s;
+                    best = k;
+                    bestMove = m;
+                }
+            }
+        if (best == sides.size())
+            break;
+        apply(best, bestMove);
+        score = bestScore;
+    }
+}
+
 } // namespace
 
 void RDKitBridge::computePositions(Compound& c)
@@ -159,6 +303,12 @@ void RDKitBridge::computePositions(Compound& c)
             RDKit::MolOps::setHybridization(*mol);
         } catch (std::exception const&) { }
         RDDepict::compute2DCoords(*mol);
+        // Branched centres (four phenyls on two carbons, metal complexes)
+        // can come out with whole rings on top of each other, which reads
+        // as a different, fused structure: parts are then moved about
+        // their rotatable bonds while that clears atoms.
+        if (piledUp(*mol))
+            unpile(*mol);
         RDKit::Conformer const& conf = mol->getConformer();
         // Atoms keep their order in the smaller molecule.
         for (std::size_t k = 0; k < laidOut.size(); ++k) {
