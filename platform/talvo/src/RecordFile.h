@@ -33,7 +33,7 @@ public:
         // Offsets where pieces begin, each moved on to the next line start;
         // empty: pieces of some megabytes, a few per processor.
         std::vector<std::size_t> cuts;
-        std::size_t buffer = std::size_t(4) << 20;
+        std::size_t buffer = std::size_t(1) << 20;
         // Threads that read pieces; 0: one per processor.
         unsigned threads = 0;
     };

@@ -90,7 +90,7 @@ TEST(RecordPieces, EveryCutGivesTheRecordsOfOnePass)
             plans.push_back({{at}, at % 11 == 0 ? std::size_t(16) : n, 1});
         for (std::size_t step : {std::size_t(7), std::size_t(61), n / 3 + 1})
             for (std::size_t first = 1; first < 40 && first < n; first += 13) {
-                RecordFile::ScanPlan plan{{}, std::size_t(4) << 20, 4};
+                RecordFile::ScanPlan plan{{}, std::size_t(1) << 20, 4};
                 for (std::size_t at = first; at < n; at += step)
                     plan.cuts.push_back(at);
                 plans.push_back(plan);

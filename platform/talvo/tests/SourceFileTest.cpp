@@ -41,7 +41,7 @@ protected:
 };
 
 // Some 5 MB of records whose sizes differ, so that record ends, "$$$$"
-// lines and line ends fall on every side of the 4 MiB read buffer's edges.
+// lines and line ends fall on every side of the 1 MiB read buffer's edges.
 TEST_F(SourceFile, RecordsAcrossTheReadBufferKeepEveryByte)
 {
     // Long SMILES lines keep the number of records small.
