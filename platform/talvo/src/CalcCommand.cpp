@@ -316,16 +316,14 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
         source.base_size(), threads, kWindow,
         [&](std::size_t i) {
             const Talvo::URId id = Talvo::URId(i);
-            return escaped(source.getNameByURId(id)) + '\t' + escaped(valueOf(source, id, key));
+            return escaped(source.getNameByURId(id)) + '\t' + escaped(valueOf(source, id, key)) +
+                '\n';
         },
         [&](std::size_t i, const std::string& message) {
             return escaped(source.getNameByURId(Talvo::URId(i))) + '\t' +
-                escaped("error: " + message);
+                escaped("error: " + message) + '\n';
         },
-        [&](std::string& line) {
-            line += '\n';
-            out << line;
-        });
+        [&](std::string& line) { out.write(line.data(), std::streamsize(line.size())); });
     out.flush();
     return OK;
 }

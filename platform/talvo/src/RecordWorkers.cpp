@@ -59,40 +59,64 @@ void forEachIndexInOrder(std::size_t count, unsigned workers, std::size_t window
     if (count == 0)
         return;
     window = std::min(std::max<std::size_t>(window, 1), count);
+    // The slots keep their memory from text to text: a text is copied in by
+    // the thread that made it, which frees its own copy, so that no thread
+    // frees memory of another thread's allocator arena.
     std::vector<std::string> slots(window);
     std::vector<char> ready(window, 0);
     std::mutex mutex;
     std::condition_variable room;
-    std::size_t delivered = 0; // the indices before it went to deliver
+    unsigned waiting = 0;
+    bool delivering = false; // a thread is handing texts to deliver
+    // The indices before it went to deliver; read without the lock by a
+    // thread that looks for room.
+    std::atomic<std::size_t> delivered{0};
     std::exception_ptr stopped;
 
     // The index next in order never waits (it is within the window), so
     // the texts before any waiting index keep coming.
     auto waitForRoom = [&](std::size_t i) {
+        if (i < delivered.load(std::memory_order_acquire) + window)
+            return true;
         std::unique_lock<std::mutex> lock(mutex);
+        ++waiting;
         room.wait(lock, [&] { return i < delivered + window || stopped; });
+        --waiting;
         return !stopped;
     };
-    auto store = [&](std::size_t i, std::string& text) {
-        std::lock_guard<std::mutex> lock(mutex);
+    // Stores the text of index i; the thread that stores the text next in
+    // order hands on every text ready from there, without the lock while
+    // deliver runs (the slot it hands on is not stored to before it is done).
+    auto store = [&](std::size_t i, const std::string& text) {
+        std::unique_lock<std::mutex> lock(mutex);
         if (stopped)
             return;
-        slots[i % window].swap(text);
+        slots[i % window].assign(text);
         ready[i % window] = 1;
-        if (i != delivered)
+        if (delivering || i != delivered.load(std::memory_order_relaxed))
             return;
-        try {
-            while (delivered < count && ready[delivered % window]) {
-                std::string& next = slots[delivered % window];
+        delivering = true;
+        std::size_t d = i;
+        while (d < count && ready[d % window] && !stopped) {
+            std::string& next = slots[d % window];
+            lock.unlock();
+            try {
                 deliver(next);
-                next.clear();
-                ready[delivered % window] = 0;
-                ++delivered;
+            } catch (...) {
+                lock.lock();
+                stopped = std::current_exception();
+                break;
             }
-        } catch (...) {
-            stopped = std::current_exception();
+            lock.lock();
+            next.clear();
+            ready[d % window] = 0;
+            delivered.store(++d, std::memory_order_release);
+            if (waiting > 0)
+                room.notify_all();
         }
-        room.notify_all();
+        delivering = false;
+        if (stopped)
+            room.notify_all();
     };
     forEachIndex(
         count, workers,

@@ -27,7 +27,9 @@ std::string SdRecordProvider::text(std::size_t index) const
 
 std::string SdRecordProvider::title(std::size_t index) const
 {
-    std::string text;
+    // A buffer kept per thread, as for load().
+    thread_local std::string text;
+    releaseIfLarge(text);
     if (!mFile->read(index, text))
         return std::string();
     return RecordScanner::sdTitle(text.data(), text.size());

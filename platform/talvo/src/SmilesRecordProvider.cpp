@@ -29,7 +29,10 @@ std::string SmilesRecordProvider::text(std::size_t index) const
 
 std::string SmilesRecordProvider::title(std::size_t index) const
 {
-    std::string text, smiles, name;
+    // Buffers kept per thread, as for load().
+    thread_local std::string text, smiles;
+    std::string name;
+    releaseIfLarge(text);
     if (!mFile->read(index, text))
         return std::string();
     RecordScanner::splitSmilesLine(text.data(), text.size(), smiles, name);
