@@ -8,6 +8,8 @@
 // ships (2D positions computed by RDKit); without that set the test
 // fixtures are repeated instead.
 
+#include "NciSdSet.h"
+
 #include <Talvo/Compound.h>
 #include <Talvo/GroupContainer.h>
 #include <Talvo/PropertyManager.h>
@@ -15,13 +17,10 @@
 
 #include <NexaBase/Any.h>
 
-#include <GraphMol/Depictor/RDDepictor.h>
 #include <GraphMol/FileParsers/FileParsers.h>
 #include <GraphMol/FileParsers/MolSupplier.h>
-#include <GraphMol/FileParsers/MolWriters.h>
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
-#include <GraphMol/SmilesParse/SmilesParse.h>
 #include <RDGeneral/RDLog.h>
 
 #include <benchmark/benchmark.h>
@@ -36,8 +35,6 @@
 
 namespace {
 
-std::string const kSmilesSet = "/usr/share/RDKit/Data/NCI/first_5K.smi";
-
 std::string dataFile()
 {
     static std::string const path = [] {
@@ -49,26 +46,7 @@ std::string dataFile()
         std::string tmp = out + ".part";
         {
             std::ofstream file(tmp);
-            std::ifstream smiles(kSmilesSet);
-            if (smiles) {
-                RDKit::SDWriter writer(&file);
-                std::string line;
-                while (std::getline(smiles, line)) {
-                    std::istringstream fields(line);
-                    std::string smi, name;
-                    fields >> smi >> name;
-                    std::unique_ptr<RDKit::RWMol> mol;
-                    try {
-                        mol.reset(RDKit::SmilesToMol(smi));
-                    } catch (...) { }
-                    if (!mol)
-                        continue;
-                    RDDepict::compute2DCoords(*mol);
-                    mol->setProp("_Name", "NCI " + name);
-                    writer.write(*mol);
-                }
-                writer.close();
-            } else {
+            if (NciSdSet::write(file) == 0) {
                 std::ifstream in(std::string(FIXTURE_DIR) + "/molecules.sdf");
                 std::stringstream s;
                 s << in.rdbuf();

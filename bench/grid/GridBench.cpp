@@ -1,9 +1,12 @@
 // Prints how long the structure grid takes to show the first page of a
-// 100,000-record SD file, and to paint a page of about 20 drug-like records
-// the first time and again from its cache. Runs offscreen.
+// 100,000-record SD file (or of RECORDS records), and to paint a page of
+// about 20 drug-like records the first time and again from its cache. Runs
+// offscreen.
 //
-// Goals: first page of the large file under 1 s; a repaint from the cache
-// under 16 ms.
+//   talvo_grid_bench [RECORDS]
+//
+// Goals: first page of the large file under 1 s (1.2 s for a million
+// records); a repaint from the cache under 16 ms.
 
 #include <QtTalvo/ChemGridView.h>
 
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -73,7 +77,9 @@ int main(int argc, char** argv)
         return view;
     };
 
-    const QString large = largeFile(100000);
+    const int records = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    const double goal = records > 100000 ? 1200 : 1000;
+    const QString large = largeFile(records);
     if (large.isEmpty()) {
         std::fprintf(stderr, "cannot write the benchmark file under %s\n", BENCH_DATA_DIR);
         return 1;
@@ -87,10 +93,10 @@ int main(int argc, char** argv)
         view->setSource(source);
         paint(*view);
         const double total = msSince(start);
-        std::printf("100,000-record SD file (%u records): opened in %.1f ms, first page painted "
+        std::printf("%d-record SD file (%u records): opened in %.1f ms, first page painted "
                     "after %.1f ms "
-                    "(goal < 1000 ms) %s\n",
-            source->size(), opened, total, total < 1000 ? "ok" : "SLOW");
+                    "(goal < %.0f ms) %s\n",
+            records, source->size(), opened, total, goal, total < goal ? "ok" : "SLOW");
         delete view;
     }
     {

@@ -12,16 +12,13 @@
 //   talvo_large_bench [RECORDS_TO_OPEN [RECORDS_TO_CALC]]
 
 #include "CalcMDLKeys.h"
+#include "NciSdSet.h"
 
 #include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
-#include <GraphMol/Depictor/RDDepictor.h>
-#include <GraphMol/FileParsers/MolWriters.h>
-#include <GraphMol/RWMol.h>
-#include <GraphMol/SmilesParse/SmilesParse.h>
 #include <RDGeneral/RDLog.h>
 
 #include <chrono>
@@ -32,7 +29,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -43,7 +39,6 @@ extern "C" int talvo_command_calc(int argc, char** argv, std::ostream* out, std:
 namespace {
 
 namespace fs = std::filesystem;
-const std::string kSmilesSet = "/usr/share/RDKit/Data/NCI/first_5K.smi";
 
 double seconds(std::chrono::steady_clock::time_point since)
 {
@@ -56,26 +51,8 @@ const std::string& unit(unsigned& records)
     static unsigned count = 0;
     static const std::string text = [] {
         std::ostringstream file;
-        std::ifstream smiles(kSmilesSet);
-        if (smiles) {
-            RDKit::SDWriter writer(&file);
-            for (std::string line; std::getline(smiles, line);) {
-                std::istringstream fields(line);
-                std::string smi, name;
-                fields >> smi >> name;
-                std::unique_ptr<RDKit::RWMol> mol;
-                try {
-                    mol.reset(RDKit::SmilesToMol(smi));
-                } catch (...) { }
-                if (!mol)
-                    continue;
-                RDDepict::compute2DCoords(*mol);
-                mol->setProp("_Name", "NCI " + name);
-                writer.write(*mol);
-                ++count;
-            }
-            writer.close();
-        } else {
+        count = NciSdSet::write(file);
+        if (count == 0) {
             std::ifstream in(std::string(FIXTURE_DIR) + "/molecules.sdf");
             file << in.rdbuf();
             count = 8;

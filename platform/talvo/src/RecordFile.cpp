@@ -208,7 +208,9 @@ bool RecordFile::scan(Kind kind, const ScanPlan& plan)
         pieces[k].begin = starts[k];
         pieces[k].end = k + 1 < starts.size() ? starts[k + 1] : size;
     }
-    const unsigned threads = plan.threads > 0 ? plan.threads : defaultWorkerCount();
+    // A file of one piece is read on the calling thread alone.
+    const unsigned threads = unsigned(std::min<std::size_t>(
+        plan.threads > 0 ? plan.threads : defaultWorkerCount(), pieces.size()));
     const std::size_t chunk = std::max<std::size_t>(plan.buffer, 16);
     forEachIndex(
         pieces.size(), threads, [&](std::size_t k) { pieces[k].scan(mFd, kind, chunk); },
