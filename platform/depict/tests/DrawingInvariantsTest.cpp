@@ -377,7 +377,7 @@ TEST_P(PublicSet, InvariantsHold)
     EXPECT_TRUE(found.empty()) << found.size() << " faults in " << counts.drawn << " records:\n"
                                << first(found);
     // Cages and metal complexes whose layout piles atoms up, rings laid
-    // through a substituent, structures too large for the cell: rare (89 of
+    // through a substituent, structures too large for the cell: rare (82 of
     // the 4993 NCI records, a few in the other sets).
     RecordProperty("excused", int(counts.excused));
     std::printf("%u of %u drawings cannot keep labels apart and bonds clear\n", counts.excused,

@@ -240,15 +240,20 @@ void unpile(RDKit::ROMol& mol)
             conf.setAtomPos(a, saved[a]);
     };
     double score = crowding(conf, n);
-    for (int round = 0; round < 8 && score > 0.0; ++round) {
+    // A bounded amount of work (each score looks at every pair of atoms):
+    // some milliseconds at most, even for the largest structures laid out.
+    long budget = 5000000L;
+    const long perScore = long(n) * long(n) / 2 + 1;
+    for (int round = 0; round < 8 && score > 0.0 && budget > 0; ++round) {
         std::size_t best = sides.size();
         int bestMove = 0;
         double bestScore = score;
         save();
         for (std::size_t k = 0; k < sides.size(); ++k)
-            for (int m = 0; m < moves; ++m) {
+            for (int m = 0; m < moves && budget > 0; ++m) {
                 apply(k, m);
                 const double s = crowding(conf, n);
+                budget -= perScore;
                 restore();
                 if (s < bestScore - 1e-9) {
                     bestScore = s;

@@ -11,7 +11,9 @@ namespace Graphics {
 // The root drawer of a grid cell. It fits the compound into the cell,
 // asks its hydrogen rule (attribute 1, "HYDROGEN_VISIBLE") which hydrogens
 // are drawn, lays out the atom labels with the font of attribute 0
-// ("FONT"), then runs the components of list 0 ("DRAWERS") in order and
+// ("FONT") at a readable size (10 to 14 pixels, smaller only as far as a
+// crowded cell needs for labels to keep apart and bonds to show clear of
+// them, down to kSmallestFont), then runs the components of list 0 ("DRAWERS") in order and
 // finally writes the primitive's error text, if any.
 //
 // A new instance carries the default tree: list 0 holds
