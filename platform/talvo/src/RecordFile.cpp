@@ -97,6 +97,10 @@ struct Piece
 // piece and end with the first "$$$$" line of a later one.
 std::vector<RecordSpan> joined(std::vector<Piece>& pieces, RecordFile::Kind kind)
 {
+    if (kind == RecordFile::LineRecords && pieces.size() == 1)
+        return std::move(pieces.front().spans);
+    // At most one record more than the pieces found: the one that ends
+    // with the first "$$$$" line of a piece, or the text at the file's end.
     std::size_t total = 0;
     for (const Piece& p : pieces)
         total += p.spans.size() + 1;
@@ -224,8 +228,10 @@ bool RecordFile::scan(Kind kind, const ScanPlan& plan)
         recognised = recognised || p.stream.recognised;
     }
     mSpans = joined(pieces, kind);
+    // A list that grew by doubling is copied once to its size.
+    if (mSpans.capacity() > mSpans.size() + mSpans.size() / 8 + 16)
+        mSpans.shrink_to_fit();
     mPlausible = !nul && recognised;
-    mSpans.shrink_to_fit();
     // A file written to while it was indexed counts as changed: its index
     // may not fit the bytes it holds now.
     changed();
