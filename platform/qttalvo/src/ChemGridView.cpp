@@ -71,6 +71,11 @@ struct ChemGridView::Impl
 
     int size = 0;
     int current = 0;
+    // The base index of the record the user (or a caller) made current, so
+    // that it stays current when the source's filter changes the positions
+    // under it. Unknown after setSource: then the position stays.
+    unsigned currentBase = 0;
+    bool currentKnown = false;
     int topRow = 0;
     int anchor = 0;
     int hovered = -1;
@@ -94,6 +99,30 @@ struct ChemGridView::Impl
     void* selectedKey = Talvo::Source::getDataKey("SELECTED");
 
     int maxIndex() const { return std::max(0, size - 1); }
+    void rememberCurrent()
+    {
+        currentKnown = source && current < size &&
+            source->convertIndexToBaseIndex(unsigned(current), currentBase);
+    }
+    // The position of the remembered record in the source as it is now; while
+    // the filter hides it, the first shown record after it, else the last.
+    // The record is kept, so that it comes back when the filter does.
+    int positionOfCurrent() const
+    {
+        if (!source || !currentKnown)
+            return current;
+        Talvo::URId id = 0;
+        unsigned position = 0;
+        if (source->convertBaseIndexToURId(currentBase, id) &&
+            source->convertURIdToIndex(id, position) && int(position) < size)
+            return int(position);
+        for (int p = 0; p < size; ++p) {
+            unsigned base = 0;
+            if (source->convertIndexToBaseIndex(unsigned(p), base) && base > currentBase)
+                return p;
+        }
+        return maxIndex();
+    }
     int totalRows() const { return (size + columns - 1) / columns; }
     int maxTopRow() const { return std::max(0, totalRows() - fullRows); }
 };
@@ -130,6 +159,7 @@ void ChemGridView::setSource(const Talvo::SharedSource& source)
     d->cache.clear();
     d->generated = 0;
     d->current = 0;
+    d->currentKnown = false;
     d->topRow = 0;
     d->anchor = 0;
     d->hovered = -1;
@@ -279,7 +309,7 @@ void ChemGridView::updateView()
         d->cache.setLimit(2 * page);
 
     const int oldCurrent = d->current;
-    d->current = std::max(0, std::min(d->current, d->maxIndex()));
+    d->current = std::max(0, std::min(d->positionOfCurrent(), d->maxIndex()));
     const int row = d->current / d->columns;
     if (row < d->topRow || row >= d->topRow + d->fullRows)
         d->topRow = row;
@@ -305,10 +335,11 @@ void ChemGridView::setCurrentIndex(int index)
     const int clamped = std::max(0, std::min(index, d->maxIndex()));
     d->topRow = std::max(0, std::min(clamped / d->columns, d->maxTopRow()));
     update();
-    if (clamped == d->current)
-        return;
+    const bool changed = clamped != d->current;
     d->current = clamped;
-    emit currentIndexChanged(d->current);
+    d->rememberCurrent();
+    if (changed)
+        emit currentIndexChanged(d->current);
 }
 
 QRect ChemGridView::cellRect(int position) const
@@ -554,10 +585,11 @@ void ChemGridView::mousePressEvent(QMouseEvent* event)
         source.setData(unsigned(position), d->selectedKey, yes);
         d->anchor = position;
     }
-    if (d->current != position) {
-        d->current = position;
+    const bool changed = d->current != position;
+    d->current = position;
+    d->rememberCurrent();
+    if (changed)
         emit currentIndexChanged(d->current);
-    }
     update();
     emit selectionChanged();
 }
@@ -642,10 +674,11 @@ void ChemGridView::keyPressEvent(QKeyEvent* event)
     if (row >= d->topRow + d->fullRows)
         d->topRow = row - d->fullRows + 1;
     d->topRow = std::max(0, std::min(d->topRow, d->maxTopRow()));
-    if (target != d->current) {
-        d->current = target;
+    const bool changed = target != d->current;
+    d->current = target;
+    d->rememberCurrent();
+    if (changed)
         emit currentIndexChanged(d->current);
-    }
     if (!ctrl) {
         source.setData(d->selectedKey, no);
         if (shift) {
@@ -673,9 +706,10 @@ void ChemGridView::wheelEvent(QWheelEvent* event)
     d->topRow = rows;
     // The current record moves with the page.
     const int target = std::max(0, std::min(d->current - steps * d->columns, d->maxIndex()));
-    if (target != d->current) {
-        d->current = target;
+    const bool changed = target != d->current;
+    d->current = target;
+    d->rememberCurrent();
+    if (changed)
         emit currentIndexChanged(d->current);
-    }
     update();
 }

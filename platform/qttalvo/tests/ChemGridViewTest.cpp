@@ -183,6 +183,50 @@ TEST_F(Grid, CurrentIndexIsClampedToTheRecords)
     paint(*view);
 }
 
+TEST_F(Grid, FilteringKeepsTheCurrentRecordAndTheRangeFollowsTheRowsShown)
+{
+    Talvo::SharedSource source = fixture("drugs.sdf"); // 20 records, 4 per row, 3 rows shown
+    view->setLayoutSize(QSize(200, 200));
+    view->setSource(source);
+    ASSERT_EQ(view->pageStep(), 12);
+    QSignalSpy maxima(view.get(), SIGNAL(maxIndexChanged(int)));
+    view->setCurrentIndex(13);
+    EXPECT_EQ(view->firstVisibleIndex(), 8); // the last three rows
+
+    auto baseOfCurrent = [&] {
+        unsigned base = 0;
+        source->convertIndexToBaseIndex(unsigned(view->currentIndex()), base);
+        return int(base);
+    };
+    // Each filter keeps the record the user made current when it is still
+    // shown; while it is hidden the next shown record is current, else the
+    // last, and the record comes back with the filter.
+    struct Case
+    {
+        std::vector<Talvo::URId> shown;
+        int position, record;
+    } const cases[] = {{{2, 13, 17}, 1, 13}, {{}, 13, 13}, {{2, 5, 17}, 2, 17},
+        {{0, 1, 2, 3, 4}, 4, 4}, {{}, 13, 13}};
+    for (const Case& c : cases) {
+        if (c.shown.empty())
+            source->clearFilteredView();
+        else
+            source->setFilteredView(c.shown);
+        view->updateView();
+        const int size = c.shown.empty() ? 20 : int(c.shown.size());
+        SCOPED_TRACE(size);
+        EXPECT_EQ(view->sourceSize(), size);
+        EXPECT_EQ(view->maxIndex(), size - 1);
+        ASSERT_FALSE(maxima.isEmpty());
+        EXPECT_EQ(maxima.last().at(0).toInt(), size - 1);
+        EXPECT_EQ(view->currentIndex(), c.position);
+        EXPECT_EQ(baseOfCurrent(), c.record);
+        // The current record is on screen; no row beyond the last is.
+        EXPECT_FALSE(view->cellRect(view->currentIndex()).isEmpty());
+        EXPECT_LE(view->firstVisibleIndex(), std::max(0, (size + 3) / 4 - 3) * 4);
+    }
+}
+
 TEST_F(Grid, LayoutsKeepTheirRanges)
 {
     view->setSource(fixture("drugs.sdf"));

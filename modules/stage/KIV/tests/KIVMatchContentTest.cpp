@@ -5,12 +5,18 @@
 #include "ActionVocabulary.h"
 #include <NexaBase/Any.h>
 #include "KIVActionVocabulary.h"
+#include "Controllers/IndexNavigationController.h"
+#include "Controllers/ScrollBarController.h"
+
+#include <QtTalvo/ChemGridView.h>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
 #include <QUrl>
 
 namespace {
@@ -292,3 +298,39 @@ TEST_F(KIVPageTest, DroppedFilesOpenInTheirTab)
 }
 
 } // namespace
+
+// Typing a name pattern over the sample subgraphs: the scroll bar and the
+// index box follow the records shown, and the record the user was at stays
+// current and in view when the pattern is cleared again.
+TEST_F(KIVPageTest, NameFilterKeepsTheScrollBarAndTheCurrentRecord)
+{
+    window->resize(1200, 800);
+    window->show();
+    page->openCSRMLFile(HELP_DIR "/kiv_sample_csrml.xml");
+    CSRMLContentView* view = page->currentSubgraphView();
+    ChemGridView* grid = view->gridView();
+    ScrollBarController* bar = view->scrollBarController();
+    QSpinBox* box = view->navigationController()->spinBox();
+    ASSERT_EQ(grid->sourceSize(), 60);
+    grid->setCurrentIndex(8); // "Acyl Halide", hidden by the pattern
+
+    QLineEdit* pattern = page->subgraphPatternFrame()->lineEdit();
+    QTest::keyClicks(pattern, QStringLiteral("Hetero"));
+    EXPECT_EQ(grid->sourceSize(), 2);
+    EXPECT_EQ(grid->currentIndex(), 0);
+    EXPECT_EQ(bar->maximum(), 1);
+    EXPECT_EQ(bar->pageStep(), grid->pageStep());
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(box->text(), QStringLiteral("1 / 2"));
+    EXPECT_EQ(grid->firstVisibleIndex(), 0);
+
+    grid->setCurrentIndex(1); // "Heteroatom to Heteroatom", record 40
+    pattern->selectAll();
+    QTest::keyClick(pattern, Qt::Key_Backspace);
+    EXPECT_EQ(grid->sourceSize(), 60);
+    EXPECT_EQ(grid->currentIndex(), 39);
+    EXPECT_EQ(bar->maximum(), 59);
+    EXPECT_EQ(bar->value(), 39);
+    EXPECT_EQ(box->text(), QStringLiteral("40 / 60"));
+    EXPECT_FALSE(grid->cellRect(39).isEmpty());
+}

@@ -18,7 +18,10 @@ class Generator;
 // A grid of structure drawings over the records of a source. Only the cells
 // on screen are drawn; a record's primitive is generated when its cell is
 // first shown and kept in a bounded cache. The current index is the record
-// the user is at; the view scrolls so that it is shown.
+// the user is at; the view scrolls so that it is shown. When a new filter
+// changes the positions (updateView), the record the user made current
+// stays current; while the filter hides it, the next shown record (else the
+// last) is current, and it comes back when a filter shows it again.
 //
 // Three layouts (the cell area by default): fixed cell size (type 0), a number of cells per screen
 // (type 1, 1 to 200) and a cell area (type 2, 100 to 1000, in hundreds of
@@ -41,7 +44,8 @@ public:
     Graphics::Generator* generator() const;
     // The root of the grid's own drawer tree.
     Graphics::SharedDrawer drawer() const;
-    // Re-reads the source (size, filter, selection) and repaints.
+    // Re-reads the source (size, filter, selection), announces the new range
+    // and steps, and repaints.
     void updateView();
 
     int currentIndex() const;
