@@ -361,8 +361,8 @@ TEST(DrawingInvariants, HardCasesHoldInLargeAndSmallCells)
     }
 }
 
-// Unpaired electrons as the file gives them ("M  RAD" of a Mol block, a
-// bracket atom of SMILES short of its hydrogens) reach the primitive and are
+// Unpaired electrons as the file gives them ("M  RAD" of a V2000 block,
+// RAD= of V3000, a bracket atom of SMILES short of its hydrogens) reach the primitive and are
 // drawn as dots inside their atom's label, clear of its bonds; a radical
 // carbon is labelled so that its dots have a place.
 struct RadicalCase
@@ -445,6 +445,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Radical,
         RadicalCase{"nitroxide", "radicals.smi", 1, 8, 1},
         RadicalCase{"tripletMethylene", "radicals.smi", 2, 6, 2},
         RadicalCase{"diphenylcarbene", "radicals.smi", 3, 6, 2},
+        RadicalCase{"nitroxideV3000", "radicals.sdf", 0, 8, 1},
+        RadicalCase{"tripletCarbeneV2000", "radicals.sdf", 1, 6, 2},
         RadicalCase{"copperSalen", "cases.sdf", 5, 29, 1}),
     [](const ::testing::TestParamInfo<RadicalCase>& info) { return info.param.name; });
 
@@ -453,9 +455,12 @@ TEST(DrawingInvariants, RadicalsHoldInLargeAndSmallCells)
     for (int side : {200, 120}) {
         SCOPED_TRACE(side);
         Counts counts;
-        const std::vector<std::string> found =
-            check(std::string(FIXTURE_DIR) + "/radicals.smi", 1000, QSize(side, side), counts);
-        EXPECT_EQ(counts.drawn, 4u);
+        std::vector<std::string> found;
+        for (const char* file : {"radicals.smi", "radicals.sdf"})
+            for (const std::string& f :
+                check(std::string(FIXTURE_DIR) + "/" + file, 1000, QSize(side, side), counts))
+                found.push_back(f);
+        EXPECT_EQ(counts.drawn, 6u);
         EXPECT_EQ(counts.excused, 0u);
         EXPECT_TRUE(found.empty()) << found.size() << " faults:\n" << first(found);
     }
