@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Graphics {
 
@@ -64,6 +65,8 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
     // How close the drawn bonds come to the right and to the left of the
     // atom (cosine of the smallest angle to each side).
     double towardsRight = -1.0, towardsLeft = -1.0;
+    // Where the drawn bonds go, for the radical dots to keep clear of them.
+    std::vector<QPointF> bondEnds;
     const QPointF p = layer.trans(atom.position);
     if (index < layer.neighbours.size()) {
         for (unsigned n : layer.neighbours[index]) {
@@ -78,11 +81,14 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
             if (len > 1e-9) {
                 towardsRight = std::max(towardsRight, q.x() / len);
                 towardsLeft = std::max(towardsLeft, -q.x() / len);
+                bondEnds.push_back(q + p);
             }
         }
     }
     const bool carbon = atom.element == 6;
-    if (carbon && !atom.charge && !atom.isotope && heavy > 0 && !cumulatedCentre(layer, index, p))
+    const int radicals = std::max(0, std::min(2, atom.radicalElectrons));
+    if (carbon && !atom.charge && !atom.isotope && !radicals && heavy > 0 &&
+        !cumulatedCentre(layer, index, p))
         return label;
 
     // The hydrogens go to the freer side (H2N when the bond leaves to the
@@ -155,6 +161,70 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
         label.mRuns.push_back(Run{charge, small, QPointF(right, superBase)});
         right += sm.horizontalAdvance(charge);
     }
+    if (radicals) {
+        // The unpaired electrons go where they keep furthest from the bonds,
+        // above the symbol, after the label, below it or before it (in that
+        // order where the bonds leave room everywhere), never on the
+        // hydrogens written above or below. Two electrons are a pair of dots
+        // along that edge.
+        const double r = std::max(1.2, cap * 0.13);
+        const double gap = std::max(1.0, cap * 0.2);
+        const double spread = radicals == 2 ? 1.6 * r : 0.0;
+        const double midY = baseline - cap / 2.0;
+        auto place = [&](int side) {
+            std::vector<QPointF> dots;
+            for (int d = 0; d < radicals; ++d) {
+                const double off = radicals == 2 ? (d ? spread : -spread) : 0.0;
+                switch (side) {
+                case 0:
+                    dots.emplace_back(p.x() + off, baseline - cap - gap - r);
+                    break;
+                case 1:
+                    dots.emplace_back(right + gap + r, midY + off);
+                    break;
+                case 2:
+                    dots.emplace_back(p.x() + off, baseline + gap + r);
+                    break;
+                default:
+                    dots.emplace_back(left - gap - r, midY + off);
+                    break;
+                }
+            }
+            return dots;
+        };
+        // Room between the dots and the nearest bond, counted up to a cap
+        // height (beyond that every side is as good).
+        auto clearance = [&](const std::vector<QPointF>& dots) {
+            double room = cap;
+            for (const QPointF& c : dots)
+                for (const QPointF& q : bondEnds) {
+                    const QPointF d = q - p;
+                    const double dd = d.x() * d.x() + d.y() * d.y();
+                    const double t = dd > 1e-12
+                        ? std::max(0.0,
+                              std::min(
+                                  1.0, ((c.x() - p.x()) * d.x() + (c.y() - p.y()) * d.y()) / dd))
+                        : 0.0;
+                    const QPointF foot = p + t * d;
+                    room = std::min(room, std::hypot(c.x() - foot.x(), c.y() - foot.y()) - r);
+                }
+            return room;
+        };
+        const bool hydrogensAbove = hydrogens > 0 && hAbove;
+        const bool hydrogensBelow = hydrogens > 0 && hBelow;
+        double best = -std::numeric_limits<double>::infinity();
+        for (int side = 0; side < 4; ++side) {
+            if ((side == 0 && hydrogensAbove) || (side == 2 && hydrogensBelow))
+                continue;
+            std::vector<QPointF> dots = place(side);
+            const double room = clearance(dots);
+            if (room > best + 0.5) {
+                best = room;
+                label.mDots = std::move(dots);
+            }
+        }
+        label.mDotRadius = r;
+    }
     // The bounds are the glyphs' own boxes, padded: a label without
     // superscripts or subscripts takes no room above or below its letters,
     // so close labels and short bonds between them keep apart.
@@ -162,6 +232,10 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
     for (const Run& r : label.mRuns) {
         const QRectF ink = QFontMetricsF(r.font).tightBoundingRect(r.text).translated(r.origin);
         label.mBounds |= ink.adjusted(-pad, -pad, pad, pad);
+    }
+    for (const QPointF& c : label.mDots) {
+        const double r = label.mDotRadius + pad;
+        label.mBounds |= QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r);
     }
     return label;
 }
@@ -187,6 +261,13 @@ void AtomLabel::draw(QPainter& painter) const
     for (const Run& r : mRuns) {
         painter.setFont(r.font);
         painter.drawText(r.origin, r.text);
+    }
+    if (!mDots.empty()) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(mColor);
+        for (const QPointF& c : mDots)
+            painter.drawEllipse(c, mDotRadius, mDotRadius);
     }
     painter.restore();
 }

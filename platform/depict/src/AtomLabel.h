@@ -18,8 +18,10 @@ class CompoundLayerData;
 // superscript, the element symbol centred on the atom, its hydrogens with a
 // subscript count (on the side away from the bonds, or on the side the
 // layer's flag bits choose), the charge as a
-// trailing superscript. Carbons get a label only when charged, labelled by
-// isotope, standing alone or between two double bonds in a straight line.
+// trailing superscript, unpaired electrons as dots on a side no bond or
+// hydrogen takes. Carbons get a label only when charged, labelled by
+// isotope, carrying unpaired electrons, standing alone or between two double
+// bonds in a straight line.
 class AtomLabel
 {
 public:
@@ -34,6 +36,9 @@ public:
     // Everything the label covers: bonds stop at its border.
     QRectF bounds() const { return mBounds; }
     QString text() const;
+    // Centres of the radical dots, and their radius.
+    const std::vector<QPointF>& dots() const { return mDots; }
+    double dotRadius() const { return mDotRadius; }
     void draw(QPainter& painter) const;
 
 private:
@@ -44,6 +49,8 @@ private:
         QPointF origin; // baseline start
     };
     std::vector<Run> mRuns;
+    std::vector<QPointF> mDots;
+    double mDotRadius = 0.0;
     QColor mColor;
     QRectF mSymbolRect;
     QRectF mBounds;

@@ -207,6 +207,7 @@ SharedPrimitive TalvoCompoundGenerator::generate(const boost::shared_ptr<void>& 
         a.position = (pos[i] - centre) * s;
         a.charge = optionalInt(atom, k.charge);
         a.isotope = optionalInt(atom, k.isotope);
+        a.radicalElectrons = atom.radicalElectrons();
         a.text = atom.element().symbol();
     }
 

@@ -361,6 +361,111 @@ TEST(DrawingInvariants, HardCasesHoldInLargeAndSmallCells)
     }
 }
 
+// Unpaired electrons as the file gives them ("M  RAD" of a V2000 block,
+// RAD= of V3000, a bracket atom of SMILES short of its hydrogens) reach the primitive and are
+// drawn as dots inside their atom's label, clear of its bonds; a radical
+// carbon is labelled so that its dots have a place.
+struct RadicalCase
+{
+    const char* name;
+    const char* file;
+    unsigned record;
+    int element;
+    int electrons;
+};
+
+class Radical : public ::testing::TestWithParam<RadicalCase>
+{ };
+
+TEST_P(Radical, DotsBesideTheLabel)
+{
+    ensureGuiApp();
+    const RadicalCase& c = GetParam();
+    Talvo::Source source;
+    ASSERT_TRUE(source.append(std::string(FIXTURE_DIR) + "/" + c.file));
+    Talvo::Source::Ref ref = source.getRef(c.record);
+    ASSERT_TRUE(ref.valid());
+    TalvoCompoundGenerator generator;
+    boost::shared_ptr<CompoundPrimitive> prim =
+        boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(ref.object()));
+    ASSERT_TRUE(prim);
+    SCOPED_TRACE(prim->name);
+    unsigned centre = unsigned(prim->atoms.size());
+    int total = 0;
+    for (const AtomPrimitive& a : prim->atoms) {
+        total += a.radicalElectrons;
+        if (a.radicalElectrons)
+            centre = a.index;
+    }
+    ASSERT_LT(centre, prim->atoms.size());
+    EXPECT_EQ(prim->atoms[centre].element, c.element);
+    EXPECT_EQ(prim->atoms[centre].radicalElectrons, c.electrons);
+    EXPECT_EQ(total, c.electrons);
+
+    for (int side : {200, 120}) {
+        SCOPED_TRACE(side);
+        RecordingDevice device(QSize(side, side));
+        CompoundLayerData layer;
+        {
+            QPainter painter(&device);
+            layer.painter = &painter;
+            layer.cell = QRect(0, 0, side, side);
+            layer.compound = prim.get();
+            CompoundDrawer drawer;
+            drawer.draw(layer);
+            layer.painter = nullptr;
+        }
+        const QRectF label = layer.labels[centre];
+        ASSERT_FALSE(label.isEmpty());
+        ASSERT_EQ(device.ellipses.size(), unsigned(c.electrons));
+        for (const QRectF& dot : device.ellipses) {
+            EXPECT_TRUE(label.contains(dot));
+            EXPECT_GT(dot.width(), 1.5);
+            for (const QLineF& l : device.lines) {
+                // Distance of the dot's centre from the line segment.
+                const QPointF d = l.p2() - l.p1();
+                const double t = std::max(0.0,
+                    std::min(1.0,
+                        QPointF::dotProduct(dot.center() - l.p1(), d) /
+                            std::max(1e-9, QPointF::dotProduct(d, d))));
+                const QPointF foot = l.p1() + t * d;
+                EXPECT_GT(QLineF(foot, dot.center()).length(), dot.width() / 2.0 + 0.5)
+                    << "a bond runs through a dot";
+            }
+        }
+        if (c.electrons == 2) {
+            const QRectF both = device.ellipses[0].intersected(device.ellipses[1]);
+            EXPECT_TRUE(both.isEmpty()) << "the two dots lie on one another";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Radical,
+    ::testing::Values(RadicalCase{"methyl", "radicals.smi", 0, 6, 1},
+        RadicalCase{"nitroxide", "radicals.smi", 1, 8, 1},
+        RadicalCase{"tripletMethylene", "radicals.smi", 2, 6, 2},
+        RadicalCase{"diphenylcarbene", "radicals.smi", 3, 6, 2},
+        RadicalCase{"nitroxideV3000", "radicals.sdf", 0, 8, 1},
+        RadicalCase{"tripletCarbeneV2000", "radicals.sdf", 1, 6, 2},
+        RadicalCase{"copperSalen", "cases.sdf", 5, 29, 1}),
+    [](const ::testing::TestParamInfo<RadicalCase>& info) { return info.param.name; });
+
+TEST(DrawingInvariants, RadicalsHoldInLargeAndSmallCells)
+{
+    for (int side : {200, 120}) {
+        SCOPED_TRACE(side);
+        Counts counts;
+        std::vector<std::string> found;
+        for (const char* file : {"radicals.smi", "radicals.sdf"})
+            for (const std::string& f :
+                check(std::string(FIXTURE_DIR) + "/" + file, 1000, QSize(side, side), counts))
+                found.push_back(f);
+        EXPECT_EQ(counts.drawn, 6u);
+        EXPECT_EQ(counts.excused, 0u);
+        EXPECT_TRUE(found.empty()) << found.size() << " faults:\n" << first(found);
+    }
+}
+
 // Public structure sets (NCI, PubChem, drug-like and 3D ligand files), every
 // record, in grid cells of the default size.
 class PublicSet : public ::testing::TestWithParam<const char*>

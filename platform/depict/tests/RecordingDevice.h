@@ -11,7 +11,8 @@
 #include <vector>
 
 // A paint device that keeps what is drawn on it as geometry instead of
-// pixels: every line in device coordinates and the box of every text run.
+// pixels: every line in device coordinates, the box of every text run and of
+// every ellipse (the dots of radicals).
 // Drawings are checked against it without reading back rendered pixels.
 class RecordingDevice : public QPaintDevice
 {
@@ -27,6 +28,7 @@ public:
 
     std::vector<QLineF> lines;
     std::vector<Text> texts;
+    std::vector<QRectF> ellipses;
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -85,6 +87,11 @@ private:
                 p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
             mDevice->texts.push_back(Text{item.text(), mTransform.mapRect(box)});
         }
+        void drawEllipse(const QRectF& r) override
+        {
+            mDevice->ellipses.push_back(mTransform.mapRect(r));
+        }
+        void drawEllipse(const QRect& r) override { drawEllipse(QRectF(r)); }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
         Type type() const override { return User; }
 

@@ -91,6 +91,7 @@ void Compound::copyFrom(const Compound& o)
         Atom* n = new Atom(this, a->mIndex, a->mElement);
         n->mCharge = a->mCharge;
         n->mIsotope = a->mIsotope;
+        n->mRadicals = a->mRadicals;
         n->mX = a->mX;
         n->mY = a->mY;
         n->mHasXY = a->mHasXY;

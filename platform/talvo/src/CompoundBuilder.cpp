@@ -183,6 +183,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         Talvo::Atom* a = new Talvo::Atom(c.get(), i, Element(z));
         a->mCharge = ra->getFormalCharge();
         a->mIsotope = static_cast<int>(ra->getIsotope());
+        a->mRadicals = static_cast<int>(ra->getNumRadicalElectrons());
         a->mAromatic = ra->getIsAromatic();
         if (i < nHeavy) {
             a->mNRing = nRing[i];

@@ -24,6 +24,7 @@ std::unique_ptr<RDKit::RWMol> RDKitBridge::toRWMol(const Compound& compound)
         atom.setFormalCharge(a->mCharge);
         if (a->mIsotope > 0)
             atom.setIsotope(static_cast<unsigned>(a->mIsotope));
+        atom.setNumRadicalElectrons(static_cast<unsigned>(std::max(0, a->mRadicals)));
         // Atoms of a hand-built compound may leave hydrogens implicit;
         // RDKit's valence model fills them in for perception.
         atom.setNoImplicit(false);

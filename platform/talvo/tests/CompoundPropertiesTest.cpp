@@ -177,6 +177,21 @@ TEST(CompoundProperties, CopyIsDeep)
     EXPECT_EQ(a0.getBondWith(copy.getAtomByIndex(1)).owner(), &copy);
 }
 
+// Unpaired electrons of bracket atoms short of their hydrogens, as RDKit
+// reads them; a copy keeps them.
+TEST(CompoundProperties, RadicalElectronsAsReadAndCopied)
+{
+    auto ethyl = smiles("C[CH2]");
+    auto carbene = smiles("[CH2]");
+    EXPECT_EQ(ethyl->getAtomByIndex(0).radicalElectrons(), 0);
+    EXPECT_EQ(ethyl->getAtomByIndex(1).radicalElectrons(), 1);
+    EXPECT_EQ(carbene->getAtomByIndex(0).radicalElectrons(), 2);
+    const Compound copy(*ethyl);
+    EXPECT_EQ(copy.getAtomByIndex(1).radicalElectrons(), 1);
+    for (unsigned i = 2; i < copy.nAtom(); ++i)
+        EXPECT_EQ(copy.getAtomByIndex(i).radicalElectrons(), 0);
+}
+
 TEST(CompoundProperties, PositionsFromFileElseComputed)
 {
     Source s;

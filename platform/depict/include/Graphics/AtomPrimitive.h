@@ -24,6 +24,8 @@ public:
     int isotope;
     // Hydrogens the atom carries that are no atoms of the primitive.
     int implicitHydrogens;
+    // Unpaired electrons, drawn as dots beside the label.
+    int radicalElectrons;
     std::string text;
 };
 

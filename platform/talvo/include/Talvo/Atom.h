@@ -18,6 +18,9 @@ public:
     // Position in its compound's atom list.
     unsigned index() const { return mIndex; }
     const Element& element() const { return mElement; }
+    // Unpaired electrons as the file gives them (1 for a radical, 2 for a
+    // carbene or another diradical centre).
+    int radicalElectrons() const { return mRadicals; }
     Compound* owner() const override { return mCompound; }
     Compound& compound() const { return *mCompound; }
 
@@ -56,6 +59,7 @@ private:
     Element mElement;
     int mCharge = 0;
     int mIsotope = 0;
+    int mRadicals = 0;
     double mX = 0.0, mY = 0.0;
     bool mHasXY = false;
     // Ring and aromaticity perception, filled by the compound.
