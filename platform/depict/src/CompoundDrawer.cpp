@@ -34,6 +34,34 @@ const double kPad = 0.9;
 // Label font sizes in pixels.
 const int kMinFont = 10;
 const int kMaxFont = 14;
+
+// Where the shown atoms lie, in model units; all zero when none is shown.
+struct AtomBounds
+{
+    double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+};
+
+AtomBounds shownAtomBounds(const CompoundLayerData& layer)
+{
+    AtomBounds b;
+    bool any = false;
+    for (unsigned i = 0; i < layer.atomCount(); ++i) {
+        if (!layer.atomShown(i))
+            continue;
+        const auto& p = layer.compound->atoms[i].position;
+        if (!any) {
+            b.minX = b.maxX = p[0];
+            b.minY = b.maxY = p[1];
+            any = true;
+            continue;
+        }
+        b.minX = std::min(b.minX, p[0]);
+        b.maxX = std::max(b.maxX, p[0]);
+        b.minY = std::min(b.minY, p[1]);
+        b.maxY = std::max(b.maxY, p[1]);
+    }
+    return b;
+}
 } // namespace
 
 CompoundDrawer::CompoundDrawer()
@@ -67,22 +95,7 @@ void CompoundDrawer::fit(CompoundLayerData& layer, int largestFont) const
     if (layer.area.width() < 4)
         layer.area.setWidth(4);
 
-    double minX = std::numeric_limits<double>::max(), minY = minX;
-    double maxX = -minX, maxY = -minX;
-    unsigned shown = 0;
-    for (unsigned i = 0; i < layer.atomCount(); ++i) {
-        if (!layer.atomShown(i))
-            continue;
-        const auto& p = layer.compound->atoms[i].position;
-        minX = std::min(minX, p[0]);
-        maxX = std::max(maxX, p[0]);
-        minY = std::min(minY, p[1]);
-        maxY = std::max(maxY, p[1]);
-        ++shown;
-    }
-    if (!shown) {
-        minX = maxX = minY = maxY = 0.0;
-    }
+    const auto [minX, maxX, minY, maxY] = shownAtomBounds(layer);
     const double w = maxX - minX + kPad, h = maxY - minY + kPad;
     const double side = std::min(layer.area.width(), layer.area.height());
     double scale = std::min(layer.area.width() / w, layer.area.height() / h);
@@ -296,17 +309,8 @@ void CompoundDrawer::fitLabels(CompoundLayerData& layer) const
     const double grow = separatingFactor(layer);
     if (grow > 1.0 && std::isfinite(grow)) {
         const double s = layer.scale();
-        double minX = std::numeric_limits<double>::max(), maxX = -minX, minY = minX, maxY = -minX;
-        for (unsigned i = 0; i < layer.atomCount(); ++i) {
-            if (!layer.atomShown(i))
-                continue;
-            const auto& p = layer.compound->atoms[i].position;
-            minX = std::min(minX, p[0]);
-            maxX = std::max(maxX, p[0]);
-            minY = std::min(minY, p[1]);
-            maxY = std::max(maxY, p[1]);
-        }
-        const double spanX = (maxX - minX) * s, spanY = (maxY - minY) * s;
+        const AtomBounds b = shownAtomBounds(layer);
+        const double spanX = (b.maxX - b.minX) * s, spanY = (b.maxY - b.minY) * s;
         double room = grow;
         if (spanX > 1e-9)
             room = std::min(room, (area.width() - (extent.width() - spanX)) / spanX);
@@ -324,17 +328,8 @@ void CompoundDrawer::fitLabels(CompoundLayerData& layer) const
         const double s = layer.scale();
         // The extent in model units: the atoms' span scales, the label
         // overhang does not.
-        double minX = std::numeric_limits<double>::max(), maxX = -minX, minY = minX, maxY = -minX;
-        for (unsigned i = 0; i < layer.atomCount(); ++i) {
-            if (!layer.atomShown(i))
-                continue;
-            const auto& p = layer.compound->atoms[i].position;
-            minX = std::min(minX, p[0]);
-            maxX = std::max(maxX, p[0]);
-            minY = std::min(minY, p[1]);
-            maxY = std::max(maxY, p[1]);
-        }
-        const double spanX = (maxX - minX) * s, spanY = (maxY - minY) * s;
+        const AtomBounds b = shownAtomBounds(layer);
+        const double spanX = (b.maxX - b.minX) * s, spanY = (b.maxY - b.minY) * s;
         const double overX = std::max(0.0, extent.width() - spanX);
         const double overY = std::max(0.0, extent.height() - spanY);
         double scale = s;

@@ -31,14 +31,6 @@ const BadFile kCorpus[] = {
     {"missing.sdf", 0, {}}, {"bad", 0, {}}, // a directory
 };
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class BadInput : public ::testing::TestWithParam<BadFile>
 { };
 

@@ -22,14 +22,6 @@ using namespace Talvo;
 
 namespace {
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(Source, ReadsRecordsWithNamesAndExactTexts)
 {
     Source s;

@@ -5,11 +5,22 @@
 
 #include <NexaBase/Any.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 inline std::string fixture(const std::string& name)
 {
     return std::string(FIXTURE_DIR) + "/" + name;
+}
+
+// A file's bytes, exactly as they stand.
+inline std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 inline Talvo::PropertyKey key(const std::string& name)
