@@ -1,7 +1,10 @@
 #include "CompoundBuilder.h"
 
 #include "BuiltinProperty.h"
+#include "LargeStackThread.h"
 #include "RDKitGuard.h"
+#include "RecordLimits.h"
+#include "RingSystems.h"
 
 #include <NexaBase/RuntimeException.h>
 #include <NexaBase/ScalarAny.h>
@@ -14,6 +17,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <streambuf>
 #include <unordered_map>
@@ -128,6 +132,15 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
 {
     using namespace RDKit;
     quietRDKit();
+    // Ring finding (in sanitizing, Kekule assignment and below) grows fast
+    // with the size of a ring system, so that is bounded before.
+    if (mol.getNumAtoms() > RecordLimits::MaxRingSystemAtoms) {
+        std::vector<RingSystems::Edge> edges;
+        edges.reserve(mol.getNumBonds());
+        for (const RDKit::Bond* b : mol.bonds())
+            edges.emplace_back(b->getBeginAtomIdx(), b->getEndAtomIdx());
+        RecordLimits::checkRingSystem(RingSystems::largestAtoms(mol.getNumAtoms(), edges));
+    }
     unsigned failed = 0;
     // Aromaticity comes after the Kekule orders are taken; rings are the
     // plain smallest set (no symmetrisation); conjugation is not needed.
@@ -135,6 +148,12 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
         MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
     MolOps::sanitizeMol(mol, failed, ops);
+    // Each hydrogen becomes an atom below: a few bracket atoms can ask for
+    // any number of them.
+    std::size_t withHydrogens = mol.getNumAtoms();
+    for (const RDKit::Atom* a : mol.atoms())
+        withHydrogens += a->getTotalNumHs(false);
+    RecordLimits::checkWithHydrogens(withHydrogens);
     if (!mol.getRingInfo()->isInitialized())
         MolOps::findSSSR(mol);
 
@@ -258,30 +277,52 @@ protected:
     }
 };
 
+// The SMILES text as an error quotes it: the reasons of invalid records are
+// kept, so a long text is cut.
+std::string quoted(const std::string& smiles)
+{
+    const std::size_t shown = 200;
+    return smiles.size() <= shown ? smiles : smiles.substr(0, shown) + "...";
+}
+
+// Runs the building of a record of that many atoms where its stack is
+// large enough.
+void buildWithStackFor(std::size_t atoms, const std::function<void()>& build)
+{
+    if (atoms > LargeStackThread::AtomsOnCallingThread)
+        LargeStackThread::run(build);
+    else
+        build();
+}
+
 } // namespace
 
 std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBlock)
 {
-    // One stream per thread, reset for each record.
-    thread_local TextBuffer buffer;
-    thread_local std::istream stream(&buffer);
+    RecordLimits::Counts counts;
+    RecordLimits::checkMolBlock(molBlock, counts);
     std::unique_ptr<Compound> result;
     quietRDKit();
-    guardRDKit([&] {
-        buffer.reset(molBlock);
-        stream.clear();
-        unsigned line = 0;
-        std::unique_ptr<RDKit::RWMol> mol(
-            RDKit::MolDataStreamToMol(stream, line, false, false, true));
-        if (!mol)
-            throw NexaBase::RuntimeException("Not a readable Mol block");
-        std::string title;
-        mol->getPropIfPresent(RDKit::common_properties::_Name, title);
-        // Trailing blanks and line ends of the title line are not part of the name.
-        while (
-            !title.empty() && (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
-            title.pop_back();
-        result = fromParsed(*mol, title);
+    buildWithStackFor(counts.atoms, [&] {
+        // One stream per thread, reset for each record.
+        thread_local TextBuffer buffer;
+        thread_local std::istream stream(&buffer);
+        guardRDKit([&] {
+            buffer.reset(molBlock);
+            stream.clear();
+            unsigned line = 0;
+            std::unique_ptr<RDKit::RWMol> mol(
+                RDKit::MolDataStreamToMol(stream, line, false, false, true));
+            if (!mol)
+                throw NexaBase::RuntimeException("Not a readable Mol block");
+            std::string title;
+            mol->getPropIfPresent(RDKit::common_properties::_Name, title);
+            // Trailing blanks and line ends of the title line are not part of the name.
+            while (!title.empty() &&
+                (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
+                title.pop_back();
+            result = fromParsed(*mol, title);
+        });
     });
     return result;
 }
@@ -293,18 +334,23 @@ std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
     // the structure.
     if (smiles.find('\0') != std::string::npos)
         throw NexaBase::RuntimeException("The SMILES text holds a NUL byte");
+    const RecordLimits::Counts counts = RecordLimits::smilesCounts(smiles);
+    RecordLimits::check(counts);
     std::unique_ptr<Compound> result;
     quietRDKit();
-    guardRDKit([&] {
-        RDKit::SmilesParserParams params;
-        params.sanitize = false;
-        params.removeHs = false;
-        params.allowCXSMILES = false;
-        params.parseName = false;
-        std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles, params));
-        if (!mol)
-            throw NexaBase::RuntimeException("Not a readable SMILES text: '" + smiles + "'");
-        result = fromParsed(*mol, title);
+    buildWithStackFor(counts.atoms, [&] {
+        guardRDKit([&] {
+            RDKit::SmilesParserParams params;
+            params.sanitize = false;
+            params.removeHs = false;
+            params.allowCXSMILES = false;
+            params.parseName = false;
+            std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles, params));
+            if (!mol)
+                throw NexaBase::RuntimeException(
+                    "Not a readable SMILES text: '" + quoted(smiles) + "'");
+            result = fromParsed(*mol, title);
+        });
     });
     return result;
 }
