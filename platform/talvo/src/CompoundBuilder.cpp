@@ -218,7 +218,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     }
     c->mPerceived = true;
     c->mAddedFrom = nHeavy;
-    c->mFileLayoutDropped = inFile && !hasXY;
+    c->mFileLayoutDropped = !hasXY;
     if (!title.empty())
         c->store(Builtin::M_NAME, new NexaBase::ScalarAny<std::string>(title));
     return c;
