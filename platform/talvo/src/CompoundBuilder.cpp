@@ -134,6 +134,13 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^
         MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
         MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
+    // The unpaired electrons the record states (a Mol block's "M  RAD" and
+    // RAD=); sanitizing adds those RDKit's valence model guesses for atoms
+    // short of their hydrogens.
+    std::vector<unsigned> statedRadicals;
+    statedRadicals.reserve(mol.getNumAtoms());
+    for (const RDKit::Atom* ra : mol.atoms())
+        statedRadicals.push_back(ra->getNumRadicalElectrons());
     MolOps::sanitizeMol(mol, failed, ops);
     if (!mol.getRingInfo()->isInitialized())
         MolOps::findSSSR(mol);
@@ -183,7 +190,11 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         Talvo::Atom* a = new Talvo::Atom(c.get(), i, Element(z));
         a->mCharge = ra->getFormalCharge();
         a->mIsotope = static_cast<int>(ra->getIsotope());
-        a->mRadicals = static_cast<int>(ra->getNumRadicalElectrons());
+        // A bracket atom of a non-metal short of its hydrogens is a radical
+        // ("[CH3]", "[O]"); a metal's valence is no such guide (Mn of
+        // permanganate, Cu2+ of a salt), so it keeps only what is stated.
+        a->mRadicals = static_cast<int>(
+            i < nHeavy && a->mElement.isMetal() ? statedRadicals[i] : ra->getNumRadicalElectrons());
         a->mAromatic = ra->getIsAromatic();
         if (i < nHeavy) {
             a->mNRing = nRing[i];
