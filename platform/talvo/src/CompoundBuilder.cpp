@@ -140,13 +140,6 @@ void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
     unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^
         MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
         MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
-    // The unpaired electrons the record states (a Mol block's "M  RAD" and
-    // RAD=); sanitizing adds those RDKit's valence model guesses for atoms
-    // short of their hydrogens.
-    std::vector<unsigned> statedRadicals;
-    statedRadicals.reserve(mol.getNumAtoms());
-    for (const RDKit::Atom* ra : mol.atoms())
-        statedRadicals.push_back(ra->getNumRadicalElectrons());
     MolOps::sanitizeMol(mol, failed, ops);
     if (!mol.getRingInfo()->isInitialized())
         MolOps::findSSSR(mol);
@@ -167,6 +160,13 @@ void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
 std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const std::string& title)
 {
     using namespace RDKit;
+    // The unpaired electrons the record states (a Mol block's "M  RAD" and
+    // RAD=); sanitizing adds those RDKit's valence model guesses for atoms
+    // short of their hydrogens.
+    std::vector<unsigned> statedRadicals;
+    statedRadicals.reserve(mol.getNumAtoms());
+    for (const RDKit::Atom* ra : mol.atoms())
+        statedRadicals.push_back(ra->getNumRadicalElectrons());
     std::vector<int> orders;
     perceive(mol, &orders);
 
