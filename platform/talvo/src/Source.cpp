@@ -123,6 +123,23 @@ struct Source::Impl
         return &*it;
     }
 
+    // What `read` (the provider, the record's place in it) gives for the
+    // record, or "" when no segment holds the id. The caller holds `lock`;
+    // providers stay put while segments are added, so a reloadable one
+    // reads its file with the lock released.
+    template<typename Read>
+    std::string fromProvider(URId id, std::unique_lock<std::mutex>& lock, Read read) const
+    {
+        std::size_t local = 0;
+        const Segment* seg = segmentOf(id, local);
+        if (seg == nullptr)
+            return std::string();
+        const Storage::RecordProvider& provider = *seg->provider;
+        if (provider.reloadable())
+            lock.unlock();
+        return read(provider, local);
+    }
+
     // Caller holds the lock. Structures are parsed with the lock released,
     // so that several threads load records at once; the first object made
     // for a record is the one every caller gets. With keep false a
@@ -186,6 +203,18 @@ struct Source::Impl
             state[id] = Valid;
         }
         return r;
+    }
+
+    // The id of the record shown at a position; takes the lock. Throws
+    // NexaBase::OutOfBoundException when no record is shown there.
+    URId shownId(unsigned position) const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        URId id = 0;
+        if (!toURId(position, id))
+            throw NexaBase::OutOfBoundException(filtered ? static_cast<long>(view.size()) : total,
+                position, "No record at this position.");
+        return id;
     }
 
     bool toURId(unsigned position, URId& id) const
@@ -319,16 +348,10 @@ std::string Source::getText(unsigned position) const
 std::string Source::getTextByURId(URId id) const
 {
     std::unique_lock<std::mutex> lock(d->mutex);
-    std::size_t local = 0;
-    const Impl::Segment* seg = d->segmentOf(id, local);
-    if (seg == nullptr)
-        return std::string();
-    // Providers stay put while segments are added; reloadable ones read
-    // their files without the lock.
-    const Storage::RecordProvider* provider = seg->provider.get();
-    if (provider->reloadable())
-        lock.unlock();
-    return provider->text(local);
+    return d->fromProvider(
+        id, lock, [](const Storage::RecordProvider& provider, std::size_t local) {
+            return provider.text(local);
+        });
 }
 
 bool Source::fileChanged() const
@@ -354,16 +377,10 @@ std::string Source::getErrorByURId(URId id) const
 std::string Source::getNameByURId(URId id) const
 {
     std::unique_lock<std::mutex> lock(d->mutex);
-    std::size_t local = 0;
-    const Impl::Segment* seg = d->segmentOf(id, local);
-    if (seg == nullptr)
-        return std::string();
-    // Providers stay put while segments are added; reloadable ones read
-    // their files without the lock.
-    const Storage::RecordProvider* provider = seg->provider.get();
-    if (provider->reloadable())
-        lock.unlock();
-    return provider->title(local);
+    return d->fromProvider(
+        id, lock, [](const Storage::RecordProvider& provider, std::size_t local) {
+            return provider.title(local);
+        });
 }
 
 bool Source::convertBaseIndexToURId(unsigned baseIndex, URId& id) const
@@ -495,14 +512,7 @@ bool Source::hasDataByURId(URId id, void* key) const
 
 const NexaBase::Any& Source::getData(unsigned position, void* key) const
 {
-    URId id = 0;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        if (!d->toURId(position, id))
-            throw NexaBase::OutOfBoundException(
-                d->filtered ? static_cast<long>(d->view.size()) : d->total, position,
-                "No record at this position.");
-    }
+    const URId id = d->shownId(position);
     return getDataByURId(id, key);
 }
 
@@ -518,14 +528,7 @@ const NexaBase::Any& Source::getDataByURId(URId id, void* key) const
 
 void Source::setData(unsigned position, void* key, const NexaBase::Any& value)
 {
-    URId id = 0;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        if (!d->toURId(position, id))
-            throw NexaBase::OutOfBoundException(
-                d->filtered ? static_cast<long>(d->view.size()) : d->total, position,
-                "No record at this position.");
-    }
+    const URId id = d->shownId(position);
     setDataByURId(id, key, value);
 }
 
