@@ -117,6 +117,17 @@ public:
     // exactly as getRefByURId; records whose reader holds its objects itself
     // (subgraph files) give the shared object, as getRefByURId does.
     Ref getPrivateRefByURId(URId id) const;
+    // What checkByURId found.
+    enum class Check { Invalid, Valid, Unchecked };
+    // Whether the record is valid, as getRefByURId would find it, told
+    // without building its object where its reader can: SD, Mol and SMILES
+    // records are read and checked as their build checks them (parsing,
+    // sanitizing, rings, aromaticity) but nothing is built, and name
+    // receives the name their compound carries ("M_NAME"; "" for none).
+    // Unchecked, with nothing read, for records whose reader cannot tell
+    // without loading them: the caller loads those. An invalid record is
+    // noted as a load notes it: it keeps its reason and is not read again.
+    Check checkByURId(URId id, std::string& name) const;
     // The record at a position of the filtered view (invalid when out of range).
     Ref getRef(unsigned position) const;
     // The object of the record at a position, or null.
