@@ -246,14 +246,20 @@ Source::Source() : d(new Impl) { }
 
 Source::~Source() { }
 
-bool Source::append(const std::string& path)
+bool Source::append(const std::string& path, std::string* reason)
 {
+    if (reason)
+        reason->clear();
     Storage::RecordProviderFactory factory = Storage::recordProviderFor(suffixOf(path));
     if (factory == nullptr)
         return false;
     std::unique_ptr<Storage::RecordProvider> provider;
     try {
         provider = factory(path);
+    } catch (const std::exception& e) {
+        provider.reset();
+        if (reason)
+            *reason = e.what();
     } catch (...) {
         provider.reset();
     }

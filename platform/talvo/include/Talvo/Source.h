@@ -95,8 +95,10 @@ public:
     // nothing when the file cannot be read or holds no record, and when it
     // holds NUL bytes or no line a structure reader recognises and none of
     // its records can be read (a binary file). A text file with damaged
-    // records opens; those records are invalid in their places.
-    bool append(const std::string& path);
+    // records opens; those records are invalid in their places. When it
+    // returns false, reason (if given) receives the reader's own account of
+    // why, or "" when the reader gave none.
+    bool append(const std::string& path, std::string* reason = nullptr);
     // True once a file of the source was changed on disk after append().
     bool fileChanged() const;
     // The path of the last file appended ("" before).

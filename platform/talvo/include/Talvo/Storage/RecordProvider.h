@@ -80,7 +80,9 @@ public:
     virtual bool changed() const { return false; }
 };
 
-// Makes a provider for a file, or null when the file cannot be read.
+// Makes a provider for a file, or null when the file cannot be read; a
+// factory that knows why throws an exception whose message says so
+// (Source::append hands that message on).
 typedef std::unique_ptr<RecordProvider> (*RecordProviderFactory)(const std::string& path);
 
 // Registers a factory for suffixes (any case, without dot); a later
