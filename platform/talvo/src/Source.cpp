@@ -246,14 +246,20 @@ Source::Source() : d(new Impl) { }
 
 Source::~Source() { }
 
-bool Source::append(const std::string& path)
+bool Source::append(const std::string& path, std::string* reason)
 {
+    if (reason)
+        reason->clear();
     Storage::RecordProviderFactory factory = Storage::recordProviderFor(suffixOf(path));
     if (factory == nullptr)
         return false;
     std::unique_ptr<Storage::RecordProvider> provider;
     try {
         provider = factory(path);
+    } catch (const std::exception& e) {
+        provider.reset();
+        if (reason)
+            *reason = e.what();
     } catch (...) {
         provider.reset();
     }
@@ -310,6 +316,48 @@ Source::Ref Source::getPrivateRefByURId(URId id) const
     std::unique_lock<std::mutex> lock(d->mutex);
     Storage::RecordObject r = d->load(id, lock, false);
     return Ref(r.object, *r.type, r.chemObj);
+}
+
+Source::Check Source::checkByURId(URId id, std::string& name) const
+{
+    name.clear();
+    std::unique_lock<std::mutex> lock(d->mutex);
+    std::size_t local = 0;
+    const Impl::Segment* seg = d->segmentOf(id, local);
+    if (seg == nullptr || d->state[id] == Invalid)
+        return Check::Invalid;
+    // Providers stay put while segments are added; a checking provider
+    // reads without the lock, as a reloadable one loads.
+    const Storage::RecordProvider* provider = seg->provider.get();
+    lock.unlock();
+    bool told = false;
+    bool valid = false;
+    std::string error;
+    try {
+        told = provider->check(local, valid, name);
+    } catch (const std::exception& e) {
+        told = true;
+        valid = false;
+        error = e.what();
+    } catch (...) {
+        told = true;
+        valid = false;
+    }
+    if (!told) {
+        name.clear();
+        return Check::Unchecked;
+    }
+    lock.lock();
+    if (!valid) {
+        name.clear();
+        d->state[id] = Invalid;
+        if (!error.empty())
+            d->errors[id] = error;
+        return Check::Invalid;
+    }
+    if (d->state[id] == Unknown)
+        d->state[id] = Valid;
+    return Check::Valid;
 }
 
 Source::Ref Source::getRef(unsigned position) const
