@@ -42,6 +42,9 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         r.setTop(r.top() + 4);
         r.setBottom(r.bottom() - 4);
         r.setRight(r.right() - 8 - numberWidth);
+        // A long name that wraps far down stops above the grid's icons.
+        if (r.intersects(layer.overlay))
+            r.setBottom(layer.overlay.top() - 1);
         const QString label = QString::fromStdString(layer.compound->name);
 
         // Long names wrap between words; only a word wider than the cell is

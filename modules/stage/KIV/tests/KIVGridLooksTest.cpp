@@ -5,6 +5,11 @@
 
 #include "KIVColorTable.h"
 
+#include <QtTalvo/ChemGridView.h>
+
+#include <QImage>
+#include <QtTest>
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,3 +69,104 @@ TEST(KIVColorTableTest, TheFirstColoursAreClearlyDistinct)
 }
 
 } // namespace
+
+class KIVGridLooksTest : public KIVPageTest
+{
+protected:
+    void SetUp() override
+    {
+        KIVPageTest::SetUp();
+        window->resize(1000, 700);
+        window->show();
+        window->setCurrentContent(page);
+    }
+
+    static QImage paint(ChemGridView* grid)
+    {
+        QImage image(grid->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        grid->render(&image);
+        return image;
+    }
+
+    // Dark pixels, as text and bonds are drawn.
+    static int inkIn(const QImage& image, const QRect& r)
+    {
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.valid(x, y) && qGray(image.pixel(x, y)) < 130)
+                    ++ink;
+        return ink;
+    }
+
+    std::vector<ChemGridView*> grids() const
+    {
+        return {page->currentSubgraphView()->gridView(), page->currentCompoundView()->gridView()};
+    }
+};
+
+// In both grids, at the default cell size, the copy icon of a hovered cell
+// stands where the cell shows nothing: the name, the record number and the
+// hit number stay whole.
+TEST_F(KIVGridLooksTest, TheCopyIconHidesNoNameInEitherGrid)
+{
+    page->openCSRMLFile(HELP_DIR "/kiv_sample_csrml.xml");
+    page->openCompFile(HELP_DIR "/kiv_sample_structures.sdf");
+    for (ChemGridView* grid : grids()) {
+        ASSERT_EQ(grid->layoutType(), 2);
+        const QRect cell = grid->cellRect(0);
+        ASSERT_FALSE(cell.isEmpty());
+        const QRect icon = grid->overlayRect(0, 0);
+        ASSERT_TRUE(cell.contains(icon));
+        QTest::mouseMove(grid, grid->cellRect(1).center());
+        const QImage plain = paint(grid);
+        QTest::mouseMove(grid, cell.center());
+        const QImage hovered = paint(grid);
+        // The name stands at the top left.
+        EXPECT_GT(inkIn(plain, QRect(cell.topLeft(), QSize(cell.width() / 2, 22))), 20);
+        EXPECT_EQ(inkIn(plain, icon.adjusted(-1, -1, 1, 1)), 0);
+        EXPECT_GT(inkIn(hovered, icon), 3);
+    }
+}
+
+// A filter that leaves nothing says so in the empty grid, by name pattern
+// on either side and by selection; the grid is drawn again when records
+// come back.
+TEST_F(KIVGridLooksTest, AFilterThatLeavesNothingSaysSo)
+{
+    page->openCSRMLFile(subgraphFile);
+    page->openCompFile(structureFile);
+    ChemGridView* subgraphGrid = page->currentSubgraphView()->gridView();
+    ChemGridView* compoundGrid = page->currentCompoundView()->gridView();
+    EXPECT_EQ(subgraphGrid->filteredEmptyNote(), QStringLiteral("No subgraphs match the filter"));
+    EXPECT_EQ(compoundGrid->filteredEmptyNote(), QStringLiteral("No structures match the filter"));
+    const auto noteShown = [this](ChemGridView* grid) {
+        const QRect middle(0, grid->height() / 3, grid->width(), grid->height() / 3);
+        return grid->sourceSize() == 0 && inkIn(paint(grid), middle) > 30;
+    };
+    EXPECT_FALSE(noteShown(subgraphGrid));
+    EXPECT_FALSE(noteShown(compoundGrid));
+
+    QTest::keyClicks(page->subgraphPatternFrame()->lineEdit(), QStringLiteral("zzz"));
+    EXPECT_TRUE(noteShown(subgraphGrid));
+    EXPECT_FALSE(noteShown(compoundGrid));
+    page->subgraphPatternFrame()->lineEdit()->clear();
+    page->subgraphPatternFrame()->lineEdit()->textEdited(QString());
+    EXPECT_FALSE(noteShown(subgraphGrid));
+
+    QTest::keyClicks(page->compoundPatternFrame()->lineEdit(), QStringLiteral("zzz"));
+    EXPECT_TRUE(noteShown(compoundGrid));
+    page->compoundPatternFrame()->lineEdit()->clear();
+    page->compoundPatternFrame()->lineEdit()->textEdited(QString());
+    EXPECT_FALSE(noteShown(compoundGrid));
+
+    // No structure holds both oxygen and nitrogen.
+    select(page->currentSubgraphSource(), {1, 2});
+    page->slot_select_ext_subgraphs();
+    choose(page->compoundFilterFrame(), 0);
+    EXPECT_TRUE(noteShown(compoundGrid));
+    choose(page->compoundFilterFrame(), 1);
+    EXPECT_FALSE(noteShown(compoundGrid));
+    EXPECT_EQ(compoundGrid->sourceSize(), 3);
+}
