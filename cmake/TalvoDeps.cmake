@@ -19,3 +19,15 @@ target_link_libraries(rdkit INTERFACE
   RDKitDepictor RDKitFileParsers RDKitSmilesParse RDKitSubstructMatch
   RDKitChemTransforms RDKitDescriptors RDKitFingerprints RDKitGraphMol
   RDKitRDGeometryLib RDKitRDGeneral Boost::boost)
+
+# RDKit's data folder (Debian's rdkit-data): the public structure sets that
+# tests and benchmarks read. Looked for under RDBASE, beside the headers'
+# prefix and under the system prefixes.
+get_filename_component(RDKIT_PREFIX "${RDKIT_INCLUDE_DIR}/../.." ABSOLUTE)
+find_path(RDKIT_DATA_DIR Data/NCI/first_5K.smi
+  HINTS ENV RDBASE "${RDKIT_PREFIX}/share/RDKit"
+  PATHS ${CMAKE_SYSTEM_PREFIX_PATH}
+  PATH_SUFFIXES share/RDKit)
+if(TALVO_BUILD_TESTS AND NOT RDKIT_DATA_DIR)
+  message(FATAL_ERROR "RDKit's data folder (Data/NCI/first_5K.smi) not found: install rdkit-data (scripts/setup) or set RDKIT_DATA_DIR")
+endif()

@@ -2,6 +2,7 @@
 
 #include "CsrmlRecordProvider.h"
 
+#include <CSRML/FileTypes.h>
 #include <Talvo/CalcFingerprint.h>
 #include <Talvo/CalcJOV.h>
 #include <Talvo/CalculatorCreatorImpl.h>
@@ -22,7 +23,7 @@ void registerCsrmlCalculators()
             "CalcFingerprint");
         pm.registerCalculatorCreator(
             new CalculatorCreatorImpl<CalcJOV>(CalcJOV::signature()), "CalcJOV");
-        Storage::registerRecordProvider({"csrml", "xml"}, &Storage::CsrmlRecordProvider::open);
+        Storage::registerRecordProvider(CSRML::fileSuffixes(), &Storage::CsrmlRecordProvider::open);
     });
 }
 

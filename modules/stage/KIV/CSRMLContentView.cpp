@@ -7,6 +7,7 @@
 
 #include "FileOpenAction.h"
 
+#include <CSRML/FileTypes.h>
 #include <Graphics/AtomCompoundFont.h>
 #include <Graphics/Component.h>
 #include <QtTalvo/ChemGridView.h>
@@ -48,9 +49,10 @@ ContentView* CSRMLContentView::clone(QWidget* parent)
 FileOpenAction* CSRMLContentView::createFileOpenAction(QObject* receiver, const char* member)
 {
     auto* action = new FileOpenAction(receiver);
-    action->addFileType(QStringLiteral("csrml"), QStringLiteral("CSRML Files"));
-    action->addFileType(QStringLiteral("xml"), QStringLiteral("All CSRML Files"));
-    action->addFileType(QStringLiteral("csrml"), QStringLiteral("All CSRML Files"));
+    for (const CSRML::FileType& type : CSRML::fileTypes())
+        for (const std::string& suffix : type.suffixes)
+            action->addFileType(
+                QString::fromStdString(suffix), QString::fromLatin1(type.displayText));
     action->bindOpenSlot(receiver, member);
     return action;
 }

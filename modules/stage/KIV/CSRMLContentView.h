@@ -19,8 +19,9 @@ public:
     ContentView* clone(QWidget* parent) override;
     void updateView() override;
 
-    // A CSRML file open action with receiver as Qt parent ("CSRML Files":
-    // csrml; "All CSRML Files": csrml, xml); with both arguments its
+    // A CSRML file open action with receiver as Qt parent, offering the
+    // file types of CSRML/FileTypes.h ("CSRML Files": csrml; "All CSRML
+    // Files": csrml, xml); with both arguments its
     // channel 1 calls that slot of the receiver with the path.
     static FileOpenAction* createFileOpenAction(QObject* receiver, const char* member);
 

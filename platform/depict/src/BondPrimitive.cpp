@@ -2,7 +2,9 @@
 
 namespace Graphics {
 
-BondPrimitive::BondPrimitive() : index(0), first(0), second(0), type(Single), side(Unknown) { }
+BondPrimitive::BondPrimitive()
+    : index(0), first(0), second(0), type(Single), side(Unknown), stereo(Plain)
+{ }
 BondPrimitive::~BondPrimitive() { }
 
 } // namespace Graphics

@@ -1,25 +1,23 @@
 #include "ElementStyle.h"
 
+#include <Talvo/Element.h>
+
 namespace Graphics {
 
 namespace {
 
-const char* const kSymbols[] = {"*", "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na",
-    "Mg", "Al", "Si", "P", "S", "Cl", "Ar", "K", "Ca", "Sc", "Ti", "V", "Cr", "Mn", "Fe", "Co",
-    "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y", "Zr", "Nb", "Mo", "Tc",
-    "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I", "Xe", "Cs", "Ba", "La", "Ce", "Pr",
-    "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W", "Re",
-    "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa",
-    "U", "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh",
-    "Hs", "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
-const int kKnown = int(sizeof(kSymbols) / sizeof(kSymbols[0]));
+// Atomic numbers the chemistry library's periodic table knows.
+bool known(int code)
+{
+    return code >= 0 && code <= int(Talvo::Element::nKnownElement());
+}
 
 } // namespace
 
 QString ElementStyle::symbol(int code)
 {
-    if (code >= 0 && code < kKnown)
-        return QString::fromLatin1(kSymbols[code]);
+    if (known(code))
+        return QString::fromStdString(Talvo::Element(code).symbol());
     if (code > 1000 && code < 1128)
         return QString(QChar(char(code - 1000)));
     return QStringLiteral("?");
@@ -64,7 +62,7 @@ QColor ElementStyle::color(int code)
     default:
         break;
     }
-    if (code > 20 && code < kKnown)
+    if (code > 20 && known(code))
         return QColor(90, 90, 130);
     return QColor(0, 0, 0);
 }

@@ -5,13 +5,14 @@
 //                OUT.png FILE[:RECORD,RECORD...]...
 //
 // --sample takes about N records of each file, evenly spread; a file named
-// with ":1,5,9" takes those records (counted from 1). --coords writes the
-// drawn positions of every record (model units, y up, atoms in record order)
-// so that another drawing program can draw the same coordinates: lines
-// "# FILE RECORD", then one "x y" line per atom. Runs offscreen.
+// with ":1,5,9" takes those records (counted from 1). --coords writes what
+// another program needs to read every drawing back: a line "# FILE RECORD",
+// then the atom lines "X Y SYMBOL SHOWN" and the bond lines
+// "bond I J ORDER STYLE" of Graphics::DrawingCoords. Runs offscreen.
 
 #include <Graphics/CompoundDrawer.h>
 #include <Graphics/CompoundPrimitive.h>
+#include <Graphics/DrawingCoords.h>
 #include <Graphics/TalvoCompoundGenerator.h>
 #include <Talvo/Source.h>
 
@@ -156,8 +157,7 @@ int main(int argc, char** argv)
             QString("%1 #%2").arg(QString::fromStdString(base)).arg(c.record + 1));
         if (coords.isOpen()) {
             coordsOut << "# " << QString::fromStdString(c.file) << ' ' << c.record + 1 << '\n';
-            for (const Graphics::AtomPrimitive& a : c.prim->atoms)
-                coordsOut << a.position[0] << ' ' << a.position[1] << '\n';
+            coordsOut << QString::fromStdString(Graphics::DrawingCoords::lines(layer));
         }
     }
     painter.end();

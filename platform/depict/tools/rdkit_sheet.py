@@ -1,52 +1,20 @@
 #!/usr/bin/python3
 """Draws the records of a depict_sheet run with RDKit's MolDraw2D, at the
-coordinates our drawing used, so that the two sheets can be compared cell by
-cell:
+coordinates, bond orders and wedges our drawing used, so that the two sheets
+can be compared cell by cell:
 
     depict_sheet --coords coords.txt ours.png FILE...
     rdkit_sheet.py coords.txt theirs.png [--cell PX] [--columns N]
 """
+import os
 import sys
 
-from rdkit import Chem, RDLogger
-from rdkit.Chem.Draw import rdMolDraw2D
-from rdkit.Geometry import Point3D
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-RDLogger.DisableLog("rdApp.*")
+from rdkit import Chem  # noqa: E402
+from rdkit.Chem.Draw import rdMolDraw2D  # noqa: E402
 
-
-def records(path):
-    """(file, record, [(x, y)]) for every record of a coordinates file."""
-    out = []
-    with open(path) as f:
-        for line in f:
-            if line.startswith("# "):
-                name, number = line[2:].rsplit(" ", 1)
-                out.append((name, int(number), []))
-            elif line.strip():
-                x, y = line.split()
-                out[-1][2].append((float(x), float(y)))
-    return out
-
-
-def load(name, number, cache={}):
-    if name not in cache:
-        if name.endswith(".smi"):
-            with open(name) as f:
-                cache[name] = [l.split()[0] if l.strip() else "" for l in f]
-        else:
-            cache[name] = Chem.SDMolSupplier(name, removeHs=False, sanitize=False)
-    data = cache[name]
-    if name.endswith(".smi"):
-        mol = Chem.MolFromSmiles(data[number - 1])
-    else:
-        mol = data[number - 1]
-        if mol is not None:
-            try:
-                Chem.SanitizeMol(mol)
-            except Exception:
-                mol.UpdatePropertyCache(strict=False)
-    return mol
+import drawn_coords  # noqa: E402
 
 
 def main():
@@ -62,31 +30,19 @@ def main():
         del args[i : i + 2]
     coords, out = args
     mols, legends = [], []
-    for name, number, xy in records(coords):
-        mol = load(name, number)
-        if mol is None or not xy:
-            mols.append(Chem.Mol())
+    for drawing in drawn_coords.read(coords):
+        try:
+            mol = drawn_coords.drawn_mol(
+                drawing, drawn_coords.record_mol(drawing.file, drawing.record))
+        except Exception:
+            mol = None
+        if mol is None:
+            mol = Chem.Mol()
         else:
-            mol = Chem.Mol(mol)
-            mol.RemoveAllConformers()
-            conf = Chem.Conformer(mol.GetNumAtoms())
-            for i in range(min(mol.GetNumAtoms(), len(xy))):
-                conf.SetAtomPosition(i, Point3D(xy[i][0], xy[i][1], 0.0))
-            mol.AddConformer(conf)
-            try:
-                mol = Chem.RemoveHs(mol, sanitize=False)
-            except Exception:
-                pass
-            mol.UpdatePropertyCache(strict=False)
-            Chem.FastFindRings(mol)
-            try:
-                Chem.WedgeMolBonds(mol, mol.GetConformer())
-            except Exception:
-                # Stereo centres the wedging cannot place: drawn plain.
-                for atom in mol.GetAtoms():
-                    atom.SetChiralTag(Chem.ChiralType.CHI_UNSPECIFIED)
-            mols.append(mol)
-        legends.append("%s #%d" % (name.rsplit("/", 1)[-1], number))
+            # The wedges as drawn, not as RDKit would choose them.
+            Chem.ReapplyMolBlockWedging(mol)
+        mols.append(mol)
+        legends.append("%s #%d" % (drawing.file.rsplit("/", 1)[-1], drawing.record))
     rows = (len(mols) + columns - 1) // columns
     drawer = rdMolDraw2D.MolDraw2DCairo(columns * cell, rows * cell, cell, cell)
     drawer.drawOptions().prepareMolsBeforeDrawing = False

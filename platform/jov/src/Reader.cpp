@@ -53,6 +53,44 @@ std::string megabytes(std::size_t bytes)
     return std::to_string(bytes >> 20) + " MiB";
 }
 
+// A file in UTF-16 or UTF-32 starts with a byte order mark, or else with
+// its declaration "<?" in two or four bytes per character; NUL bytes belong
+// to its characters.
+bool wideEncoding(const unsigned char* data, std::size_t size)
+{
+    if (size < 4)
+        return false;
+    const unsigned char* d = data;
+    return (d[0] == 0xFE && d[1] == 0xFF) || (d[0] == 0xFF && d[1] == 0xFE) ||
+        (d[0] == 0 && d[1] == 0 && d[2] == 0xFE && d[3] == 0xFF) ||
+        (d[0] == 0 && d[1] == '<' && d[2] == 0 && d[3] == '?') ||
+        (d[0] == '<' && d[1] == 0 && d[2] == '?' && d[3] == 0) ||
+        (d[0] == 0 && d[1] == 0 && d[2] == 0 && d[3] == '<') ||
+        (d[0] == '<' && d[1] == 0 && d[2] == 0 && d[3] == 0);
+}
+
+// Where the first NUL byte of a file in a byte encoding stands, or "" when
+// it holds none. The XML parser would take it for the end of the input.
+std::string nulByte(const char* data, std::size_t size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    if (wideEncoding(bytes, size))
+        return std::string();
+    const void* nul = std::memchr(data, 0, size);
+    if (!nul)
+        return std::string();
+    const std::size_t offset = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (data[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    return "The file holds a NUL byte (binary data) at line " + std::to_string(line) + ", column " +
+        std::to_string(offset - lineStart + 1) + ".";
+}
+
 } // namespace
 
 boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std::size_t maxBytes)
@@ -90,6 +128,11 @@ boost::shared_ptr<const Document> Reader::readMemory(
     }
     if (size == 0) {
         doc->setError("The file is empty.");
+        return doc;
+    }
+    const std::string nul = nulByte(data, size);
+    if (!nul.empty()) {
+        doc->setError(nul);
         return doc;
     }
     // Elements past the limits are refused before the parser spends time

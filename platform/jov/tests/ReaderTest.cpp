@@ -162,8 +162,58 @@ INSTANTIATE_TEST_SUITE_P(Files, BadInput,
         BadFile{"undeclared_entity.xml", "not well-formed XML"},
         BadFile{"no_subgraphs.xml", "holds no subgraph"},
         BadFile{"wrong_root.xml", "<molecules>, not <csrml>"}, BadFile{"empty.xml", "empty"},
-        BadFile{"binary.xml", "not well-formed XML"},
+        BadFile{"binary.xml", "holds a NUL byte (binary data)"},
         BadFile{"does_not_exist.xml", "cannot be opened"}, BadFile{"", "does not name a file"}));
+
+// The XML parser ends its input at a NUL byte; the reader says what the
+// byte is and where it stands, except in UTF-16 and UTF-32, where NUL bytes
+// are part of the characters.
+TEST(Reader, ANulByteIsNamedWhereItStands)
+{
+    auto wide = [](const std::string& ascii, const std::string& start, int width, bool little) {
+        std::string out = start;
+        for (char c : ascii) {
+            std::string unit(std::size_t(width), '\0');
+            unit[little ? 0 : std::size_t(width - 1)] = c;
+            out += unit;
+        }
+        return out;
+    };
+    const std::string good = EXAMPLE;
+    const std::size_t bond = good.find("<bond");
+    std::string withNul = good;
+    withNul.insert(bond + 5, 1, '\0');
+    const std::string declared = "<?xml version=\"1.0\"?>";
+    const std::string body = good.substr(good.find("<csrml>"));
+    const struct
+    {
+        const char* what;
+        std::string text;
+        const char* error; // nullptr: read
+    } cases[] = {
+        {"NUL inside a bond", withNul, "holds a NUL byte (binary data) at line 10, column 12."},
+        {"NUL after the root", good + std::string(1, '\0'),
+            "holds a NUL byte (binary data) at line 21"},
+        {"NUL first", std::string(1, '\0') + good, "at line 1, column 1."},
+        {"UTF-16 with a byte order mark", wide(body, "\xFF\xFE", 2, true), nullptr},
+        {"UTF-16 big-endian, declared", wide(declared + body, "", 2, false), nullptr},
+        {"UTF-32 little-endian with a byte order mark",
+            wide("<?xml version=\"1.0\" encoding=\"UTF-32\"?>" + body,
+                std::string("\xFF\xFE\0\0", 4), 4, true),
+            nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto doc = readText(c.text);
+        if (c.error) {
+            EXPECT_NE(doc->getError().find(c.error), std::string::npos)
+                << c.what << ": " << doc->getError();
+            EXPECT_TRUE(doc->getSubgraphs().empty()) << c.what;
+        } else {
+            EXPECT_EQ(doc->getError(), "") << c.what;
+            EXPECT_EQ(doc->getSubgraphs().size(), 2u) << c.what;
+        }
+    }
+}
 
 TEST(Reader, NeverExpandsAnExternalEntity)
 {

@@ -2,8 +2,8 @@
 
 // The CSRML calculators module ties the chemistry library to the CSRML
 // object model: it registers the calculators "CalcFingerprint" and "CalcJOV"
-// with the property manager and the record provider of CSRML files (suffixes
-// csrml and xml) with Talvo::Source.
+// with the property manager and the record provider of CSRML files (the suffixes
+// of CSRML/FileTypes.h: csrml and xml) with Talvo::Source.
 
 namespace Talvo {
 

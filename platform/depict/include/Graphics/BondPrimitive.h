@@ -15,6 +15,11 @@ public:
     // Where the second line of a double bond goes, seen from the first atom
     // towards the second.
     enum { Right = -1, Centred = 0, Left = 1, Unknown = 2 };
+    // How a bond shows stereochemistry. Wedge (filled) and Hash (hashed
+    // wedge) widen from the first atom, the stereocentre, towards the
+    // second. Either is a wavy single bond (unknown configuration at the
+    // first atom) or a crossed double bond (unknown geometry).
+    enum StereoStyle { Plain = 0, Wedge = 1, Hash = 2, Either = 3 };
 
     BondPrimitive();
     ~BondPrimitive() override;
@@ -26,6 +31,8 @@ public:
     // Right, Centred, Left, or Unknown to let the drawer decide from the
     // neighbours.
     int side;
+    // A StereoStyle.
+    int stereo;
     std::string text;
 };
 
