@@ -160,6 +160,13 @@ void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
 std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const std::string& title)
 {
     using namespace RDKit;
+    // The unpaired electrons the record states (a Mol block's "M  RAD" and
+    // RAD=); sanitizing adds those RDKit's valence model guesses for atoms
+    // short of their hydrogens.
+    std::vector<unsigned> statedRadicals;
+    statedRadicals.reserve(mol.getNumAtoms());
+    for (const RDKit::Atom* ra : mol.atoms())
+        statedRadicals.push_back(ra->getNumRadicalElectrons());
     std::vector<int> orders;
     perceive(mol, &orders);
 
@@ -200,7 +207,11 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         Talvo::Atom* a = new Talvo::Atom(c.get(), i, Element(z));
         a->mCharge = ra->getFormalCharge();
         a->mIsotope = static_cast<int>(ra->getIsotope());
-        a->mRadicals = static_cast<int>(ra->getNumRadicalElectrons());
+        // A bracket atom of a non-metal short of its hydrogens is a radical
+        // ("[CH3]", "[O]"); a metal's valence is no such guide (Mn of
+        // permanganate, Cu2+ of a salt), so it keeps only what is stated.
+        a->mRadicals = static_cast<int>(
+            i < nHeavy && a->mElement.isMetal() ? statedRadicals[i] : ra->getNumRadicalElectrons());
         a->mAromatic = ra->getIsAromatic();
         if (i < nHeavy) {
             a->mNRing = nRing[i];
@@ -235,7 +246,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     }
     c->mPerceived = true;
     c->mAddedFrom = nHeavy;
-    c->mFileLayoutDropped = inFile && !hasXY;
+    c->mFileLayoutDropped = !hasXY;
     if (!title.empty())
         c->store(Builtin::M_NAME, new NexaBase::ScalarAny<std::string>(title));
     return c;
