@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Graphics {
 
@@ -162,38 +161,24 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
         right += sm.horizontalAdvance(charge);
     }
     if (radicals) {
-        // The unpaired electrons go where they keep furthest from the bonds,
-        // above the symbol, after the label, below it or before it (in that
-        // order where the bonds leave room everywhere), never on the
-        // hydrogens written above or below. Two electrons are a pair of dots
-        // along that edge.
+        // The unpaired electrons go beside the label, after it or before it,
+        // whichever keeps them further from the bonds (after it where both
+        // leave room): a dot over or under a narrow glyph would change the
+        // symbol ("I" would read "i", "I" with a dot below "!"). Two
+        // electrons are a pair of dots, one over the other.
         const double r = std::max(1.2, cap * 0.13);
         const double gap = std::max(1.0, cap * 0.2);
         const double spread = radicals == 2 ? 1.6 * r : 0.0;
         const double midY = baseline - cap / 2.0;
-        auto place = [&](int side) {
+        auto place = [&](bool after) {
             std::vector<QPointF> dots;
-            for (int d = 0; d < radicals; ++d) {
-                const double off = radicals == 2 ? (d ? spread : -spread) : 0.0;
-                switch (side) {
-                case 0:
-                    dots.emplace_back(p.x() + off, baseline - cap - gap - r);
-                    break;
-                case 1:
-                    dots.emplace_back(right + gap + r, midY + off);
-                    break;
-                case 2:
-                    dots.emplace_back(p.x() + off, baseline + gap + r);
-                    break;
-                default:
-                    dots.emplace_back(left - gap - r, midY + off);
-                    break;
-                }
-            }
+            const double x = after ? right + gap + r : left - gap - r;
+            for (int d = 0; d < radicals; ++d)
+                dots.emplace_back(x, midY + (radicals == 2 ? (d ? spread : -spread) : 0.0));
             return dots;
         };
         // Room between the dots and the nearest bond, counted up to a cap
-        // height (beyond that every side is as good).
+        // height (beyond that either side is as good).
         auto clearance = [&](const std::vector<QPointF>& dots) {
             double room = cap;
             for (const QPointF& c : dots)
@@ -210,19 +195,8 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
                 }
             return room;
         };
-        const bool hydrogensAbove = hydrogens > 0 && hAbove;
-        const bool hydrogensBelow = hydrogens > 0 && hBelow;
-        double best = -std::numeric_limits<double>::infinity();
-        for (int side = 0; side < 4; ++side) {
-            if ((side == 0 && hydrogensAbove) || (side == 2 && hydrogensBelow))
-                continue;
-            std::vector<QPointF> dots = place(side);
-            const double room = clearance(dots);
-            if (room > best + 0.5) {
-                best = room;
-                label.mDots = std::move(dots);
-            }
-        }
+        std::vector<QPointF> after = place(true), before = place(false);
+        label.mDots = clearance(before) > clearance(after) + 0.5 ? before : after;
         label.mDotRadius = r;
     }
     // The bounds are the glyphs' own boxes, padded: a label without

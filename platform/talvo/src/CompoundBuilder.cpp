@@ -182,31 +182,55 @@ SigmaSys::FileWedge fileWedgeOf(const RDKit::Bond* b)
 
 } // namespace
 
-std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const std::string& title)
+namespace {
+
+// The checks and perception every record goes through, in the order of the
+// build: sanitize (rings are the plain smallest set, no symmetrisation;
+// conjugation is not needed), then aromaticity and hybridization. The
+// Kekule bond orders are taken into orders (by bond index) before
+// aromaticity changes them, when orders is given. Throws where RDKit finds
+// the record unreadable.
+void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
 {
     using namespace RDKit;
     quietRDKit();
     unsigned failed = 0;
-    // Aromaticity comes after the Kekule orders are taken; rings are the
-    // plain smallest set (no symmetrisation); conjugation is not needed.
     unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^
         MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
         MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
     MolOps::sanitizeMol(mol, failed, ops);
     if (!mol.getRingInfo()->isInitialized())
         MolOps::findSSSR(mol);
+    if (orders) {
+        // Bonds are visited by iteration: looking one up by its index walks
+        // the bond list, which would make the build quadratic in the bond
+        // count.
+        orders->assign(mol.getNumBonds(), 1);
+        for (const RDKit::Bond* b : mol.bonds())
+            (*orders)[b->getIdx()] = kekuleOrder(b);
+    }
+    MolOps::setAromaticity(mol);
+    MolOps::setHybridization(mol);
+}
+
+} // namespace
+
+std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const std::string& title)
+{
+    using namespace RDKit;
+    // The unpaired electrons the record states (a Mol block's "M  RAD" and
+    // RAD=); sanitizing adds those RDKit's valence model guesses for atoms
+    // short of their hydrogens.
+    std::vector<unsigned> statedRadicals;
+    statedRadicals.reserve(mol.getNumAtoms());
+    for (const RDKit::Atom* ra : mol.atoms())
+        statedRadicals.push_back(ra->getNumRadicalElectrons());
+    std::vector<int> orders;
+    perceive(mol, &orders);
+    perceiveStereo(mol);
 
     const unsigned nHeavy = mol.getNumAtoms();
     const unsigned nBond0 = mol.getNumBonds();
-    // Bonds are visited by iteration: looking one up by its index walks the
-    // bond list, which would make the build quadratic in the bond count.
-    std::vector<int> orders(nBond0);
-    for (const RDKit::Bond* b : mol.bonds())
-        orders[b->getIdx()] = kekuleOrder(b);
-
-    MolOps::setAromaticity(mol);
-    MolOps::setHybridization(mol);
-    perceiveStereo(mol);
 
     auto c = std::make_unique<Compound>();
     const RingInfo* ri = mol.getRingInfo();
@@ -242,7 +266,11 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         Talvo::Atom* a = new Talvo::Atom(c.get(), i, Element(z));
         a->mCharge = ra->getFormalCharge();
         a->mIsotope = static_cast<int>(ra->getIsotope());
-        a->mRadicals = static_cast<int>(ra->getNumRadicalElectrons());
+        // A bracket atom of a non-metal short of its hydrogens is a radical
+        // ("[CH3]", "[O]"); a metal's valence is no such guide (Mn of
+        // permanganate, Cu2+ of a salt), so it keeps only what is stated.
+        a->mRadicals = static_cast<int>(
+            i < nHeavy && a->mElement.isMetal() ? statedRadicals[i] : ra->getNumRadicalElectrons());
         a->mAromatic = ra->getIsAromatic();
         a->mChirality = chiralityOf(ra);
         if (i < nHeavy) {
@@ -304,7 +332,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     }
     c->mPerceived = true;
     c->mAddedFrom = nHeavy;
-    c->mFileLayoutDropped = inFile && !hasXY;
+    c->mFileLayoutDropped = !hasXY;
     if (!title.empty())
         c->store(Builtin::M_NAME, new NexaBase::ScalarAny<std::string>(title));
     return c;
@@ -344,14 +372,14 @@ protected:
     }
 };
 
-} // namespace
-
-std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBlock)
+// Reads a Mol block as RDKit's parser leaves it (not sanitized) and hands
+// the molecule and its title to use; the check and the build read alike.
+template<class Use>
+void readMolBlock(const std::string& molBlock, Use&& use)
 {
     // One stream per thread, reset for each record.
     thread_local TextBuffer buffer;
     thread_local std::istream stream(&buffer);
-    std::unique_ptr<Compound> result;
     quietRDKit();
     guardRDKit([&] {
         buffer.reset(molBlock);
@@ -367,19 +395,18 @@ std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBl
         while (
             !title.empty() && (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
             title.pop_back();
-        result = fromParsed(*mol, title);
+        use(*mol, title);
     });
-    return result;
 }
 
-std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
-    const std::string& smiles, const std::string& title)
+// Reads a SMILES text as RDKit's parser leaves it (not sanitized).
+template<class Use>
+void readSmiles(const std::string& smiles, Use&& use)
 {
     // RDKit would read the text only up to a NUL byte and build a part of
     // the structure.
     if (smiles.find('\0') != std::string::npos)
         throw NexaBase::RuntimeException("The SMILES text holds a NUL byte");
-    std::unique_ptr<Compound> result;
     quietRDKit();
     guardRDKit([&] {
         RDKit::SmilesParserParams params;
@@ -390,9 +417,41 @@ std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
         std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles, params));
         if (!mol)
             throw NexaBase::RuntimeException("Not a readable SMILES text: '" + smiles + "'");
-        result = fromParsed(*mol, title);
+        use(*mol);
     });
+}
+
+} // namespace
+
+std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBlock)
+{
+    std::unique_ptr<Compound> result;
+    readMolBlock(molBlock,
+        [&](RDKit::RWMol& mol, const std::string& title) { result = fromParsed(mol, title); });
     return result;
+}
+
+std::string CompoundBuilder::checkMolBlock(const std::string& molBlock)
+{
+    std::string name;
+    readMolBlock(molBlock, [&](RDKit::RWMol& mol, const std::string& title) {
+        perceive(mol, nullptr);
+        name = title;
+    });
+    return name;
+}
+
+std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
+    const std::string& smiles, const std::string& title)
+{
+    std::unique_ptr<Compound> result;
+    readSmiles(smiles, [&](RDKit::RWMol& mol) { result = fromParsed(mol, title); });
+    return result;
+}
+
+void CompoundBuilder::checkSmiles(const std::string& smiles)
+{
+    readSmiles(smiles, [](RDKit::RWMol& mol) { perceive(mol, nullptr); });
 }
 
 } // namespace Talvo

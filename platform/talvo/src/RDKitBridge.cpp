@@ -2,6 +2,7 @@
 
 #include <Talvo/Compound.h>
 
+#include "LinearCentres.h"
 #include "RDKitGuard.h"
 
 #include <GraphMol/Depictor/DepictUtils.h>
@@ -322,8 +323,9 @@ void RDKitBridge::computePositions(Compound& c)
         // The depictor lays out the given atoms only: hydrogens added to them
         // would count as real neighbours and bend or spread the skeleton. An
         // added hydrogen is a plain one past the given atoms, on one
-        // neighbour that is laid out itself; so is a plain hydrogen of a file
-        // whose own positions were set aside.
+        // neighbour that is laid out itself; so is a plain hydrogen of a
+        // record whose own positions are not drawn (the [H] of a SMILES
+        // text, the hydrogens of a 3D file).
         auto plainH = [&](Talvo::Atom const* h) {
             return (h->mIndex >= c.mAddedFrom || c.mFileLayoutDropped) && h->mElement == HYDROGEN &&
                 h->mIsotope == 0 && h->mCharge == 0 && h->mNeighbors.size() == 1;
@@ -362,6 +364,8 @@ void RDKitBridge::computePositions(Compound& c)
         // their rotatable bonds while that clears atoms.
         if (piledUp(*mol))
             unpile(*mol);
+        // Where the depictor bent a linear centre to clear a crowded part.
+        LinearCentres::straighten(*mol);
         RDKit::Conformer const& conf = mol->getConformer();
         // Atoms keep their order in the smaller molecule.
         for (std::size_t k = 0; k < laidOut.size(); ++k) {

@@ -95,8 +95,9 @@ private:
     // Index of the first hydrogen the library added to the given atoms (a
     // record's or a meta compound's); ~0u when none were added.
     unsigned mAddedFrom = ~0u;
-    // The file's positions were set aside (3D, or atoms on top of each
-    // other): its own hydrogens are then placed like added ones.
+    // The record's own positions are not drawn (a SMILES text has none; 3D
+    // positions and atoms on top of each other are set aside): its own
+    // hydrogens are then placed like added ones.
     bool mFileLayoutDropped = false;
 };
 
