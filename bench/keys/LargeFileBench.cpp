@@ -16,8 +16,6 @@
 #include "NciSdSet.h"
 
 #include <NexaBase/Command.h>
-#include <Talvo/CalculatorCreatorImpl.h>
-#include <Talvo/PropertyManager.h>
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
@@ -147,9 +145,7 @@ int main(int argc, char** argv)
 
     // The keys module registers its calculator when the core loads it; the
     // benchmark links the module's calculator and registers it itself.
-    Talvo::PropertyManager::instance().registerCalculatorCreator(
-        new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(Talvo::CalcMDLKeys::signature()),
-        "CalcMDLKeys");
+    Talvo::CalcMDLKeys::registerCreator();
     const std::string small = dataFile(calcRecords);
     double one = 0, all = 0, oneCpu = 0, allCpu = 0;
     const std::string sequential = runCalc(small, "1", one, oneCpu);

@@ -5,7 +5,6 @@
 #include "CalcMDLKeys.h"
 
 #include <NexaBase/Command.h>
-#include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/CsrmlCalculators.h>
 #include <Talvo/PropertyManager.h>
 
@@ -30,11 +29,8 @@ std::string fixture(const std::string& file)
 
 void registerCalculators()
 {
-    Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
-    if (!manager.hasCalculatorCreator("CalcMDLKeys"))
-        manager.registerCalculatorCreator(
-            new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(Talvo::CalcMDLKeys::signature()),
-            "CalcMDLKeys");
+    if (!Talvo::PropertyManager::instance().hasCalculatorCreator("CalcMDLKeys"))
+        Talvo::CalcMDLKeys::registerCreator();
     Talvo::registerCsrmlCalculators();
 }
 

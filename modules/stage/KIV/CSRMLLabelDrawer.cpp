@@ -44,6 +44,9 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         r.setTop(r.top() + 4);
         r.setBottom(r.bottom() - 4);
         r.setRight(r.right() - 8 - numberWidth);
+        // A long name that wraps far down stops above the grid's icons.
+        if (r.intersects(layer.overlay))
+            r.setBottom(layer.overlay.top() - 1);
         // A subgraph without a nick is named by its place in the file.
         const bool subgraph =
             layer.compound->value<const CSRML::Subgraph*>("const CSRML::Subgraph*") != nullptr;

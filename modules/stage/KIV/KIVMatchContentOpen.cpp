@@ -23,6 +23,7 @@
 #include <CSRML/Subgraph.h>
 #include <Graphics/Component.h>
 #include <Graphics/CompoundDrawer.h>
+#include <QtTalvo/ChemGridView.h>
 #include <NexaBase/ExceptionBase.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
@@ -124,6 +125,7 @@ void KIVMatchContent::openCSRMLFile(const QString& path)
             root->setLineAbove(true);
     }
     deactivateOwnOpenAction(view);
+    view->gridView()->setFilteredEmptyNote(QStringLiteral("No subgraphs match the filter"));
     view->openFile(path);
     if (!view->source() || view->source()->empty()) {
         delete view;
@@ -166,6 +168,7 @@ void KIVMatchContent::openCompFile(const QString& path)
             root->setLineAbove(true);
     }
     deactivateOwnOpenAction(view);
+    view->gridView()->setFilteredEmptyNote(QStringLiteral("No structures match the filter"));
     view->openFile(path);
     if (!view->source() || view->source()->empty()) {
         delete view;

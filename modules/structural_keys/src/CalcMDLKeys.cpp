@@ -9,6 +9,7 @@
 #include <NexaBase/Logging.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/CalculationFailedException.h>
+#include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/Compound.h>
 #include <Talvo/Element.h>
 #include <Talvo/Group.h>
@@ -57,6 +58,12 @@ const std::size_t EXTENDED_LENGTH = 320;
 CalculatorSignature CalcMDLKeys::signature()
 {
     return {{{"Bitlength", "Basic", {"Basic", "Extended"}}}, {"M_MDLKEYS"}};
+}
+
+void CalcMDLKeys::registerCreator()
+{
+    PropertyManager::instance().registerCalculatorCreator(
+        new CalculatorCreatorImpl<CalcMDLKeys>(signature()), "CalcMDLKeys");
 }
 
 CalcMDLKeys::CalcMDLKeys(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,

@@ -162,10 +162,10 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
     }
     if (radicals) {
         // The unpaired electrons go beside the label, after it or before it,
-        // whichever keeps them further from the bonds (after it where both
-        // leave room): a dot over or under a narrow glyph would change the
-        // symbol ("I" would read "i", "I" with a dot below "!"). Two
-        // electrons are a pair of dots, one over the other.
+        // whichever keeps them further from the bonds: a dot over or under a
+        // narrow glyph would change the symbol ("I" would read "i", "I" with
+        // a dot below "!"). Two electrons are a pair of dots, one over the
+        // other.
         const double r = std::max(1.2, cap * 0.13);
         const double gap = std::max(1.0, cap * 0.2);
         const double spread = radicals == 2 ? 1.6 * r : 0.0;
@@ -178,25 +178,32 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
             return dots;
         };
         // Room between the dots and the nearest bond, counted up to a cap
-        // height (beyond that either side is as good).
+        // height (beyond that either side is as good). A bond is drawn from
+        // where it leaves the symbol, about half the symbol's diagonal out.
+        const double leaves = 0.5 * std::hypot(symW, cap);
         auto clearance = [&](const std::vector<QPointF>& dots) {
             double room = cap;
             for (const QPointF& c : dots)
                 for (const QPointF& q : bondEnds) {
                     const QPointF d = q - p;
                     const double dd = d.x() * d.x() + d.y() * d.y();
-                    const double t = dd > 1e-12
-                        ? std::max(0.0,
-                              std::min(
-                                  1.0, ((c.x() - p.x()) * d.x() + (c.y() - p.y()) * d.y()) / dd))
-                        : 0.0;
+                    if (dd < 1e-12)
+                        continue;
+                    const double t0 = std::min(1.0, leaves / std::sqrt(dd));
+                    const double t = std::max(t0,
+                        std::min(1.0, ((c.x() - p.x()) * d.x() + (c.y() - p.y()) * d.y()) / dd));
                     const QPointF foot = p + t * d;
                     room = std::min(room, std::hypot(c.x() - foot.x(), c.y() - foot.y()) - r);
                 }
             return room;
         };
+        // Where both sides leave room, the side the bonds leave less
+        // towards: the dots then end the label, clear of its bonds.
         std::vector<QPointF> after = place(true), before = place(false);
-        label.mDots = clearance(before) > clearance(after) + 0.5 ? before : after;
+        const double roomAfter = clearance(after), roomBefore = clearance(before);
+        const bool useBefore = roomBefore > roomAfter + 0.5 ||
+            (roomBefore > roomAfter - 0.5 && towardsRight > towardsLeft + 0.05);
+        label.mDots = useBefore ? before : after;
         label.mDotRadius = r;
     }
     // The bounds are the glyphs' own boxes, padded: a label without

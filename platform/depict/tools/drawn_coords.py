@@ -114,6 +114,9 @@ def drawn_mol(drawing, record):
     Chem.SanitizeMol(mol)
     # After sanitizing, as RDKit's Mol block reader does: double-bond
     # geometry needs the rings.
+    for bond in mol.GetBonds():
+        if bond.GetBondType() == Chem.BondType.SINGLE:
+            bond.SetBondDir(Chem.BondDir.NONE)
     Chem.DetectBondStereochemistry(mol)
     Chem.AssignStereochemistry(mol, cleanIt=True, force=True)
     return mol

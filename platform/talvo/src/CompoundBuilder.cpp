@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <istream>
 #include <streambuf>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -122,6 +123,63 @@ bool usableLayout(const RDKit::ROMol& mol)
     return true;
 }
 
+// Stereochemistry as RDKit's own readers perceive it: atom configurations
+// from SMILES, a Mol block's wedges or its 3D positions (set by the parser),
+// double-bond geometry from SMILES bond directions or the positions, then
+// the specifications that describe no real stereo element dropped. Records
+// without any stereo information are left alone.
+void perceiveStereo(RDKit::RWMol& mol)
+{
+    bool any = false;
+    for (const RDKit::Atom* a : mol.atoms())
+        any = any || a->getChiralTag() == RDKit::Atom::CHI_TETRAHEDRAL_CW ||
+            a->getChiralTag() == RDKit::Atom::CHI_TETRAHEDRAL_CCW;
+    for (const RDKit::Bond* b : mol.bonds())
+        any = any || b->getBondDir() != RDKit::Bond::NONE ||
+            b->getStereo() != RDKit::Bond::STEREONONE ||
+            b->hasProp(RDKit::common_properties::_UnknownStereo);
+    if (!any)
+        return;
+    if (mol.getNumConformers()) {
+        // The Mol block reader read the geometry before the rings were
+        // known: ring double bonds are no stereo bonds.
+        RDKit::MolOps::clearSingleBondDirFlags(mol);
+        RDKit::MolOps::detectBondStereochemistry(mol);
+    }
+    RDKit::MolOps::assignStereochemistry(mol, true, true);
+}
+
+Atom::Chirality chiralityOf(const RDKit::Atom* a)
+{
+    switch (a->getChiralTag()) {
+    case RDKit::Atom::CHI_TETRAHEDRAL_CW:
+        return Atom::Chirality::Clockwise;
+    case RDKit::Atom::CHI_TETRAHEDRAL_CCW:
+        return Atom::Chirality::Anticlockwise;
+    default:
+        return Atom::Chirality::Unspecified;
+    }
+}
+
+// The wedge of a single bond in the Mol block: V2000 bond stereo, V3000 CFG.
+SigmaSys::FileWedge fileWedgeOf(const RDKit::Bond* b)
+{
+    if (b->getBondType() != RDKit::Bond::SINGLE)
+        return SigmaSys::FileWedge::None;
+    unsigned v = 0;
+    if (b->getPropIfPresent(RDKit::common_properties::_MolFileBondStereo, v))
+        return v == 1 ? SigmaSys::FileWedge::Wedge
+            : v == 6  ? SigmaSys::FileWedge::Hash
+            : v == 4  ? SigmaSys::FileWedge::Either
+                      : SigmaSys::FileWedge::None;
+    if (b->getPropIfPresent(RDKit::common_properties::_MolFileBondCfg, v))
+        return v == 1 ? SigmaSys::FileWedge::Wedge
+            : v == 3  ? SigmaSys::FileWedge::Hash
+            : v == 2  ? SigmaSys::FileWedge::Either
+                      : SigmaSys::FileWedge::None;
+    return SigmaSys::FileWedge::None;
+}
+
 } // namespace
 
 namespace {
@@ -169,6 +227,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         statedRadicals.push_back(ra->getNumRadicalElectrons());
     std::vector<int> orders;
     perceive(mol, &orders);
+    perceiveStereo(mol);
 
     const unsigned nHeavy = mol.getNumAtoms();
     const unsigned nBond0 = mol.getNumBonds();
@@ -213,6 +272,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         a->mRadicals = static_cast<int>(
             i < nHeavy && a->mElement.isMetal() ? statedRadicals[i] : ra->getNumRadicalElectrons());
         a->mAromatic = ra->getIsAromatic();
+        a->mChirality = chiralityOf(ra);
         if (i < nHeavy) {
             a->mNRing = nRing[i];
             a->mMinRing = minRing[i];
@@ -231,6 +291,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     const unsigned nb = mol.getNumBonds();
     c->mBonds.reserve(nb);
     c->mBonds.assign(nb, nullptr);
+    std::vector<std::tuple<SigmaSys*, int, int>> references;
     for (const RDKit::Bond* rb : mol.bonds()) {
         const unsigned i = rb->getIdx();
         Talvo::Atom* f = c->mAtoms[rb->getBeginAtomIdx()];
@@ -238,11 +299,36 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         int order = i < nBond0 ? orders[i] : kekuleOrder(rb);
         SigmaSys* b = new SigmaSys(c.get(), i, f, s, order, rb->getIsAromatic());
         b->mRing = i < nBond0 && ringBond[i];
+        b->mFileWedge = fileWedgeOf(rb);
+        switch (rb->getStereo()) {
+        case RDKit::Bond::STEREOZ:
+        case RDKit::Bond::STEREOCIS:
+        case RDKit::Bond::STEREOE:
+        case RDKit::Bond::STEREOTRANS:
+            if (rb->getStereoAtoms().size() == 2) {
+                const RDKit::Bond::BondStereo st = rb->getStereo();
+                b->mGeometry = st == RDKit::Bond::STEREOZ || st == RDKit::Bond::STEREOCIS
+                    ? SigmaSys::Geometry::Cis
+                    : SigmaSys::Geometry::Trans;
+                // Kept as atom indices until every atom exists.
+                references.emplace_back(b, rb->getStereoAtoms()[0], rb->getStereoAtoms()[1]);
+            }
+            break;
+        case RDKit::Bond::STEREOANY:
+            b->mGeometry = SigmaSys::Geometry::Unknown;
+            break;
+        default:
+            break;
+        }
         f->mNeighbors.push_back(s);
         f->mBonds.push_back(b);
         s->mNeighbors.push_back(f);
         s->mBonds.push_back(b);
         c->mBonds[i] = b;
+    }
+    for (const auto& [bond, first, second] : references) {
+        bond->mReference[0] = c->mAtoms[first];
+        bond->mReference[1] = c->mAtoms[second];
     }
     c->mPerceived = true;
     c->mAddedFrom = nHeavy;
