@@ -149,7 +149,24 @@ std::string readBack(const Drawn& d)
                 a.symbol.c_str());
             block << line;
         }
-    block << bondLines.str() << "M  END\n";
+    block << bondLines.str();
+    // Charges and isotopes as the labels show them, one line per atom.
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        if (index[i] < 0)
+            continue;
+        char line[64];
+        if (d.prim->atoms[i].charge) {
+            std::snprintf(
+                line, sizeof line, "M  CHG  1%4d%4d\n", index[i] + 1, d.prim->atoms[i].charge);
+            block << line;
+        }
+        if (d.prim->atoms[i].isotope) {
+            std::snprintf(
+                line, sizeof line, "M  ISO  1%4d%4d\n", index[i] + 1, d.prim->atoms[i].isotope);
+            block << line;
+        }
+    }
+    block << "M  END\n";
     std::unique_ptr<RDKit::RWMol> mol(RDKit::MolBlockToMol(block.str(), false, false));
     if (!mol)
         return "unreadable";
@@ -158,9 +175,6 @@ std::string readBack(const Drawn& d)
         atom->setNoImplicit(true);
         atom->setNumExplicitHs(unsigned(hydrogens[k]));
     }
-    for (std::size_t i = 0; i < atoms.size(); ++i)
-        if (index[i] >= 0)
-            mol->getAtomWithIdx(unsigned(index[i]))->setFormalCharge(d.prim->atoms[i].charge);
     // As the Mol block reader does after sanitizing: double-bond geometry
     // needs the rings.
     RDKit::MolOps::sanitizeMol(*mol);
@@ -239,6 +253,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmilesStereo,
                    "CCCC(C)C",
             "cholesterol"},
         SmilesCase{"CN1CC[C@]23c4c5ccc(O)c4O[C@H]2[C@@H](O)C=C[C@H]3[C@H]1C5", "morphine"},
+        SmilesCase{"C[C@@H]([C@@H](C(=O)O)N)O", "L-threonine"},
+        SmilesCase{"C[S@](=O)c1ccccc1", "a sulfoxide"},
+        SmilesCase{"C[C@]12CCCC[C@H]1CCCC2", "a methyldecalin"},
+        SmilesCase{"[2H][C@@H](C)O", "a centre with a deuterium"},
+        SmilesCase{"[NH3+][C@@H](C)C(=O)[O-]", "a zwitterion"},
+        SmilesCase{"C1C[C@H]2C[C@@H]1[C@@H]1C[C@@H]21", "a cage"},
         SmilesCase{"CC=CC", "2-butene of open geometry (crossed)"}));
 
 // A ring junction shows its hydrogen, and carries the wedge on it.
