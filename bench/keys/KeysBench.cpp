@@ -12,6 +12,7 @@
 // SMILES fixture is repeated instead.
 
 #include "CalcMDLKeys.h"
+#include "NciSdSet.h"
 
 #include <NexaBase/ParameterList.h>
 #include <NexaBase/ScalarAny.h>
@@ -20,12 +21,8 @@
 #include <Talvo/Source.h>
 
 #include <DataStructs/ExplicitBitVect.h>
-#include <GraphMol/Depictor/RDDepictor.h>
 #include <GraphMol/FileParsers/MolSupplier.h>
-#include <GraphMol/FileParsers/MolWriters.h>
 #include <GraphMol/Fingerprints/MACCS.h>
-#include <GraphMol/RWMol.h>
-#include <GraphMol/SmilesParse/SmilesParse.h>
 #include <RDGeneral/RDLog.h>
 
 #include <benchmark/benchmark.h>
@@ -36,45 +33,23 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-const std::string SMILES_SET = "/usr/share/RDKit/Data/NCI/first_5K.smi";
-
+// The NCI set as it is, or else the key table's SMILES repeated to about
+// as many records.
 void writeSdFile(const std::string& path)
 {
     std::ofstream file(path);
-    RDKit::SDWriter writer(&file);
-    std::ifstream smiles(SMILES_SET);
+    std::ifstream smiles(NciSdSet::smilesPath());
     const bool nci = smiles.good();
     if (!nci)
         smiles.open(std::string(FIXTURE_DIR) + "/keys.smi");
-    std::vector<std::pair<std::string, std::string>> entries;
-    for (std::string line; std::getline(smiles, line);) {
-        std::istringstream fields(line);
-        std::string smi, name;
-        fields >> smi >> name;
-        if (!smi.empty())
-            entries.emplace_back(smi, name);
-    }
-    const int repeats = nci ? 1 : 5000 / static_cast<int>(entries.size() + 1) + 1;
-    for (int r = 0; r < repeats; ++r) {
-        for (const auto& [smi, name] : entries) {
-            std::unique_ptr<RDKit::RWMol> mol;
-            try {
-                mol.reset(RDKit::SmilesToMol(smi));
-            } catch (...) { }
-            if (!mol)
-                continue;
-            RDDepict::compute2DCoords(*mol);
-            mol->setProp("_Name", name);
-            writer.write(*mol);
-        }
-    }
-    writer.close();
+    const std::vector<NciSdSet::Entry> entries = NciSdSet::readSmiles(smiles);
+    const unsigned repeats = nci ? 1 : 5000 / unsigned(entries.size() + 1) + 1;
+    NciSdSet::writeSd(entries, file, "", repeats);
 }
 
 const std::string& dataFile()

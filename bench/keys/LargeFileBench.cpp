@@ -11,11 +11,11 @@
 //
 //   talvo_large_bench [RECORDS_TO_OPEN [RECORDS_TO_CALC]]
 
+#include "CalcCommand.h"
 #include "CalcMDLKeys.h"
 #include "NciSdSet.h"
 
-#include <Talvo/CalculatorCreatorImpl.h>
-#include <Talvo/PropertyManager.h>
+#include <NexaBase/Command.h>
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
@@ -33,8 +33,6 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
-
-extern "C" int talvo_command_calc(int argc, char** argv, std::ostream* out, std::ostream* err);
 
 namespace {
 
@@ -106,15 +104,12 @@ double readTime(const std::string& path)
 // to each other shows as processor time the single thread did not need.
 std::string runCalc(const std::string& path, const std::string& threads, double& time, double& cpu)
 {
-    std::vector<std::string> args = {
-        "calc", "--threads", threads, "CalcMDLKeys", "M_MDLKEYS", path};
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(&a[0]);
     std::ostringstream out, err;
+    const NexaBase::Command command(
+        "calc", {"--threads", threads, "CalcMDLKeys", "M_MDLKEYS", path}, &out, &err);
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    const int code = talvo_command_calc(int(args.size()), argv.data(), &out, &err);
+    const int code = CalcCommand::run(command);
     time = seconds(start);
     cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     if (code != 0)
@@ -150,9 +145,7 @@ int main(int argc, char** argv)
 
     // The keys module registers its calculator when the core loads it; the
     // benchmark links the module's calculator and registers it itself.
-    Talvo::PropertyManager::instance().registerCalculatorCreator(
-        new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(Talvo::CalcMDLKeys::signature()),
-        "CalcMDLKeys");
+    Talvo::CalcMDLKeys::registerCreator();
     const std::string small = dataFile(calcRecords);
     double one = 0, all = 0, oneCpu = 0, allCpu = 0;
     const std::string sequential = runCalc(small, "1", one, oneCpu);

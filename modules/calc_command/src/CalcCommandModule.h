@@ -4,10 +4,9 @@
 #include <NexaBase/ModuleExports.h>
 #include <NexaBase/ModuleInfo.h>
 
-// The calculation module: serves the command word "calc" by handing the
-// command to the chemistry library's calculation command. The calculators
-// come from the other windowless modules, which the core library starts
-// before it runs the command.
+// The calculation module: serves the command word "calc" (CalcCommand).
+// The calculators come from the other windowless modules, which the core
+// library starts before it runs the command.
 class CalcCommandModule : public NexaBase::CppModule
 {
 public:

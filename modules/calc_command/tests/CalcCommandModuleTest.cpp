@@ -2,6 +2,8 @@
 // library: the word and its arguments arrive as the command's argument
 // vector, the lines go to the command's streams and the result is its code.
 
+#include "CalcCommandModule.h"
+
 #include <NexaBase/Command.h>
 #include <NexaBase/ModuleExports.h>
 #include <NexaBase/ScalarAny.h>
@@ -49,6 +51,7 @@ CalcRun run(const std::vector<std::string>& arguments)
         pm.registerCalculatorCreator(
             new Talvo::CalculatorCreatorImpl<CalcAtoms>({{}, {"M_ATOMS"}}), "CalcAtoms");
     NexaBase::CppModule* module = createTalvoCppModule(NexaBase::ModuleInfo{"calc", "libcalc.so"});
+    EXPECT_NE(dynamic_cast<CalcCommandModule*>(module), nullptr);
     module->init();
     std::ostringstream out, err;
     NexaBase::Command command("calc", arguments, &out, &err);
@@ -64,13 +67,13 @@ CalcRun run(const std::vector<std::string>& arguments)
 
 TEST(CalcCommandModule, RunsTheCalculationCommandWithTheCommandsArguments)
 {
-    const CalcRun good = run({"CalcAtoms", "M_ATOMS", FIXTURE_DIR "/molecules.smi"});
+    const CalcRun good = run({"CalcAtoms", "M_ATOMS", TALVO_FIXTURE_DIR "/molecules.smi"});
     EXPECT_EQ(good.code, 0) << good.err;
     EXPECT_EQ(good.out.rfind("benzene\t12\npyridine\t11\n", 0), 0u) << good.out;
 
     // A failure of the command is the module's result, its message on the
     // command's error stream.
-    const CalcRun bad = run({"CalcNoSuch", "M_ATOMS", FIXTURE_DIR "/molecules.smi"});
+    const CalcRun bad = run({"CalcNoSuch", "M_ATOMS", TALVO_FIXTURE_DIR "/molecules.smi"});
     EXPECT_NE(bad.code, 0);
     EXPECT_NE(bad.err.find("CalcNoSuch"), std::string::npos) << bad.err;
     EXPECT_EQ(bad.out, "");

@@ -3,6 +3,7 @@
 #include <CSRML/FileCache.h>
 
 #include <NexaBase/Logging.h>
+#include <NexaBase/RuntimeException.h>
 
 namespace Talvo {
 namespace Storage {
@@ -21,7 +22,7 @@ std::unique_ptr<RecordProvider> CsrmlRecordProvider::open(const std::string& pat
         CSRML::FileCache::instance().get(path, &error, &readNow);
     if (!file) {
         NexaBase::Logging::warning() << "CSRML file " << path << ": " << error;
-        return nullptr;
+        throw NexaBase::RuntimeException(error);
     }
     if (readNow)
         for (const std::string& warning : file->warnings())

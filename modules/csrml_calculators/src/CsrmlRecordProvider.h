@@ -21,8 +21,9 @@ class CsrmlRecordProvider : public RecordProvider
 public:
     explicit CsrmlRecordProvider(boost::shared_ptr<const CSRML::Document> document);
 
-    // Null when the file cannot be read or holds no subgraph; the reason and
-    // the file's warnings go to the log.
+    // Throws NexaBase::RuntimeException with the reader's reason when the
+    // file cannot be read or holds no subgraph; the reason and the file's
+    // warnings also go to the log.
     static std::unique_ptr<RecordProvider> open(const std::string& path);
 
     std::size_t count() const override;

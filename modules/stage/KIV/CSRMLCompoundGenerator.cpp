@@ -172,6 +172,13 @@ SharedPrimitive CSRMLCompoundGenerator::generate(const boost::shared_ptr<void>& 
     const CSRML::Subgraph& subgraph = *static_cast<const CSRML::Subgraph*>(held.get());
     primitive->object = held;
     primitive->name = subgraph.getNick();
+    primitive->setValue<const CSRML::Subgraph*>("const CSRML::Subgraph*", &subgraph);
+    // A subgraph that never matches is not drawn as if it were a pattern:
+    // its cell says so, with the reader's reason.
+    if (!subgraph.isValid()) {
+        primitive->text = "This subgraph cannot be used:\n" + subgraph.getProblem();
+        return primitive;
+    }
 
     std::vector<const CSRML::Atom*> atoms;
     std::vector<BondAtoms> bonds;
@@ -255,7 +262,6 @@ SharedPrimitive CSRMLCompoundGenerator::generate(const boost::shared_ptr<void>& 
         primitive->text = "Could not generate coordinates";
         return primitive;
     }
-    primitive->setValue<const CSRML::Subgraph*>("const CSRML::Subgraph*", &subgraph);
     return primitive;
 }
 

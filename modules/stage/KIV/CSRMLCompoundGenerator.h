@@ -10,7 +10,8 @@ namespace Graphics {
 // Turns a CSRML subgraph into a compound primitive: the atoms and bonds of
 // its matching structures, with the file's positions when they are usable,
 // else positions computed from the bond graph, scaled to a mean bond length
-// of 1 and centred. Failures go into the primitive's error text.
+// of 1 and centred. Failures go into the primitive's error text; an invalid
+// subgraph gets no atoms, and its text says that it cannot be used and why.
 class CSRMLCompoundGenerator : public ComponentImpl<CSRMLCompoundGenerator, Generator>
 {
 public:

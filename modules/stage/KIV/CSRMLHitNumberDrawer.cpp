@@ -24,7 +24,10 @@ void HitNumberDrawerBase<Derived>::draw(CompoundLayerData& layer)
         QPainter& painter = *layer.painter;
         painter.setFont(QFont());
         painter.setPen(Qt::black);
-        const QRect r = layer.cell.adjusted(4, 4, -4, -4);
+        QRect r = layer.cell.adjusted(4, 4, -4, -4);
+        // The number stands left of the grid's icons.
+        if (r.intersects(layer.overlay))
+            r.setRight(layer.overlay.left() - 1);
         painter.drawText(r, Qt::AlignLeft | Qt::AlignBottom, QString::number(value));
     } catch (...) {
         // A failed number never spoils the rest of the cell.

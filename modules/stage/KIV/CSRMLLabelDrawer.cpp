@@ -1,7 +1,9 @@
 #include "CSRMLLabelDrawer.h"
 
 #include "CSRMLLabelHighlighter.h"
+#include "SubgraphName.h"
 
+#include <CSRML/Subgraph.h>
 #include <Graphics/CompoundPrimitive.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -42,7 +44,15 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         r.setTop(r.top() + 4);
         r.setBottom(r.bottom() - 4);
         r.setRight(r.right() - 8 - numberWidth);
-        const QString label = QString::fromStdString(layer.compound->name);
+        // A long name that wraps far down stops above the grid's icons.
+        if (r.intersects(layer.overlay))
+            r.setBottom(layer.overlay.top() - 1);
+        // A subgraph without a nick is named by its place in the file.
+        const bool subgraph =
+            layer.compound->value<const CSRML::Subgraph*>("const CSRML::Subgraph*") != nullptr;
+        const QString label = QString::fromStdString(subgraph
+                ? subgraphName(layer.compound->name, layer.compound->index)
+                : layer.compound->name);
 
         // Long names wrap between words; only a word wider than the cell is
         // broken inside, so that the whole name stays readable.

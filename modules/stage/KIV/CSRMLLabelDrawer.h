@@ -10,7 +10,9 @@
 namespace Graphics {
 
 // Writes a record's name at the top left of its cell, wrapped anywhere,
-// leaving room at the right for the record number. While a name pattern is
+// leaving room at the right for the record number and keeping above the
+// grid's overlay icons (the layer's overlay); a subgraph without a nick
+// gets the name subgraphName gives it. While a name pattern is
 // set, every match of it in the name is drawn in the highlight colour.
 class CSRMLLabelDrawer : public ComponentImpl<CSRMLLabelDrawer, LayerComponent<CompoundLayerData>>
 {

@@ -3,6 +3,7 @@
 #include "CSRMLContentView.h"
 #include "Contents/CompoundContentView.h"
 #include "ProgressDialog.h"
+#include "RowPool.h"
 
 #include <NexaBase/AnyDataHolder.h>
 #include <NexaBase/RuntimeException.h>
@@ -16,30 +17,17 @@
 
 #include <Talvo/RecordWorkers.h>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
+#include <exception>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
-
-// The record's name for the label column: its "M_NAME" or the empty text.
-void storeName(Talvo::Source& source, Talvo::URId id, const Talvo::Source::Ref& ref,
-    const Talvo::PropertyKey& nameKey, void* labelKey)
-{
-    const NexaBase::Any* name = ref->searchProperty(nameKey, true);
-    if (name)
-        source.setDataByURId(id, labelKey, *name);
-    else
-        source.setDataByURId(id, labelKey, NexaBase::ScalarAny<std::string>(std::string()));
-}
 
 // What a worker found for one structure record.
 struct RowResult
@@ -84,91 +72,6 @@ void computeRow(const Talvo::Source& structures, Talvo::URId k, const Talvo::Pro
     }
     result.outcome = RowResult::Computed;
 }
-
-// Computes the rows on worker threads (none of them the GUI thread) and
-// tells the GUI thread how far the rows are done in record order. With one
-// thread, or when no thread can be started, each row is computed on the
-// calling thread when it is waited for.
-class RowPool
-{
-public:
-    // compute must not throw.
-    RowPool(unsigned rows, unsigned threads, std::function<void(std::size_t)> compute)
-        : mRows(rows), mCompute(std::move(compute)), mDone(rows, 0)
-    {
-        if (threads <= 1 || rows <= 1)
-            return;
-        try {
-            mDriver = std::thread([this, threads] {
-                Talvo::forEachIndex(mRows, threads, [this](std::size_t k) {
-                    if (!mStop.load(std::memory_order_relaxed))
-                        mCompute(k);
-                    finish(k);
-                });
-            });
-        } catch (const std::exception&) {
-            // No thread to be had: the rows are computed inline.
-        }
-    }
-    ~RowPool() { join(); }
-
-    // The first record id at or after k that is not done yet, once record k
-    // is done; events are processed while the wait lasts, so that the
-    // window stays live.
-    unsigned waitBeyond(unsigned k)
-    {
-        if (!mDriver.joinable()) {
-            mCompute(k);
-            return k + 1;
-        }
-        // Woken only when every row is done: a wake-up per row would take
-        // a processor from the workers each time. Between, the rows done so
-        // far are taken in steps of kStep, and the window's events handled.
-        std::unique_lock<std::mutex> lock(mMutex);
-        while (!mDone[k]) {
-            if (!mChanged.wait_for(lock, kStep, [this] { return mFinished == mRows; })) {
-                lock.unlock();
-                QCoreApplication::processEvents();
-                lock.lock();
-            }
-        }
-        unsigned end = k;
-        while (end < mRows && mDone[end])
-            ++end;
-        return end;
-    }
-
-    // Stops handing out rows and waits for the workers.
-    void join()
-    {
-        mStop.store(true, std::memory_order_relaxed);
-        if (mDriver.joinable())
-            mDriver.join();
-    }
-
-private:
-    void finish(std::size_t k)
-    {
-        bool last = false;
-        {
-            std::lock_guard<std::mutex> lock(mMutex);
-            mDone[k] = 1;
-            last = ++mFinished == mRows;
-        }
-        if (last)
-            mChanged.notify_one();
-    }
-
-    const unsigned mRows;
-    std::function<void(std::size_t)> mCompute;
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<char> mDone;
-    unsigned mFinished = 0;
-    static constexpr std::chrono::milliseconds kStep{30};
-    std::atomic<bool> mStop{false};
-    std::thread mDriver;
-};
 
 } // namespace
 
@@ -294,7 +197,62 @@ void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
     }
 }
 
-void persist_compound_names(const Talvo::SharedSource& source, void* labelKey, QWidget* parent)
+namespace {
+
+// What a worker found for one record of the names pass.
+struct NameRow
+{
+    enum Outcome : unsigned char { Invalid, Named, Loaded, Failed };
+    Outcome outcome = Failed;
+    // Named: the name the record's compound carries, read from its text.
+    std::string name;
+    // Loaded: the loaded record's "M_NAME" (null without one).
+    std::unique_ptr<NexaBase::Any> value;
+    // Failed: what stopped the worker.
+    std::exception_ptr error;
+};
+
+// Rows a names pass may compute ahead of the GUI thread: enough for many
+// of its steps, a few megabytes of slots.
+constexpr unsigned kNameWindow = 1u << 16;
+
+// Tells whether a record is valid and what its name is, without building
+// it where the chemistry library can tell both from the record's text, else
+// from the record loaded for this worker alone. Runs on a worker thread.
+void readName(
+    const Talvo::Source& source, Talvo::URId id, const Talvo::PropertyKey& nameKey, NameRow& row)
+{
+    row.outcome = NameRow::Failed;
+    row.value.reset();
+    row.error = nullptr;
+    try {
+        switch (source.checkByURId(id, row.name)) {
+        case Talvo::Source::Check::Invalid:
+            row.outcome = NameRow::Invalid;
+            return;
+        case Talvo::Source::Check::Valid:
+            row.outcome = NameRow::Named;
+            return;
+        case Talvo::Source::Check::Unchecked:
+            break;
+        }
+        const Talvo::Source::Ref ref = source.getPrivateRefByURId(id);
+        if (!ref.valid() || !ref.chemObj()) {
+            row.outcome = NameRow::Invalid;
+            return;
+        }
+        if (const NexaBase::Any* name = ref->searchProperty(nameKey, true))
+            row.value.reset(name->clone());
+        row.outcome = NameRow::Loaded;
+    } catch (...) {
+        row.error = std::current_exception();
+    }
+}
+
+} // namespace
+
+void persist_compound_names(
+    const Talvo::SharedSource& source, void* labelKey, QWidget* parent, unsigned threads)
 {
     if (!source)
         return;
@@ -303,17 +261,44 @@ void persist_compound_names(const Talvo::SharedSource& source, void* labelKey, Q
         QStringLiteral("Scanning Structure Names"), QString(), QString(), int(source->maxURId()));
     const Talvo::PropertyKey nameKey =
         Talvo::PropertyManager::instance().getReadPropertyKey("M_NAME");
-    for (Talvo::URId i = 0; i < source->maxURId() + 1; ++i) {
-        const QString j = QString::number(i + 1);
-        const Talvo::Source::Ref ref = source->getRefByURId(i);
-        if (!ref.valid() || !ref.chemObj()) {
-            progress->setLabelText(QStringLiteral("Skipping invalid structure ") + j +
-                QStringLiteral(" in file ") + fileName);
-        } else {
-            storeName(*source, i, ref, nameKey, labelKey);
-            progress->setLabelText(QStringLiteral("Processing Structure ") + j +
-                QStringLiteral(" in file ") + fileName);
+
+    // Workers tell validity and names; the GUI thread stores the names and
+    // shows the progress texts in record order, as one loop would.
+    const unsigned rows = source->maxURId() + 1;
+    std::vector<NameRow> ring(std::min(rows, kNameWindow));
+    const Talvo::Source& records = *source;
+    RowPool pool(
+        rows, threads == 0 ? Talvo::defaultWorkerCount() : threads,
+        [&](std::size_t k) { readName(records, Talvo::URId(k), nameKey, ring[k % ring.size()]); },
+        unsigned(ring.size()));
+    for (Talvo::URId i = 0; i < rows;) {
+        const Talvo::URId done = pool.waitBeyond(i);
+        for (; i < done; ++i) {
+            const QString j = QString::number(i + 1);
+            NameRow& row = ring[i % ring.size()];
+            switch (row.outcome) {
+            case NameRow::Invalid:
+                progress->setLabelText(QStringLiteral("Skipping invalid structure ") + j +
+                    QStringLiteral(" in file ") + fileName);
+                break;
+            case NameRow::Named:
+                source->setDataByURId(i, labelKey, NexaBase::ScalarAny<std::string>(row.name));
+                break;
+            case NameRow::Loaded:
+                if (row.value)
+                    source->setDataByURId(i, labelKey, *row.value);
+                else
+                    source->setDataByURId(
+                        i, labelKey, NexaBase::ScalarAny<std::string>(std::string()));
+                break;
+            case NameRow::Failed:
+                // Where one loop would have stopped.
+                std::rethrow_exception(row.error);
+            }
+            if (row.outcome != NameRow::Invalid)
+                progress->setLabelText(QStringLiteral("Processing Structure ") + j +
+                    QStringLiteral(" in file ") + fileName);
+            progress->setValue(int(i));
         }
-        progress->setValue(int(i));
     }
 }

@@ -25,8 +25,8 @@ void calculate_matches(KIVMatches& matches, CSRMLContentView& subgraphView,
 
 // The same on two sources; baseLabel starts every progress text.
 //
-// Fingerprints are computed by `threads` workers (0: one per processor; 1:
-// on the calling thread alone), each on its own parse of the record, so that
+// Fingerprints are computed by `threads` workers (0: one per processor),
+// none of them the calling thread, each on its own parse of the record, so that
 // the grid may draw the kept objects meanwhile. Everything else happens on
 // the calling (GUI) thread in record order, as one loop would do it: the
 // name copy, the progress texts (the same texts in the same order for every
@@ -38,5 +38,16 @@ void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
     unsigned threads = 0);
 
 // Copies every structure's name ("M_NAME", or "" without one) into the
-// source's label column (labelKey), under a progress dialog on parent.
-void persist_compound_names(const Talvo::SharedSource& source, void* labelKey, QWidget* parent);
+// source's label column (labelKey), under a progress dialog on parent;
+// invalid records get no label.
+//
+// Validity and names are found by `threads` workers (0: one per processor),
+// none of them the calling (GUI) thread, without building the structures
+// where the chemistry library can tell both from a record's text (SD, Mol
+// and SMILES records). The labels, the progress texts (one per record, in
+// record order, the same for every thread count) and the dialog's value
+// are set on the calling thread, which handles the window's events while it
+// waits. An exception in a record's work is thrown here when its record is
+// reached, after the labels of the records before it.
+void persist_compound_names(
+    const Talvo::SharedSource& source, void* labelKey, QWidget* parent, unsigned threads = 0);

@@ -7,6 +7,7 @@
 #include "CSRMLSpecialHydrogenVisible2.h"
 #include "CSRMLSubgraphHighlighter.h"
 #include "KIVActionVocabulary.h"
+#include "KIVColorTable.h"
 #include "KIVFilterPatternWidget.h"
 #include "KIVFilterWidget.h"
 #include "KIVStatusWidget.h"
@@ -28,7 +29,6 @@
 
 #include <QComboBox>
 #include <QMetaObject>
-#include <QtGlobal>
 
 #include <boost/make_shared.hpp>
 
@@ -290,23 +290,7 @@ void KIVMatchContent::buildComponents()
 
 std::vector<QColor> KIVMatchContent::colorTable()
 {
-    std::vector<QColor> colors;
-    colors.reserve(1000);
-    // The process's seeded generator, as the table has always been made;
-    // its numbers differ between platforms, the ranges do not.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    qsrand(100);
-    for (int i = 0; i < 1000; ++i) {
-        const int r1 = qrand();
-        const int r2 = qrand();
-        const int r3 = qrand();
-        QColor color;
-        color.setHsv((r1 % 60) * 6, r2 % 40 + 80, r3 % 60 + 160, 255);
-        colors.push_back(color);
-    }
-    QT_WARNING_POP
-    return colors;
+    return KIVColorTable::colors();
 }
 
 bool KIVMatchContent::currentSubgraphSourceValid() const

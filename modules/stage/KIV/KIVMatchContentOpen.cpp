@@ -12,6 +12,7 @@
 #include "KIVFilterPatternWidget.h"
 #include "KIVFilterWidget.h"
 #include "KIVMatchCalculation.h"
+#include "SubgraphName.h"
 
 #include "ActionVocabulary.h"
 #include "Contents/CompoundContentView.h"
@@ -22,6 +23,7 @@
 #include <CSRML/Subgraph.h>
 #include <Graphics/Component.h>
 #include <Graphics/CompoundDrawer.h>
+#include <QtTalvo/ChemGridView.h>
 #include <NexaBase/ExceptionBase.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
@@ -92,13 +94,15 @@ void KIVMatchContent::calculateMatches(
 
 void KIVMatchContent::writeSubgraphLabels(const Talvo::SharedSource& source)
 {
-    // Every record id gets its nick, whatever filtered view the source has.
+    // Every record id gets its name, whatever filtered view the source has,
+    // so that a name pattern finds a subgraph by the name its cell shows.
     void* key = Talvo::Source::getDataKey("LABEL");
     for (Talvo::URId id = 0; id <= source->maxURId(); ++id) {
         const Talvo::Source::Ref ref = source->getRefByURId(id);
         const boost::shared_ptr<CSRML::Subgraph> subgraph = ref.as<CSRML::Subgraph>();
         source->setDataByURId(id, key,
-            NexaBase::ScalarAny<std::string>(subgraph ? subgraph->getNick() : std::string()));
+            NexaBase::ScalarAny<std::string>(
+                subgraphName(subgraph ? subgraph->getNick() : std::string(), id)));
     }
 }
 
@@ -121,6 +125,7 @@ void KIVMatchContent::openCSRMLFile(const QString& path)
             root->setLineAbove(true);
     }
     deactivateOwnOpenAction(view);
+    view->gridView()->setFilteredEmptyNote(QStringLiteral("No subgraphs match the filter"));
     view->openFile(path);
     if (!view->source() || view->source()->empty()) {
         delete view;
@@ -163,6 +168,7 @@ void KIVMatchContent::openCompFile(const QString& path)
             root->setLineAbove(true);
     }
     deactivateOwnOpenAction(view);
+    view->gridView()->setFilteredEmptyNote(QStringLiteral("No structures match the filter"));
     view->openFile(path);
     if (!view->source() || view->source()->empty()) {
         delete view;

@@ -1,5 +1,7 @@
 #include "KIVSave.h"
 
+#include "SubgraphName.h"
+
 #include <CSRML/Subgraph.h>
 #include <NexaBase/Any.h>
 #include <Talvo/Source.h>
@@ -67,12 +69,11 @@ std::string subgraphLabel(const Talvo::Source* source, int position)
 {
     if (!source || source->empty())
         return subgraphNameError;
-    if (position >= 0) {
-        const auto subgraph = source->getRef(static_cast<unsigned>(position)).as<CSRML::Subgraph>();
-        if (subgraph && !subgraph->getNick().empty())
-            return subgraph->getNick();
-    }
-    return positionName(*source, position, "Subgraph #");
+    unsigned base = 0;
+    if (position < 0 || !source->convertIndexToBaseIndex(static_cast<unsigned>(position), base))
+        return unknownSubgraphName();
+    const auto subgraph = source->getRef(static_cast<unsigned>(position)).as<CSRML::Subgraph>();
+    return subgraphName(subgraph ? subgraph->getNick() : std::string(), base);
 }
 
 std::string compoundText(const Talvo::Source* source, int position)

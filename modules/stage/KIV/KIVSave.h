@@ -28,9 +28,10 @@ QString withSuffix(const QString& chosen, const QString& suffix);
 // when the position is out of range). "Structure Name Error :-(" without a
 // source or with an empty one.
 std::string compoundLabel(const Talvo::Source* source, int position, void* labelKey);
-// A subgraph's nick, else "Subgraph #" with its 1-based position among all
-// records (or "Subgraph #unknown_index"). "Subgraph Name Error :-(" without
-// a source or with an empty one.
+// A subgraph's name (subgraphName: its nick, else "Subgraph #" with its
+// 1-based position among all records), or "Subgraph #unknown_index" for a
+// position out of range. "Subgraph Name Error :-(" without a source or with
+// an empty one.
 std::string subgraphLabel(const Talvo::Source* source, int position);
 // The record's text as it stood in its file, or the side's name error.
 std::string compoundText(const Talvo::Source* source, int position);

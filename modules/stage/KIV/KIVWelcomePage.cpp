@@ -12,75 +12,35 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
-KIVWelcomePage::KIVWelcomePage(QWidget* parent) : WidgetContent(parent)
+KIVWelcomePage::KIVWelcomePage(QWidget* parent) : StartPage(parent)
 {
-    setContentLabel(QStringLiteral("Welcome"));
-
-    auto* inner = new QWidget;
-    setContent(inner, false, true);
-    auto* grid = new QGridLayout(inner);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-
-    auto* panel = new QFrame(inner);
-    panel->setObjectName(QStringLiteral("kiv_welcome"));
-    panel->setStyleSheet(ZOF::expand(QString::fromLatin1(style_KIVWelcomePage_panel)));
-    panel->setMaximumSize(660, 495);
-    grid->addWidget(panel, 0, 0, Qt::AlignCenter);
-
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->setSpacing(9);
-
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(20, 0, 20, 0);
-    header->addWidget(
-        WelcomeParts::imageLabel(panel, QStringLiteral("kiv|qb_logo_70x70.png"), 70, 70));
-    header->addStretch();
-    header->addWidget(
-        WelcomeParts::imageLabel(panel, QStringLiteral("kiv|talvo_kiv_logo.png"), 200, 70));
-    panelLayout->addLayout(header);
+    const Panel panel = createPanel(style_KIVWelcomePage_panel, 660, 495);
+    panel.grid->addWidget(panel.frame, 0, 0, Qt::AlignCenter);
+    addLogoRow(
+        panel, QStringLiteral("kiv|qb_logo_70x70.png"), QStringLiteral("kiv|talvo_kiv_logo.png"));
 
     const QString texts[3] = {
         QStringLiteral("Tasks"), QStringLiteral("Quick Start"), QStringLiteral("About")};
-    panelLayout->addLayout(WelcomeParts::pageButtonRow(
-        panel, texts, QString::fromLatin1(style_KIVWelcomePage_pageButton), mButtons));
-    mButtons[1]->setChecked(true);
-    mAboutButton = mButtons[2];
-
-    mStack = new QStackedWidget(panel);
-    mStack->addWidget(createTasksView());
-    mStack->addWidget(createQuickStartView());
-    mStack->addWidget(createAboutView());
-    mStack->setCurrentIndex(1);
-    panelLayout->addWidget(mStack, 1);
+    QWidget* const pages[3] = {createTasksView(), createQuickStartView(), createAboutView()};
+    addPages(panel.layout, panel.frame, texts, QString::fromLatin1(style_KIVWelcomePage_pageButton),
+        pages, 1);
 
     auto* feedbackRow = new QHBoxLayout;
     feedbackRow->setContentsMargins(20, 0, 20, 10);
     feedbackRow->addWidget(
-        WelcomeParts::captionLabel(QStringLiteral("Help us improve KIV"), panel));
+        WelcomeParts::captionLabel(QStringLiteral("Help us improve KIV"), panel.frame));
     mFeedback = new QPushButton(ZOF::qicon(QStringLiteral("kiv|list_bullet_arrow.png")),
-        QStringLiteral("Send Feedback"), panel);
+        QStringLiteral("Send Feedback"), panel.frame);
     mFeedback->setStyleSheet(QString::fromLatin1(style_KIVWelcomePage_feedback));
     mFeedback->setCursor(Qt::PointingHandCursor);
     mFeedback->setFocusPolicy(Qt::NoFocus);
     feedbackRow->addWidget(mFeedback);
     feedbackRow->addStretch();
-    panelLayout->addLayout(feedbackRow);
+    panel.layout->addLayout(feedbackRow);
 
-    connect(mButtons[0], SIGNAL(pressed()), this, SLOT(button0_pressed()));
-    connect(mButtons[1], SIGNAL(pressed()), this, SLOT(button1_pressed()));
-    connect(mButtons[2], SIGNAL(pressed()), this, SLOT(button2_pressed()));
     connect(mFeedback, SIGNAL(clicked()), this, SLOT(feeback_clicked()));
-}
-
-QString KIVWelcomePage::getCentralBackground()
-{
-    return QStringLiteral(
-        "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fcfcfc, stop:1 #ececec)");
 }
 
 QWidget* KIVWelcomePage::createTasksView()
@@ -146,16 +106,6 @@ QWidget* KIVWelcomePage::createAboutView()
     return view;
 }
 
-QStackedWidget* KIVWelcomePage::views() const
-{
-    return mStack;
-}
-
-QPushButton* KIVWelcomePage::pageButton(int index) const
-{
-    return index >= 0 && index < 3 ? mButtons[index] : nullptr;
-}
-
 QPushButton* KIVWelcomePage::feedbackButton() const
 {
     return mFeedback;
@@ -174,32 +124,6 @@ XFancyItemWidget* KIVWelcomePage::tutorialList() const
 XFancyItemWidget* KIVWelcomePage::recentList() const
 {
     return mRecent;
-}
-
-void KIVWelcomePage::show_about()
-{
-    mAboutButton->setChecked(true);
-    mStack->setCurrentIndex(2);
-}
-
-void KIVWelcomePage::button0_pressed()
-{
-    mStack->setCurrentIndex(0);
-}
-
-void KIVWelcomePage::button1_pressed()
-{
-    mStack->setCurrentIndex(1);
-}
-
-void KIVWelcomePage::button2_pressed()
-{
-    mStack->setCurrentIndex(2);
-}
-
-void KIVWelcomePage::feeback_clicked()
-{
-    emit send_feedback();
 }
 
 void KIVWelcomePage::welcome_pressed(int id)

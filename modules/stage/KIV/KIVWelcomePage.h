@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Contents/WidgetContent.h"
+#include "StartPage.h"
 
 class QPushButton;
-class QStackedWidget;
 class XFancyItemWidget;
 
 // The module's own start page: a framed panel with two logos, three page
@@ -11,34 +10,20 @@ class XFancyItemWidget;
 // a feedback link. The quick start view lists the module's actions and
 // tutorials; pressing one logs it and emits welcome_action with its id.
 // Nothing in the module shows this page or consumes its signals yet.
-class KIVWelcomePage : public WidgetContent
+class KIVWelcomePage : public StartPage
 {
     Q_OBJECT
 
 public:
     explicit KIVWelcomePage(QWidget* parent = nullptr);
 
-    QString getCentralBackground() override;
-
-    QStackedWidget* views() const;
-    QPushButton* pageButton(int index) const;
     QPushButton* feedbackButton() const;
     XFancyItemWidget* actionList() const;
     XFancyItemWidget* tutorialList() const;
     XFancyItemWidget* recentList() const;
 
-signals:
-    void send_feedback();
-    void welcome_action(int id);
-
-public slots:
-    void show_about();
-
 private slots:
-    void button0_pressed();
-    void button1_pressed();
-    void button2_pressed();
-    void feeback_clicked();
+    // Logs the id at failure level, then emits welcome_action(id).
     void welcome_pressed(int id);
 
 private:
@@ -46,9 +31,6 @@ private:
     QWidget* createQuickStartView();
     QWidget* createAboutView();
 
-    QStackedWidget* mStack;
-    QPushButton* mButtons[3];
-    QPushButton* mAboutButton;
     QPushButton* mFeedback;
     XFancyItemWidget* mActions;
     XFancyItemWidget* mTutorials;

@@ -1,6 +1,7 @@
 #include "History.h"
 
 #include "XMLHistoryEntry.h"
+#include "ZOF.h"
 
 #include <NexaBase/Logging.h>
 #include <NexaBase/Serialization.h>
@@ -97,7 +98,7 @@ QDateTime midnight(int daysBack)
 
 } // namespace
 
-History::History() : QObject(nullptr), mUnreadableFile(false)
+History::History() : QObject(nullptr), mUnreadableFile(false), mWriteFailureShown(false)
 {
     read();
 }
@@ -233,11 +234,34 @@ void History::write()
             }
             file.flush();
         }
+    } catch (const std::exception& e) {
+        writeFailed(path, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        NexaBase::Logging::Stream s = NexaBase::Logging::error();
-        if (s.init())
-            s << "Could not write zof_history.xml";
+        writeFailed(path, QString());
     }
+}
+
+void History::writeFailed(const QString& path, const QString& reason)
+{
+    NexaBase::Logging::Stream s = NexaBase::Logging::error();
+    if (s.init())
+        s << "Could not write zof_history.xml";
+    // The user is told once: every later add fails the same way (a full
+    // disk, a folder without write permission), and the list lives on in
+    // memory meanwhile.
+    if (mWriteFailureShown)
+        return;
+    mWriteFailureShown = true;
+    QString why = reason;
+    if (why.startsWith(path + QStringLiteral(": ")))
+        why = QStringLiteral("The file ") + why.mid(path.size() + 2);
+    if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
+        why += QLatin1Char('.');
+    ZOF::showErrorMessage(QStringLiteral("TALVO cannot save the list of recently used files:<br>") +
+            path.toHtmlEscaped(),
+        (why.isEmpty() ? QString() : why + QLatin1Char(' ')) +
+            QStringLiteral("The files opened now are remembered until the program ends; the "
+                           "file keeps the list it had."));
 }
 
 void History::read()

@@ -39,6 +39,9 @@ public:
     Entries getMonth() const;
 
     void read();
+    // Stores the list. A failure leaves the file as it was and the list in
+    // memory; it is logged, and the first one of this history is shown to
+    // the user in the error box.
     void write();
 
     // The history file, empty when there is no user folder.
@@ -49,11 +52,14 @@ signals:
 
 private:
     bool keepUnreadableCopy(const QString& path);
+    void writeFailed(const QString& path, const QString& reason);
 
     Entries entries;
     // The file on disk could not be read: keep a copy of it before it is
     // first replaced.
     bool mUnreadableFile;
+    // A failed write was shown to the user.
+    bool mWriteFailureShown;
     // Paths left out of the file because XML cannot store them, each
     // logged once.
     std::set<QString> mUnstorableLogged;

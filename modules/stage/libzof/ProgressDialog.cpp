@@ -1,9 +1,13 @@
 #include "ProgressDialog.h"
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 
 namespace {
 
+// A loop may report every record of a file of millions: the dialog takes
+// the newest label and value a few dozen times a second, since each change
+// it takes lays the dialog out and handles the window's events.
 class RealProgressDialog : public ProgressDialog
 {
 public:
@@ -16,11 +20,39 @@ public:
         mDialog.setCancelButton(nullptr);
         mDialog.setMinimumDuration(100);
     }
-    void setLabelText(const QString& text) override { mDialog.setLabelText(text); }
-    void setValue(int value) override { mDialog.setValue(value); }
+    // Until the first value the texts go through at once; then the newest
+    // goes with the next value that is due.
+    void setLabelText(const QString& text) override
+    {
+        mLabel = text;
+        mLabelPending = true;
+        if (!mSince.isValid())
+            takeLabel();
+    }
+    void setValue(int value) override
+    {
+        // The first value goes through at once: it starts the dialog's clock
+        // for its minimum duration.
+        if (mSince.isValid() && mSince.elapsed() < kInterval)
+            return;
+        takeLabel();
+        mDialog.setValue(value);
+        mSince.start();
+    }
 
 private:
+    void takeLabel()
+    {
+        if (mLabelPending)
+            mDialog.setLabelText(mLabel);
+        mLabelPending = false;
+    }
+
+    static constexpr qint64 kInterval = 40; // milliseconds
     QProgressDialog mDialog;
+    QString mLabel;
+    bool mLabelPending = false;
+    QElapsedTimer mSince;
 };
 
 std::unique_ptr<ProgressDialog> realProgressDialog(QWidget* parent, const QString& title,

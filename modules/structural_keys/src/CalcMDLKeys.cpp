@@ -9,11 +9,14 @@
 #include <NexaBase/Logging.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/CalculationFailedException.h>
+#include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/Compound.h>
 #include <Talvo/Element.h>
 #include <Talvo/Group.h>
 #include <Talvo/GroupContainer.h>
 #include <Talvo/PropertyManager.h>
+
+#include <mutex>
 
 namespace Talvo {
 
@@ -24,42 +27,26 @@ PropertyKey calculableKey(const char* name)
     return PropertyManager::instance().getCalculablePropertyKey(name, "", "");
 }
 
-// Atom properties kept for the life of the module, each made on first use.
-PropertyKey A_RINGSIZE()
+// The key of an atom property, made on the first call (once, whichever
+// thread calls first) and kept for the life of the module.
+class KeptKey
 {
-    static const PropertyKey key = calculableKey("A_RINGSIZE");
-    return key;
-}
-PropertyKey A_AROMATIC()
-{
-    static const PropertyKey key = calculableKey("A_AROMATIC");
-    return key;
-}
-PropertyKey A_NRING()
-{
-    static const PropertyKey key = calculableKey("A_NRING");
-    return key;
-}
-PropertyKey A_IN3RING()
-{
-    static const PropertyKey key = calculableKey("A_IN3RING");
-    return key;
-}
-PropertyKey A_IN4RING()
-{
-    static const PropertyKey key = calculableKey("A_IN4RING");
-    return key;
-}
-PropertyKey A_IN5RING()
-{
-    static const PropertyKey key = calculableKey("A_IN5RING");
-    return key;
-}
-PropertyKey A_IN6RING()
-{
-    static const PropertyKey key = calculableKey("A_IN6RING");
-    return key;
-}
+public:
+    explicit KeptKey(const char* name) : mName(name) { }
+    PropertyKey operator()() const
+    {
+        std::call_once(mOnce, [this] { mKey = calculableKey(mName); });
+        return mKey;
+    }
+
+private:
+    const char* mName;
+    mutable std::once_flag mOnce;
+    mutable PropertyKey mKey;
+};
+
+const KeptKey A_RINGSIZE("A_RINGSIZE"), A_AROMATIC("A_AROMATIC"), A_NRING("A_NRING"),
+    A_IN3RING("A_IN3RING"), A_IN4RING("A_IN4RING"), A_IN5RING("A_IN5RING"), A_IN6RING("A_IN6RING");
 
 const char* const BASIC = "Basic";
 const char* const EXTENDED = "Extended";
@@ -71,6 +58,12 @@ const std::size_t EXTENDED_LENGTH = 320;
 CalculatorSignature CalcMDLKeys::signature()
 {
     return {{{"Bitlength", "Basic", {"Basic", "Extended"}}}, {"M_MDLKEYS"}};
+}
+
+void CalcMDLKeys::registerCreator()
+{
+    PropertyManager::instance().registerCalculatorCreator(
+        new CalculatorCreatorImpl<CalcMDLKeys>(signature()), "CalcMDLKeys");
 }
 
 CalcMDLKeys::CalcMDLKeys(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,

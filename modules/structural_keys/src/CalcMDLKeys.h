@@ -20,6 +20,9 @@ public:
     // The parameters with their defaults and the properties written, for
     // the creator that registers the calculator.
     static CalculatorSignature signature();
+    // Hands a new creator of the calculator, with its signature, to the
+    // property manager under the name "CalcMDLKeys"; the manager owns it.
+    static void registerCreator();
 
     CalcMDLKeys(const CalculatorInfo& info, const NexaBase::ParameterList* parameters,
         const std::map<std::string, PropertyKey>& keys, const CalculatorCreationPolicy& policy);

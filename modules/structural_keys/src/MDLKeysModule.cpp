@@ -3,8 +3,6 @@
 #include "CalcMDLKeys.h"
 
 #include <NexaBase/Logging.h>
-#include <Talvo/CalculatorCreatorImpl.h>
-#include <Talvo/PropertyManager.h>
 
 MDLKeysModule::MDLKeysModule(const NexaBase::ModuleInfo& info) : NexaBase::CppModule(info) { }
 
@@ -13,9 +11,7 @@ MDLKeysModule::~MDLKeysModule() { }
 // The property manager owns the creator from here on.
 void MDLKeysModule::init()
 {
-    Talvo::PropertyManager::instance().registerCalculatorCreator(
-        new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(Talvo::CalcMDLKeys::signature()),
-        "CalcMDLKeys");
+    Talvo::CalcMDLKeys::registerCreator();
 }
 
 void MDLKeysModule::exit() { }

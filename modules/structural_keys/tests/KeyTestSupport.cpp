@@ -3,7 +3,6 @@
 #include "CalcMDLKeys.h"
 
 #include <NexaBase/Any.h>
-#include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/CalculatorDescription.h>
 #include <Talvo/PropertyManager.h>
 
@@ -15,11 +14,8 @@ namespace KeyTest {
 
 void registerCalculator()
 {
-    Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
-    if (!manager.hasCalculatorCreator("CalcMDLKeys"))
-        manager.registerCalculatorCreator(
-            new Talvo::CalculatorCreatorImpl<Talvo::CalcMDLKeys>(Talvo::CalcMDLKeys::signature()),
-            "CalcMDLKeys");
+    if (!Talvo::PropertyManager::instance().hasCalculatorCreator("CalcMDLKeys"))
+        Talvo::CalcMDLKeys::registerCreator();
 }
 
 std::string fixture(const std::string& file)

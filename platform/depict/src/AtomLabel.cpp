@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Graphics {
 
@@ -162,67 +161,49 @@ AtomLabel AtomLabel::layout(const CompoundLayerData& layer, unsigned index, cons
         right += sm.horizontalAdvance(charge);
     }
     if (radicals) {
-        // The unpaired electrons go where they keep furthest from the bonds,
-        // above the symbol, after the label, below it or before it (in that
-        // order where the bonds leave room everywhere), never on the
-        // hydrogens written above or below. Two electrons are a pair of dots
-        // along that edge.
+        // The unpaired electrons go beside the label, after it or before it,
+        // whichever keeps them further from the bonds: a dot over or under a
+        // narrow glyph would change the symbol ("I" would read "i", "I" with
+        // a dot below "!"). Two electrons are a pair of dots, one over the
+        // other.
         const double r = std::max(1.2, cap * 0.13);
         const double gap = std::max(1.0, cap * 0.2);
         const double spread = radicals == 2 ? 1.6 * r : 0.0;
         const double midY = baseline - cap / 2.0;
-        auto place = [&](int side) {
+        auto place = [&](bool after) {
             std::vector<QPointF> dots;
-            for (int d = 0; d < radicals; ++d) {
-                const double off = radicals == 2 ? (d ? spread : -spread) : 0.0;
-                switch (side) {
-                case 0:
-                    dots.emplace_back(p.x() + off, baseline - cap - gap - r);
-                    break;
-                case 1:
-                    dots.emplace_back(right + gap + r, midY + off);
-                    break;
-                case 2:
-                    dots.emplace_back(p.x() + off, baseline + gap + r);
-                    break;
-                default:
-                    dots.emplace_back(left - gap - r, midY + off);
-                    break;
-                }
-            }
+            const double x = after ? right + gap + r : left - gap - r;
+            for (int d = 0; d < radicals; ++d)
+                dots.emplace_back(x, midY + (radicals == 2 ? (d ? spread : -spread) : 0.0));
             return dots;
         };
         // Room between the dots and the nearest bond, counted up to a cap
-        // height (beyond that every side is as good).
+        // height (beyond that either side is as good). A bond is drawn from
+        // where it leaves the symbol, about half the symbol's diagonal out.
+        const double leaves = 0.5 * std::hypot(symW, cap);
         auto clearance = [&](const std::vector<QPointF>& dots) {
             double room = cap;
             for (const QPointF& c : dots)
                 for (const QPointF& q : bondEnds) {
                     const QPointF d = q - p;
                     const double dd = d.x() * d.x() + d.y() * d.y();
-                    const double t = dd > 1e-12
-                        ? std::max(0.0,
-                              std::min(
-                                  1.0, ((c.x() - p.x()) * d.x() + (c.y() - p.y()) * d.y()) / dd))
-                        : 0.0;
+                    if (dd < 1e-12)
+                        continue;
+                    const double t0 = std::min(1.0, leaves / std::sqrt(dd));
+                    const double t = std::max(t0,
+                        std::min(1.0, ((c.x() - p.x()) * d.x() + (c.y() - p.y()) * d.y()) / dd));
                     const QPointF foot = p + t * d;
                     room = std::min(room, std::hypot(c.x() - foot.x(), c.y() - foot.y()) - r);
                 }
             return room;
         };
-        const bool hydrogensAbove = hydrogens > 0 && hAbove;
-        const bool hydrogensBelow = hydrogens > 0 && hBelow;
-        double best = -std::numeric_limits<double>::infinity();
-        for (int side = 0; side < 4; ++side) {
-            if ((side == 0 && hydrogensAbove) || (side == 2 && hydrogensBelow))
-                continue;
-            std::vector<QPointF> dots = place(side);
-            const double room = clearance(dots);
-            if (room > best + 0.5) {
-                best = room;
-                label.mDots = std::move(dots);
-            }
-        }
+        // Where both sides leave room, the side the bonds leave less
+        // towards: the dots then end the label, clear of its bonds.
+        std::vector<QPointF> after = place(true), before = place(false);
+        const double roomAfter = clearance(after), roomBefore = clearance(before);
+        const bool useBefore = roomBefore > roomAfter + 0.5 ||
+            (roomBefore > roomAfter - 0.5 && towardsRight > towardsLeft + 0.05);
+        label.mDots = useBefore ? before : after;
         label.mDotRadius = r;
     }
     // The bounds are the glyphs' own boxes, padded: a label without

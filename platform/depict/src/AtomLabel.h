@@ -18,8 +18,8 @@ class CompoundLayerData;
 // superscript, the element symbol centred on the atom, its hydrogens with a
 // subscript count (on the side away from the bonds, or on the side the
 // layer's flag bits choose), the charge as a
-// trailing superscript, unpaired electrons as dots on a side no bond or
-// hydrogen takes. Carbons get a label only when charged, labelled by
+// trailing superscript, unpaired electrons as dots beside the label (after
+// it or before it, away from the bonds). Carbons get a label only when charged, labelled by
 // isotope, carrying unpaired electrons, standing alone or between two double
 // bonds in a straight line.
 class AtomLabel

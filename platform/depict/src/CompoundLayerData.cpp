@@ -23,6 +23,7 @@ CompoundLayerData& CompoundLayerData::operator=(const CompoundLayerData& other)
     painter = other.painter;
     cell = other.cell;
     area = other.area;
+    overlay = other.overlay;
     compound = other.compound;
     size = other.size;
     flag = other.flag;

@@ -8,6 +8,7 @@
 #include <Graphics/CompoundDrawer.h>
 #include <Graphics/CompoundPrimitive.h>
 #include <Graphics/TalvoCompoundGenerator.h>
+#include <Talvo/Element.h>
 #include <Talvo/Source.h>
 
 #include <QFileInfo>
@@ -138,6 +139,57 @@ double distanceToLine(const QPointF& p, const QPointF& a, const QPointF& d)
     return std::fabs(v.x() * d.y() - v.y() * d.x());
 }
 
+// A wedge, hash or wavy bond from A to B: its shapes (the polygons and the
+// strokes near the bond) reach along a visible stretch of it and stay off
+// every label's glyphs.
+void stereoFaults(const BondPrimitive& b, const QPointF& A, const QPointF& B,
+    const RecordingDevice& device, const CompoundLayerData& layer,
+    const std::vector<QRectF>& glyphs, std::vector<std::string>& faults)
+{
+    const double len = QLineF(A, B).length();
+    const QPointF d = (B - A) / len;
+    const double reach = std::max(2.0, layer.scale() * 0.11) * 1.5 + 1.0;
+    const std::string name =
+        "bond " + std::to_string(b.first + 1) + "-" + std::to_string(b.second + 1);
+    double from = len, to = 0.0;
+    std::vector<QLineF> edges;
+    auto take = [&](const QPointF& p) {
+        const double t = QPointF::dotProduct(p - A, d);
+        if (distanceToLine(p, A, d) > reach || t < -0.5 || t > len + 0.5)
+            return false;
+        from = std::min(from, t);
+        to = std::max(to, t);
+        return true;
+    };
+    for (const QLineF& l : device.lines)
+        if (take(l.p1()) && take(l.p2()))
+            edges.push_back(l);
+    for (const QPolygonF& polygon : device.polygons) {
+        bool near = !polygon.isEmpty();
+        for (const QPointF& p : polygon)
+            near = near && distanceToLine(p, A, d) <= reach &&
+                QPointF::dotProduct(p - A, d) > -0.5 && QPointF::dotProduct(p - A, d) < len + 0.5;
+        if (!near)
+            continue;
+        for (int k = 0; k < polygon.size(); ++k) {
+            take(polygon[k]);
+            edges.emplace_back(polygon[k], polygon[(k + 1) % polygon.size()]);
+        }
+    }
+    const double least = layer.atomFont.pixelSize() <= CompoundDrawer::kSmallestFont
+        ? kMinVisibleSmallest
+        : kMinVisible;
+    const double need = std::min(len, std::max(len / 3.0, least)) - 0.25;
+    if (to - from < need)
+        faults.push_back(name + ": the stereo bond shows " +
+            std::to_string(std::max(0.0, to - from)) + " px of " + std::to_string(len));
+    for (const QLineF& e : edges)
+        for (unsigned i = 0; i < glyphs.size(); ++i)
+            if (lengthInside(e, glyphs[i]) > 0.5)
+                faults.push_back(name + ": the stereo bond runs over the label of atom " +
+                    std::to_string(i + 1));
+}
+
 // Everything wrong with one drawing, one line per fault.
 std::vector<std::string> faults(
     const std::string& text, CompoundPrimitive& prim, QSize size, unsigned* excused)
@@ -202,6 +254,10 @@ std::vector<std::string> faults(
         if (len < 1e-6)
             continue;
         const QPointF d = (B - A) / len;
+        if (b.type == BondPrimitive::Single && b.stereo != BondPrimitive::Plain) {
+            stereoFaults(b, A, B, device, layer, glyphs, bondFaults);
+            continue;
+        }
         std::vector<double> drawn;
         for (const QLineF& l : device.lines) {
             if (distanceToLine(l.p1(), A, d) > gap + 1.0 ||
@@ -418,7 +474,19 @@ TEST_P(Radical, DotsBesideTheLabel)
         const QRectF label = layer.labels[centre];
         ASSERT_FALSE(label.isEmpty());
         ASSERT_EQ(device.ellipses.size(), unsigned(c.electrons));
+        // The element symbol of the radical centre, as drawn.
+        const QString symbol = QString::fromStdString(Talvo::Element(c.element).symbol());
+        QRectF glyph;
+        for (const RecordingDevice::Text& t : device.texts)
+            if (t.text == symbol && t.box.intersects(label))
+                glyph = t.box;
+        ASSERT_FALSE(glyph.isEmpty());
         for (const QRectF& dot : device.ellipses) {
+            // Beside the symbol, never over or under it: a dot on a narrow
+            // glyph changes the symbol ("I" reads "i").
+            EXPECT_FALSE(dot.intersects(glyph));
+            EXPECT_GE(dot.center().y(), glyph.top());
+            EXPECT_LE(dot.center().y(), glyph.bottom());
             EXPECT_TRUE(label.contains(dot));
             EXPECT_GT(dot.width(), 1.5);
             for (const QLineF& l : device.lines) {
@@ -447,6 +515,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Radical,
         RadicalCase{"diphenylcarbene", "radicals.smi", 3, 6, 2},
         RadicalCase{"nitroxideV3000", "radicals.sdf", 0, 8, 1},
         RadicalCase{"tripletCarbeneV2000", "radicals.sdf", 1, 6, 2},
+        RadicalCase{"iodineAtom", "radicals.smi", 4, 53, 1},
         RadicalCase{"copperSalen", "cases.sdf", 5, 29, 1}),
     [](const ::testing::TestParamInfo<RadicalCase>& info) { return info.param.name; });
 
@@ -460,9 +529,61 @@ TEST(DrawingInvariants, RadicalsHoldInLargeAndSmallCells)
             for (const std::string& f :
                 check(std::string(FIXTURE_DIR) + "/" + file, 1000, QSize(side, side), counts))
                 found.push_back(f);
-        EXPECT_EQ(counts.drawn, 6u);
+        EXPECT_EQ(counts.drawn, 8u);
         EXPECT_EQ(counts.excused, 0u);
         EXPECT_TRUE(found.empty()) << found.size() << " faults:\n" << first(found);
+    }
+}
+
+// A metal's valence says nothing about unpaired electrons: permanganate's
+// Mn and a copper(II) salt's Cu get no dot, from SMILES or from a Mol block
+// without "M  RAD" (a stated radical on a metal keeps its dot: the copper
+// salen case above). Triiodide as written keeps a dot on each end, beside
+// its charged symbol.
+TEST(DrawingInvariants, MetalsGetDotsOnlyWhereTheRecordStatesThem)
+{
+    ensureGuiApp();
+    struct Case
+    {
+        const char* file;
+        unsigned record;
+        unsigned dots;
+    };
+    const Case cases[] = {
+        {"metals.smi", 0, 0},
+        {"metals.smi", 1, 0},
+        {"metals.sdf", 0, 0},
+        {"radicals.smi", 5, 2},
+    };
+    for (const Case& c : cases) {
+        Talvo::Source source;
+        ASSERT_TRUE(source.append(std::string(FIXTURE_DIR) + "/" + c.file));
+        Talvo::Source::Ref ref = source.getRef(c.record);
+        ASSERT_TRUE(ref.valid());
+        TalvoCompoundGenerator generator;
+        boost::shared_ptr<CompoundPrimitive> prim =
+            boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(ref.object()));
+        ASSERT_TRUE(prim);
+        SCOPED_TRACE(prim->name);
+        unsigned electrons = 0;
+        for (const AtomPrimitive& a : prim->atoms)
+            electrons += unsigned(a.radicalElectrons);
+        EXPECT_EQ(electrons, c.dots);
+        RecordingDevice device(QSize(200, 200));
+        CompoundLayerData layer;
+        {
+            QPainter painter(&device);
+            layer.painter = &painter;
+            layer.cell = QRect(0, 0, 200, 200);
+            layer.compound = prim.get();
+            CompoundDrawer drawer;
+            drawer.draw(layer);
+            layer.painter = nullptr;
+        }
+        EXPECT_EQ(device.ellipses.size(), c.dots);
+        for (const QRectF& dot : device.ellipses)
+            for (const RecordingDevice::Text& t : device.texts)
+                EXPECT_FALSE(dot.intersects(t.box)) << "a dot on " << t.text.toStdString();
     }
 }
 

@@ -48,21 +48,32 @@ void forEachChild(const DOMElement& parent, F f)
 
 DocumentBuilder::DocumentBuilder(Document& document) : mDocument(document) { }
 
-void DocumentBuilder::build(const DOMElement& root)
+void DocumentBuilder::readEntity(const DOMElement& element)
 {
-    const std::string rootName = xml::localName(root);
-    if (rootName != "csrml") {
-        mDocument.setError("The root element is <" + rootName + ">, not <csrml>.");
+    std::string id, featureKey;
+    xml::attribute(element, "id", id);
+    xml::attribute(element, "featureKey", featureKey);
+    if (id.empty()) {
+        mTally.add("Annotation entities without an id, ignored", quoted(featureKey));
         return;
     }
-    readEntities(root);
-    std::size_t position = 0;
-    forEachChild(root, [&](const DOMElement& child, const std::string& name) {
-        if (name == "subgraph")
-            readSubgraph(child, position++);
-        else if (name != "annotationEntity")
-            unknownElement(child, "<csrml>");
-    });
+    if (mDocument.findEntity(id)) {
+        mTally.add("Repeated annotation entity ids, the first definition counts", quoted(id));
+        return;
+    }
+    mDocument.addEntity(id, featureKey);
+}
+
+void DocumentBuilder::readChild(const DOMElement& element)
+{
+    if (xml::localName(element) == "subgraph")
+        readSubgraph(element, mPosition++);
+    else
+        unknownElement(element, "<csrml>");
+}
+
+void DocumentBuilder::finish()
+{
     if (mDocument.getSubgraphs().empty()) {
         mDocument.setError("The file holds no subgraph.");
         return;
@@ -71,26 +82,6 @@ void DocumentBuilder::build(const DOMElement& root)
     mDocument.indexSubgraphs();
     for (const std::string& line : mTally.lines())
         mDocument.addWarning(line);
-}
-
-void DocumentBuilder::readEntities(const DOMElement& root)
-{
-    forEachChild(root, [&](const DOMElement& child, const std::string& name) {
-        if (name != "annotationEntity")
-            return;
-        std::string id, featureKey;
-        xml::attribute(child, "id", id);
-        xml::attribute(child, "featureKey", featureKey);
-        if (id.empty()) {
-            mTally.add("Annotation entities without an id, ignored", quoted(featureKey));
-            return;
-        }
-        if (mDocument.findEntity(id)) {
-            mTally.add("Repeated annotation entity ids, the first definition counts", quoted(id));
-            return;
-        }
-        mDocument.addEntity(id, featureKey);
-    });
 }
 
 void DocumentBuilder::readSubgraph(const DOMElement& element, std::size_t position)
@@ -115,7 +106,7 @@ void DocumentBuilder::readSubgraph(const DOMElement& element, std::size_t positi
             break;
         }
     }
-    subgraph.setXml(xml::serialize(element));
+    subgraph.setXml(mWriter.write(element));
     mDocument.addSubgraph(std::move(subgraph));
 }
 

@@ -26,28 +26,6 @@ namespace {
 
 constexpr int MAX_DEPTH = SafeDomParser::MAX_DEPTH;
 
-bool tooDeep(const DOMNode* root)
-{
-    int depth = 0;
-    const DOMNode* node = root;
-    while (node) {
-        if (const DOMNode* child = node->getFirstChild()) {
-            if (++depth > MAX_DEPTH)
-                return true;
-            node = child;
-            continue;
-        }
-        while (node && node != root && !node->getNextSibling()) {
-            node = node->getParentNode();
-            --depth;
-        }
-        if (!node || node == root)
-            break;
-        node = node->getNextSibling();
-    }
-    return false;
-}
-
 std::string megabytes(std::size_t bytes)
 {
     return std::to_string(bytes >> 20) + " MiB";
@@ -91,15 +69,114 @@ std::string nulByte(const char* data, std::size_t size)
         std::to_string(offset - lineStart + 1) + ".";
 }
 
+boost::shared_ptr<const Document> failed(const std::string& path, const std::string& why)
+{
+    boost::shared_ptr<Document> doc(new Document(path));
+    doc->setError(why);
+    return doc;
+}
+
+// Which children of the root one parse hands to the builder.
+enum class Pass {
+    AllInOrder, // every child as it comes; ends when an entity follows other children
+    EntitiesOnly,
+    OthersOnly
+};
+
+// Ends a parse of every child in order: the entities of the file have to be
+// read before the other children, so the file is read again in two passes.
+struct EntityAfterOtherChildren
+{ };
+
+bool isEntity(const XMLCh* localName)
+{
+    return xml::equals(localName, "annotationEntity");
+}
+
+// One parse of the file, handing the children of its root to the builder as
+// the pass says. Empty when the file was read, else why not.
+std::string parse(const char* data, std::size_t size, Pass pass, DocumentBuilder& builder)
+{
+    bool otherChildSeen = false;
+    SafeDomParser parser(
+        [&](const DOMElement& root, const XMLCh* localName) {
+            if (xml::localName(root) != "csrml")
+                return false;
+            switch (pass) {
+            case Pass::EntitiesOnly:
+                return isEntity(localName);
+            case Pass::OthersOnly:
+                return !isEntity(localName);
+            default:
+                return true;
+            }
+        },
+        [&](const DOMElement& child) {
+            if (!isEntity(child.getLocalName())) {
+                otherChildSeen = true;
+                builder.readChild(child);
+            } else if (pass == Pass::AllInOrder && otherChildSeen) {
+                throw EntityAfterOtherChildren();
+            } else {
+                builder.readEntity(child);
+            }
+        });
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), size, "csrml", false);
+    try {
+        parser.parse(source);
+    } catch (const LimitExceeded& e) {
+        return e.what();
+    } catch (const DoctypeRefused&) {
+        return "The file has a DOCTYPE declaration; CSRML files with a DOCTYPE are not read.";
+    } catch (const SAXParseException&) {
+        // Reported through the parser's first error below.
+    }
+    if (!parser.firstError().empty())
+        return "The file is not well-formed XML (" + parser.firstError() + ").";
+    const DOMDocument* dom = parser.getDocument();
+    const DOMElement* root = dom ? dom->getDocumentElement() : nullptr;
+    if (!root)
+        return "The file holds no XML element.";
+    // Elements deeper than the limit were refused while parsing; text
+    // inside the deepest ones is still one level too deep.
+    if (parser.contentTooDeep())
+        return LimitScan::tooDeep(MAX_DEPTH);
+    const std::string rootName = xml::localName(*root);
+    if (rootName != "csrml")
+        return "The root element is <" + rootName + ">, not <csrml>.";
+    return std::string();
+}
+
+// The document of a file that passed the checks on its bytes. Most files
+// define their entities before everything else and are read in one pass.
+boost::shared_ptr<const Document> readChildren(
+    const char* data, std::size_t size, const std::string& path)
+{
+    try {
+        boost::shared_ptr<Document> doc(new Document(path));
+        DocumentBuilder builder(*doc);
+        const std::string error = parse(data, size, Pass::AllInOrder, builder);
+        if (!error.empty())
+            return failed(path, error);
+        builder.finish();
+        return doc;
+    } catch (const EntityAfterOtherChildren&) { }
+    boost::shared_ptr<Document> doc(new Document(path));
+    DocumentBuilder builder(*doc);
+    std::string error = parse(data, size, Pass::EntitiesOnly, builder);
+    if (error.empty())
+        error = parse(data, size, Pass::OthersOnly, builder);
+    if (!error.empty())
+        return failed(path, error);
+    builder.finish();
+    return doc;
+}
+
 } // namespace
 
 boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std::size_t maxBytes)
 {
-    auto fail = [&](const std::string& why) {
-        boost::shared_ptr<Document> doc(new Document(path));
-        doc->setError(why);
-        return boost::shared_ptr<const Document>(doc);
-    };
+    auto fail = [&](const std::string& why) { return failed(path, why); };
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
         return fail("The file cannot be opened: " + std::string(std::strerror(errno)) + ".");
@@ -120,72 +197,33 @@ boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std:
 boost::shared_ptr<const Document> Reader::readMemory(
     const char* data, std::size_t size, const std::string& path, std::size_t maxBytes)
 {
-    boost::shared_ptr<Document> doc(new Document(path));
-    if (size > maxBytes) {
-        doc->setError("The file is larger than " + megabytes(maxBytes) +
-            "; CSRML files of that size are not read.");
-        return doc;
-    }
-    if (size == 0) {
-        doc->setError("The file is empty.");
-        return doc;
-    }
+    if (size > maxBytes)
+        return failed(path,
+            "The file is larger than " + megabytes(maxBytes) +
+                "; CSRML files of that size are not read.");
+    if (size == 0)
+        return failed(path, "The file is empty.");
     const std::string nul = nulByte(data, size);
-    if (!nul.empty()) {
-        doc->setError(nul);
-        return doc;
-    }
+    if (!nul.empty())
+        return failed(path, nul);
     // Elements past the limits are refused before the parser spends time
     // on them; the parser checks the same limits for what this pass skips.
     const std::string limit =
         LimitScan::check(data, size, MAX_DEPTH, SafeDomParser::MAX_ATTRIBUTES);
-    if (!limit.empty()) {
-        doc->setError(limit);
-        return doc;
-    }
+    if (!limit.empty())
+        return failed(path, limit);
     xml::ensureInitialized();
     try {
-        SafeDomParser parser;
-        MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), size, "csrml", false);
-        try {
-            parser.parse(source);
-        } catch (const LimitExceeded& e) {
-            doc->setError(e.what());
-            return doc;
-        } catch (const DoctypeRefused&) {
-            doc->setError("The file has a DOCTYPE declaration; CSRML files with a DOCTYPE are "
-                          "not read.");
-            return doc;
-        } catch (const SAXParseException&) {
-            // Reported through the parser's first error below.
-        }
-        if (!parser.firstError().empty()) {
-            doc->setError("The file is not well-formed XML (" + parser.firstError() + ").");
-            return doc;
-        }
-        const DOMDocument* dom = parser.getDocument();
-        const DOMElement* root = dom ? dom->getDocumentElement() : nullptr;
-        if (!root) {
-            doc->setError("The file holds no XML element.");
-            return doc;
-        }
-        // Elements deeper than the limit were refused while parsing; text
-        // inside the deepest ones is still one level too deep.
-        if (tooDeep(root)) {
-            doc->setError(LimitScan::tooDeep(MAX_DEPTH));
-            return doc;
-        }
-        DocumentBuilder(*doc).build(*root);
+        return readChildren(data, size, path);
     } catch (const OutOfMemoryException&) {
-        doc->setError("The file is too large to be read into memory.");
+        return failed(path, "The file is too large to be read into memory.");
     } catch (const XMLException& e) {
-        doc->setError("The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
+        return failed(path, "The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
     } catch (const DOMException& e) {
-        doc->setError("The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
+        return failed(path, "The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
     } catch (const std::bad_alloc&) {
-        doc->setError("The file is too large to be read into memory.");
+        return failed(path, "The file is too large to be read into memory.");
     }
-    return doc;
 }
 
 } // namespace CSRML

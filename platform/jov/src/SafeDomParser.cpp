@@ -2,16 +2,30 @@
 #include "LimitScan.h"
 #include "XercesSupport.h"
 
-#include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMElement.hpp>
+#include <xercesc/dom/DOMImplementation.hpp>
+#include <xercesc/dom/impl/DOMDocumentImpl.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 
 #include <sstream>
+#include <utility>
 
 XERCES_CPP_NAMESPACE_USE
 
 namespace CSRML {
 
-SafeDomParser::SafeDomParser()
+namespace {
+
+// What the scratch document builds before it is dropped (a DOM takes some
+// 80 bytes for each): a few megabytes, enough for a hundred small children.
+constexpr std::size_t SCRATCH_BUDGET = std::size_t(1) << 15;
+
+} // namespace
+
+SafeDomParser::SafeDomParser(ChildFilter wanted, ChildHandler take)
+    : mWanted(std::move(wanted)), mTake(std::move(take))
 {
     setValidationScheme(Val_Never);
     setDoNamespaces(true);
@@ -28,6 +42,50 @@ SafeDomParser::SafeDomParser()
     setEntityResolver(&mHandlers);
 }
 
+SafeDomParser::~SafeDomParser()
+{
+    // A parse that ended inside a child leaves the scratch document current.
+    if (mOwnDocument)
+        fDocument = mOwnDocument;
+    mOwnDocument = nullptr;
+    dropScratch();
+}
+
+void SafeDomParser::enterScratch()
+{
+    if (!mScratch) {
+        mScratch = DOMImplementation::getImplementation()->createDocument();
+        static_cast<DOMDocumentImpl*>(mScratch)->setErrorChecking(false);
+        static const XMLCh standIn[] = {'x', 0};
+        mScratchParent = mScratch->createElement(standIn);
+        mScratch->appendChild(mScratchParent);
+        mScratchUse = 0;
+    }
+    mOwnDocument = fDocument;
+    fDocument = static_cast<DOMDocumentImpl*>(mScratch);
+    fCurrentParent = mScratchParent;
+    fCurrentNode = mScratchParent;
+}
+
+void SafeDomParser::leaveScratch()
+{
+    fDocument = mOwnDocument;
+    mOwnDocument = nullptr;
+    DOMElement* root = fDocument->getDocumentElement();
+    fCurrentParent = root;
+    fCurrentNode = root;
+    if (mScratchUse > SCRATCH_BUDGET)
+        dropScratch();
+}
+
+void SafeDomParser::dropScratch()
+{
+    if (mScratch)
+        mScratch->release();
+    mScratch = nullptr;
+    mScratchParent = nullptr;
+}
+
 void SafeDomParser::doctypeDecl(
     const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool, const bool)
 {
@@ -40,17 +98,85 @@ void SafeDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
 {
     if (attrCount > MAX_ATTRIBUTES)
         throw LimitExceeded(LimitScan::tooManyAttributes(MAX_ATTRIBUTES));
-    // The root element is level 0; the walk up is short, as no deeper
-    // element is ever added.
-    int depth = 0;
-    if (!isRoot)
-        for (const DOMNode* n = getCurrentNode(); n && n->getNodeType() != DOMNode::DOCUMENT_NODE;
-             n = n->getParentNode())
-            ++depth;
-    if (depth > MAX_DEPTH)
+    // The root element is level 0. An element counts one level deeper when
+    // a node comes before it inside its parent: the count of the nodes from
+    // the last one added up to the document, which the limit has always
+    // been measured by.
+    const std::size_t level = mOpen.size();
+    std::size_t depth = 0;
+    if (!isRoot && level > 0) {
+        depth = level + (mOpen.back() ? 1 : 0);
+        mOpen.back() = true;
+    }
+    if (depth > std::size_t(MAX_DEPTH))
         throw LimitExceeded(LimitScan::tooDeep(MAX_DEPTH));
+    if (level == 1) {
+        const DOMElement* root = getDocument() ? getDocument()->getDocumentElement() : nullptr;
+        mSkipping = !root || !mWanted || !mWanted(*root, elemDecl.getBaseName());
+    }
+    mOpen.push_back(false);
+    if (mSkipping) {
+        if (isEmpty)
+            endElement(elemDecl, urlId, isRoot, elemPrefix);
+        return;
+    }
+    if (level >= 1) {
+        mScratchUse += 1 + attrCount;
+        for (XMLSize_t i = 0; i < attrCount; ++i)
+            mScratchUse += XMLString::stringLen(attrList.elementAt(i)->getValue());
+    }
+    if (level == 1)
+        enterScratch();
+    // Ends an empty element through endElement.
     XercesDOMParser::startElement(
         elemDecl, urlId, elemPrefix, attrList, attrCount, isEmpty, isRoot);
+}
+
+void SafeDomParser::endElement(const XMLElementDecl& elemDecl, const unsigned int urlId,
+    const bool isRoot, const XMLCh* const elemPrefix)
+{
+    if (!mOpen.empty())
+        mOpen.pop_back();
+    const std::size_t level = mOpen.size();
+    if (mSkipping) {
+        if (level == 1)
+            mSkipping = false;
+        return;
+    }
+    XercesDOMParser::endElement(elemDecl, urlId, isRoot, elemPrefix);
+    if (level != 1)
+        return;
+    // The element just ended is the current node, its parent the stand-in.
+    // It stays there until the scratch document is dropped: releasing it
+    // alone would give no memory back.
+    if (mTake)
+        mTake(*static_cast<const DOMElement*>(fCurrentNode));
+    leaveScratch();
+}
+
+bool SafeDomParser::contentNode()
+{
+    if (mOpen.empty())
+        return true; // before or after the root: the parser's own affair
+    if (mOpen.size() > std::size_t(MAX_DEPTH))
+        mContentTooDeep = true;
+    mOpen.back() = true;
+    return !mSkipping && mOpen.size() > 1;
+}
+
+void SafeDomParser::docCharacters(
+    const XMLCh* const chars, const XMLSize_t length, const bool cdataSection)
+{
+    if (!contentNode())
+        return;
+    mScratchUse += length;
+    XercesDOMParser::docCharacters(chars, length, cdataSection);
+}
+
+void SafeDomParser::docPI(const XMLCh* const target, const XMLCh* const data)
+{
+    if (contentNode())
+        XercesDOMParser::docPI(target, data);
 }
 
 void SafeDomParser::Handlers::warning(const SAXParseException&) { }

@@ -6,8 +6,10 @@
 #include <xercesc/sax/SAXParseException.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace CSRML {
 
@@ -32,6 +34,14 @@ public:
 // so does an element nested deeper than MAX_DEPTH or with more than
 // MAX_ATTRIBUTES attributes (entities beyond the predefined ones cannot
 // occur without a DOCTYPE). Keeps the first error with its line and column.
+//
+// The parser streams the children of the root element: the DOM holds the
+// root and at most one child element of it at a time, so that its memory
+// follows the largest child rather than the file. Each child element that
+// the filter wants is built in a scratch document, handed to the handler
+// once complete, and then dropped; the other children, and text directly
+// inside the root, are never built. The limits hold for every element and
+// node all the same.
 class SafeDomParser : public xercesc::XercesDOMParser
 {
 public:
@@ -42,10 +52,23 @@ public:
     // quadratic in their number.
     static constexpr std::size_t MAX_ATTRIBUTES = 1000;
 
-    SafeDomParser();
+    // Whether a child element of the root, by its local name, is to be built.
+    using ChildFilter =
+        std::function<bool(const xercesc::DOMElement& root, const XMLCh* localName)>;
+    // Receives a child element of the root, complete with all it holds.
+    using ChildHandler = std::function<void(const xercesc::DOMElement& child)>;
+
+    SafeDomParser(ChildFilter wanted, ChildHandler take);
+    ~SafeDomParser() override;
+    SafeDomParser(const SafeDomParser&) = delete;
+    SafeDomParser& operator=(const SafeDomParser&) = delete;
 
     // Empty when no error was reported.
     const std::string& firstError() const { return mHandlers.firstError; }
+
+    // Whether some text, CDATA section or processing instruction lies inside
+    // an element at MAX_DEPTH, one level deeper than any element may.
+    bool contentTooDeep() const { return mContentTooDeep; }
 
     void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
         const XMLCh* const systemId, const bool hasIntSubset,
@@ -53,6 +76,11 @@ public:
     void startElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId,
         const XMLCh* const elemPrefix, const xercesc::RefVectorOf<xercesc::XMLAttr>& attrList,
         const XMLSize_t attrCount, const bool isEmpty, const bool isRoot) override;
+    void endElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId,
+        const bool isRoot, const XMLCh* const elemPrefix) override;
+    void docCharacters(
+        const XMLCh* const chars, const XMLSize_t length, const bool cdataSection) override;
+    void docPI(const XMLCh* const target, const XMLCh* const data) override;
 
 private:
     // Collects errors and answers every entity request with nothing.
@@ -72,7 +100,33 @@ private:
         void remember(const xercesc::SAXParseException& e);
     };
 
+    // Notes a text or instruction node at the current place; false when the
+    // node is not to be built.
+    bool contentNode();
+    // Building a child of the root in the scratch document, and back.
+    void enterScratch();
+    void leaveScratch();
+    void dropScratch();
+
     Handlers mHandlers;
+    ChildFilter mWanted;
+    ChildHandler mTake;
+    // One entry per open element, the root first: whether a node (element,
+    // text, CDATA section, processing instruction) has been added inside it.
+    std::vector<bool> mOpen;
+    // Whether the open child element of the root is one that is not built.
+    bool mSkipping = false;
+    bool mContentTooDeep = false;
+    // Children of the root are built in the scratch document under a stand-in
+    // parent; Xerces never reuses the memory of released nodes, so the
+    // scratch document is dropped whenever it has held enough, and its
+    // memory with it.
+    xercesc::DOMDocument* mScratch = nullptr;
+    xercesc::DOMElement* mScratchParent = nullptr;
+    // The parse's own document while a child is built in the scratch one.
+    xercesc::DOMDocumentImpl* mOwnDocument = nullptr;
+    // Nodes, attributes and characters built in the scratch document.
+    std::size_t mScratchUse = 0;
 };
 
 } // namespace CSRML

@@ -3,15 +3,9 @@
 #include <NexaBase/XercesPlatform.h>
 
 #include <xercesc/dom/DOMAttr.hpp>
-#include <xercesc/dom/DOMImplementation.hpp>
-#include <xercesc/dom/DOMImplementationRegistry.hpp>
-#include <xercesc/dom/DOMLSSerializer.hpp>
-#include <xercesc/dom/DOMConfiguration.hpp>
-#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
-#include <memory>
+#include <cstdint>
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -28,8 +22,45 @@ std::string toUtf8(const XMLCh* text)
 {
     if (!text || !*text)
         return std::string();
-    TranscodeToStr utf8(text, "UTF-8");
-    return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
+    return toUtf8(text, XMLString::stringLen(text));
+}
+
+std::string toUtf8(const XMLCh* text, std::size_t length)
+{
+    std::string out;
+    if (!text)
+        return out;
+    out.reserve(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        std::uint32_t c = text[i];
+        if (c < 0x80) {
+            out += char(c);
+            continue;
+        }
+        if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            const bool paired =
+                c <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+            if (!paired) {
+                out += "\xEF\xBF\xBD";
+                continue;
+            }
+            c = 0x10000 + ((c - 0xD800) << 10) + (std::uint32_t(text[++i]) - 0xDC00);
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+            continue;
+        }
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+    return out;
 }
 
 XStr::XStr(const char* text) : mText(XMLString::transcode(text)) { }
@@ -37,6 +68,16 @@ XStr::XStr(const char* text) : mText(XMLString::transcode(text)) { }
 XStr::~XStr()
 {
     XMLString::release(&mText);
+}
+
+bool equals(const XMLCh* text, const char* ascii)
+{
+    if (!text)
+        return !*ascii;
+    for (; *ascii; ++text, ++ascii)
+        if (*text != XMLCh(static_cast<unsigned char>(*ascii)))
+            return false;
+    return *text == 0;
 }
 
 std::string localName(const DOMElement& element)
@@ -47,29 +88,20 @@ std::string localName(const DOMElement& element)
 
 bool attribute(const DOMElement& element, const char* name, std::string& value)
 {
-    const XStr key(name);
-    const DOMAttr* node = element.getAttributeNode(key.get());
+    // Attribute names of CSRML are short ASCII words: widened in place
+    // rather than through a transcoder.
+    XMLCh key[32];
+    std::size_t i = 0;
+    for (; name[i] && i + 1 < sizeof key / sizeof key[0]; ++i)
+        key[i] = XMLCh(static_cast<unsigned char>(name[i]));
+    key[i] = 0;
+    const DOMAttr* node = element.getAttributeNode(key);
     if (!node) {
         value.clear();
         return false;
     }
     value = toUtf8(node->getValue());
     return true;
-}
-
-std::string serialize(const DOMElement& element)
-{
-    static const XStr ls("LS");
-    DOMImplementation* impl = DOMImplementationRegistry::getDOMImplementation(ls.get());
-    std::unique_ptr<DOMLSSerializer, void (*)(DOMLSSerializer*)> writer(
-        impl->createLSSerializer(), [](DOMLSSerializer* w) { w->release(); });
-    DOMConfiguration* config = writer->getDomConfig();
-    if (config->canSetParameter(XMLUni::fgDOMXMLDeclaration, false))
-        config->setParameter(XMLUni::fgDOMXMLDeclaration, false);
-    XMLCh* text = writer->writeToString(&element);
-    std::string out = toUtf8(text);
-    XMLString::release(&text);
-    return out;
 }
 
 } // namespace xml

@@ -5,6 +5,7 @@
 #include <xercesc/dom/DOMElement.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
+#include <cstddef>
 #include <string>
 
 namespace CSRML {
@@ -14,8 +15,11 @@ namespace xml {
 // library's start-up (NexaBase::ensureXercesInitialised).
 void ensureInitialized();
 
-// UTF-8 text of a Xerces string; empty for null.
+// UTF-8 text of a Xerces string; empty for null. Converted in place, without
+// a transcoder: Xerces strings are UTF-16, and a surrogate without its
+// partner (which the parser never lets through) becomes U+FFFD.
 std::string toUtf8(const XMLCh* text);
+std::string toUtf8(const XMLCh* text, std::size_t length);
 
 // A Xerces string made from ASCII text, released with the object.
 class XStr
@@ -31,14 +35,15 @@ private:
     XMLCh* mText;
 };
 
+// Whether the Xerces string equals the ASCII text.
+bool equals(const XMLCh* text, const char* ascii);
+
 // The element's local name as UTF-8.
 std::string localName(const xercesc::DOMElement& element);
 
-// The attribute's value, and whether the element has it at all.
+// The attribute's value, and whether the element has it at all. The name is
+// ASCII.
 bool attribute(const xercesc::DOMElement& element, const char* name, std::string& value);
-
-// The element serialised as XML text (no declaration).
-std::string serialize(const xercesc::DOMElement& element);
 
 } // namespace xml
 } // namespace CSRML

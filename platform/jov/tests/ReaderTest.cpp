@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 using namespace CSRML;
@@ -43,6 +45,46 @@ const char* const EXAMPLE = R"(<?xml version="1.0"?>
     <structure id="t2"><annotation featureKey="comment"/></structure>
   </subgraph>
 </csrml>)";
+
+// Everything a document holds, as text, to compare two readings.
+std::string summary(const Document& doc)
+{
+    std::ostringstream out;
+    out << "error " << doc.getError() << "\n";
+    std::map<const AnnotationEntity*, int> entities;
+    for (const AnnotationEntity& e : doc.getAnnotationEntities()) {
+        out << "entity " << entities.size() << " " << e.getId() << " " << e.getFeatureKey() << "\n";
+        entities.emplace(&e, int(entities.size()));
+    }
+    auto annotations = [&](const AnnotatedObject& object) {
+        for (const Annotation& a : object.getAnnotations())
+            out << " (" << entities.at(a.getAnnotationEntity()) << " " << a.getNegation() << ")";
+        out << "\n";
+    };
+    for (const Subgraph& s : doc.getSubgraphs()) {
+        out << "subgraph " << s.getId() << " " << s.getNick() << " " << s.getProblem() << " "
+            << doc.findSubgraph(s.getId()) << "\n"
+            << s.getXml() << "\n";
+        for (const Structure& st : s.getStructures()) {
+            out << " structure " << st.getId();
+            annotations(st);
+            for (auto a = st.atoms(); a != st.noMoreAtoms(); ++a) {
+                out << "  atom " << a->getId() << " " << a->getElement() << " " << a->getX() << " "
+                    << a->getY();
+                annotations(*a);
+            }
+            for (auto b = st.bonds(); b != st.noMoreBonds(); ++b) {
+                out << "  bond " << b->getId() << " " << b->getBondType();
+                for (const std::string& r : b->getAtomReferences())
+                    out << " " << r;
+                annotations(*b);
+            }
+        }
+    }
+    for (const std::string& w : doc.getWarnings())
+        out << "warning " << w << "\n";
+    return out.str();
+}
 
 } // namespace
 
@@ -386,6 +428,51 @@ TEST(Reader, ReadsALargeFile)
     ASSERT_EQ(doc->getError(), "");
     EXPECT_EQ(doc->getSubgraphs().size(), std::size_t(n));
     EXPECT_EQ(doc->findSubgraph("s19999"), n - 1);
+}
+
+// Every entity of a file is read before its other children, wherever it
+// stands: a file whose entities come after the subgraphs that name them, in
+// a file long enough to be read in many pieces, reads as the same file with
+// its entities first, warnings and unique ids included.
+TEST(Reader, EntitiesAnywhereInTheFileReadAsIfTheyCameFirst)
+{
+    const std::string named = "<annotationEntity id=\"AR\" featureKey=\"aromaticAtom\"/>";
+    const std::string others = "<annotationEntity id=\"AR\" featureKey=\"again\"/>"
+                               "<annotationEntity featureKey=\"without id\"/>";
+    const int n = 3000;
+    std::string firstHalf, secondHalf;
+    for (int i = 0; i < n; ++i) {
+        const std::string number = std::to_string(i);
+        // Missing and repeated ids, and ids the unique-id fallback would give.
+        const std::string id = i % 5 == 0 ? std::string()
+            : i % 7 == 0                  ? " id=\"dup\""
+            : i % 11 == 0                 ? " id=\"subgraph_" + std::to_string(i + 5) + "\""
+                                          : " id=\"s" + number + "\"";
+        std::string& half = i < n / 2 ? firstHalf : secondHalf;
+        half += "<subgraph" + id + " nick=\"n" + number +
+            "\">\n<structure><atom id=\"a\" element=\"C\" x=\"1\" y=\"" + number +
+            "\"><annotation entity=\"AR\"/><annotation featureKey=\"k" + std::to_string(i % 3) +
+            "\"/></atom><atom id=\"b\" element=\"O\"/><bond atomRefs=\"a b\"/></structure>"
+            "</subgraph>\n";
+        if (i == 10)
+            half += "<unknown/>";
+    }
+    const auto first = readText("<csrml>" + named + others + firstHalf + secondHalf + "</csrml>");
+    const auto last = readText("<csrml>" + firstHalf + named + secondHalf + others + "</csrml>");
+    ASSERT_EQ(first->getError(), "");
+    ASSERT_EQ(first->getSubgraphs().size(), std::size_t(n));
+    EXPECT_EQ(summary(*last), summary(*first));
+
+    // The subgraphs before the entity name it, and the last subgraph is
+    // whole.
+    const Atom& atom = *first->getSubgraphs()[0].getStructures()[0].atoms();
+    ASSERT_EQ(atom.getAnnotations().size(), 2u);
+    EXPECT_EQ(atom.getAnnotations()[0].getAnnotationEntity()->getFeatureKey(), "aromaticAtom");
+    const Subgraph& end = first->getSubgraphs().back();
+    EXPECT_EQ(end.getStructures()[0].atomCount(), 2u);
+    EXPECT_NE(end.getXml().find("nick=\"n" + std::to_string(n - 1) + "\""), std::string::npos)
+        << end.getXml();
+    EXPECT_EQ(first->getWarnings().size(), 4u) << summary(*first);
 }
 
 TEST(Reader, FaultyRecordsStayAlignedWithOneWarningPerKind)

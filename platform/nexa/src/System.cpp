@@ -88,7 +88,13 @@ std::string System::helpDir() const
     std::string dir = envText("TALVO_HELP_DIR");
     if (!dir.empty())
         return dir;
-    return libDir() + "/../share/talvo/help";
+    // The installation's folder is written out, not as "lib/..", so that
+    // a path shown to the user names the folder plainly.
+    const std::string parent = libDir() + "/..";
+    std::unique_ptr<char, decltype(&std::free)> resolved(
+        realpath(parent.c_str(), nullptr), &std::free);
+    const std::string top = resolved ? std::string(resolved.get()) : parent;
+    return (top == "/" ? std::string() : top) + "/share/talvo/help";
 }
 
 void System::setArguments(int argc, char** argv)

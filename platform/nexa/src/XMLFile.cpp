@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,20 +116,51 @@ bool readRegularFile(const std::string& path, std::string& text)
     return true;
 }
 
-// Writes the bytes beside the path under a unique name, forces them to the
-// disk and renames the file over the path: a reader, another process
-// writing the same path or a crash sees the old file or the new one whole.
-void replaceFile(const std::string& path, const std::string& bytes)
+// The file a path names once its symbolic links are followed (a link may
+// name another link, or a file that does not exist yet); the path itself
+// when it is no link. Too long a chain, a loop among them, throws.
+std::string followLinks(const std::string& path)
 {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        std::vector<char> target(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1);
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n <= 0 || std::size_t(n) >= target.size())
+            throw RuntimeException(path + ": the symbolic link cannot be read");
+        const std::string next(target.data(), std::size_t(n));
+        const std::string::size_type slash = current.find_last_of('/');
+        current = next.front() == '/' || slash == std::string::npos
+            ? next
+            : current.substr(0, slash + 1) + next;
+    }
+    throw RuntimeException(path + ": too many symbolic links");
+}
+
+std::string reason(int error)
+{
+    return std::string(" (") + std::strerror(error) + ")";
+}
+
+// Writes the bytes beside the file under a unique name, forces them to the
+// disk and renames the file over it: a reader, another process writing the
+// same path or a crash sees the old file or the new one whole. A path that
+// is a symbolic link stays one: the file it names is replaced.
+void replaceFile(const std::string& linkOrFile, const std::string& bytes)
+{
+    const std::string path = followLinks(linkOrFile);
     std::vector<char> name(path.begin(), path.end());
     const std::string suffix = ".XXXXXX";
     name.insert(name.end(), suffix.begin(), suffix.end());
     name.push_back('\0');
     Descriptor out{::mkostemp(name.data(), O_CLOEXEC)};
     if (out.fd < 0)
-        throw RuntimeException(path + ": cannot be opened for writing");
+        throw RuntimeException(linkOrFile + ": cannot be opened for writing" + reason(errno));
     const std::string temporary(name.data());
     bool ok = true;
+    int error = 0;
     for (std::size_t done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(out.fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
@@ -136,14 +168,26 @@ void replaceFile(const std::string& path, const std::string& bytes)
         ok = n > 0;
         if (ok)
             done += static_cast<std::size_t>(n);
+        else
+            error = n < 0 ? errno : ENOSPC;
     }
-    ok = ok && ::fsync(out.fd) == 0;
+    if (ok && ::fsync(out.fd) != 0) {
+        ok = false;
+        error = errno;
+    }
     const int fd = out.fd;
     out.fd = -1;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
         std::remove(temporary.c_str());
-        throw RuntimeException(path + ": cannot be written");
+        throw RuntimeException(linkOrFile + ": cannot be written" + reason(error));
     }
 }
 

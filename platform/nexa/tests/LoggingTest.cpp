@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 #include "NexaBase/Locker.h"
@@ -176,5 +177,17 @@ TEST(System, FoldersFollowTheEnvironment)
     setenv("TALVO_HELP_DIR", "/some/help", 1);
     EXPECT_EQ(System::instance().helpDir(), "/some/help");
     unsetenv("TALVO_HELP_DIR");
+    // The installation's help folder is written plainly: the parent of the
+    // library folder, not "lib/..".
+    const std::string help = System::instance().helpDir();
+    EXPECT_EQ(help.find("/../"), std::string::npos) << help;
+    EXPECT_EQ(help.find("/./"), std::string::npos) << help;
+    ASSERT_EQ(help.front(), '/');
+    const std::string lib = System::instance().libDir();
+    struct stat fromLib, shown;
+    ASSERT_EQ(stat((lib + "/../share/talvo/help").c_str(), &fromLib), 0);
+    ASSERT_EQ(stat(help.c_str(), &shown), 0);
+    EXPECT_EQ(fromLib.st_ino, shown.st_ino);
+    EXPECT_EQ(fromLib.st_dev, shown.st_dev);
     EXPECT_EQ(System::demangle(typeid(const int*)), "int const*");
 }

@@ -111,6 +111,32 @@ TEST_F(XMLFileTest, NothingIsWrittenBeforeFlushAndUnwritablePathThrows)
     EXPECT_THROW(out.flush(), RuntimeException);
 }
 
+// Writing through a chain of links replaces the file at its end and keeps
+// every link; links that name each other throw and write nothing.
+TEST_F(XMLFileTest, FlushWritesThroughSymbolicLinks)
+{
+    fs::create_directory(dir / "real");
+    fs::create_symlink("real/end.xml", dir / "middle.xml");
+    fs::create_symlink(dir / "middle.xml", dir / "start.xml");
+    for (const char* text : {"first", "second"}) {
+        XMLFile out(file("start.xml"), true);
+        XMLWriteString(text, "Leaf", "std::string", out.node("Test"), true);
+        out.flush();
+        XMLFile in(file("real/end.xml"), false);
+        EXPECT_EQ(XMLReadString("Leaf", "std::string", in.node("Test"), true), text);
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "start.xml"));
+    EXPECT_TRUE(fs::is_symlink(dir / "middle.xml"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+
+    fs::create_symlink("loop_b.xml", dir / "loop_a.xml");
+    fs::create_symlink("loop_a.xml", dir / "loop_b.xml");
+    XMLFile loop(file("loop_a.xml"), true);
+    loop.node("Test");
+    EXPECT_THROW(loop.flush(), RuntimeException);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
+}
+
 TEST_F(XMLFileTest, BadNamesAndUnstorableTextThrowBeforeWriting)
 {
     XMLFile out(file("b.xml"), true);

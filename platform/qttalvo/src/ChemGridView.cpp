@@ -58,6 +58,24 @@ QIcon iconFor(const QString& key)
     return QIcon(key);
 }
 
+// Overlay icons sit in the cell's bottom right corner, from right to left:
+// the name, the record number and the drawing keep the other corners.
+const int kIconSize = 16, kIconStep = 20, kIconMargin = 4;
+
+QRect iconRect(const QRect& cell, int i)
+{
+    return QRect(cell.left() + cell.width() - kIconMargin - kIconSize - i * kIconStep,
+        cell.top() + cell.height() - kIconMargin - kIconSize, kIconSize, kIconSize);
+}
+
+// The part of the cell that the icons may take, with a gap around them.
+QRect overlayArea(const QRect& cell, int count)
+{
+    if (count <= 0)
+        return QRect();
+    return iconRect(cell, 0).united(iconRect(cell, count - 1)).adjusted(-2, -2, 2, 2);
+}
+
 } // namespace
 
 struct ChemGridView::Impl
@@ -95,6 +113,7 @@ struct ChemGridView::Impl
 
     std::vector<Overlay> overlays;
     MenuChooser chooser;
+    QString filteredEmptyNote;
 
     void* selectedKey = Talvo::Source::getDataKey("SELECTED");
 
@@ -272,6 +291,15 @@ int ChemGridView::generatedCount() const
 {
     return d->generated;
 }
+void ChemGridView::setFilteredEmptyNote(const QString& note)
+{
+    d->filteredEmptyNote = note;
+    update();
+}
+QString ChemGridView::filteredEmptyNote() const
+{
+    return d->filteredEmptyNote;
+}
 void ChemGridView::setMenuChooser(MenuChooser chooser)
 {
     d->chooser = chooser;
@@ -363,6 +391,14 @@ int ChemGridView::positionAt(const QPoint& p) const
     return position < d->size ? position : -1;
 }
 
+QRect ChemGridView::overlayRect(int position, int overlay) const
+{
+    const QRect cell = cellRect(position);
+    if (cell.isEmpty() || overlay < 0 || overlay >= int(d->overlays.size()))
+        return QRect();
+    return iconRect(cell, overlay);
+}
+
 bool ChemGridView::addOverlayAction(const QString& icon, const QString& text, const QString& entry,
     QObject* receiver, const char* slot, bool hoverOnly)
 {
@@ -396,11 +432,6 @@ bool ChemGridView::addOverlayAction(const QString& icon, const QString& text,
 
 namespace {
 
-QRect overlayRect(const QRect& cell, int i)
-{
-    return QRect(cell.left() + 4 + i * 20, cell.top() + 4, 16, 16);
-}
-
 // A primitive that draws no structure, only a note (and the record's name).
 Graphics::SharedPrimitive notePrimitive(
     const std::string& text, const std::string& name = std::string())
@@ -429,8 +460,20 @@ void ChemGridView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    if (!d->source || !d->size)
+    if (!d->source)
         return;
+    if (!d->size) {
+        // Records are there, but the filter shows none of them.
+        if (d->source->base_size() > 0 && !d->filteredEmptyNote.isEmpty()) {
+            QFont font;
+            font.setPixelSize(14);
+            painter.setFont(font);
+            painter.setPen(QColor(110, 110, 110));
+            painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                d->filteredEmptyNote);
+        }
+        return;
+    }
 
     Talvo::Source& source = *d->source;
     const int first = d->topRow * d->columns;
@@ -489,6 +532,7 @@ void ChemGridView::paintEvent(QPaintEvent*)
                 Graphics::CompoundLayerData layer;
                 layer.painter = &painter;
                 layer.cell = cell;
+                layer.overlay = overlayArea(cell, int(d->overlays.size()));
                 layer.compound = compound;
                 painter.save();
                 try {
@@ -517,7 +561,7 @@ void ChemGridView::paintEvent(QPaintEvent*)
         for (std::size_t i = 0; i < d->overlays.size(); ++i) {
             if (d->overlays[i].hoverOnly && position != d->hovered)
                 continue;
-            d->overlays[i].icon.paint(&painter, overlayRect(cell, int(i)));
+            d->overlays[i].icon.paint(&painter, iconRect(cell, int(i)));
         }
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QColor(215, 215, 215));
@@ -560,7 +604,7 @@ void ChemGridView::mousePressEvent(QMouseEvent* event)
     for (std::size_t i = 0; i < d->overlays.size(); ++i) {
         const Overlay& o = d->overlays[i];
         if ((o.hoverOnly && position != d->hovered) ||
-            !overlayRect(cell, int(i)).contains(event->pos()))
+            !iconRect(cell, int(i)).contains(event->pos()))
             continue;
         const int entry = d->chooser ? d->chooser(o.entries, event->globalPos()) : -1;
         if (entry >= 0 && entry < o.entries.size() && o.receiver)

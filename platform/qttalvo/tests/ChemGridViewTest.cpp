@@ -313,15 +313,87 @@ TEST_F(Grid, OverlayMenuCallsTheSlotWithEntryAndPosition)
         offered = entries;
         return 1;
     });
-    const QRect cell = view->cellRect(2);
-    const QPoint icon = cell.topLeft() + QPoint(10, 10);
+    const QRect iconRect = view->overlayRect(2, 0);
+    ASSERT_TRUE(view->cellRect(2).contains(iconRect));
+    const QPoint icon = iconRect.center();
     QTest::mouseMove(view.get(), icon);
     const QImage image = paint(*view);
-    EXPECT_GT(inkIn(image, QRect(cell.topLeft() + QPoint(4, 4), QSize(16, 16))), 3);
+    EXPECT_GT(inkIn(image, iconRect), 3);
     QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, icon);
     EXPECT_EQ(offered, (QStringList{"Copy Structure", "Copy Structure Name"}));
     EXPECT_EQ(receiver.entry, 1);
     EXPECT_EQ(receiver.position, 2);
+}
+
+// The copy icon covers nothing a cell shows: at the default cell size and
+// at a small fixed one, the pixels under the icons of a hovered cell are
+// background before the icons are drawn, though the record's name is long
+// enough to fill the width of its cell.
+TEST_F(Grid, OverlayIconsCoverNoTextOfTheCell)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/long.smi";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("c1ccccc1O " + QByteArray(80, 'W') + "\nCCN " + QByteArray(80, 'M') + "\n");
+    file.close();
+    view->setSource(open(path));
+    OverlayReceiver receiver;
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(view->addOverlayAction(
+            "qttalvo|chemgrid_copy.svg", "Copy", "Copy", &receiver, SLOT(chosen(int, int)), true));
+    for (const QSize cell : {QSize(), QSize(120, 120)}) {
+        if (cell.isValid())
+            view->setLayoutSize(cell);
+        SCOPED_TRACE(view->cellRect(0).width());
+        QTest::mouseMove(view.get(), view->cellRect(1).center());
+        const QImage plain = paint(*view);
+        QTest::mouseMove(view.get(), view->cellRect(0).center());
+        const QImage hovered = paint(*view);
+        EXPECT_GT(
+            inkIn(plain, view->cellRect(0).adjusted(0, view->cellRect(0).height() - 30, 0, 0)),
+            50); // the name
+        for (int i = 0; i < 2; ++i) {
+            const QRect icon = view->overlayRect(0, i);
+            ASSERT_FALSE(icon.isEmpty());
+            EXPECT_EQ(inkIn(plain, icon), 0) << i;
+            EXPECT_GT(inkIn(hovered, icon), 3) << i;
+        }
+    }
+}
+
+TEST_F(Grid, AFilterThatShowsNothingSaysSo)
+{
+    Talvo::SharedSource source = fixture("drugs.sdf");
+    view->setSource(source);
+    const QString note = QStringLiteral("No structures match the filter");
+    view->setFilteredEmptyNote(note);
+    const QRect middle(
+        view->width() / 4, view->height() / 3, view->width() / 2, view->height() / 3);
+    // Shown records: no note; a filter that leaves nothing: the note; an
+    // empty source: a blank grid, as without a note.
+    struct Case
+    {
+        Talvo::SharedSource source;
+        bool filteredToNothing;
+        bool noteShown;
+    } const cases[] = {
+        {source, false, false}, {source, true, true}, {fixture("empty.sdf"), false, false}};
+    for (const Case& c : cases) {
+        view->setSource(c.source);
+        if (c.filteredToNothing)
+            c.source->setFilteredView({});
+        view->updateView();
+        EXPECT_EQ(inkIn(paint(*view), middle) > 30, c.noteShown || !c.source->empty())
+            << c.filteredToNothing;
+        if (c.noteShown) {
+            EXPECT_EQ(view->sourceSize(), 0);
+            // Without a note the same grid stays blank.
+            view->setFilteredEmptyNote(QString());
+            EXPECT_EQ(inkIn(paint(*view), view->rect()), 0);
+            view->setFilteredEmptyNote(note);
+        }
+    }
 }
 
 TEST_F(Grid, FailingRecordsShowTheirTextAndTheRestIsDrawn)

@@ -20,6 +20,7 @@
 #include <functional>
 #include <istream>
 #include <streambuf>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -126,9 +127,74 @@ bool usableLayout(const RDKit::ROMol& mol)
     return true;
 }
 
+// Stereochemistry as RDKit's own readers perceive it: atom configurations
+// from SMILES, a Mol block's wedges or its 3D positions (set by the parser),
+// double-bond geometry from SMILES bond directions or the positions, then
+// the specifications that describe no real stereo element dropped. Records
+// without any stereo information are left alone.
+void perceiveStereo(RDKit::RWMol& mol)
+{
+    bool any = false;
+    for (const RDKit::Atom* a : mol.atoms())
+        any = any || a->getChiralTag() == RDKit::Atom::CHI_TETRAHEDRAL_CW ||
+            a->getChiralTag() == RDKit::Atom::CHI_TETRAHEDRAL_CCW;
+    for (const RDKit::Bond* b : mol.bonds())
+        any = any || b->getBondDir() != RDKit::Bond::NONE ||
+            b->getStereo() != RDKit::Bond::STEREONONE ||
+            b->hasProp(RDKit::common_properties::_UnknownStereo);
+    if (!any)
+        return;
+    if (mol.getNumConformers()) {
+        // The Mol block reader read the geometry before the rings were
+        // known: ring double bonds are no stereo bonds.
+        RDKit::MolOps::clearSingleBondDirFlags(mol);
+        RDKit::MolOps::detectBondStereochemistry(mol);
+    }
+    RDKit::MolOps::assignStereochemistry(mol, true, true);
+}
+
+Atom::Chirality chiralityOf(const RDKit::Atom* a)
+{
+    switch (a->getChiralTag()) {
+    case RDKit::Atom::CHI_TETRAHEDRAL_CW:
+        return Atom::Chirality::Clockwise;
+    case RDKit::Atom::CHI_TETRAHEDRAL_CCW:
+        return Atom::Chirality::Anticlockwise;
+    default:
+        return Atom::Chirality::Unspecified;
+    }
+}
+
+// The wedge of a single bond in the Mol block: V2000 bond stereo, V3000 CFG.
+SigmaSys::FileWedge fileWedgeOf(const RDKit::Bond* b)
+{
+    if (b->getBondType() != RDKit::Bond::SINGLE)
+        return SigmaSys::FileWedge::None;
+    unsigned v = 0;
+    if (b->getPropIfPresent(RDKit::common_properties::_MolFileBondStereo, v))
+        return v == 1 ? SigmaSys::FileWedge::Wedge
+            : v == 6  ? SigmaSys::FileWedge::Hash
+            : v == 4  ? SigmaSys::FileWedge::Either
+                      : SigmaSys::FileWedge::None;
+    if (b->getPropIfPresent(RDKit::common_properties::_MolFileBondCfg, v))
+        return v == 1 ? SigmaSys::FileWedge::Wedge
+            : v == 3  ? SigmaSys::FileWedge::Hash
+            : v == 2  ? SigmaSys::FileWedge::Either
+                      : SigmaSys::FileWedge::None;
+    return SigmaSys::FileWedge::None;
+}
+
 } // namespace
 
-std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const std::string& title)
+namespace {
+
+// The checks and perception every record goes through, in the order of the
+// build: sanitize (rings are the plain smallest set, no symmetrisation;
+// conjugation is not needed), then aromaticity and hybridization. The
+// Kekule bond orders are taken into orders (by bond index) before
+// aromaticity changes them, when orders is given. Throws where RDKit finds
+// the record unreadable.
+void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
 {
     using namespace RDKit;
     quietRDKit();
@@ -142,31 +208,48 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         RecordLimits::checkRingSystem(RingSystems::largestAtoms(mol.getNumAtoms(), edges));
     }
     unsigned failed = 0;
-    // Aromaticity comes after the Kekule orders are taken; rings are the
-    // plain smallest set (no symmetrisation); conjugation is not needed.
     unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^
         MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
         MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
     MolOps::sanitizeMol(mol, failed, ops);
-    // Each hydrogen becomes an atom below: a few bracket atoms can ask for
-    // any number of them.
+    // Each hydrogen becomes an atom in the build: a few bracket atoms can
+    // ask for any number of them.
     std::size_t withHydrogens = mol.getNumAtoms();
     for (const RDKit::Atom* a : mol.atoms())
         withHydrogens += a->getTotalNumHs(false);
     RecordLimits::checkWithHydrogens(withHydrogens);
     if (!mol.getRingInfo()->isInitialized())
         MolOps::findSSSR(mol);
+    if (orders) {
+        // Bonds are visited by iteration: looking one up by its index walks
+        // the bond list, which would make the build quadratic in the bond
+        // count.
+        orders->assign(mol.getNumBonds(), 1);
+        for (const RDKit::Bond* b : mol.bonds())
+            (*orders)[b->getIdx()] = kekuleOrder(b);
+    }
+    MolOps::setAromaticity(mol);
+    MolOps::setHybridization(mol);
+}
+
+} // namespace
+
+std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const std::string& title)
+{
+    using namespace RDKit;
+    // The unpaired electrons the record states (a Mol block's "M  RAD" and
+    // RAD=); sanitizing adds those RDKit's valence model guesses for atoms
+    // short of their hydrogens.
+    std::vector<unsigned> statedRadicals;
+    statedRadicals.reserve(mol.getNumAtoms());
+    for (const RDKit::Atom* ra : mol.atoms())
+        statedRadicals.push_back(ra->getNumRadicalElectrons());
+    std::vector<int> orders;
+    perceive(mol, &orders);
+    perceiveStereo(mol);
 
     const unsigned nHeavy = mol.getNumAtoms();
     const unsigned nBond0 = mol.getNumBonds();
-    // Bonds are visited by iteration: looking one up by its index walks the
-    // bond list, which would make the build quadratic in the bond count.
-    std::vector<int> orders(nBond0);
-    for (const RDKit::Bond* b : mol.bonds())
-        orders[b->getIdx()] = kekuleOrder(b);
-
-    MolOps::setAromaticity(mol);
-    MolOps::setHybridization(mol);
 
     auto c = std::make_unique<Compound>();
     const RingInfo* ri = mol.getRingInfo();
@@ -202,8 +285,13 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         Talvo::Atom* a = new Talvo::Atom(c.get(), i, Element(z));
         a->mCharge = ra->getFormalCharge();
         a->mIsotope = static_cast<int>(ra->getIsotope());
-        a->mRadicals = static_cast<int>(ra->getNumRadicalElectrons());
+        // A bracket atom of a non-metal short of its hydrogens is a radical
+        // ("[CH3]", "[O]"); a metal's valence is no such guide (Mn of
+        // permanganate, Cu2+ of a salt), so it keeps only what is stated.
+        a->mRadicals = static_cast<int>(
+            i < nHeavy && a->mElement.isMetal() ? statedRadicals[i] : ra->getNumRadicalElectrons());
         a->mAromatic = ra->getIsAromatic();
+        a->mChirality = chiralityOf(ra);
         if (i < nHeavy) {
             a->mNRing = nRing[i];
             a->mMinRing = minRing[i];
@@ -222,6 +310,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     const unsigned nb = mol.getNumBonds();
     c->mBonds.reserve(nb);
     c->mBonds.assign(nb, nullptr);
+    std::vector<std::tuple<SigmaSys*, int, int>> references;
     for (const RDKit::Bond* rb : mol.bonds()) {
         const unsigned i = rb->getIdx();
         Talvo::Atom* f = c->mAtoms[rb->getBeginAtomIdx()];
@@ -229,15 +318,40 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         int order = i < nBond0 ? orders[i] : kekuleOrder(rb);
         SigmaSys* b = new SigmaSys(c.get(), i, f, s, order, rb->getIsAromatic());
         b->mRing = i < nBond0 && ringBond[i];
+        b->mFileWedge = fileWedgeOf(rb);
+        switch (rb->getStereo()) {
+        case RDKit::Bond::STEREOZ:
+        case RDKit::Bond::STEREOCIS:
+        case RDKit::Bond::STEREOE:
+        case RDKit::Bond::STEREOTRANS:
+            if (rb->getStereoAtoms().size() == 2) {
+                const RDKit::Bond::BondStereo st = rb->getStereo();
+                b->mGeometry = st == RDKit::Bond::STEREOZ || st == RDKit::Bond::STEREOCIS
+                    ? SigmaSys::Geometry::Cis
+                    : SigmaSys::Geometry::Trans;
+                // Kept as atom indices until every atom exists.
+                references.emplace_back(b, rb->getStereoAtoms()[0], rb->getStereoAtoms()[1]);
+            }
+            break;
+        case RDKit::Bond::STEREOANY:
+            b->mGeometry = SigmaSys::Geometry::Unknown;
+            break;
+        default:
+            break;
+        }
         f->mNeighbors.push_back(s);
         f->mBonds.push_back(b);
         s->mNeighbors.push_back(f);
         s->mBonds.push_back(b);
         c->mBonds[i] = b;
     }
+    for (const auto& [bond, first, second] : references) {
+        bond->mReference[0] = c->mAtoms[first];
+        bond->mReference[1] = c->mAtoms[second];
+    }
     c->mPerceived = true;
     c->mAddedFrom = nHeavy;
-    c->mFileLayoutDropped = inFile && !hasXY;
+    c->mFileLayoutDropped = !hasXY;
     if (!title.empty())
         c->store(Builtin::M_NAME, new NexaBase::ScalarAny<std::string>(title));
     return c;
@@ -285,25 +399,26 @@ std::string quoted(const std::string& smiles)
     return smiles.size() <= shown ? smiles : smiles.substr(0, shown) + "...";
 }
 
-// Runs the building of a record of that many atoms where its stack is
-// large enough.
-void buildWithStackFor(std::size_t atoms, const std::function<void()>& build)
+// Runs the reading of a record of that many atoms where the stack is large
+// enough for it.
+void withStackFor(std::size_t atoms, const std::function<void()>& work)
 {
     if (atoms > LargeStackThread::AtomsOnCallingThread)
-        LargeStackThread::run(build);
+        LargeStackThread::run(work);
     else
-        build();
+        work();
 }
 
-} // namespace
-
-std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBlock)
+// Reads a Mol block as RDKit's parser leaves it (not sanitized) and hands
+// the molecule and its title to use; the check and the build read alike.
+// A block past the size bounds is refused before RDKit sees it.
+template<class Use>
+void readMolBlock(const std::string& molBlock, Use&& use)
 {
     RecordLimits::Counts counts;
     RecordLimits::checkMolBlock(molBlock, counts);
-    std::unique_ptr<Compound> result;
     quietRDKit();
-    buildWithStackFor(counts.atoms, [&] {
+    withStackFor(counts.atoms, [&] {
         // One stream per thread, reset for each record.
         thread_local TextBuffer buffer;
         thread_local std::istream stream(&buffer);
@@ -321,14 +436,14 @@ std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBl
             while (!title.empty() &&
                 (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
                 title.pop_back();
-            result = fromParsed(*mol, title);
+            use(*mol, title);
         });
     });
-    return result;
 }
 
-std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
-    const std::string& smiles, const std::string& title)
+// Reads a SMILES text as RDKit's parser leaves it (not sanitized).
+template<class Use>
+void readSmiles(const std::string& smiles, Use&& use)
 {
     // RDKit would read the text only up to a NUL byte and build a part of
     // the structure.
@@ -336,9 +451,8 @@ std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
         throw NexaBase::RuntimeException("The SMILES text holds a NUL byte");
     const RecordLimits::Counts counts = RecordLimits::smilesCounts(smiles);
     RecordLimits::check(counts);
-    std::unique_ptr<Compound> result;
     quietRDKit();
-    buildWithStackFor(counts.atoms, [&] {
+    withStackFor(counts.atoms, [&] {
         guardRDKit([&] {
             RDKit::SmilesParserParams params;
             params.sanitize = false;
@@ -349,10 +463,42 @@ std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
             if (!mol)
                 throw NexaBase::RuntimeException(
                     "Not a readable SMILES text: '" + quoted(smiles) + "'");
-            result = fromParsed(*mol, title);
+            use(*mol);
         });
     });
+}
+
+} // namespace
+
+std::unique_ptr<Compound> CompoundBuilder::fromMolBlock(const std::string& molBlock)
+{
+    std::unique_ptr<Compound> result;
+    readMolBlock(molBlock,
+        [&](RDKit::RWMol& mol, const std::string& title) { result = fromParsed(mol, title); });
     return result;
+}
+
+std::string CompoundBuilder::checkMolBlock(const std::string& molBlock)
+{
+    std::string name;
+    readMolBlock(molBlock, [&](RDKit::RWMol& mol, const std::string& title) {
+        perceive(mol, nullptr);
+        name = title;
+    });
+    return name;
+}
+
+std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
+    const std::string& smiles, const std::string& title)
+{
+    std::unique_ptr<Compound> result;
+    readSmiles(smiles, [&](RDKit::RWMol& mol) { result = fromParsed(mol, title); });
+    return result;
+}
+
+void CompoundBuilder::checkSmiles(const std::string& smiles)
+{
+    readSmiles(smiles, [](RDKit::RWMol& mol) { perceive(mol, nullptr); });
 }
 
 } // namespace Talvo

@@ -74,4 +74,40 @@ unsigned Element::nKnownElement()
     return kCount - 1;
 }
 
+bool Element::isMetal() const
+{
+    switch (mNumber) {
+    case 0: // the wildcard
+    case 1: // H
+    case 2: // He
+    case 5: // B
+    case 6: // C
+    case 7: // N
+    case 8: // O
+    case 9: // F
+    case 10: // Ne
+    case 14: // Si
+    case 15: // P
+    case 16: // S
+    case 17: // Cl
+    case 18: // Ar
+    case 32: // Ge
+    case 33: // As
+    case 34: // Se
+    case 35: // Br
+    case 36: // Kr
+    case 51: // Sb
+    case 52: // Te
+    case 53: // I
+    case 54: // Xe
+    case 85: // At
+    case 86: // Rn
+    case 117: // Ts
+    case 118: // Og
+        return false;
+    default:
+        return mNumber > 0 && static_cast<unsigned>(mNumber) < kCount;
+    }
+}
+
 } // namespace Talvo

@@ -48,6 +48,11 @@ std::string RecordProvider::title(std::size_t) const
     return std::string();
 }
 
+bool RecordProvider::check(std::size_t, bool&, std::string&) const
+{
+    return false;
+}
+
 bool registerRecordProvider(const std::vector<std::string>& suffixes, RecordProviderFactory factory)
 {
     Registry& r = registry();

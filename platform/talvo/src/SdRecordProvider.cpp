@@ -59,4 +59,24 @@ Storage::RecordObject SdRecordProvider::load(std::size_t index) const
     return Storage::RecordObject::of(shared, shared.get());
 }
 
+bool SdRecordProvider::check(std::size_t index, bool& valid, std::string& name) const
+{
+    // The same buffers and reading as load().
+    thread_local std::string text;
+    thread_local std::string block;
+    releaseIfLarge(text);
+    releaseIfLarge(block);
+    valid = false;
+    name.clear();
+    if (!mFile->read(index, text)) {
+        if (index < mFile->count())
+            throw NexaBase::RuntimeException(Storage::kFileChanged);
+        return true;
+    }
+    RecordScanner::molBlock(text.data(), text.size(), block);
+    name = CompoundBuilder::checkMolBlock(block);
+    valid = true;
+    return true;
+}
+
 } // namespace Talvo

@@ -59,4 +59,22 @@ Storage::RecordObject SmilesRecordProvider::load(std::size_t index) const
     return Storage::RecordObject::of(shared, shared.get());
 }
 
+bool SmilesRecordProvider::check(std::size_t index, bool& valid, std::string& name) const
+{
+    // The same buffers and reading as load().
+    thread_local std::string text, smiles;
+    releaseIfLarge(text);
+    valid = false;
+    name.clear();
+    if (!mFile->read(index, text)) {
+        if (index < mFile->count())
+            throw NexaBase::RuntimeException(Storage::kFileChanged);
+        return true;
+    }
+    RecordScanner::splitSmilesLine(text.data(), text.size(), smiles, name);
+    CompoundBuilder::checkSmiles(smiles);
+    valid = true;
+    return true;
+}
+
 } // namespace Talvo

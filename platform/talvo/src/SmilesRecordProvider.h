@@ -15,6 +15,7 @@ public:
     std::string text(std::size_t index) const override;
     std::string title(std::size_t index) const override;
     Storage::RecordObject load(std::size_t index) const override;
+    bool check(std::size_t index, bool& valid, std::string& name) const override;
     bool plausible() const override { return mFile->plausible(); }
     bool changed() const override { return mFile->changed(); }
 

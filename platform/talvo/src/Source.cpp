@@ -123,6 +123,23 @@ struct Source::Impl
         return &*it;
     }
 
+    // What `read` (the provider, the record's place in it) gives for the
+    // record, or "" when no segment holds the id. The caller holds `lock`;
+    // providers stay put while segments are added, so a reloadable one
+    // reads its file with the lock released.
+    template<typename Read>
+    std::string fromProvider(URId id, std::unique_lock<std::mutex>& lock, Read read) const
+    {
+        std::size_t local = 0;
+        const Segment* seg = segmentOf(id, local);
+        if (seg == nullptr)
+            return std::string();
+        const Storage::RecordProvider& provider = *seg->provider;
+        if (provider.reloadable())
+            lock.unlock();
+        return read(provider, local);
+    }
+
     // Caller holds the lock. Structures are parsed with the lock released,
     // so that several threads load records at once; the first object made
     // for a record is the one every caller gets. With keep false a
@@ -188,6 +205,18 @@ struct Source::Impl
         return r;
     }
 
+    // The id of the record shown at a position; takes the lock. Throws
+    // NexaBase::OutOfBoundException when no record is shown there.
+    URId shownId(unsigned position) const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        URId id = 0;
+        if (!toURId(position, id))
+            throw NexaBase::OutOfBoundException(filtered ? static_cast<long>(view.size()) : total,
+                position, "No record at this position.");
+        return id;
+    }
+
     bool toURId(unsigned position, URId& id) const
     {
         if (filtered) {
@@ -217,14 +246,20 @@ Source::Source() : d(new Impl) { }
 
 Source::~Source() { }
 
-bool Source::append(const std::string& path)
+bool Source::append(const std::string& path, std::string* reason)
 {
+    if (reason)
+        reason->clear();
     Storage::RecordProviderFactory factory = Storage::recordProviderFor(suffixOf(path));
     if (factory == nullptr)
         return false;
     std::unique_ptr<Storage::RecordProvider> provider;
     try {
         provider = factory(path);
+    } catch (const std::exception& e) {
+        provider.reset();
+        if (reason)
+            *reason = e.what();
     } catch (...) {
         provider.reset();
     }
@@ -283,6 +318,48 @@ Source::Ref Source::getPrivateRefByURId(URId id) const
     return Ref(r.object, *r.type, r.chemObj);
 }
 
+Source::Check Source::checkByURId(URId id, std::string& name) const
+{
+    name.clear();
+    std::unique_lock<std::mutex> lock(d->mutex);
+    std::size_t local = 0;
+    const Impl::Segment* seg = d->segmentOf(id, local);
+    if (seg == nullptr || d->state[id] == Invalid)
+        return Check::Invalid;
+    // Providers stay put while segments are added; a checking provider
+    // reads without the lock, as a reloadable one loads.
+    const Storage::RecordProvider* provider = seg->provider.get();
+    lock.unlock();
+    bool told = false;
+    bool valid = false;
+    std::string error;
+    try {
+        told = provider->check(local, valid, name);
+    } catch (const std::exception& e) {
+        told = true;
+        valid = false;
+        error = e.what();
+    } catch (...) {
+        told = true;
+        valid = false;
+    }
+    if (!told) {
+        name.clear();
+        return Check::Unchecked;
+    }
+    lock.lock();
+    if (!valid) {
+        name.clear();
+        d->state[id] = Invalid;
+        if (!error.empty())
+            d->errors[id] = error;
+        return Check::Invalid;
+    }
+    if (d->state[id] == Unknown)
+        d->state[id] = Valid;
+    return Check::Valid;
+}
+
 Source::Ref Source::getRef(unsigned position) const
 {
     URId id = 0;
@@ -313,16 +390,10 @@ std::string Source::getText(unsigned position) const
 std::string Source::getTextByURId(URId id) const
 {
     std::unique_lock<std::mutex> lock(d->mutex);
-    std::size_t local = 0;
-    const Impl::Segment* seg = d->segmentOf(id, local);
-    if (seg == nullptr)
-        return std::string();
-    // Providers stay put while segments are added; reloadable ones read
-    // their files without the lock.
-    const Storage::RecordProvider* provider = seg->provider.get();
-    if (provider->reloadable())
-        lock.unlock();
-    return provider->text(local);
+    return d->fromProvider(
+        id, lock, [](const Storage::RecordProvider& provider, std::size_t local) {
+            return provider.text(local);
+        });
 }
 
 bool Source::fileChanged() const
@@ -348,16 +419,10 @@ std::string Source::getErrorByURId(URId id) const
 std::string Source::getNameByURId(URId id) const
 {
     std::unique_lock<std::mutex> lock(d->mutex);
-    std::size_t local = 0;
-    const Impl::Segment* seg = d->segmentOf(id, local);
-    if (seg == nullptr)
-        return std::string();
-    // Providers stay put while segments are added; reloadable ones read
-    // their files without the lock.
-    const Storage::RecordProvider* provider = seg->provider.get();
-    if (provider->reloadable())
-        lock.unlock();
-    return provider->title(local);
+    return d->fromProvider(
+        id, lock, [](const Storage::RecordProvider& provider, std::size_t local) {
+            return provider.title(local);
+        });
 }
 
 bool Source::convertBaseIndexToURId(unsigned baseIndex, URId& id) const
@@ -489,14 +554,7 @@ bool Source::hasDataByURId(URId id, void* key) const
 
 const NexaBase::Any& Source::getData(unsigned position, void* key) const
 {
-    URId id = 0;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        if (!d->toURId(position, id))
-            throw NexaBase::OutOfBoundException(
-                d->filtered ? static_cast<long>(d->view.size()) : d->total, position,
-                "No record at this position.");
-    }
+    const URId id = d->shownId(position);
     return getDataByURId(id, key);
 }
 
@@ -512,14 +570,7 @@ const NexaBase::Any& Source::getDataByURId(URId id, void* key) const
 
 void Source::setData(unsigned position, void* key, const NexaBase::Any& value)
 {
-    URId id = 0;
-    {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        if (!d->toURId(position, id))
-            throw NexaBase::OutOfBoundException(
-                d->filtered ? static_cast<long>(d->view.size()) : d->total, position,
-                "No record at this position.");
-    }
+    const URId id = d->shownId(position);
     setDataByURId(id, key, value);
 }
 

@@ -113,7 +113,6 @@ TEST(ComputedPositions, SkeletonIsLaidOutWithoutAddedHydrogens)
         {"C=C", 2},
         {"c1ccc2ccccc2c1", 10},
         {"[2H]C([2H])(C)C", 5},
-        {"[H]C([H])(C)O", 5},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.smiles);
@@ -143,6 +142,103 @@ TEST(ComputedPositions, LinearGroupsStayStraight)
     EXPECT_LT(
         bend(cyanate->getAtomByIndex(0), cyanate->getAtomByIndex(1), cyanate->getAtomByIndex(2)),
         0.01);
+}
+
+// Hydrogens a SMILES text writes as atoms are placed like added ones: the
+// skeleton is the one laid out for the text without them, so that a CH2 is
+// never drawn as a straight pass-through.
+TEST(ComputedPositions, WrittenHydrogensDoNotShapeTheSkeleton)
+{
+    struct Case
+    {
+        const char* withH;
+        const char* without;
+    };
+    const Case cases[] = {
+        {"[H]N([H])C([H])([H])C(=O)O[H]", "NCC(=O)O"},
+        {"[H]C([H])([H])C([H])([H])C([H])([H])[H]", "CCC"},
+        {"[H]C([H])([H])C([H])([H])O[H]", "CCO"},
+        {"[H]C([H])(C)O", "C(C)O"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.withH);
+        auto c = Compound::fromSmiles(t.withH);
+        auto plain = Compound::fromSmiles(t.without);
+        std::vector<const Atom*> heavy;
+        for (const Atom* a : c->atoms())
+            if (a->element() != HYDROGEN)
+                heavy.push_back(a);
+        unsigned plainHeavy = 0;
+        for (const Atom* a : plain->atoms())
+            plainHeavy += a->element() != HYDROGEN;
+        ASSERT_EQ(heavy.size(), plainHeavy);
+        for (std::size_t i = 0; i < heavy.size(); ++i)
+            for (std::size_t j = i + 1; j < heavy.size(); ++j)
+                EXPECT_NEAR(distance(*heavy[i], *heavy[j]),
+                    distance(
+                        plain->getAtomByIndex(unsigned(i)), plain->getAtomByIndex(unsigned(j))),
+                    1e-6)
+                    << "atoms " << heavy[i]->index() << " and " << heavy[j]->index();
+        // Every chain atom with two heavy neighbours is bent.
+        for (const Atom* a : heavy) {
+            std::vector<const Atom*> around;
+            for (const Atom* n : a->neighbors())
+                if (n->element() != HYDROGEN)
+                    around.push_back(n);
+            if (around.size() == 2) {
+                EXPECT_GT(bend(*around[0], *a, *around[1]), 0.5) << "atom " << a->index();
+            }
+        }
+        const double bondLength =
+            distance(plain->bonds()[0]->firstAtom(), plain->bonds()[0]->secondAtom());
+        for (const Atom* h : c->atoms()) {
+            if (h->element() != HYDROGEN)
+                continue;
+            ASSERT_EQ(h->nNeighbor(), 1u);
+            EXPECT_NEAR(distance(*h, *h->neighbors()[0]), bondLength, 1e-6);
+            for (const Atom* o : c->atoms()) {
+                if (o != h) {
+                    EXPECT_GT(distance(*h, *o), 0.25 * bondLength) << "hydrogen " << h->index();
+                }
+            }
+        }
+    }
+}
+
+// Centres with two double bonds, or a triple and a single, and no lone pair
+// are drawn straight, also where the depictor bends them to clear a crowded
+// metal centre; the lone pair of sulfur dioxide keeps it bent.
+TEST(ComputedPositions, LinearCentresAreStraight)
+{
+    struct Case
+    {
+        const char* smiles;
+        unsigned centre, first, second;
+        bool straight;
+    };
+    const Case cases[] = {
+        {"CC(=O)C=[N+]=[N-]", 4, 3, 5, true},
+        {"CC(=O)[CH-][N+]#N", 4, 3, 5, true},
+        {"CN=[N+]=[N-]", 2, 1, 3, true},
+        {"CC=C=CC", 2, 1, 3, true},
+        {"CN=C=NC", 2, 1, 3, true},
+        {"N#CS[Ni](SC#N)([N+]1=CC=CC=C1)([N+]1=CC=CC=C1)([N+]1=CC=CC=C1)[N+]1=CC=CC=C1", 1, 0, 2,
+            true},
+        {"N#CS[Ni](SC#N)([N+]1=CC=CC=C1)([N+]1=CC=CC=C1)([N+]1=CC=CC=C1)[N+]1=CC=CC=C1", 5, 4, 6,
+            true},
+        {"O=S=O", 1, 0, 2, false},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.smiles);
+        auto c = Compound::fromSmiles(t.smiles);
+        const double b = bend(
+            c->getAtomByIndex(t.first), c->getAtomByIndex(t.centre), c->getAtomByIndex(t.second));
+        if (t.straight) {
+            EXPECT_LT(b, 1e-3);
+        } else {
+            EXPECT_GT(b, 0.5);
+        }
+    }
 }
 
 TEST(ComputedPositions, BondLengthsAreUniform)

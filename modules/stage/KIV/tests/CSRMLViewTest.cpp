@@ -125,7 +125,11 @@ TEST_F(CSRMLView, UnreadableFilesShowTheErrorBoxAndStayOutOfTheHistory)
 {
     const QString empty = writeFile(userDir, "empty.xml", "");
     const QString missing = userDir.path() + "/missing.csrml";
-    for (const QString& path : {empty, missing}) {
+    // The reader's reason follows the box's own sentence.
+    const std::pair<QString, QString> cases[] = {{empty, "The file is empty."},
+        {missing, "The file cannot be opened: No such file or directory."}};
+    for (const auto& c : cases) {
+        const QString& path = c.first;
         SCOPED_TRACE(path.toStdString());
         errors.clear();
         const History::Entries before = ZOF::history()->get();
@@ -133,7 +137,7 @@ TEST_F(CSRMLView, UnreadableFilesShowTheErrorBoxAndStayOutOfTheHistory)
         view.openFile(path);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].first, "KIV cannot open this file:<br>" + path);
-        EXPECT_EQ(errors[0].second, "The file seems to be empty or not readable.");
+        EXPECT_EQ(errors[0].second, "The file seems to be empty or not readable.<br>" + c.second);
         EXPECT_TRUE(view.empty());
         ASSERT_TRUE(view.source());
         EXPECT_EQ(view.contentLabel(), QFileInfo(path).fileName());

@@ -1,19 +1,23 @@
-// The hit matrix computed by several workers against the one-loop road, on
-// the sample subgraph file and real drug-like structures with invalid
-// records among them.
+// The hit matrix and the names pass computed by several workers against the
+// one-loop road, on the sample subgraph file and real drug-like structures
+// with invalid records among them.
 
 #include "KIVMatchCalculation.h"
 #include "KivTestSupport.h"
 #include "RecordLabel.h"
 
 #include <NexaBase/ScalarAny.h>
+#include <Talvo/ChemObj.h>
+#include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +52,128 @@ Outcome run(const std::string& sdf, unsigned threads)
     return r;
 }
 
+// The first count records of the sample structure file.
+std::vector<std::string> sampleRecords(std::size_t count)
+{
+    std::ifstream in(HELP_DIR "/kiv_sample_structures.sdf");
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    std::vector<std::string> records;
+    for (std::size_t at = 0; records.size() < count;) {
+        const std::size_t end = text.find("$$$$\n", at);
+        if (end == std::string::npos)
+            break;
+        records.push_back(text.substr(at, end + 5 - at));
+        at = end + 5;
+    }
+    return records;
+}
+
+struct Names
+{
+    std::vector<QString> labels; // "-" for a record without one
+    ProgressRecord progress;
+};
+
+std::vector<QString> labelsOf(const Talvo::Source& source, void* key)
+{
+    std::vector<QString> labels;
+    for (Talvo::URId id = 0; id <= source.maxURId(); ++id)
+        labels.push_back(
+            source.hasDataByURId(id, key) ? recordLabel(source, id, key) : QStringLiteral("-"));
+    return labels;
+}
+
+// The names pass as one loop that builds every record in turn.
+Names namesByOneLoop(const std::string& path)
+{
+    ProgressCapture capture;
+    Talvo::SharedSource source(new Talvo::Source);
+    EXPECT_TRUE(source->append(path));
+    void* key = Talvo::Source::getDataKey("LABEL");
+    const QString file = QFileInfo(QString::fromStdString(path)).fileName();
+    const Talvo::PropertyKey nameKey =
+        Talvo::PropertyManager::instance().getReadPropertyKey("M_NAME");
+    std::unique_ptr<ProgressDialog> progress = ProgressDialog::create(
+        nullptr, "Scanning Structure Names", QString(), QString(), int(source->maxURId()));
+    for (Talvo::URId i = 0; i < source->maxURId() + 1; ++i) {
+        const QString j = QString::number(i + 1);
+        const Talvo::Source::Ref ref = source->getRefByURId(i);
+        if (!ref.valid() || !ref.chemObj()) {
+            progress->setLabelText("Skipping invalid structure " + j + " in file " + file);
+        } else {
+            const NexaBase::Any* name = ref->searchProperty(nameKey, true);
+            if (name)
+                source->setDataByURId(i, key, *name);
+            else
+                source->setDataByURId(i, key, NexaBase::ScalarAny<std::string>(""));
+            progress->setLabelText("Processing Structure " + j + " in file " + file);
+        }
+        progress->setValue(int(i));
+    }
+    return Names{labelsOf(*source, key), capture.record};
+}
+
+Names namesByWorkers(const std::string& path, unsigned threads)
+{
+    ProgressCapture capture;
+    Talvo::SharedSource source(new Talvo::Source);
+    EXPECT_TRUE(source->append(path));
+    void* key = Talvo::Source::getDataKey("LABEL");
+    persist_compound_names(source, key, nullptr, threads);
+    return Names{labelsOf(*source, key), capture.record};
+}
+
 } // namespace
+
+TEST(MatchCalculationThreads, TheNamesOfEveryThreadCountAreTheOneLoopNames)
+{
+    kivTestApplication();
+    // Real structures, titles that a reader could spoil (blanks, carriage
+    // returns, none at all) and damaged records before, among and after
+    // them.
+    const std::vector<std::string> records = sampleRecords(60);
+    ASSERT_EQ(records.size(), 60u);
+    std::string crlf = sdRecord("Windows title \t ");
+    for (std::size_t at = 0; (at = crlf.find('\n', at)) != std::string::npos; at += 2)
+        crlf.replace(at, 1, "\r\n");
+    std::string file = sdRecord("Broken first", true);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        file += records[i];
+        if (i == 5)
+            file += sdRecord("") + sdRecord("  blank edges  ") + crlf;
+        if (i == 20 || i == 40)
+            file += sdRecord("Broken", true);
+    }
+    file += sdRecord("Broken last", true);
+    QTemporaryDir dir;
+    const std::string sdf = writeFile(dir, "names.sdf", file).toStdString();
+
+    for (const std::string& path : {sdf, std::string(kSample)}) {
+        SCOPED_TRACE(path);
+        const Names one = namesByOneLoop(path);
+        ASSERT_FALSE(one.labels.empty());
+        for (unsigned threads : {1u, 3u, 8u}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads");
+            const Names many = namesByWorkers(path, threads);
+            EXPECT_EQ(many.labels, one.labels);
+            EXPECT_EQ(many.progress.labels, one.progress.labels);
+            EXPECT_EQ(many.progress.title, one.progress.title);
+            EXPECT_EQ(many.progress.maximum, one.progress.maximum);
+            EXPECT_EQ(many.progress.lastValue, one.progress.lastValue);
+        }
+    }
+    // What the file holds, seen through the one loop.
+    const Names one = namesByOneLoop(sdf);
+    ASSERT_EQ(one.labels.size(), 67u);
+    for (std::size_t id : {0u, 25u, 46u, 66u})
+        EXPECT_EQ(one.labels[id], "-") << id;
+    EXPECT_EQ(one.labels[7], "");
+    EXPECT_EQ(one.labels[8], "  blank edges");
+    EXPECT_EQ(one.labels[9], "Windows title");
+    EXPECT_NE(one.labels[1], "");
+}
 
 TEST(MatchCalculationThreads, EveryThreadCountGivesTheOneLoopResult)
 {

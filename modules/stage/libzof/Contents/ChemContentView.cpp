@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 
+#include <string>
+
 namespace {
 
 // The wait cursor for as long as the object lives.
@@ -193,17 +195,21 @@ void ChemContentView::openFileIntoGrid(const QString& path)
     setContentLabel(QFileInfo(path).fileName());
 
     Talvo::SharedSource source(new Talvo::Source);
+    std::string reason;
     try {
         // The file system's own encoding, so that any file name opens.
-        source->append(QFile::encodeName(path).toStdString());
+        source->append(QFile::encodeName(path).toStdString(), &reason);
     } catch (...) {
         source.reset(new Talvo::Source);
     }
     mGrid->setSource(source);
 
     if (source->empty()) {
-        ZOF::showErrorMessage("KIV cannot open this file:<br>" + path.toHtmlEscaped(),
-            "The file seems to be empty or not readable.");
+        // The reader's own account follows on a line of its own, when it gave one.
+        QString informative = QStringLiteral("The file seems to be empty or not readable.");
+        if (!reason.empty())
+            informative += "<br>" + QString::fromStdString(reason).toHtmlEscaped();
+        ZOF::showErrorMessage("KIV cannot open this file:<br>" + path.toHtmlEscaped(), informative);
         return;
     }
     if (History* history = ZOF::history())

@@ -65,8 +65,9 @@ public slots:
 protected:
     // Opens the file into a new source that the grid shows, whatever it
     // holds, under the wait cursor; the view's label becomes the file name.
-    // A file that yields no records is reported in the error box and leaves
-    // the history alone; otherwise its absolute path goes to the history.
+    // A file that yields no records is reported in the error box, with the
+    // reader's reason when it gives one, and leaves the history alone;
+    // otherwise its absolute path goes to the history.
     void openFileIntoGrid(const QString& path);
 
 private:

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,69 +25,38 @@ QSpacerItem* fixedSpacer()
 
 } // namespace
 
-Welcome::Welcome(QWidget* parent) : WidgetContent(parent)
+Welcome::Welcome(QWidget* parent) : StartPage(parent)
 {
-    setContentLabel(QStringLiteral("Welcome"));
+    const Panel panel = createPanel(style_Welcome_panel, 720, 540);
+    panel.grid->addWidget(panel.frame, 1, 1);
+    panel.grid->addItem(fixedSpacer(), 0, 1);
+    panel.grid->addItem(fixedSpacer(), 2, 1);
+    panel.grid->addItem(fixedSpacer(), 1, 0);
+    panel.grid->addItem(fixedSpacer(), 1, 2);
 
-    auto* inner = new QWidget;
-    setContent(inner, false, true);
-    auto* grid = new QGridLayout(inner);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-
-    auto* panel = new QFrame(inner);
-    panel->setObjectName(QStringLiteral("kiv_welcome"));
-    panel->setStyleSheet(Style::expand(QString::fromLatin1(style_Welcome_panel)));
-    panel->setMaximumSize(720, 540);
-    grid->addWidget(panel, 1, 1);
-    grid->addItem(fixedSpacer(), 0, 1);
-    grid->addItem(fixedSpacer(), 2, 1);
-    grid->addItem(fixedSpacer(), 1, 0);
-    grid->addItem(fixedSpacer(), 1, 2);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->setSpacing(9);
-
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(20, 0, 20, 0);
+    QHBoxLayout* header = addLogoRow(
+        panel, QStringLiteral("zof|qb_logo_70x70.png"), QStringLiteral("zof|talvo_kiv_logo.png"));
     header->setSpacing(20);
-    header->addWidget(
-        WelcomeParts::imageLabel(panel, QStringLiteral("zof|qb_logo_70x70.png"), 70, 70));
     header->addStretch();
-    header->addWidget(
-        WelcomeParts::imageLabel(panel, QStringLiteral("zof|talvo_kiv_logo.png"), 200, 70));
-    header->addStretch();
-    header->addWidget(WelcomeParts::imageLabel(panel, QString(), 70, 70));
-    panelLayout->addLayout(header);
+    header->addWidget(WelcomeParts::imageLabel(panel.frame, QString(), 70, 70));
 
     const QString buttonTexts[3] = {
         QString(), QStringLiteral("Quick Start"), QStringLiteral("About")};
-    panelLayout->addLayout(WelcomeParts::pageButtonRow(
-        panel, buttonTexts, QString::fromLatin1(style_Welcome_pageButton), mButtons));
+    QWidget* const pages[3] = {createStack0(), createStack1(), createStack2()};
+    addPages(panel.layout, panel.frame, buttonTexts, QString::fromLatin1(style_Welcome_pageButton),
+        pages, 0);
     mButtons[0]->setEnabled(false);
-    mButtons[1]->setChecked(true);
-    aboutButton = mButtons[2];
-
-    stack = new QStackedWidget(panel);
-    stack->addWidget(createStack0());
-    stack->addWidget(createStack1());
-    stack->addWidget(createStack2());
-    stack->setCurrentIndex(1);
-    panelLayout->addWidget(stack);
 
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(0, 0, 0, 10);
     footer->addStretch(20);
-    auto* powered = new QLabel(QStringLiteral("Powered by TALVO"), panel);
+    auto* powered = new QLabel(QStringLiteral("Powered by TALVO"), panel.frame);
     powered->setStyleSheet(QString::fromLatin1(style_Welcome_footer));
     footer->addWidget(powered);
     footer->addSpacing(20);
-    panelLayout->addLayout(footer);
+    panel.layout->addLayout(footer);
 
-    inner->setVisible(true);
-    connect(mButtons[0], SIGNAL(pressed()), this, SLOT(button0_pressed()));
-    connect(mButtons[1], SIGNAL(pressed()), this, SLOT(button1_pressed()));
-    connect(mButtons[2], SIGNAL(pressed()), this, SLOT(button2_pressed()));
+    panel.inner->setVisible(true);
 }
 
 Welcome::~Welcome()
@@ -99,12 +67,6 @@ Welcome::~Welcome()
         window->eraseContentController(mActions);
         window->eraseContentController(mExamples);
     }
-}
-
-QString Welcome::getCentralBackground()
-{
-    return QStringLiteral(
-        "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fcfcfc, stop:1 #ececec)");
 }
 
 QWidget* Welcome::createStack0()
@@ -174,16 +136,6 @@ QWidget* Welcome::createStack2()
     return view;
 }
 
-QStackedWidget* Welcome::views() const
-{
-    return stack;
-}
-
-QPushButton* Welcome::pageButton(int index) const
-{
-    return index >= 0 && index < 3 ? mButtons[index] : nullptr;
-}
-
 FancyControllerWidget* Welcome::actionList() const
 {
     return mActions;
@@ -197,32 +149,6 @@ FancyControllerWidget* Welcome::exampleList() const
 FancyHistoryWidget* Welcome::historyList() const
 {
     return mHistory;
-}
-
-void Welcome::show_about()
-{
-    aboutButton->setChecked(true);
-    stack->setCurrentIndex(2);
-}
-
-void Welcome::button0_pressed()
-{
-    stack->setCurrentIndex(0);
-}
-
-void Welcome::button1_pressed()
-{
-    stack->setCurrentIndex(1);
-}
-
-void Welcome::button2_pressed()
-{
-    stack->setCurrentIndex(2);
-}
-
-void Welcome::feeback_clicked()
-{
-    emit send_feedback();
 }
 
 void Welcome::welcome_pressed(int index)

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "WidgetContent.h"
+#include "StartPage.h"
 
 class FancyControllerWidget;
 class FancyHistoryWidget;
-class QPushButton;
-class QStackedWidget;
 
 // The start page: a framed panel with the logos, three page buttons and
 // the views they show: an empty one, the quick start lists (start actions,
 // tutorials and examples, recently used files) and the about view.
-class Welcome : public WidgetContent
+class Welcome : public StartPage
 {
     Q_OBJECT
 
@@ -18,24 +16,12 @@ public:
     explicit Welcome(QWidget* parent = nullptr);
     ~Welcome() override;
 
-    QString getCentralBackground() override;
-
-    QStackedWidget* views() const;
-    QPushButton* pageButton(int index) const;
     FancyControllerWidget* actionList() const;
     FancyControllerWidget* exampleList() const;
     FancyHistoryWidget* historyList() const;
 
-signals:
-    void send_feedback();
-    void welcome_action(int index);
-
 public slots:
-    void show_about();
-    void button0_pressed();
-    void button1_pressed();
-    void button2_pressed();
-    void feeback_clicked();
+    // Emits welcome_action(index).
     void welcome_pressed(int index);
 
 private:
@@ -43,9 +29,6 @@ private:
     QWidget* createStack1();
     QWidget* createStack2();
 
-    QStackedWidget* stack;
-    QPushButton* aboutButton;
-    QPushButton* mButtons[3];
     FancyControllerWidget* mActions;
     FancyControllerWidget* mExamples;
     FancyHistoryWidget* mHistory;

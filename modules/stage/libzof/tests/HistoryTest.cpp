@@ -8,11 +8,13 @@
 #include <QAction>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -210,14 +212,70 @@ TEST_F(HistoryTest, FailedWriteIsLoggedAndLeavesTheOldFile)
         tiny.rlim_cur = 16;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
         history.add(QStringLiteral("/new"));
+        history.add(QStringLiteral("/newer"));
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
     }
     EXPECT_TRUE(log.contains(QStringLiteral("Could not write zof_history.xml")));
-    EXPECT_EQ(newestFirst(history.get()), (QStringList{"/new", "/kept"}));
+    EXPECT_EQ(newestFirst(history.get()), (QStringList{"/newer", "/new", "/kept"}));
     EXPECT_EQ(readBytes(historyFile()), before);
+    // The user is told in the window, once, with the system's reason.
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first(),
+        QStringLiteral("TALVO cannot save the list of recently used files:<br>") + historyFile() +
+            QStringLiteral(" | The file cannot be written (File too large). The files opened now "
+                           "are remembered until the program ends; the file keeps the list it "
+                           "had."));
+    history.add(QStringLiteral("/later"));
+    EXPECT_EQ(newestFirst(History().get()), (QStringList{"/later", "/newer", "/new", "/kept"}));
+    EXPECT_EQ(errors.size(), 1);
     // No temporary file is left behind.
     EXPECT_EQ(QDir(QFileInfo(historyFile()).path()).entryList(QDir::Files),
+        QStringList{QStringLiteral("zof_history.xml")});
+}
+
+// A history file that is a symbolic link (to a file kept elsewhere, named
+// relatively or not, or not made yet) stays a link: the file it names gets
+// the new list.
+TEST_F(HistoryTest, ASymlinkedHistoryStaysALinkAndItsTargetIsWritten)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString kept = elsewhere.filePath(QStringLiteral("kept.xml"));
+    {
+        History history;
+        history.add(QStringLiteral("/before"));
+    }
+    ASSERT_TRUE(QFile::rename(historyFile(), kept));
+    const QByteArray before = readBytes(kept);
+    const QString relative = QDir(QFileInfo(historyFile()).path()).relativeFilePath(kept);
+    struct Case
+    {
+        QString linkTarget;
+        bool targetExists;
+    } const cases[] = {{kept, true}, {relative, true}, {elsewhere.filePath("new.xml"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.linkTarget.toStdString());
+        QFile::remove(historyFile());
+        writeText(kept, QString::fromUtf8(before));
+        ASSERT_EQ(::symlink(QFile::encodeName(c.linkTarget).constData(),
+                      QFile::encodeName(historyFile()).constData()),
+            0);
+        History history;
+        EXPECT_EQ(
+            newestFirst(history.get()), c.targetExists ? QStringList{"/before"} : QStringList());
+        history.add(QStringLiteral("/after"));
+        EXPECT_TRUE(QFileInfo(historyFile()).isSymLink());
+        const QString target = QFileInfo(historyFile()).symLinkTarget();
+        EXPECT_EQ(QFileInfo(target).canonicalFilePath(),
+            QFileInfo(QDir(QFileInfo(historyFile()).path()).absoluteFilePath(c.linkTarget))
+                .canonicalFilePath());
+        EXPECT_EQ(newestFirst(History().get()),
+            c.targetExists ? (QStringList{"/after", "/before"}) : QStringList{"/after"});
+        EXPECT_TRUE(errors.isEmpty());
+    }
+    // Nothing but the link was left in the user folder.
+    EXPECT_EQ(QDir(QFileInfo(historyFile()).path()).entryList(QDir::Files | QDir::System),
         QStringList{QStringLiteral("zof_history.xml")});
 }
 

@@ -53,6 +53,10 @@ public:
     QRect cell;
     // The part of the cell the structure is fitted into.
     QRectF area;
+    // The part of the cell where the grid puts its overlay icons, empty
+    // when it has none. Drawers that write text keep it out of here, so
+    // that an icon never hides a letter.
+    QRect overlay;
     CompoundPrimitive* compound;
     std::vector<double> size;
     std::vector<int> flag;

@@ -6,7 +6,8 @@
 
 namespace Graphics {
 
-// Writes the record's name centred below the drawing, elided to the cell.
+// Writes the record's name centred below the drawing, elided to the cell
+// and kept clear of the grid's overlay icons (the layer's overlay).
 class CompoundNameDrawer
     : public ComponentImpl<CompoundNameDrawer, LayerComponent<CompoundLayerData>>
 {

@@ -17,7 +17,8 @@ public:
     bool haveUserDir();
     std::string userDir();
 
-    // share/talvo/help of the installation, or $TALVO_HELP_DIR.
+    // share/talvo/help of the installation (an absolute path without "."
+    // or ".." parts), or $TALVO_HELP_DIR as given.
     std::string helpDir() const;
     // The folder that holds the core library and the modules.
     std::string libDir() const;

@@ -37,8 +37,11 @@ public:
 
     // Writes the document to a uniquely named file beside the path, forces
     // it to the disk and renames it over the path, so that the old file
-    // stays whole until the new one is. Throws RuntimeException when the
-    // file cannot be written whole. Does nothing in read mode.
+    // stays whole until the new one is. A path that is a symbolic link is
+    // written through: the file the link names is replaced (made when
+    // missing) and the link stays. Throws RuntimeException, with the
+    // system's reason, when the file cannot be written whole. Does nothing
+    // in read mode.
     void flush();
 
 private:

@@ -71,14 +71,27 @@ public:
     // a menu of the entries; choosing one calls receiver's slot (a
     // SLOT()-style text, such as "1copy(int,int)") with the entry's index
     // and the cell's position. False when the slot cannot take two ints.
+    // The icons stand in the cell's bottom right corner, the first one
+    // rightmost; the drawers are told that corner (CompoundLayerData's
+    // overlay) in every cell, hovered or not, so that no text runs under an
+    // icon and no text moves when the pointer comes.
     bool addOverlayAction(const QString& icon, const QString& text, const QString& entry,
         QObject* receiver, const char* slot, bool hoverOnly);
     bool addOverlayAction(const QString& icon, const QString& text, const QStringList& entries,
         QObject* receiver, const char* slot, bool hoverOnly);
+    // Where the icon of that overlay (in the order added) is drawn in the
+    // cell at position; empty when the cell is not on screen.
+    QRect overlayRect(int position, int overlay) const;
     // Shows the overlay menu and returns the chosen entry or -1; tests
     // replace the default popup menu.
     typedef std::function<int(const QStringList& entries, const QPoint& globalPos)> MenuChooser;
     void setMenuChooser(MenuChooser chooser);
+
+    // What the grid writes in its middle when its source holds records but
+    // the source's filter shows none of them; nothing when empty (the
+    // default). An empty source shows a blank grid.
+    void setFilteredEmptyNote(const QString& note);
+    QString filteredEmptyNote() const;
 
     // The cache of generated primitives.
     void setCacheLimit(int records);

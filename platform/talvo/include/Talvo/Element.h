@@ -28,6 +28,10 @@ public:
     static const Element& ByNumber(int atomicNumber);
     // The highest atomic number the library knows.
     static unsigned nKnownElement();
+    // Whether the element is a metal: every element but hydrogen, the noble
+    // gases, the non-metals and the metalloids B, Si, Ge, As, Sb, Te and At
+    // (and the wildcard).
+    bool isMetal() const;
 
 private:
     int mNumber;

@@ -95,8 +95,10 @@ public:
     // nothing when the file cannot be read or holds no record, and when it
     // holds NUL bytes or no line a structure reader recognises and none of
     // its records can be read (a binary file). A text file with damaged
-    // records opens; those records are invalid in their places.
-    bool append(const std::string& path);
+    // records opens; those records are invalid in their places. When it
+    // returns false, reason (if given) receives the reader's own account of
+    // why, or "" when the reader gave none.
+    bool append(const std::string& path, std::string* reason = nullptr);
     // True once a file of the source was changed on disk after append().
     bool fileChanged() const;
     // The path of the last file appended ("" before).
@@ -115,6 +117,17 @@ public:
     // exactly as getRefByURId; records whose reader holds its objects itself
     // (subgraph files) give the shared object, as getRefByURId does.
     Ref getPrivateRefByURId(URId id) const;
+    // What checkByURId found.
+    enum class Check { Invalid, Valid, Unchecked };
+    // Whether the record is valid, as getRefByURId would find it, told
+    // without building its object where its reader can: SD, Mol and SMILES
+    // records are read and checked as their build checks them (parsing,
+    // sanitizing, rings, aromaticity) but nothing is built, and name
+    // receives the name their compound carries ("M_NAME"; "" for none).
+    // Unchecked, with nothing read, for records whose reader cannot tell
+    // without loading them: the caller loads those. An invalid record is
+    // noted as a load notes it: it keeps its reason and is not read again.
+    Check checkByURId(URId id, std::string& name) const;
     // The record at a position of the filtered view (invalid when out of range).
     Ref getRef(unsigned position) const;
     // The object of the record at a position, or null.

@@ -60,6 +60,14 @@ public:
     // without the source's lock, from whichever threads ask for records,
     // several at once; other providers are called with the lock held.
     virtual RecordObject load(std::size_t index) const = 0;
+    // Tells, without building the record's object, whether load() would
+    // give one (valid) and the name ("M_NAME") that object would carry
+    // ("" for none), by the same reading and checks as load(); an exception
+    // marks the record as invalid, its message being the reason. Returns
+    // false, and tells nothing, when the provider cannot tell more cheaply
+    // than by loading (the default). Called like load() of a reloadable
+    // provider: without the source's lock, from several threads at once.
+    virtual bool check(std::size_t index, bool& valid, std::string& name) const;
     // True when the source may drop a loaded object and load it again later
     // (structures); false when the provider holds its objects itself.
     virtual bool reloadable() const { return true; }
@@ -72,7 +80,9 @@ public:
     virtual bool changed() const { return false; }
 };
 
-// Makes a provider for a file, or null when the file cannot be read.
+// Makes a provider for a file, or null when the file cannot be read; a
+// factory that knows why throws an exception whose message says so
+// (Source::append hands that message on).
 typedef std::unique_ptr<RecordProvider> (*RecordProviderFactory)(const std::string& path);
 
 // Registers a factory for suffixes (any case, without dot); a later

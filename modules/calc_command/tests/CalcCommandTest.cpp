@@ -1,11 +1,16 @@
-// The command "talvo calc", called at its entry in the chemistry library.
+// The command "talvo calc", with the structural keys and the CSRML
+// calculators, the way the core library starts them before the command.
 
-#include "KeyTestSupport.h"
+#include "CalcCommand.h"
+#include "CalcMDLKeys.h"
 
+#include <NexaBase/Command.h>
 #include <Talvo/CsrmlCalculators.h>
+#include <Talvo/PropertyManager.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,9 +20,19 @@
 #include <string>
 #include <vector>
 
-extern "C" int talvo_command_calc(int argc, char** argv, std::ostream* out, std::ostream* err);
-
 namespace {
+
+std::string fixture(const std::string& file)
+{
+    return std::string(FIXTURE_DIR) + "/" + file;
+}
+
+void registerCalculators()
+{
+    if (!Talvo::PropertyManager::instance().hasCalculatorCreator("CalcMDLKeys"))
+        Talvo::CalcMDLKeys::registerCreator();
+    Talvo::registerCsrmlCalculators();
+}
 
 struct CalcRun
 {
@@ -26,18 +41,11 @@ struct CalcRun
     std::string err;
 };
 
-CalcRun calc(std::vector<std::string> args)
+CalcRun calc(const std::vector<std::string>& args)
 {
-    // The core library starts both modules before it runs the command.
-    KeyTest::registerCalculator();
-    Talvo::registerCsrmlCalculators();
-    args.insert(args.begin(), "calc");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(&a[0]);
-    argv.push_back(nullptr);
+    registerCalculators();
     std::ostringstream out, err;
-    const int code = talvo_command_calc(static_cast<int>(args.size()), argv.data(), &out, &err);
+    const int code = CalcCommand::run(NexaBase::Command("calc", args, &out, &err));
     return {code, out.str(), err.str()};
 }
 
@@ -55,7 +63,7 @@ TEST(CalcCommand, PrintsOneLinePerRecordAndGoesOnAfterABrokenRecord)
     for (const auto& [bitlength, length] :
         {std::pair<const char*, std::size_t>{"Basic", 166}, {"Extended", 320}}) {
         const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", std::string("Bitlength=") + bitlength,
-            KeyTest::fixture("calc.sdf")});
+            fixture("calc.sdf")});
         EXPECT_EQ(r.code, 0) << r.err;
         const std::vector<std::string> out = lines(r.out);
         ASSERT_EQ(out.size(), 3u) << r.out;
@@ -71,7 +79,7 @@ TEST(CalcCommand, PrintsOneLinePerRecordAndGoesOnAfterABrokenRecord)
 
 TEST(CalcCommand, TakesTheCalculatorsDefaultWithoutParameters)
 {
-    const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", KeyTest::fixture("calc.sdf")});
+    const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", fixture("calc.sdf")});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(lines(r.out).size(), 3u);
 }
@@ -85,14 +93,11 @@ TEST(CalcCommand, RefusesBadCallsWithAMessage)
     } cases[] = {
         {{"CalcMDLKeys", "M_MDLKEYS"}, "usage"},
         {{}, "usage"},
-        {{"CalcNothing", "M_NOTHING", KeyTest::fixture("calc.sdf")}, "unknown calculator"},
-        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Basic", KeyTest::fixture("missing.sdf")},
-            "cannot open"},
-        {{"CalcMDLKeys", "M_MDLKEYS", "Width=3", KeyTest::fixture("calc.sdf")},
-            "no parameter \"Width\""},
-        {{"CalcMDLKeys", "M_MDLKEY", KeyTest::fixture("calc.sdf")},
-            "computes no property \"M_MDLKEY\""},
-        {{"CalcMDLKeys", "M_MDLKEYS", "Basic", KeyTest::fixture("calc.sdf")}, "NAME=VALUE"},
+        {{"CalcNothing", "M_NOTHING", fixture("calc.sdf")}, "unknown calculator"},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Basic", fixture("missing.sdf")}, "cannot open"},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Width=3", fixture("calc.sdf")}, "no parameter \"Width\""},
+        {{"CalcMDLKeys", "M_MDLKEY", fixture("calc.sdf")}, "computes no property \"M_MDLKEY\""},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Basic", fixture("calc.sdf")}, "NAME=VALUE"},
     };
     for (const auto& c : cases) {
         const CalcRun r = calc(c.args);
@@ -131,7 +136,7 @@ TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
         {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength="}, "takes \"Basic\" or \"Extended\""},
         {{"CalcFingerprint", "M_FINGERPRINT"}, "needs the parameter \"CSRML_FILE\""},
         {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE="}, "needs the parameter"},
-        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + KeyTest::fixture("none.xml")},
+        {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + fixture("none.xml")},
             "cannot be read"},
         {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=/tmp"}, "cannot be read"},
         {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + empty}, "cannot be read or is empty"},
@@ -147,7 +152,7 @@ TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
         {{"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + binary}, "cannot be used: "},
     };
     for (auto& c : cases) {
-        c.args.push_back(KeyTest::fixture("calc.sdf"));
+        c.args.push_back(fixture("calc.sdf"));
         const CalcRun r = calc(c.args);
         EXPECT_NE(r.code, 0) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
@@ -158,8 +163,8 @@ TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
         "<csrml><annotationEntity id=\"SSM\" featureKey=\"substructureMatch\"/>"
         "<subgraph id=\"o\"><structure id=\"o1\"><annotation entity=\"SSM\"/>"
         "<atom id=\"a1\" element=\"O\" x=\"1\" y=\"1\"/></structure></subgraph></csrml>");
-    const CalcRun r = calc(
-        {"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + ok, KeyTest::fixture("calc.sdf")});
+    const CalcRun r =
+        calc({"CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + ok, fixture("calc.sdf")});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(lines(r.out).size(), 3u) << r.out;
 }
@@ -181,29 +186,79 @@ TEST(CalcCommand, EscapesRecordNamesThatWouldBreakTheLine)
     EXPECT_EQ(out[1].substr(0, out[1].find('\t')), "W\xc3\xa4sser \\xFF\\xC2\\x9B");
 }
 
-// The installed program: the core library loads the structural keys module
-// for the word "calc" and hands the arguments to the chemistry library.
-TEST(CalcCommand, RunsFromTheStartUpProgram)
+struct ProgramRun
+{
+    int code;
+    std::string out;
+};
+
+// The installed program run with those arguments: its exit code and its
+// output stream, or its error stream with errors set.
+ProgramRun runProgram(const std::string& arguments, bool errors = false)
 {
     const std::string program = std::string(TALVO_BUILD_DIR) + "/bin/talvo";
-    if (!std::filesystem::exists(program))
-        GTEST_SKIP() << "no " << program;
-    const std::string command = "env -u TALVO_MODULES " + program +
-        " calc CalcMDLKeys M_MDLKEYS Bitlength=Basic " + KeyTest::fixture("calc.sdf") +
-        " 2>/dev/null";
+    const std::string command = "env -u TALVO_MODULES " + program + " " + arguments +
+        (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    if (!pipe)
+        return {-1, ""};
     std::string out;
     char buffer[4096];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
         out.append(buffer, n);
     const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::vector<std::string> got = lines(out);
-    ASSERT_EQ(got.size(), 3u) << out;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// The installed program: the core library loads the calculation module for
+// the word "calc" with the calculator modules.
+TEST(CalcCommand, RunsFromTheStartUpProgram)
+{
+    const ProgramRun run =
+        runProgram("calc CalcMDLKeys M_MDLKEYS Bitlength=Basic " + fixture("calc.sdf"));
+    EXPECT_EQ(run.code, 0);
+    const std::vector<std::string> got = lines(run.out);
+    ASSERT_EQ(got.size(), 3u) << run.out;
     EXPECT_EQ(got[0].size(), std::string("benzene\t").size() + 166);
     EXPECT_EQ(got[1].substr(0, 7), "broken\t");
+}
+
+// "talvo help" and a bad call of "talvo calc" give the same usage and
+// description, --threads among them.
+TEST(CalcCommand, HelpAndABadCallShowTheSameUsage)
+{
+    const ProgramRun help = runProgram("help");
+    const ProgramRun bad = runProgram("calc", true);
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(bad.code, 2);
+    // The command's text: the usage line and the indented lines after it
+    // (the launcher's closing line on the same stream is not its own).
+    std::vector<std::string> usage;
+    for (const std::string& line : lines(bad.out))
+        if (usage.empty() ? line.rfind("usage: ", 0) == 0 : line.rfind("  ", 0) == 0)
+            usage.push_back(line);
+        else if (!usage.empty())
+            break;
+    ASSERT_GT(usage.size(), 2u) << bad.out;
+    EXPECT_EQ(usage[0].rfind("usage: talvo calc [--threads N] CALCULATOR PROPERTY", 0), 0u)
+        << usage[0];
+    // Each line of the command's text stands in the help, as the help
+    // indents it.
+    std::vector<std::string> helpLines;
+    for (std::string line : lines(help.out))
+        helpLines.push_back(line.erase(0, line.find_first_not_of(' ')));
+    for (std::size_t i = 0; i < usage.size(); ++i) {
+        std::string line = i == 0 ? usage[i].substr(std::string("usage: talvo ").size())
+                                  : usage[i].substr(usage[i].find_first_not_of(' '));
+        EXPECT_NE(std::find(helpLines.begin(), helpLines.end(), line), helpLines.end())
+            << line << "\n"
+            << help.out;
+    }
+    // The description says what --threads does, not only the usage line.
+    EXPECT_NE(std::find_if(usage.begin() + 1, usage.end(),
+                  [](const std::string& line) { return line.find("--threads") != line.npos; }),
+        usage.end())
+        << bad.out;
 }
 
 // Every thread count gives the output of one thread, in file order, on a
@@ -214,7 +269,8 @@ TEST(CalcCommand, ThreadsGiveTheOutputOfOneThread)
     const fs::path path =
         fs::temp_directory_path() / ("talvo_calc_threads_" + std::to_string(getpid()) + ".sdf");
     {
-        std::ifstream frame(KeyTest::fixture("frame.sdf")), broken(KeyTest::fixture("calc.sdf"));
+        std::ifstream frame(std::string(KEYS_FIXTURE_DIR) + "/frame.sdf"),
+            broken(fixture("calc.sdf"));
         std::stringstream a, b;
         a << frame.rdbuf();
         b << broken.rdbuf();
@@ -239,8 +295,7 @@ TEST(CalcCommand, ThreadsGiveTheOutputOfOneThread)
     fs::remove(path);
 
     for (const char* bad : {"0", "-2", "x", "", "99999"}) {
-        const CalcRun r =
-            calc({"--threads", bad, "CalcMDLKeys", "M_MDLKEYS", KeyTest::fixture("calc.sdf")});
+        const CalcRun r = calc({"--threads", bad, "CalcMDLKeys", "M_MDLKEYS", fixture("calc.sdf")});
         EXPECT_EQ(r.code, 2) << bad;
         EXPECT_NE(r.err.find("--threads"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");

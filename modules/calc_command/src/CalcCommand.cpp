@@ -1,13 +1,11 @@
-// The command word "calc": runs one calculator over the records of a
-// structure file and prints each record's name and value, one per line.
-//
-//   talvo calc [--threads N] CALCULATOR PROPERTY [NAME=VALUE ...] FILE
+#include "CalcCommand.h"
 
-#include "CalculatorTable.h"
+#include "CalcUsage.h"
+#include "LineEscape.h"
 
 #include <NexaBase/Any.h>
+#include <NexaBase/Command.h>
 #include <NexaBase/ExceptionBase.h>
-#include <Talvo/CalcCommand.h>
 #include <Talvo/CalculatorDescription.h>
 #include <Talvo/ChemObj.h>
 #include <Talvo/PropertyKey.h>
@@ -25,13 +23,6 @@
 #include <vector>
 
 namespace {
-
-const char* const USAGE =
-    "usage: talvo calc [--threads N] CALCULATOR PROPERTY [NAME=VALUE ...] FILE\n"
-    "  runs CALCULATOR over every record of FILE and prints the record's name,\n"
-    "  a tab and the value of PROPERTY; NAME=VALUE sets a calculator parameter.\n"
-    "  --threads N computes on N threads (default: one per processor; 1 computes\n"
-    "  one record after the other); the output is the same in file order.\n";
 
 // Lines held at most while the one before them is still being computed:
 // the output keeps file order while the threads share the work.
@@ -58,7 +49,8 @@ bool setParameters(Talvo::CalculatorDescription& description,
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
         if (eq == std::string::npos || eq == 0) {
-            err << "talvo calc: \"" << a << "\" is no parameter setting NAME=VALUE.\n" << USAGE;
+            err << "talvo calc: \"" << a << "\" is no parameter setting NAME=VALUE.\n"
+                << CalcCommand::usage();
             return false;
         }
         const std::string name = a.substr(0, eq);
@@ -137,70 +129,6 @@ int checkParameters(const Talvo::CalculatorEntry& entry,
     return OK;
 }
 
-// The text with every byte that would break the NAME<TAB>VALUE line or
-// reach the terminal as a control written as an escape: "\\" for a
-// backslash, "\t", "\n" and "\r", and "\xHH" for any other control
-// character (C0, DEL, the C1 range) and for a byte that is not part of
-// valid UTF-8.
-std::string escaped(const std::string& text)
-{
-    static const char* const HEX = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    auto hex = [&out](unsigned char b) {
-        out += "\\x";
-        out += HEX[b >> 4];
-        out += HEX[b & 0xF];
-    };
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n;) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
-            hex(c);
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            // The length of a well-formed UTF-8 sequence starting here, or 0.
-            std::size_t len = c >= 0xC2 && c <= 0xDF ? 2
-                : c >= 0xE0 && c <= 0xEF             ? 3
-                : c >= 0xF0 && c <= 0xF4             ? 4
-                                                     : 0;
-            if (len > n - i)
-                len = 0;
-            for (std::size_t k = 1; k < len; ++k)
-                if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                    len = 0;
-            if (len >= 3) {
-                const unsigned char c1 = static_cast<unsigned char>(text[i + 1]);
-                if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) ||
-                    (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F))
-                    len = 0; // overlong, surrogate or beyond U+10FFFF
-            }
-            const bool c1Control =
-                len == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-            if (len == 0 || c1Control) {
-                for (std::size_t k = 0; k < (c1Control ? 2u : 1u); ++k)
-                    hex(static_cast<unsigned char>(text[i + k]));
-                i += c1Control ? 2 : 1;
-                continue;
-            }
-            out.append(text, i, len);
-            i += len;
-            continue;
-        }
-        ++i;
-    }
-    return out;
-}
-
 // The value of the property for one record, or an error text.
 std::string valueOf(const Talvo::Source& source, Talvo::URId id, const Talvo::PropertyKey& key)
 {
@@ -226,23 +154,22 @@ std::string valueOf(const Talvo::Source& source, Talvo::URId id, const Talvo::Pr
     }
 }
 
-// Takes the leading --threads N (or --threads=N) options off the arguments.
-// False after a message on err when a value is no whole number from 1 to
-// kMaxThreads.
-bool takeThreads(int& argc, char**& argv, unsigned& threads, std::ostream& err)
+// Takes the leading --threads N (or --threads=N) options off the front of
+// the arguments. False after a message on err when a value is no whole
+// number from 1 to kMaxThreads.
+bool takeThreads(std::vector<std::string>& args, unsigned& threads, std::ostream& err)
 {
-    while (argc > 1) {
-        const std::string option = argv[1];
+    while (!args.empty()) {
+        const std::string& option = args.front();
         std::string value;
-        int used = 0;
-        if (option == "--threads" && argc > 2) {
-            value = argv[2];
+        std::size_t used = 0;
+        if (option == "--threads" && args.size() > 1) {
+            value = args[1];
             used = 2;
         } else if (option.compare(0, 10, "--threads=") == 0) {
             value = option.substr(10);
             used = 1;
         } else if (option == "--threads") {
-            value = "";
             used = 1;
         } else {
             return true;
@@ -258,26 +185,24 @@ bool takeThreads(int& argc, char**& argv, unsigned& threads, std::ostream& err)
             return false;
         }
         threads = unsigned(n);
-        // The option's words are dropped; argv[0] stays unused.
-        argv += used;
-        argc -= used;
+        args.erase(args.begin(), args.begin() + std::ptrdiff_t(used));
     }
     return true;
 }
 
-int run(int argc, char** argv, std::ostream& out, std::ostream& err)
+int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 {
     unsigned threads = Talvo::defaultWorkerCount();
-    if (!takeThreads(argc, argv, threads, err))
+    if (!takeThreads(args, threads, err))
         return USAGE_ERROR;
-    if (argc < 4) {
-        err << USAGE;
+    if (args.size() < 3) {
+        err << CalcCommand::usage();
         return USAGE_ERROR;
     }
-    const std::string calculator = argv[1];
-    const std::string property = argv[2];
-    const std::string file = argv[argc - 1];
-    const std::vector<std::string> assignments(argv + 3, argv + argc - 1);
+    const std::string calculator = args[0];
+    const std::string property = args[1];
+    const std::string file = args.back();
+    const std::vector<std::string> assignments(args.begin() + 2, args.end() - 1);
 
     Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
     if (!manager.hasCalculatorCreator(calculator)) {
@@ -285,7 +210,7 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
         return UNKNOWN_CALCULATOR;
     }
     // A calculator the library describes names the properties it writes.
-    if (const Talvo::CalculatorEntry* entry = Talvo::calculatorEntry(calculator)) {
+    if (const Talvo::CalculatorEntry* entry = manager.calculatorEntry(calculator)) {
         std::vector<std::string> properties(entry->properties.begin(), entry->properties.end());
         if (std::find(properties.begin(), properties.end(), property) == properties.end()) {
             err << "talvo calc: the calculator \"" << calculator << "\" computes no property \""
@@ -296,7 +221,7 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
     Talvo::CalculatorDescription description = manager.createCalculatorDescription(calculator, "");
     if (!setParameters(description, assignments, err))
         return USAGE_ERROR;
-    if (const Talvo::CalculatorEntry* entry = Talvo::calculatorEntry(calculator))
+    if (const Talvo::CalculatorEntry* entry = manager.calculatorEntry(calculator))
         if (const int code = checkParameters(*entry, description, err))
             return code;
     const Talvo::PropertyKey key = manager.getCalculablePropertyKey(property, description);
@@ -319,12 +244,12 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
         source.base_size(), threads, kWindow,
         [&](std::size_t i) {
             const Talvo::URId id = Talvo::URId(i);
-            return escaped(source.getNameByURId(id)) + '\t' + escaped(valueOf(source, id, key)) +
-                '\n';
+            return escapeForLine(source.getNameByURId(id)) + '\t' +
+                escapeForLine(valueOf(source, id, key)) + '\n';
         },
         [&](std::size_t i, const std::string& message) {
-            return escaped(source.getNameByURId(Talvo::URId(i))) + '\t' +
-                escaped("error: " + message) + '\n';
+            return escapeForLine(source.getNameByURId(Talvo::URId(i))) + '\t' +
+                escapeForLine("error: " + message) + '\n';
         },
         [&](std::string& line) { out.write(line.data(), std::streamsize(line.size())); });
     out.flush();
@@ -333,17 +258,31 @@ int run(int argc, char** argv, std::ostream& out, std::ostream& err)
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int talvo_command_calc(
-    int argc, char** argv, std::ostream* out, std::ostream* err)
+const std::string& CalcCommand::usage()
 {
-    std::ostream& o = out ? *out : std::cout;
-    std::ostream& e = err ? *err : std::cerr;
+    static const std::string text = [] {
+        std::string lines = std::string("usage: talvo ") + CalcUsage::Usage + "\n";
+        const std::string description = CalcUsage::Description;
+        for (std::size_t start = 0; start < description.size();) {
+            const std::size_t end = description.find('\n', start);
+            lines += "  " + description.substr(start, end - start) + "\n";
+            start = end == std::string::npos ? description.size() : end + 1;
+        }
+        return lines;
+    }();
+    return text;
+}
+
+int CalcCommand::run(const NexaBase::Command& command)
+{
+    std::ostream& out = command.out() ? *command.out() : std::cout;
+    std::ostream& err = command.err() ? *command.err() : std::cerr;
     try {
-        return run(argc, argv, o, e);
-    } catch (const std::exception& x) {
-        e << "talvo calc: " << x.what() << "\n";
+        return runCalc(command.arguments(), out, err);
+    } catch (const std::exception& e) {
+        err << "talvo calc: " << e.what() << "\n";
     } catch (...) {
-        e << "talvo calc: the calculation failed.\n";
+        err << "talvo calc: the calculation failed.\n";
     }
     return 1;
 }

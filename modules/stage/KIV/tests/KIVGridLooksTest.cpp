@@ -1,0 +1,172 @@
+// How the match page's grids look: subgraph colours that can be told
+// apart, copy icons that hide no name, and a word where a filter leaves
+// nothing.
+#include "KIVPageFixture.h"
+
+#include "KIVColorTable.h"
+
+#include <QtTalvo/ChemGridView.h>
+
+#include <QImage>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Published CIEDE2000 test pairs (Sharma, Wu and Dalal), beside two
+// conversions from sRGB.
+TEST(KIVColorTableTest, DifferenceAndLabFollowTheirReferences)
+{
+    struct Pair
+    {
+        KIVColorTable::Lab first, second;
+        double expected;
+    } const pairs[] = {
+        {{50.0, 2.6772, -79.7751}, {50.0, 0.0, -82.7485}, 2.0425},
+        {{50.0, 0.0, 0.0}, {50.0, -1.0, 2.0}, 2.3669},
+        {{50.0, 2.49, -0.001}, {50.0, -2.49, 0.0009}, 7.1792},
+        {{50.0, 2.5, 0.0}, {73.0, 25.0, -18.0}, 27.1492},
+        {{50.0, 2.5, 0.0}, {58.0, 24.0, 15.0}, 19.4535},
+        {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+    };
+    for (const Pair& p : pairs) {
+        EXPECT_NEAR(KIVColorTable::difference(p.first, p.second), p.expected, 1e-4);
+        EXPECT_NEAR(KIVColorTable::difference(p.second, p.first), p.expected, 1e-4);
+    }
+    const KIVColorTable::Lab white = KIVColorTable::toLab(Qt::white);
+    EXPECT_NEAR(white.l, 100.0, 1e-3);
+    EXPECT_NEAR(white.a, 0.0, 1e-2);
+    EXPECT_NEAR(white.b, 0.0, 1e-2);
+    const KIVColorTable::Lab red = KIVColorTable::toLab(QColor(255, 0, 0));
+    EXPECT_NEAR(red.l, 53.24, 0.01);
+    EXPECT_NEAR(red.a, 80.09, 0.01);
+    EXPECT_NEAR(red.b, 67.20, 0.01);
+}
+
+double smallestDifference(const std::vector<QColor>& colors, std::size_t count)
+{
+    double smallest = 1e9;
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i + 1; j < count; ++j)
+            smallest = std::min(smallest, KIVColorTable::difference(colors[i], colors[j]));
+    return smallest;
+}
+
+// Any two of the first 20 subgraph colours differ clearly (a CIEDE2000
+// difference of 10 and more; two colours a chemist mistakes for one lie
+// below 5), and so do the subgraph cells' tints of the first 10.
+TEST(KIVColorTableTest, TheFirstColoursAreClearlyDistinct)
+{
+    const std::vector<QColor>& colors = KIVColorTable::colors();
+    ASSERT_EQ(colors.size(), std::size_t(KIVColorTable::SIZE));
+    EXPECT_GE(smallestDifference(colors, 20), 10.0);
+    std::vector<QColor> tints;
+    for (const QColor& c : colors)
+        tints.emplace_back((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2);
+    EXPECT_GE(smallestDifference(tints, 10), 7.0);
+}
+
+} // namespace
+
+class KIVGridLooksTest : public KIVPageTest
+{
+protected:
+    void SetUp() override
+    {
+        KIVPageTest::SetUp();
+        window->resize(1000, 700);
+        window->show();
+        window->setCurrentContent(page);
+    }
+
+    static QImage paint(ChemGridView* grid)
+    {
+        QImage image(grid->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        grid->render(&image);
+        return image;
+    }
+
+    // Dark pixels, as text and bonds are drawn.
+    static int inkIn(const QImage& image, const QRect& r)
+    {
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.valid(x, y) && qGray(image.pixel(x, y)) < 130)
+                    ++ink;
+        return ink;
+    }
+
+    std::vector<ChemGridView*> grids() const
+    {
+        return {page->currentSubgraphView()->gridView(), page->currentCompoundView()->gridView()};
+    }
+};
+
+// In both grids, at the default cell size, the copy icon of a hovered cell
+// stands where the cell shows nothing: the name, the record number and the
+// hit number stay whole.
+TEST_F(KIVGridLooksTest, TheCopyIconHidesNoNameInEitherGrid)
+{
+    page->openCSRMLFile(HELP_DIR "/kiv_sample_csrml.xml");
+    page->openCompFile(HELP_DIR "/kiv_sample_structures.sdf");
+    for (ChemGridView* grid : grids()) {
+        ASSERT_EQ(grid->layoutType(), 2);
+        const QRect cell = grid->cellRect(0);
+        ASSERT_FALSE(cell.isEmpty());
+        const QRect icon = grid->overlayRect(0, 0);
+        ASSERT_TRUE(cell.contains(icon));
+        QTest::mouseMove(grid, grid->cellRect(1).center());
+        const QImage plain = paint(grid);
+        QTest::mouseMove(grid, cell.center());
+        const QImage hovered = paint(grid);
+        // The name stands at the top left.
+        EXPECT_GT(inkIn(plain, QRect(cell.topLeft(), QSize(cell.width() / 2, 22))), 20);
+        EXPECT_EQ(inkIn(plain, icon.adjusted(-1, -1, 1, 1)), 0);
+        EXPECT_GT(inkIn(hovered, icon), 3);
+    }
+}
+
+// A filter that leaves nothing says so in the empty grid, by name pattern
+// on either side and by selection; the grid is drawn again when records
+// come back.
+TEST_F(KIVGridLooksTest, AFilterThatLeavesNothingSaysSo)
+{
+    page->openCSRMLFile(subgraphFile);
+    page->openCompFile(structureFile);
+    ChemGridView* subgraphGrid = page->currentSubgraphView()->gridView();
+    ChemGridView* compoundGrid = page->currentCompoundView()->gridView();
+    EXPECT_EQ(subgraphGrid->filteredEmptyNote(), QStringLiteral("No subgraphs match the filter"));
+    EXPECT_EQ(compoundGrid->filteredEmptyNote(), QStringLiteral("No structures match the filter"));
+    const auto noteShown = [this](ChemGridView* grid) {
+        const QRect middle(0, grid->height() / 3, grid->width(), grid->height() / 3);
+        return grid->sourceSize() == 0 && inkIn(paint(grid), middle) > 30;
+    };
+    EXPECT_FALSE(noteShown(subgraphGrid));
+    EXPECT_FALSE(noteShown(compoundGrid));
+
+    QTest::keyClicks(page->subgraphPatternFrame()->lineEdit(), QStringLiteral("zzz"));
+    EXPECT_TRUE(noteShown(subgraphGrid));
+    EXPECT_FALSE(noteShown(compoundGrid));
+    page->subgraphPatternFrame()->lineEdit()->clear();
+    page->subgraphPatternFrame()->lineEdit()->textEdited(QString());
+    EXPECT_FALSE(noteShown(subgraphGrid));
+
+    QTest::keyClicks(page->compoundPatternFrame()->lineEdit(), QStringLiteral("zzz"));
+    EXPECT_TRUE(noteShown(compoundGrid));
+    page->compoundPatternFrame()->lineEdit()->clear();
+    page->compoundPatternFrame()->lineEdit()->textEdited(QString());
+    EXPECT_FALSE(noteShown(compoundGrid));
+
+    // No structure holds both oxygen and nitrogen.
+    select(page->currentSubgraphSource(), {1, 2});
+    page->slot_select_ext_subgraphs();
+    choose(page->compoundFilterFrame(), 0);
+    EXPECT_TRUE(noteShown(compoundGrid));
+    choose(page->compoundFilterFrame(), 1);
+    EXPECT_FALSE(noteShown(compoundGrid));
+    EXPECT_EQ(compoundGrid->sourceSize(), 3);
+}

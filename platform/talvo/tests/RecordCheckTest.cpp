@@ -1,0 +1,166 @@
+// A record checked without being built must be judged as its build judges
+// it, and give the name its compound carries, on every kind of title and
+// every kind of damage.
+
+#include "TestSupport.h"
+
+#include <Talvo/Source.h>
+
+#include <NexaBase/Any.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace Talvo;
+
+namespace {
+
+// An SD record titled title; its atom block has count atoms with these
+// bonds (each "a b order"), or a broken counts line when atoms is empty.
+std::string sdRecord(const std::string& title, const std::vector<std::string>& atoms,
+    const std::vector<std::string>& bonds, const std::string& lineEnd = "\n")
+{
+    std::string text = title + lineEnd + "  checks" + lineEnd + lineEnd;
+    if (atoms.empty())
+        return text + "  no counts line here" + lineEnd + "M  END" + lineEnd + "$$$$" + lineEnd;
+    char counts[64];
+    std::snprintf(counts, sizeof counts, "%3zu%3zu  0  0  0  0  0  0  0  0999 V2000", atoms.size(),
+        bonds.size());
+    text += counts + lineEnd;
+    double x = 0;
+    for (const std::string& element : atoms) {
+        char line[96];
+        std::snprintf(line, sizeof line,
+            "%10.4f%10.4f%10.4f %-3s 0  0  0  0  0  0  0  0  0  0  0  0", x, 0.0, 0.0,
+            element.c_str());
+        text += line + lineEnd;
+        x += 1.5;
+    }
+    for (const std::string& bond : bonds) {
+        int a = 0, b = 0, order = 0;
+        std::sscanf(bond.c_str(), "%d %d %d", &a, &b, &order);
+        char line[32];
+        std::snprintf(line, sizeof line, "%3d%3d%3d  0", a, b, order);
+        text += line + lineEnd;
+    }
+    return text + "M  END" + lineEnd + "$$$$" + lineEnd;
+}
+
+std::string ethanol(const std::string& title, const std::string& lineEnd = "\n")
+{
+    return sdRecord(title, {"C", "C", "O"}, {"1 2 1", "2 3 1"}, lineEnd);
+}
+
+class TempFile
+{
+public:
+    TempFile(const std::string& suffix, const std::string& text)
+    {
+        char pattern[] = "/tmp/talvo_checkXXXXXX";
+        const int fd = mkstemp(pattern);
+        close(fd);
+        std::remove(pattern);
+        mPath = std::string(pattern) + suffix;
+        std::ofstream(mPath, std::ios::binary) << text;
+    }
+    ~TempFile() { std::remove(mPath.c_str()); }
+    const std::string& path() const { return mPath; }
+
+private:
+    std::string mPath;
+};
+
+// Checks every record of a file on one source and builds it on another: the
+// verdicts, names and reasons agree, and the checked source then loads
+// exactly the records that were found valid.
+void expectCheckAgreesWithBuild(const std::string& path, unsigned expectedValid)
+{
+    Source checked;
+    Source built;
+    ASSERT_TRUE(checked.append(path));
+    ASSERT_TRUE(built.append(path));
+    const PropertyKey nameKey = PropertyManager::instance().getReadPropertyKey("M_NAME");
+    unsigned valid = 0;
+    for (URId id = 0; id <= built.maxURId(); ++id) {
+        SCOPED_TRACE(testing::Message() << "record " << id + 1);
+        std::string name = "left over";
+        const Source::Check check = checked.checkByURId(id, name);
+        const Source::Ref ref = built.getRefByURId(id);
+        ASSERT_NE(check, Source::Check::Unchecked);
+        EXPECT_EQ(check == Source::Check::Valid, ref.valid());
+        if (ref.valid()) {
+            ++valid;
+            const NexaBase::Any* builtName = ref->searchProperty(nameKey, true);
+            EXPECT_EQ(name, builtName ? builtName->toString(NexaBase::Any::SEPARATOR) : "");
+        } else {
+            EXPECT_EQ(name, "");
+        }
+        EXPECT_EQ(checked.getErrorByURId(id), built.getErrorByURId(id));
+        EXPECT_EQ(checked.getRefByURId(id).valid(), ref.valid());
+        // A second check answers the same.
+        EXPECT_EQ(checked.checkByURId(id, name), check);
+    }
+    EXPECT_EQ(valid, expectedValid);
+}
+
+} // namespace
+
+TEST(RecordCheck, SdTitlesAndDamageAsTheBuildSeesThem)
+{
+    const std::string file = ethanol("Ethanol") + ethanol("Trailing blanks \t  ") +
+        ethanol("  Leading blanks") + ethanol("") + ethanol("   ") +
+        ethanol("Back\\slash \"quoted\" <b>&amp;</b> \\t") + ethanol("\xc3\x84thanol") +
+        ethanol("Inner\rreturn") + ethanol("Windows line ends \r", "\r\n") +
+        sdRecord("Broken counts line", {}, {}) +
+        sdRecord("Five bonds to carbon", {"C", "C", "C", "C", "C", "C"},
+            {"1 2 1", "1 3 1", "1 4 1", "1 5 1", "1 6 1"}) +
+        sdRecord("Aromatic bonds that cannot be kekulized", {"C", "C", "C", "C", "C"},
+            {"1 2 4", "2 3 4", "3 4 4", "4 5 4", "5 1 4"}) +
+        sdRecord("Bond to a missing atom", {"C", "C"}, {"1 7 1"}) + "junk before the record\n" +
+        ethanol("After junk") + sdRecord("Charged", {"N", "C"}, {"1 2 1"});
+    TempFile sdf(".sdf", file);
+    expectCheckAgreesWithBuild(sdf.path(), 11);
+}
+
+TEST(RecordCheck, SmilesNamesAndDamageAsTheBuildSeesThem)
+{
+    const std::string file = std::string("CCO ethanol\n") + "c1ccccc1\tbenzene ring \t \n" +
+        "CCC\n" + "CC(=O)O   acetic  acid\r\n" + "C1CC unclosed ring\n" +
+        "C(C)(C)(C)(C)C five bonds\n" + "c1cccc1 no kekule form\n" + "[Xx] no element\n" +
+        std::string("CC\0O nul byte\n", 14) + "N#N \"quoted\" \\name\n";
+    TempFile smi(".smi", file);
+    expectCheckAgreesWithBuild(smi.path(), 5);
+}
+
+TEST(RecordCheck, TheBadInputCorpusAsTheBuildSeesIt)
+{
+    for (const char* name : {"bad/truncated.sdf", "bad/no_final_terminator.sdf",
+             "bad/blank_lines.sdf", "bad/junk_between.sdf", "bad/wrong_counts.sdf", "bad/crlf.sdf",
+             "bad/mixed.smi", "molecules.sdf", "molecules.smi", "single.mol"}) {
+        SCOPED_TRACE(name);
+        Source s;
+        ASSERT_TRUE(s.append(fixture(name)));
+        unsigned valid = 0;
+        for (URId id = 0; id <= s.maxURId(); ++id)
+            valid += s.getRefByURId(id).valid();
+        expectCheckAgreesWithBuild(fixture(name), valid);
+    }
+}
+
+TEST(RecordCheck, AFileChangedOnDiskIsInvalidForTheCheckAsForTheBuild)
+{
+    TempFile sdf(".sdf", ethanol("One") + ethanol("Two"));
+    Source s;
+    ASSERT_TRUE(s.append(sdf.path()));
+    std::ofstream(sdf.path(), std::ios::binary | std::ios::app) << ethanol("Three");
+    std::string name;
+    EXPECT_EQ(s.checkByURId(1, name), Source::Check::Invalid);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(s.getErrorByURId(1), "The file changed on disk after it was opened");
+    EXPECT_EQ(s.checkByURId(7, name), Source::Check::Invalid);
+}
