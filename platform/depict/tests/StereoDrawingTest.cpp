@@ -92,8 +92,9 @@ std::string canonical(RDKit::RWMol& mol)
 
 // The drawing read back as a chemist reads it, by RDKit's Mol block reader:
 // the shown atoms at their drawn positions with the drawn orders and
-// wedges; hidden hydrogens become hydrogen counts.
-std::string readBack(const Drawn& d)
+// wedges; hidden hydrogens become hydrogen counts, or with everyHydrogen
+// are read as shown at their positions (a page that shows hydrogens).
+std::string readBack(const Drawn& d, bool everyHydrogen = false)
 {
     struct A
     {
@@ -111,7 +112,8 @@ std::string readBack(const Drawn& d)
         if (w.size() == 5 && w[0] == "bond")
             bonds.push_back(w);
         else if (w.size() == 4)
-            atoms.push_back(A{std::stod(w[0]), std::stod(w[1]), w[2], w[3] == "1"});
+            atoms.push_back(
+                A{std::stod(w[0]), std::stod(w[1]), w[2], everyHydrogen || w[3] == "1"});
     }
     std::vector<int> index(atoms.size(), -1), hydrogens;
     int n = 0;
@@ -226,12 +228,14 @@ class SmilesStereo : public ::testing::TestWithParam<SmilesCase>
 { };
 
 // Every case's drawing reads back as the record's own isomer: E/Z kept by
-// the computed layout, wedges and hashes on the drawn positions.
+// the computed layout, wedges and hashes on the drawn positions; and still
+// so with every hydrogen shown where it lies.
 TEST_P(SmilesStereo, DrawingReadsBackAsTheRecordsIsomer)
 {
     const SmilesCase& c = GetParam();
     const Drawn d = draw(held(Talvo::Compound::fromSmiles(c.smiles)));
     EXPECT_EQ(readBack(d), ownSmiles(c.smiles)) << c.name;
+    EXPECT_EQ(readBack(d, true), ownSmiles(c.smiles)) << c.name << ", every hydrogen shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SmilesStereo,
@@ -312,7 +316,9 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
         ASSERT_TRUE(mol);
         RDKit::RWMol copy(*mol);
         readBacks.push_back(readBack(d));
-        EXPECT_EQ(readBacks.back(), canonical(copy)) << "record " << r + 1;
+        const std::string own = canonical(copy);
+        EXPECT_EQ(readBacks.back(), own) << "record " << r + 1;
+        EXPECT_EQ(readBack(d, true), own) << "record " << r + 1 << ", every hydrogen shown";
     }
     // cis/trans-2-butene, maleic/fumaric acid, L/D-alanine from 3D.
     const std::vector<std::string> threeD(readBacks.begin() + 4, readBacks.end());
