@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -300,18 +301,23 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
 {
     Talvo::SharedSource source(new Talvo::Source);
     ASSERT_TRUE(source->append(kCasesSdf));
-    ASSERT_EQ(source->size(), 10u);
+    ASSERT_EQ(source->size(), 11u);
     std::unique_ptr<RDKit::SDMolSupplier> own(new RDKit::SDMolSupplier(kCasesSdf, true, false));
-    // Marks of the file's own drawings, by record.
-    const std::vector<std::vector<std::string>> fileMarks = {
-        {"bond 2 3 1 wedge", "bond 2 1 1 plain"}, {"bond 2 1 1 hash"}, {"bond 2 3 2 either"},
-        {"bond 2 5 1 either"}};
+    // Marks of the file's own drawings, by record (from 0); the wedge to a
+    // hydrogen shows the hydrogen.
+    const std::map<unsigned, std::vector<std::string>> fileMarks = {
+        {0, {"bond 2 3 1 wedge", "bond 2 1 1 plain"}}, {1, {"bond 2 1 1 hash"}},
+        {2, {"bond 2 3 2 either"}}, {3, {"bond 2 5 1 either"}}, {10, {"bond 1 5 1 wedge"}}};
     std::vector<std::string> readBacks;
     for (unsigned r = 0; r < source->size(); ++r) {
         const Drawn d = drawRecord(*source, r);
-        for (const std::string& mark :
-            r < fileMarks.size() ? fileMarks[r] : std::vector<std::string>())
-            EXPECT_TRUE(d.has(mark)) << "record " << r + 1 << ": " << mark;
+        if (fileMarks.count(r)) {
+            for (const std::string& mark : fileMarks.at(r))
+                EXPECT_TRUE(d.has(mark)) << "record " << r + 1 << ": " << mark;
+        }
+        if (r == 10) {
+            EXPECT_EQ(tail(d.lines[4], 2), "H 1");
+        }
         std::unique_ptr<RDKit::ROMol> mol(own->next());
         ASSERT_TRUE(mol);
         RDKit::RWMol copy(*mol);
@@ -321,7 +327,7 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
         EXPECT_EQ(readBack(d, true), own) << "record " << r + 1 << ", every hydrogen shown";
     }
     // cis/trans-2-butene, maleic/fumaric acid, L/D-alanine from 3D.
-    const std::vector<std::string> threeD(readBacks.begin() + 4, readBacks.end());
+    const std::vector<std::string> threeD(readBacks.begin() + 4, readBacks.begin() + 10);
     const std::vector<std::string> expected = {"C/C=C\\C", "C/C=C/C", "O=C(O)/C=C\\C(=O)O",
         "O=C(O)/C=C/C(=O)O", "C[C@H](N)C(=O)O", "C[C@@H](N)C(=O)O"};
     EXPECT_EQ(threeD, expected);
