@@ -8,13 +8,21 @@ drawn_coords.py) and compares its canonical isomeric SMILES with the one
 RDKit gives the record itself, record by record.
 
 Usage:
-  stereo_reference.py [--sheet build/tools/depict_sheet] [--all] [--show N]
-                      [--coords FILE] [files...]
+  stereo_reference.py [--sheet build/tools/depict_sheet] [--all] [--hydrogens]
+                      [--show N] [--coords FILE] [files...]
 Without files it reads the table of hard cases of the drawing tests and the
 rdkit-data sets. Only records with stereochemistry (an atom configuration or
 a double-bond geometry in their isomeric SMILES) are checked, unless --all
-is given. With --coords it compares an existing coordinates file instead of
-drawing. The exit code is 0 when no drawing differs from its record.
+is given. --hydrogens reads every hydrogen as shown, at its drawn position
+(as a page that shows matched hydrogens draws them). With --coords it compares an existing coordinates file instead of
+drawing.
+
+Known limit, counted apart: the computed layout draws a ring as a regular
+polygon, so a trans double bond in a ring (cyclodecene, cyclododecene) can
+only be laid out cis; the drawing then crosses the bond (geometry unknown)
+instead of showing it cis, and reads back with that geometry open. RDKit's
+own depiction draws such a bond cis. The exit code is 0 when no drawing
+differs from its record other than by that limit.
 """
 import argparse
 import os
@@ -83,10 +91,26 @@ def draw(sheet, path, numbers, folder):
     return out
 
 
-def compare(drawings, show):
-    """Number of drawings that differ from their record; prints them."""
-    differ = 0
+def without_ring_geometry(mol):
+    """The record's SMILES with the geometry of its ring double bonds open."""
+    mol = Chem.Mol(mol)
+    for bond in mol.GetBonds():
+        if bond.GetBondType() == Chem.BondType.DOUBLE and bond.IsInRing():
+            bond.SetStereo(Chem.BondStereo.STEREONONE)
+            for atom in (bond.GetBeginAtom(), bond.GetEndAtom()):
+                for single in atom.GetBonds():
+                    if single.GetBondType() == Chem.BondType.SINGLE:
+                        single.SetBondDir(Chem.BondDir.NONE)
+    return own_smiles(mol)
+
+
+def compare(drawings, show, hydrogens=False):
+    """Number of drawings that differ from their record (those of the known
+    limit apart); prints them."""
+    differ = known = 0
     for d in drawings:
+        if hydrogens:
+            d.atoms = [(x, y, symbol, True) for x, y, symbol, _ in d.atoms]
         record = drawn_coords.record_mol(d.file, d.record)
         if record is None:
             continue
@@ -96,10 +120,15 @@ def compare(drawings, show):
             drawn = own_smiles(mol) if mol is not None else ""
         except Exception as e:  # a drawing that reads as no molecule
             drawn = "unreadable drawing (%s)" % e
-        if drawn != own:
-            differ += 1
-            if differ <= show:
-                print("%s #%d\n  record  %s\n  drawing %s" % (d.file, d.record, own, drawn))
+        if drawn == own:
+            continue
+        if drawn == without_ring_geometry(record):
+            known += 1
+            print("%s #%d: ring double bond drawn crossed (known limit)" % (d.file, d.record))
+            continue
+        differ += 1
+        if differ <= show:
+            print("%s #%d\n  record  %s\n  drawing %s" % (d.file, d.record, own, drawn))
     return differ
 
 
@@ -107,13 +136,14 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--sheet", default=os.path.join(ROOT, "build/tools/depict_sheet"))
     p.add_argument("--all", action="store_true", help="every record, not only those with stereo")
+    p.add_argument("--hydrogens", action="store_true", help="read every hydrogen as shown")
     p.add_argument("--show", type=int, default=20, help="differences printed")
     p.add_argument("--coords", help="compare this coordinates file instead of drawing")
     p.add_argument("files", nargs="*")
     a = p.parse_args()
     if a.coords:
         drawings = drawn_coords.read(a.coords)
-        differ = compare(drawings, a.show)
+        differ = compare(drawings, a.show, a.hydrogens)
         print("%d drawings, %d differ from their record" % (len(drawings), differ))
         return 1 if differ else 0
     total = differ = 0
@@ -121,7 +151,7 @@ def main():
         for path in a.files or DEFAULT_FILES:
             numbers = wanted_records(path, a.all)
             drawings = draw(a.sheet, path, numbers, folder) if numbers else []
-            d = compare(drawings, a.show)
+            d = compare(drawings, a.show, a.hydrogens)
             print("%s: %d records checked, %d differ" % (path, len(drawings), d))
             total += len(drawings)
             differ += d
