@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -92,8 +93,9 @@ std::string canonical(RDKit::RWMol& mol)
 
 // The drawing read back as a chemist reads it, by RDKit's Mol block reader:
 // the shown atoms at their drawn positions with the drawn orders and
-// wedges; hidden hydrogens become hydrogen counts.
-std::string readBack(const Drawn& d)
+// wedges; hidden hydrogens become hydrogen counts, or with everyHydrogen
+// are read as shown at their positions (a page that shows hydrogens).
+std::string readBack(const Drawn& d, bool everyHydrogen = false)
 {
     struct A
     {
@@ -111,7 +113,8 @@ std::string readBack(const Drawn& d)
         if (w.size() == 5 && w[0] == "bond")
             bonds.push_back(w);
         else if (w.size() == 4)
-            atoms.push_back(A{std::stod(w[0]), std::stod(w[1]), w[2], w[3] == "1"});
+            atoms.push_back(
+                A{std::stod(w[0]), std::stod(w[1]), w[2], everyHydrogen || w[3] == "1"});
     }
     std::vector<int> index(atoms.size(), -1), hydrogens;
     int n = 0;
@@ -226,12 +229,14 @@ class SmilesStereo : public ::testing::TestWithParam<SmilesCase>
 { };
 
 // Every case's drawing reads back as the record's own isomer: E/Z kept by
-// the computed layout, wedges and hashes on the drawn positions.
+// the computed layout, wedges and hashes on the drawn positions; and still
+// so with every hydrogen shown where it lies.
 TEST_P(SmilesStereo, DrawingReadsBackAsTheRecordsIsomer)
 {
     const SmilesCase& c = GetParam();
     const Drawn d = draw(held(Talvo::Compound::fromSmiles(c.smiles)));
     EXPECT_EQ(readBack(d), ownSmiles(c.smiles)) << c.name;
+    EXPECT_EQ(readBack(d, true), ownSmiles(c.smiles)) << c.name << ", every hydrogen shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SmilesStereo,
@@ -296,26 +301,33 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
 {
     Talvo::SharedSource source(new Talvo::Source);
     ASSERT_TRUE(source->append(kCasesSdf));
-    ASSERT_EQ(source->size(), 10u);
+    ASSERT_EQ(source->size(), 11u);
     std::unique_ptr<RDKit::SDMolSupplier> own(new RDKit::SDMolSupplier(kCasesSdf, true, false));
-    // Marks of the file's own drawings, by record.
-    const std::vector<std::vector<std::string>> fileMarks = {
-        {"bond 2 3 1 wedge", "bond 2 1 1 plain"}, {"bond 2 1 1 hash"}, {"bond 2 3 2 either"},
-        {"bond 2 5 1 either"}};
+    // Marks of the file's own drawings, by record (from 0); the wedge to a
+    // hydrogen shows the hydrogen.
+    const std::map<unsigned, std::vector<std::string>> fileMarks = {
+        {0, {"bond 2 3 1 wedge", "bond 2 1 1 plain"}}, {1, {"bond 2 1 1 hash"}},
+        {2, {"bond 2 3 2 either"}}, {3, {"bond 2 5 1 either"}}, {10, {"bond 1 5 1 wedge"}}};
     std::vector<std::string> readBacks;
     for (unsigned r = 0; r < source->size(); ++r) {
         const Drawn d = drawRecord(*source, r);
-        for (const std::string& mark :
-            r < fileMarks.size() ? fileMarks[r] : std::vector<std::string>())
-            EXPECT_TRUE(d.has(mark)) << "record " << r + 1 << ": " << mark;
+        if (fileMarks.count(r)) {
+            for (const std::string& mark : fileMarks.at(r))
+                EXPECT_TRUE(d.has(mark)) << "record " << r + 1 << ": " << mark;
+        }
+        if (r == 10) {
+            EXPECT_EQ(tail(d.lines[4], 2), "H 1");
+        }
         std::unique_ptr<RDKit::ROMol> mol(own->next());
         ASSERT_TRUE(mol);
         RDKit::RWMol copy(*mol);
         readBacks.push_back(readBack(d));
-        EXPECT_EQ(readBacks.back(), canonical(copy)) << "record " << r + 1;
+        const std::string own = canonical(copy);
+        EXPECT_EQ(readBacks.back(), own) << "record " << r + 1;
+        EXPECT_EQ(readBack(d, true), own) << "record " << r + 1 << ", every hydrogen shown";
     }
     // cis/trans-2-butene, maleic/fumaric acid, L/D-alanine from 3D.
-    const std::vector<std::string> threeD(readBacks.begin() + 4, readBacks.end());
+    const std::vector<std::string> threeD(readBacks.begin() + 4, readBacks.begin() + 10);
     const std::vector<std::string> expected = {"C/C=C\\C", "C/C=C/C", "O=C(O)/C=C\\C(=O)O",
         "O=C(O)/C=C/C(=O)O", "C[C@H](N)C(=O)O", "C[C@@H](N)C(=O)O"};
     EXPECT_EQ(threeD, expected);

@@ -8,12 +8,13 @@ drawn_coords.py) and compares its canonical isomeric SMILES with the one
 RDKit gives the record itself, record by record.
 
 Usage:
-  stereo_reference.py [--sheet build/tools/depict_sheet] [--all] [--show N]
-                      [--coords FILE] [files...]
+  stereo_reference.py [--sheet build/tools/depict_sheet] [--all] [--hydrogens]
+                      [--show N] [--coords FILE] [files...]
 Without files it reads the table of hard cases of the drawing tests and the
 rdkit-data sets. Only records with stereochemistry (an atom configuration or
 a double-bond geometry in their isomeric SMILES) are checked, unless --all
-is given. With --coords it compares an existing coordinates file instead of
+is given. --hydrogens reads every hydrogen as shown, at its drawn position
+(as a page that shows matched hydrogens draws them). With --coords it compares an existing coordinates file instead of
 drawing.
 
 Known limit, counted apart: the computed layout draws a ring as a regular
@@ -103,11 +104,13 @@ def without_ring_geometry(mol):
     return own_smiles(mol)
 
 
-def compare(drawings, show):
+def compare(drawings, show, hydrogens=False):
     """Number of drawings that differ from their record (those of the known
     limit apart); prints them."""
     differ = known = 0
     for d in drawings:
+        if hydrogens:
+            d.atoms = [(x, y, symbol, True) for x, y, symbol, _ in d.atoms]
         record = drawn_coords.record_mol(d.file, d.record)
         if record is None:
             continue
@@ -133,13 +136,14 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--sheet", default=os.path.join(ROOT, "build/tools/depict_sheet"))
     p.add_argument("--all", action="store_true", help="every record, not only those with stereo")
+    p.add_argument("--hydrogens", action="store_true", help="read every hydrogen as shown")
     p.add_argument("--show", type=int, default=20, help="differences printed")
     p.add_argument("--coords", help="compare this coordinates file instead of drawing")
     p.add_argument("files", nargs="*")
     a = p.parse_args()
     if a.coords:
         drawings = drawn_coords.read(a.coords)
-        differ = compare(drawings, a.show)
+        differ = compare(drawings, a.show, a.hydrogens)
         print("%d drawings, %d differ from their record" % (len(drawings), differ))
         return 1 if differ else 0
     total = differ = 0
@@ -147,7 +151,7 @@ def main():
         for path in a.files or DEFAULT_FILES:
             numbers = wanted_records(path, a.all)
             drawings = draw(a.sheet, path, numbers, folder) if numbers else []
-            d = compare(drawings, a.show)
+            d = compare(drawings, a.show, a.hydrogens)
             print("%s: %d records checked, %d differ" % (path, len(drawings), d))
             total += len(drawings)
             differ += d

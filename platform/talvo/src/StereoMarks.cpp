@@ -111,6 +111,51 @@ struct StereoMarks::Detail
         return true;
     }
 
+    // A hidden hydrogen of a wedged centre lies where the drawing implies it,
+    // so that showing it (a matched hydrogen, a label's hydrogen drawn as an
+    // atom) reads the same: next to the wedged bond in the angular order
+    // around the centre, never between two plain bonds. A hydrogen whose
+    // position the library chose (a computed layout, or one added to a
+    // file's layout) is moved to the middle of the wider gap beside the
+    // wedge when it lies elsewhere; a file's own hydrogens stay.
+    static void hydrogensBesideWedges(
+        const Compound& c, const std::vector<Mark>& marks, const std::vector<char>& hidden)
+    {
+        const double twoPi = 2.0 * std::acos(-1.0);
+        auto angle = [](const Talvo::Atom& from, const Talvo::Atom& to) {
+            return std::atan2(to.mY - from.mY, to.mX - from.mX);
+        };
+        for (const SigmaSys* b : c.mBonds) {
+            const Mark& m = marks[b->mIndex];
+            if (m.style != Style::Wedge && m.style != Style::Hash)
+                continue;
+            const Talvo::Atom& centre = *c.mAtoms[m.narrow];
+            const Talvo::Atom& wedged = b->otherAtom(centre);
+            for (Talvo::Atom* h : centre.mNeighbors) {
+                if (!hidden[h->mIndex] ||
+                    !(c.mLayoutComputed || c.mFileLayoutDropped || h->mIndex >= c.mAddedFrom))
+                    continue;
+                // Angles of the other shown bonds, measured from the wedge.
+                const double w = angle(centre, wedged);
+                std::vector<double> around;
+                for (const Talvo::Atom* n : centre.mNeighbors)
+                    if (n != h && n != &wedged && !hidden[n->mIndex])
+                        around.push_back(std::fmod(angle(centre, *n) - w + 2 * twoPi, twoPi));
+                if (around.empty())
+                    continue;
+                std::sort(around.begin(), around.end());
+                const double first = around.front(), last = around.back();
+                const double at = std::fmod(angle(centre, *h) - w + 2 * twoPi, twoPi);
+                if (at < first || at > last)
+                    continue; // beside the wedge already
+                const double len = std::hypot(h->mX - centre.mX, h->mY - centre.mY);
+                const double turn = first > twoPi - last ? first / 2.0 : (last + twoPi) / 2.0;
+                h->setPosition(
+                    centre.mX + len * std::cos(w + turn), centre.mY + len * std::sin(w + turn));
+            }
+        }
+    }
+
     // 1 when the two reference neighbours of a double bond lie on one side
     // at the drawn positions, 0 on opposite sides, -1 when one lies on the
     // bond's line.
@@ -363,6 +408,7 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
                 marks[b.index()].style = Style::Either;
         }
     });
+    Detail::hydrogensBesideWedges(c, marks, hidden);
     return marks;
 }
 
