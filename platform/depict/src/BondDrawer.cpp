@@ -1,5 +1,7 @@
 #include <Graphics/BondDrawer.h>
 
+#include "LabelGrid.h"
+
 #include <Graphics/CompoundDrawer.h>
 #include <Graphics/CompoundPrimitive.h>
 
@@ -96,12 +98,13 @@ void BondDrawer::draw(CompoundLayerData& layer)
     BondLayerData bondLayer(layer);
     const std::vector<SharedComponent>& children = mSlots.entries(0);
     const unsigned n = layer.atomCount();
+    const LabelGrid labels(layer.labels);
     for (const BondPrimitive& bond : layer.compound->bonds) {
         if (bond.first >= n || bond.second >= n || bond.first == bond.second)
             continue;
         if (!layer.atomShown(bond.first) || !layer.atomShown(bond.second))
             continue;
-        drawBond(layer, bond);
+        drawBond(layer, bond, labels);
         bondLayer.bond = &bond;
         for (const SharedComponent& c : children) {
             if (LayerComponent<BondLayerData>* child =
@@ -235,7 +238,8 @@ double BondDrawer::shortfall(const CompoundLayerData& layer, const BondPrimitive
     return worst;
 }
 
-void BondDrawer::drawBond(CompoundLayerData& layer, const BondPrimitive& bond) const
+void BondDrawer::drawBond(
+    CompoundLayerData& layer, const BondPrimitive& bond, const LabelGrid& labels) const
 {
     QPainter& painter = *layer.painter;
     const std::vector<AtomPrimitive>& atoms = layer.compound->atoms;
@@ -281,7 +285,9 @@ void BondDrawer::drawBond(CompoundLayerData& layer, const BondPrimitive& bond) c
     // them leaves a gap around its glyphs.
     std::vector<const QRectF*> others;
     const QRectF reach = QRectF(A, B).normalized().adjusted(-gap, -gap, gap, gap);
-    for (unsigned i = 0; i < layer.atomCount(); ++i)
+    std::vector<unsigned> candidates;
+    labels.near(reach, candidates);
+    for (unsigned i : candidates)
         if (i != bond.first && i != bond.second && !layer.labels[i].isEmpty() &&
             layer.labels[i].intersects(reach))
             others.push_back(&layer.labels[i]);

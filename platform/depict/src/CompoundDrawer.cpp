@@ -1,5 +1,7 @@
 #include <Graphics/CompoundDrawer.h>
 
+#include "LabelGrid.h"
+
 #include "AtomLabel.h"
 
 #include <Graphics/AtomCompoundFont.h>
@@ -150,9 +152,12 @@ void CompoundDrawer::layoutLabels(CompoundLayerData& layer, QRectF& extent) cons
     // A label whose hydrogens run into another label writes them on another
     // side (above or below, or the other way along the line), the freest
     // first; a side a bond leaves towards counts as taken.
+    LabelGrid grid(layer.labels);
+    std::vector<unsigned> near;
     auto overlapCount = [&](unsigned i, const QRectF& r) {
         int count = 0;
-        for (unsigned j = 0; j < layer.atomCount(); ++j) {
+        grid.near(r, near);
+        for (unsigned j : near) {
             if (j == i || layer.labels[j].isEmpty())
                 continue;
             const QRectF both = r.intersected(layer.labels[j]);
@@ -201,6 +206,8 @@ void CompoundDrawer::layoutLabels(CompoundLayerData& layer, QRectF& extent) cons
                 }
             }
             layer.flag[i] = bestFlag;
+            if (bestBox != layer.labels[i])
+                grid.add(i, bestBox);
             layer.labels[i] = bestBox;
             moved = moved || bestFlag != before;
         }
@@ -219,19 +226,23 @@ double CompoundDrawer::separatingFactor(const CompoundLayerData& layer)
     // along x once f * (distance of the atoms along x) exceeds the label
     // extents towards each other (likewise along y); one axis is enough.
     double need = 1.0;
-    std::vector<unsigned> labelled;
-    for (unsigned i = 0; i < layer.atomCount(); ++i)
-        if (!layer.labels[i].isEmpty())
-            labelled.push_back(i);
-    for (std::size_t a = 0; a < labelled.size(); ++a)
-        for (std::size_t b = a + 1; b < labelled.size(); ++b) {
-            const QRectF& ra = layer.labels[labelled[a]];
-            const QRectF& rb = layer.labels[labelled[b]];
+    // Pairs of labels that overlap, each once (a before b).
+    const LabelGrid grid(layer.labels);
+    std::vector<unsigned> near;
+    for (unsigned a = 0; a < layer.atomCount(); ++a) {
+        if (layer.labels[a].isEmpty())
+            continue;
+        grid.near(layer.labels[a], near);
+        for (unsigned b : near) {
+            if (b <= a)
+                continue;
+            const QRectF& ra = layer.labels[a];
+            const QRectF& rb = layer.labels[b];
             const QRectF both = ra.intersected(rb);
             if (both.width() <= 0.0 || both.height() <= 0.0)
                 continue;
-            const QPointF pa = layer.trans(layer.compound->atoms[labelled[a]].position);
-            const QPointF pb = layer.trans(layer.compound->atoms[labelled[b]].position);
+            const QPointF pa = layer.trans(layer.compound->atoms[a].position);
+            const QPointF pb = layer.trans(layer.compound->atoms[b].position);
             double f = std::numeric_limits<double>::infinity();
             const double dx = pb.x() - pa.x(), dy = pb.y() - pa.y();
             // Room each label takes towards the other, from its atom.
@@ -247,6 +258,7 @@ double CompoundDrawer::separatingFactor(const CompoundLayerData& layer)
             }
             need = std::max(need, f);
         }
+    }
     // A bond keeps a visible stretch clear of its labels: the labels' cut
     // does not scale, the bond does.
     const unsigned n = layer.atomCount();
@@ -275,14 +287,17 @@ bool CompoundDrawer::crowded(const CompoundLayerData& layer)
 {
     // The glyphs' own boxes: the labels without the pixel of room kept
     // around them for the bonds.
-    std::vector<unsigned> labelled;
-    for (unsigned i = 0; i < layer.atomCount(); ++i)
-        if (!layer.labels[i].isEmpty())
-            labelled.push_back(i);
-    for (std::size_t a = 0; a < labelled.size(); ++a) {
-        const QRectF ra = layer.labels[labelled[a]].adjusted(1, 1, -1, -1);
-        for (std::size_t b = a + 1; b < labelled.size(); ++b) {
-            const QRectF both = ra.intersected(layer.labels[labelled[b]].adjusted(1, 1, -1, -1));
+    const LabelGrid grid(layer.labels);
+    std::vector<unsigned> near;
+    for (unsigned a = 0; a < layer.atomCount(); ++a) {
+        if (layer.labels[a].isEmpty())
+            continue;
+        const QRectF ra = layer.labels[a].adjusted(1, 1, -1, -1);
+        grid.near(layer.labels[a], near);
+        for (unsigned b : near) {
+            if (b <= a || layer.labels[b].isEmpty())
+                continue;
+            const QRectF both = ra.intersected(layer.labels[b].adjusted(1, 1, -1, -1));
             if (both.width() > 0.0 && both.height() > 0.0)
                 return true;
         }

@@ -49,7 +49,8 @@ public:
     static double shortfall(const CompoundLayerData& layer, const BondPrimitive& bond);
 
 private:
-    void drawBond(CompoundLayerData& layer, const BondPrimitive& bond) const;
+    void drawBond(
+        CompoundLayerData& layer, const BondPrimitive& bond, const class LabelGrid& labels) const;
 };
 
 } // namespace Graphics
