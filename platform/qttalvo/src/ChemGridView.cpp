@@ -9,6 +9,7 @@
 #include <Graphics/LayerComponent.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
+#include <Talvo/Storage/RecordProvider.h>
 
 #include <boost/make_shared.hpp>
 
@@ -500,8 +501,11 @@ void ChemGridView::paintEvent(QPaintEvent*)
             if (known && !primitive) {
                 Talvo::Source::Ref const ref = source.getRefByURId(id);
                 if (!ref.valid()) {
-                    primitive =
-                        notePrimitive("No structure in this record", source.getNameByURId(id));
+                    // A record past a size bound says which.
+                    const std::string reason = source.getErrorByURId(id);
+                    const bool tooLarge = reason.rfind(Talvo::Storage::kTooLarge, 0) == 0;
+                    primitive = notePrimitive(tooLarge ? reason : "No structure in this record",
+                        source.getNameByURId(id));
                 } else if (!d->generator || !d->generator->accepts(ref.type())) {
                     primitive = notePrimitive("Not a record this view can draw");
                 } else {

@@ -2,6 +2,8 @@
 
 #include "RingSystems.h"
 
+#include <Talvo/Storage/RecordProvider.h>
+
 #include <NexaBase/RuntimeException.h>
 
 #include <algorithm>
@@ -185,8 +187,8 @@ RecordLimits::Counts RecordLimits::smilesCounts(const std::string& smiles)
 
 std::string RecordLimits::tooLarge(std::size_t count, const std::string& what, std::size_t bound)
 {
-    return "Too large to read: " + grouped(count) + " " + what + " (at most " + grouped(bound) +
-        ")";
+    return std::string(Storage::kTooLarge) + ": " + grouped(count) + " " + what + " (at most " +
+        grouped(bound) + ")";
 }
 
 void RecordLimits::checkBytes(std::size_t bytes)

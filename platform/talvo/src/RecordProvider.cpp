@@ -40,6 +40,7 @@ std::string lower(std::string s)
 } // namespace
 
 const char* const kFileChanged = "The file changed on disk after it was opened";
+const char* const kTooLarge = "Too large to read";
 
 RecordProvider::~RecordProvider() { }
 

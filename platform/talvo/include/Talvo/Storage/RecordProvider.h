@@ -45,6 +45,9 @@ struct RecordObject
 
 // The message of a record that could not be read because its file changed.
 extern const char* const kFileChanged;
+// How the message of a record past a size bound begins, followed by the
+// bound: "Too large to read: 1,000,000 atoms (at most 100,000)".
+extern const char* const kTooLarge;
 
 class RecordProvider
 {
