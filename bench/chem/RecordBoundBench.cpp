@@ -10,6 +10,7 @@
 
 #include "HugeRecords.h"
 
+#include <Talvo/Compound.h>
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
