@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <limits>
 
@@ -74,8 +73,14 @@ void separateFragments(CompoundPrimitive& prim)
     std::vector<unsigned> root(n);
     for (unsigned i = 0; i < n; ++i)
         root[i] = i;
-    std::function<unsigned(unsigned)> find = [&](unsigned i) {
-        return root[i] == i ? i : root[i] = find(root[i]);
+    // Path halving in a loop: the trees of a long chain are as deep as the
+    // chain, too deep for a recursive walk.
+    auto find = [&](unsigned i) {
+        while (root[i] != i) {
+            root[i] = root[root[i]];
+            i = root[i];
+        }
+        return i;
     };
     for (const BondPrimitive& b : prim.bonds)
         if (b.first < n && b.second < n)

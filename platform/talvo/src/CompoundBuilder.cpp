@@ -1,7 +1,10 @@
 #include "CompoundBuilder.h"
 
 #include "BuiltinProperty.h"
+#include "LargeStackThread.h"
 #include "RDKitGuard.h"
+#include "RecordLimits.h"
+#include "RingSystems.h"
 
 #include <NexaBase/RuntimeException.h>
 #include <NexaBase/ScalarAny.h>
@@ -14,6 +17,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <streambuf>
 #include <tuple>
@@ -194,11 +198,26 @@ void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
 {
     using namespace RDKit;
     quietRDKit();
+    // Ring finding (in sanitizing, Kekule assignment and below) grows fast
+    // with the size of a ring system, so that is bounded before.
+    if (mol.getNumAtoms() > RecordLimits::MaxRingSystemAtoms) {
+        std::vector<RingSystems::Edge> edges;
+        edges.reserve(mol.getNumBonds());
+        for (const RDKit::Bond* b : mol.bonds())
+            edges.emplace_back(b->getBeginAtomIdx(), b->getEndAtomIdx());
+        RecordLimits::checkRingSystem(RingSystems::largestAtoms(mol.getNumAtoms(), edges));
+    }
     unsigned failed = 0;
     unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^
         MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
         MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
     MolOps::sanitizeMol(mol, failed, ops);
+    // Each hydrogen becomes an atom in the build: a few bracket atoms can
+    // ask for any number of them.
+    std::size_t withHydrogens = mol.getNumAtoms();
+    for (const RDKit::Atom* a : mol.atoms())
+        withHydrogens += a->getTotalNumHs(false);
+    RecordLimits::checkWithHydrogens(withHydrogens);
     if (!mol.getRingInfo()->isInitialized())
         MolOps::findSSSR(mol);
     if (orders) {
@@ -380,30 +399,53 @@ protected:
     }
 };
 
+// The SMILES text as an error quotes it: the reasons of invalid records are
+// kept, so a long text is cut.
+std::string quoted(const std::string& smiles)
+{
+    const std::size_t shown = 200;
+    return smiles.size() <= shown ? smiles : smiles.substr(0, shown) + "...";
+}
+
+// Runs the reading of a record of that many atoms where the stack is large
+// enough for it.
+void withStackFor(std::size_t atoms, const std::function<void()>& work)
+{
+    if (atoms > LargeStackThread::AtomsOnCallingThread)
+        LargeStackThread::run(work);
+    else
+        work();
+}
+
 // Reads a Mol block as RDKit's parser leaves it (not sanitized) and hands
 // the molecule and its title to use; the check and the build read alike.
+// A block past the size bounds is refused before RDKit sees it.
 template<class Use>
 void readMolBlock(const std::string& molBlock, Use&& use)
 {
-    // One stream per thread, reset for each record.
-    thread_local TextBuffer buffer;
-    thread_local std::istream stream(&buffer);
+    RecordLimits::Counts counts;
+    RecordLimits::checkMolBlock(molBlock, counts);
     quietRDKit();
-    guardRDKit([&] {
-        buffer.reset(molBlock);
-        stream.clear();
-        unsigned line = 0;
-        std::unique_ptr<RDKit::RWMol> mol(
-            RDKit::MolDataStreamToMol(stream, line, false, false, true));
-        if (!mol)
-            throw NexaBase::RuntimeException("Not a readable Mol block");
-        std::string title;
-        mol->getPropIfPresent(RDKit::common_properties::_Name, title);
-        // Trailing blanks and line ends of the title line are not part of the name.
-        while (
-            !title.empty() && (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
-            title.pop_back();
-        use(*mol, title);
+    withStackFor(counts.atoms, [&] {
+        // One stream per thread, reset for each record.
+        thread_local TextBuffer buffer;
+        thread_local std::istream stream(&buffer);
+        guardRDKit([&] {
+            buffer.reset(molBlock);
+            stream.clear();
+            unsigned line = 0;
+            std::unique_ptr<RDKit::RWMol> mol(
+                RDKit::MolDataStreamToMol(stream, line, false, false, true));
+            if (!mol)
+                throw NexaBase::RuntimeException("Not a readable Mol block");
+            std::string title;
+            mol->getPropIfPresent(RDKit::common_properties::_Name, title);
+            // Trailing blanks and line ends of the title line are not part of the name.
+            while (!title.empty() &&
+                (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
+                title.pop_back();
+            use(*mol, title);
+        });
     });
 }
 
@@ -415,17 +457,22 @@ void readSmiles(const std::string& smiles, Use&& use)
     // the structure.
     if (smiles.find('\0') != std::string::npos)
         throw NexaBase::RuntimeException("The SMILES text holds a NUL byte");
+    const RecordLimits::Counts counts = RecordLimits::smilesCounts(smiles);
+    RecordLimits::check(counts);
     quietRDKit();
-    guardRDKit([&] {
-        RDKit::SmilesParserParams params;
-        params.sanitize = false;
-        params.removeHs = false;
-        params.allowCXSMILES = false;
-        params.parseName = false;
-        std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles, params));
-        if (!mol)
-            throw NexaBase::RuntimeException("Not a readable SMILES text: '" + smiles + "'");
-        use(*mol);
+    withStackFor(counts.atoms, [&] {
+        guardRDKit([&] {
+            RDKit::SmilesParserParams params;
+            params.sanitize = false;
+            params.removeHs = false;
+            params.allowCXSMILES = false;
+            params.parseName = false;
+            std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles, params));
+            if (!mol)
+                throw NexaBase::RuntimeException(
+                    "Not a readable SMILES text: '" + quoted(smiles) + "'");
+            use(*mol);
+        });
     });
 }
 
