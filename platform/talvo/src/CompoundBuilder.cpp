@@ -232,6 +232,15 @@ void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
     MolOps::setHybridization(mol);
 }
 
+// Everything the build does to the RDKit molecule before it makes the
+// compound: what may find a record unreadable belongs here, since the check
+// of a record runs this and nothing more.
+void prepare(RDKit::RWMol& mol, std::vector<int>* orders)
+{
+    perceive(mol, orders);
+    perceiveStereo(mol);
+}
+
 } // namespace
 
 std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const std::string& title)
@@ -245,8 +254,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     for (const RDKit::Atom* ra : mol.atoms())
         statedRadicals.push_back(ra->getNumRadicalElectrons());
     std::vector<int> orders;
-    perceive(mol, &orders);
-    perceiveStereo(mol);
+    prepare(mol, &orders);
 
     const unsigned nHeavy = mol.getNumAtoms();
     const unsigned nBond0 = mol.getNumBonds();
@@ -482,7 +490,7 @@ std::string CompoundBuilder::checkMolBlock(const std::string& molBlock)
 {
     std::string name;
     readMolBlock(molBlock, [&](RDKit::RWMol& mol, const std::string& title) {
-        perceive(mol, nullptr);
+        prepare(mol, nullptr);
         name = title;
     });
     return name;
@@ -498,7 +506,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
 
 void CompoundBuilder::checkSmiles(const std::string& smiles)
 {
-    readSmiles(smiles, [](RDKit::RWMol& mol) { perceive(mol, nullptr); });
+    readSmiles(smiles, [](RDKit::RWMol& mol) { prepare(mol, nullptr); });
 }
 
 } // namespace Talvo

@@ -68,6 +68,7 @@ bool SdRecordProvider::check(std::size_t index, bool& valid, std::string& name) 
     releaseIfLarge(block);
     valid = false;
     name.clear();
+    RecordLimits::checkBytes(mFile->bytes(index));
     if (!mFile->read(index, text)) {
         if (index < mFile->count())
             throw NexaBase::RuntimeException(Storage::kFileChanged);

@@ -66,6 +66,7 @@ bool SmilesRecordProvider::check(std::size_t index, bool& valid, std::string& na
     releaseIfLarge(text);
     valid = false;
     name.clear();
+    RecordLimits::checkBytes(mFile->bytes(index));
     if (!mFile->read(index, text)) {
         if (index < mFile->count())
             throw NexaBase::RuntimeException(Storage::kFileChanged);
