@@ -8,9 +8,10 @@
 #include "CSRMLSubgraphHighlighter.h"
 #include "KIVActionVocabulary.h"
 #include "KIVColorTable.h"
-#include "KIVFilterPatternWidget.h"
 #include "KIVFilterWidget.h"
+#include "KIVSave.h"
 #include "KIVStatusWidget.h"
+#include "MatchSide.h"
 
 #include "Action.h"
 #include "ActionVocabulary.h"
@@ -86,31 +87,15 @@ const char* const kSelectTypes[] = {
 const char* const kSelectIcons[] = {
     "zof|select_all.svg", "zof|select_none.svg", "zof|select_invert.svg"};
 
-void enableAction(Action* action, bool enabled)
+std::string subgraphLabel(const Talvo::Source* source, int position, void*)
 {
-    if (action)
-        action->setData<bool>(enabled, Channel::ENABLED);
+    return KIVSave::subgraphLabel(source, position);
 }
 
 } // namespace
 
 KIVMatchContent::KIVMatchContent(QWidget* parent)
-    : SplitContent(parent),
-      mSubgraphTab(nullptr),
-      mCompoundTab(nullptr),
-      mCurrentSubgraphView(nullptr),
-      mCurrentCompoundView(nullptr),
-      mCompoundSelectedKey(nullptr),
-      mSubgraphSelectedKey(nullptr),
-      mCompoundLabelKey(nullptr),
-      mSubgraphLabelKey(nullptr),
-      mSubgraphFilter(nullptr),
-      mCompoundFilter(nullptr),
-      mSubgraphPattern(nullptr),
-      mCompoundPattern(nullptr),
-      mSubgraphStatus(nullptr),
-      mCompoundStatus(nullptr),
-      mSwitched(false)
+    : SplitContent(parent), mSubgraphTab(nullptr), mCompoundTab(nullptr), mSwitched(false)
 {
     setContentLabel(QStringLiteral("Subgraph\nMatch"));
     setAcceptDrops(true);
@@ -124,13 +109,12 @@ KIVMatchContent::KIVMatchContent(QWidget* parent)
 
     buildActions();
     buildControllers();
-    buildFrames();
+    mColors = colorTable();
+    buildComponents();
+    buildSides();
 
     addContent(mSubgraphTab);
     addContent(mCompoundTab);
-
-    mColors = colorTable();
-    buildComponents();
 
     connect(mSubgraphTab, SIGNAL(activatedChildContent(Content*)), this,
         SLOT(csrmlContentActivated(Content*)));
@@ -148,7 +132,7 @@ KIVMatchContent::~KIVMatchContent()
 {
     // The views go with the tabs; unbind the record pointers first, so that
     // no component keeps one into the records released here.
-    mMatches.clear();
+    mModel.clearMatches();
 }
 
 void KIVMatchContent::bindTrigger(Action* action, const char* slot)
@@ -243,38 +227,6 @@ void KIVMatchContent::buildControllers()
     addContentAction(openComp);
 }
 
-void KIVMatchContent::buildFrames()
-{
-    const auto below = [](TabContent* tab, QWidget* frame) {
-        tab->addContentControllerWidget(
-            frame, TabContent::BelowPages, true, true, TabContent::Append);
-    };
-    mSubgraphPattern = new KIVFilterPatternWidget(
-        mSubgraphTab, QStringLiteral("Subgraph"), this, SLOT(subgraph_pattern_changed(QString)));
-    below(mSubgraphTab, mSubgraphPattern);
-    mCompoundPattern = new KIVFilterPatternWidget(
-        mCompoundTab, QStringLiteral("Structure"), this, SLOT(compound_pattern_changed(QString)));
-    below(mCompoundTab, mCompoundPattern);
-
-    mSubgraphFilter =
-        new KIVFilterWidget(mSubgraphTab, QStringLiteral("Subgraph"), QStringLiteral("Structure"),
-            this, SLOT(subgraph_filter_changed(int)), SLOT(switch_selection_filters()));
-    mSubgraphFilter->setFilter(5);
-    below(mSubgraphTab, mSubgraphFilter);
-    mCompoundFilter =
-        new KIVFilterWidget(mCompoundTab, QStringLiteral("Structure"), QStringLiteral("Subgraph"),
-            this, SLOT(compound_filter_changed(int)), SLOT(switch_selection_filters()));
-    mCompoundFilter->setFilter(1);
-    below(mCompoundTab, mCompoundFilter);
-
-    mSubgraphStatus =
-        new KIVStatusWidget(mSubgraphTab, QStringLiteral("Subgraph"), QStringLiteral("Structure"));
-    below(mSubgraphTab, mSubgraphStatus);
-    mCompoundStatus =
-        new KIVStatusWidget(mCompoundTab, QStringLiteral("Structure"), QStringLiteral("Subgraph"));
-    below(mCompoundTab, mCompoundStatus);
-}
-
 void KIVMatchContent::buildComponents()
 {
     mHydrogenRule = boost::make_shared<Graphics::CSRMLSpecialHydrogenVisible2>();
@@ -282,10 +234,72 @@ void KIVMatchContent::buildComponents()
     mCompoundHighlighter = boost::make_shared<Graphics::CSRMLCompoundHighlighter2>();
     mCompoundHighlighter->setColors(mColors);
     mSubgraphHighlighter->setColors(mColors);
-    mSubgraphHitNumbers = boost::make_shared<Graphics::CSRMLHitNumberDrawer>();
-    mCompoundHitNumbers = boost::make_shared<Graphics::CSRMLHitNumberDrawer>();
-    mCompoundLabels = boost::make_shared<Graphics::CSRMLLabelDrawer>();
-    mSubgraphLabels = boost::make_shared<Graphics::CSRMLLabelDrawer>();
+}
+
+void KIVMatchContent::buildSides()
+{
+    MatchSide::Spec subgraphs;
+    subgraphs.side = MatchModel::SubgraphSide;
+    subgraphs.name = QStringLiteral("Subgraph");
+    subgraphs.other = QStringLiteral("Structure");
+    subgraphs.startEntry = MatchModel::NoFilterEntry;
+    subgraphs.filterSlot = SLOT(subgraph_filter_changed(int));
+    subgraphs.patternSlot = SLOT(subgraph_pattern_changed(QString));
+    subgraphs.switchSlot = SLOT(switch_selection_filters());
+    subgraphs.selectionSlot = SLOT(slot_select_ext_subgraphs());
+    subgraphs.copySlot = SLOT(copy_subgraph(int, int));
+    subgraphs.copyEntries =
+        QStringList{QStringLiteral("Copy Subgraph"), QStringLiteral("Copy Subgraph Name")};
+    subgraphs.filteredEmptyNote = QStringLiteral("No subgraphs match the filter");
+    // The label drawer writes the name; the default one would write it twice.
+    subgraphs.replacedDrawers = {"CompoundSelectionDrawer", "CompoundNameDrawer"};
+    subgraphs.saveCategories = {KIVActionCategory::SUBGRAPH_LABELS};
+    subgraphs.makeView = [](TabContent* tab) -> ChemContentView* {
+        return new CSRMLContentView(tab);
+    };
+    subgraphs.viewOf = [](Content* content) -> ChemContentView* {
+        return dynamic_cast<CSRMLContentView*>(content);
+    };
+    subgraphs.highlighter = mSubgraphHighlighter;
+    subgraphs.label = &subgraphLabel;
+    subgraphs.text = &KIVSave::subgraphText;
+    subgraphs.followSource = [this](const Talvo::SharedSource& source) {
+        refreshSubgraphKeys();
+        mSubgraphHighlighter->setSource(source);
+    };
+
+    MatchSide::Spec compounds;
+    compounds.side = MatchModel::CompoundSide;
+    compounds.name = QStringLiteral("Structure");
+    compounds.other = QStringLiteral("Subgraph");
+    compounds.startEntry = 0;
+    compounds.filterSlot = SLOT(compound_filter_changed(int));
+    compounds.patternSlot = SLOT(compound_pattern_changed(QString));
+    compounds.switchSlot = SLOT(switch_selection_filters());
+    compounds.selectionSlot = SLOT(slot_select_ext_compounds());
+    compounds.copySlot = SLOT(copy_compound(int, int));
+    compounds.copyEntries =
+        QStringList{QStringLiteral("Copy Structure"), QStringLiteral("Copy Structure Name")};
+    compounds.filteredEmptyNote = QStringLiteral("No structures match the filter");
+    compounds.replacedDrawers = {"CompoundNameDrawer"};
+    compounds.saveCategories = {KIVActionCategory::COMPOUNDS, KIVActionCategory::COMPOUND_LABELS};
+    compounds.makeView = [](TabContent* tab) -> ChemContentView* {
+        return new CompoundContentView(tab);
+    };
+    compounds.viewOf = [](Content* content) -> ChemContentView* {
+        return dynamic_cast<CompoundContentView*>(content);
+    };
+    compounds.highlighter = mCompoundHighlighter;
+    compounds.hydrogenRule = mHydrogenRule;
+    compounds.label = &KIVSave::compoundLabel;
+    compounds.text = &KIVSave::compoundText;
+    compounds.followSource = [this](const Talvo::SharedSource& source) {
+        mCompoundHighlighter->setSource(source);
+        mHydrogenRule->setSource(source);
+    };
+
+    mSubgraph = std::make_unique<MatchSide>(*this, mSubgraphTab, mModel, std::move(subgraphs));
+    mCompound = std::make_unique<MatchSide>(*this, mCompoundTab, mModel, std::move(compounds));
 }
 
 std::vector<QColor> KIVMatchContent::colorTable()
@@ -293,101 +307,60 @@ std::vector<QColor> KIVMatchContent::colorTable()
     return KIVColorTable::colors();
 }
 
+CSRMLContentView* KIVMatchContent::currentSubgraphView() const
+{
+    return static_cast<CSRMLContentView*>(mSubgraph->view());
+}
+
+CompoundContentView* KIVMatchContent::currentCompoundView() const
+{
+    return static_cast<CompoundContentView*>(mCompound->view());
+}
+
+MatchSide& KIVMatchContent::other(const MatchSide& side)
+{
+    return &side == mSubgraph.get() ? *mCompound : *mSubgraph;
+}
+
 bool KIVMatchContent::currentSubgraphSourceValid() const
 {
-    return mCurrentSubgraphView && mCurrentSubgraphSource && mCurrentSubgraphSource.use_count() > 0;
+    return mSubgraph->sourceValid();
 }
 
 bool KIVMatchContent::currentCompoundSourceValid() const
 {
-    return mCurrentCompoundView && mCurrentCompoundSource && mCurrentCompoundSource.use_count() > 0;
+    return mCompound->sourceValid();
 }
 
 bool KIVMatchContent::subgraphsFilteredByCompoundSelection() const
 {
-    return mSubgraphFilter->comboBox()->currentIndex() < 4;
+    return mSubgraph->filtersBySelection();
 }
 
 bool KIVMatchContent::compoundsFilteredBySubgraphSelection() const
 {
-    return mCompoundFilter->comboBox()->currentIndex() < 4;
+    return mCompound->filtersBySelection();
 }
 
-KIVMatchContent::Matches* KIVMatchContent::currentMatches()
+const KIVMatchContent::Matches* KIVMatchContent::currentMatches() const
 {
-    if (!mCurrentSubgraphView || !mCurrentCompoundView)
-        return nullptr;
-    auto outer = mMatches.find(mCurrentSubgraphView);
-    if (outer == mMatches.end())
-        return nullptr;
-    auto inner = outer->second.find(mCurrentCompoundView);
-    return inner == outer->second.end() ? nullptr : &inner->second;
-}
-
-void KIVMatchContent::updateSideStatus(bool subgraphSide)
-{
-    TabContent* tab = subgraphSide ? mSubgraphTab : mCompoundTab;
-    KIVStatusWidget* status = subgraphSide ? mSubgraphStatus : mCompoundStatus;
-    const bool valid = subgraphSide ? currentSubgraphSourceValid() : currentCompoundSourceValid();
-    const Talvo::SharedSource& source =
-        subgraphSide ? mCurrentSubgraphSource : mCurrentCompoundSource;
-    Action* all = tab->action(QString::fromLatin1(ActionType::SELECT_ALL), false);
-    Action* none = tab->action(QString::fromLatin1(ActionType::SELECT_NONE), false);
-    Action* invert = tab->action(QString::fromLatin1(ActionType::SELECT_INVERT), false);
-    const QString save = QString::fromLatin1(ActionType::SAVE_ACTION);
-    std::vector<Action*> saves;
-    if (subgraphSide) {
-        saves.push_back(
-            action(save, QString::fromLatin1(KIVActionCategory::SUBGRAPH_LABELS), false));
-    } else {
-        saves.push_back(action(save, QString::fromLatin1(KIVActionCategory::COMPOUNDS), false));
-        saves.push_back(
-            action(save, QString::fromLatin1(KIVActionCategory::COMPOUND_LABELS), false));
-    }
-    if (!valid) {
-        status->setStatus(0, 0, 0, 0);
-        for (Action* a : {all, none, invert})
-            enableAction(a, false);
-        for (Action* a : saves)
-            enableAction(a, false);
-        return;
-    }
-    const bool otherValid =
-        subgraphSide ? currentCompoundSourceValid() : currentSubgraphSourceValid();
-    const Matches* record = currentMatches();
-    int coverage = -1;
-    if (otherValid)
-        coverage =
-            record ? (subgraphSide ? record->matchedSubgraphs : record->matchedStructures) : 0;
-    const KIVFilterWidget* filter = subgraphSide ? mSubgraphFilter : mCompoundFilter;
-    const KIVFilterPatternWidget* pattern = subgraphSide ? mSubgraphPattern : mCompoundPattern;
-    const IdSet& otherSelection = subgraphSide ? mSelectedCompounds : mSelectedSubgraphs;
-    const IdSet& ownSelection = subgraphSide ? mSelectedSubgraphs : mSelectedCompounds;
-    const bool filtered = (filter->comboBox()->currentIndex() != 4 && !otherSelection.empty()) ||
-        !pattern->pattern().isEmpty();
-    const int shown = int(source->size());
-    const int selected = int(ownSelection.size());
-    status->setStatus(int(source->base_size()), selected, filtered ? shown : -1, coverage);
-    enableAction(all, selected < shown);
-    enableAction(none, selected != 0);
-    enableAction(invert, true);
-    for (Action* a : saves)
-        enableAction(a, shown != 0);
+    return mModel.find(currentSubgraphView(), currentCompoundView());
 }
 
 void KIVMatchContent::updateStatus()
 {
-    updateSideStatus(true);
-    updateSideStatus(false);
+    const Matches* record = currentMatches();
+    mSubgraph->updateStatus(record, mCompound->sourceValid());
+    mCompound->updateStatus(record, mSubgraph->sourceValid());
 }
 
 void KIVMatchContent::switch_selection_filters()
 {
-    KIVFilterWidget* a = mSwitched ? mCompoundFilter : mSubgraphFilter;
-    KIVFilterWidget* b = mSwitched ? mSubgraphFilter : mCompoundFilter;
+    KIVFilterWidget* a = (mSwitched ? mCompound : mSubgraph)->filterFrame();
+    KIVFilterWidget* b = (mSwitched ? mSubgraph : mCompound)->filterFrame();
     mSubgraphTab->removeContentControllerWidget(a);
     mCompoundTab->removeContentControllerWidget(b);
-    mSubgraphTab->addContentControllerWidgetBefore(b, mSubgraphStatus, true, true);
-    mCompoundTab->addContentControllerWidgetBefore(a, mCompoundStatus, true, true);
+    mSubgraphTab->addContentControllerWidgetBefore(b, mSubgraph->statusFrame(), true, true);
+    mCompoundTab->addContentControllerWidgetBefore(a, mCompound->statusFrame(), true, true);
     mSwitched = !mSwitched;
 }

@@ -1,28 +1,24 @@
 #pragma once
 
 #include "KIVMatches.h"
+#include "MatchModel.h"
 
 #include "Contents/SplitContent.h"
-
-#include <Talvo/PropertyKey.h>
-#include <Talvo/SharedSource.h>
 
 #include <QColor>
 #include <QString>
 
 #include <boost/shared_ptr.hpp>
 
-#include <map>
-#include <set>
+#include <memory>
 #include <string>
 #include <vector>
 
 class Action;
+class ChemContentView;
 class CompoundContentView;
 class CSRMLContentView;
-class KIVFilterPatternWidget;
-class KIVFilterWidget;
-class KIVStatusWidget;
+class MatchSide;
 class TabContent;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -30,8 +26,6 @@ class QDropEvent;
 
 namespace Graphics {
 class CSRMLCompoundHighlighter2;
-class CSRMLHitNumberDrawer;
-class CSRMLLabelDrawer;
 class CSRMLSpecialHydrogenVisible2;
 class CSRMLSubgraphHighlighter;
 } // namespace Graphics
@@ -42,20 +36,24 @@ class CSRMLSubgraphHighlighter;
 // side by the selection of the other. Selection, match and highlight sets
 // hold record ids of the sources, never positions in a filtered view.
 //
-// The sources are split by what they do: construction and status
-// (KIVMatchContent.cpp), opening and matching (KIVMatchContentOpen.cpp),
-// selection and filters (KIVMatchContentSelect.cpp), highlighting and the
-// components' bindings (KIVMatchContentHighlight.cpp), saving, copying and
-// the start page's entries (KIVMatchContentSave.cpp).
+// The page is two sides (MatchSide: a tab, its current view and source,
+// its frames and drawers) and a match model without widgets (MatchModel:
+// the records, the selection and highlight sets, the filters). Each slot is
+// a short call into a side or the model. The sources are split by what
+// they do: construction and status (KIVMatchContent.cpp), opening and
+// matching (KIVMatchContentOpen.cpp), selection and filters
+// (KIVMatchContentSelect.cpp), highlighting and the components' bindings
+// (KIVMatchContentHighlight.cpp), saving, copying and the start page's
+// entries (KIVMatchContentSave.cpp).
 class KIVMatchContent : public SplitContent
 {
     Q_OBJECT
 
 public:
     using Matches = KIVMatches;
-    using IdSet = std::set<unsigned int>;
-    using SubgraphKeys = std::map<unsigned int, Talvo::PropertyKey>;
-    using MatchMap = std::map<CSRMLContentView*, std::map<CompoundContentView*, Matches>>;
+    using IdSet = MatchModel::IdSet;
+    using SubgraphKeys = MatchModel::SubgraphKeys;
+    using MatchMap = MatchModel::MatchMap;
 
     explicit KIVMatchContent(QWidget* parent = nullptr);
     ~KIVMatchContent() override;
@@ -90,39 +88,15 @@ public:
     // The table of 1000 subgraph colours, the same in every page and run.
     static std::vector<QColor> colorTable();
 
-    // What the page shows and holds, for its slots and for tests.
-    TabContent* subgraphTab() const { return mSubgraphTab; }
-    TabContent* compoundTab() const { return mCompoundTab; }
-    CSRMLContentView* currentSubgraphView() const { return mCurrentSubgraphView; }
-    CompoundContentView* currentCompoundView() const { return mCurrentCompoundView; }
-    const Talvo::SharedSource& currentSubgraphSource() const { return mCurrentSubgraphSource; }
-    const Talvo::SharedSource& currentCompoundSource() const { return mCurrentCompoundSource; }
-    const MatchMap& matches() const { return mMatches; }
+    // The two sides and the model, for the page's helpers and for tests.
+    const MatchSide& subgraphSide() const { return *mSubgraph; }
+    const MatchSide& compoundSide() const { return *mCompound; }
+    const MatchModel& model() const { return mModel; }
+    // The current views as the kinds each side shows (null without one).
+    CSRMLContentView* currentSubgraphView() const;
+    CompoundContentView* currentCompoundView() const;
     const std::vector<QColor>& colors() const { return mColors; }
-    const IdSet& selectedSubgraphs() const { return mSelectedSubgraphs; }
-    const IdSet& selectedCompounds() const { return mSelectedCompounds; }
-    const IdSet& highlightedSubgraphs() const { return mHighlightedSubgraphs; }
-    const IdSet& highlightedCompounds() const { return mHighlightedCompounds; }
-    const SubgraphKeys& subgraphKeys() const { return mSubgraphKeys; }
-    KIVFilterWidget* subgraphFilterFrame() const { return mSubgraphFilter; }
-    KIVFilterWidget* compoundFilterFrame() const { return mCompoundFilter; }
-    KIVFilterPatternWidget* subgraphPatternFrame() const { return mSubgraphPattern; }
-    KIVFilterPatternWidget* compoundPatternFrame() const { return mCompoundPattern; }
-    KIVStatusWidget* subgraphStatusFrame() const { return mSubgraphStatus; }
-    KIVStatusWidget* compoundStatusFrame() const { return mCompoundStatus; }
     bool filtersSwitched() const { return mSwitched; }
-    const boost::shared_ptr<Graphics::CSRMLSubgraphHighlighter>& subgraphHighlighter() const
-    {
-        return mSubgraphHighlighter;
-    }
-    const boost::shared_ptr<Graphics::CSRMLCompoundHighlighter2>& compoundHighlighter() const
-    {
-        return mCompoundHighlighter;
-    }
-    const boost::shared_ptr<Graphics::CSRMLSpecialHydrogenVisible2>& hydrogenRule() const
-    {
-        return mHydrogenRule;
-    }
 
 signals:
     void welcome_open_csrml_signal();
@@ -177,60 +151,48 @@ protected:
 private:
     void buildActions();
     void buildControllers();
-    void buildFrames();
     void buildComponents();
+    // Both sides, with what tells them apart.
+    void buildSides();
     // Files a trigger adapter for the slot when this page has it.
     void bindTrigger(Action* action, const char* slot);
-    void updateSideStatus(bool subgraphSide);
-    // The tab's current view of one side becomes the page's, with its source
-    // and its "SELECTED" and "LABEL" keys (all null without such a view);
-    // the filter frames follow whether both sides have a view, the side's
-    // pattern frame whether it has one.
-    void takeCurrentView(bool subgraphSide);
+    MatchSide& other(const MatchSide& side);
     // The current pair's record, or null without both current views.
-    Matches* currentMatches();
-    // A selection change on one side: highlight and redraw both sides.
-    void selectionChanged(bool subgraphSide, bool redrawOwnView);
+    const Matches* currentMatches() const;
+    // The side's current view changed: bind, select, highlight, filter.
+    void activate(MatchSide& side);
+    // A removed view: unbind it when it was current, drop its records.
+    void removed(MatchSide& side, Content* content);
+    // A selection slot of the side.
+    void select(MatchSide& side, int selection);
+    // A filter entry of the side was chosen: at most one side is filtered
+    // by selection at a time.
+    void filterChanged(MatchSide& side, int filter);
+    // The frame's pattern of the side was edited.
+    void patternChanged(MatchSide& side);
+    // Matches a new view against every view of the other tab; throws
+    // without leaving a record of it.
+    void matchSubgraphView(CSRMLContentView& view);
+    void matchCompoundView(CompoundContentView& view);
+    // updateSubgraphKeys(); a failure is told in the error box and leaves
+    // the structures filtered but not marked.
+    void refreshSubgraphKeys();
     void calculateMatches(CSRMLContentView* subgraphView, CompoundContentView* compoundView);
     void writeSubgraphLabels(const Talvo::SharedSource& source);
-    void saveLabels(bool subgraphSide);
+    void saveLabels(const MatchSide& side);
+    void copy(const MatchSide& side, int entry, int index);
 
     TabContent* mSubgraphTab;
     TabContent* mCompoundTab;
-    MatchMap mMatches;
+    MatchModel mModel;
     std::vector<QColor> mColors;
 
     boost::shared_ptr<Graphics::CSRMLSubgraphHighlighter> mSubgraphHighlighter;
     boost::shared_ptr<Graphics::CSRMLCompoundHighlighter2> mCompoundHighlighter;
     boost::shared_ptr<Graphics::CSRMLSpecialHydrogenVisible2> mHydrogenRule;
-    boost::shared_ptr<Graphics::CSRMLHitNumberDrawer> mSubgraphHitNumbers;
-    boost::shared_ptr<Graphics::CSRMLHitNumberDrawer> mCompoundHitNumbers;
-    boost::shared_ptr<Graphics::CSRMLLabelDrawer> mCompoundLabels;
-    boost::shared_ptr<Graphics::CSRMLLabelDrawer> mSubgraphLabels;
 
-    CSRMLContentView* mCurrentSubgraphView;
-    CompoundContentView* mCurrentCompoundView;
-    Talvo::SharedSource mCurrentSubgraphSource;
-    Talvo::SharedSource mCurrentCompoundSource;
-
-    void* mCompoundSelectedKey;
-    void* mSubgraphSelectedKey;
-    void* mCompoundLabelKey;
-    void* mSubgraphLabelKey;
-
-    IdSet mHighlightedSubgraphs;
-    IdSet mHighlightedCompounds;
-    SubgraphKeys mSubgraphKeys;
-
-    KIVFilterWidget* mSubgraphFilter;
-    KIVFilterWidget* mCompoundFilter;
-    KIVFilterPatternWidget* mSubgraphPattern;
-    KIVFilterPatternWidget* mCompoundPattern;
-    KIVStatusWidget* mSubgraphStatus;
-    KIVStatusWidget* mCompoundStatus;
-
-    IdSet mSelectedSubgraphs;
-    IdSet mSelectedCompounds;
+    std::unique_ptr<MatchSide> mSubgraph;
+    std::unique_ptr<MatchSide> mCompound;
 
     bool mSwitched;
 };

@@ -4,15 +4,15 @@
 #include "KIVMatchContent.h"
 
 #include "CSRMLCompoundHighlighter2.h"
-#include "CSRMLContentView.h"
-#include "CSRMLHitNumberDrawer.h"
 #include "CSRMLSpecialHydrogenVisible2.h"
 #include "CSRMLSubgraphHighlighter.h"
+#include "MatchSide.h"
 
-#include "Contents/CompoundContentView.h"
+#include "ZOF.h"
 
 #include <CSRML/Subgraph.h>
 #include <NexaBase/AnyDataHolder.h>
+#include <NexaBase/ExceptionBase.h>
 #include <NexaBase/WrongTypeException.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
@@ -40,91 +40,57 @@ void setTextParameter(
 
 void KIVMatchContent::updateSubgraphKeys()
 {
-    mSubgraphKeys.clear();
-    if (mCurrentSubgraphView && mCurrentSubgraphSource && mCurrentSubgraphSource.use_count() > 0) {
+    SubgraphKeys& keys = mModel.subgraphKeys();
+    keys.clear();
+    const Talvo::SharedSource& source = mSubgraph->source();
+    if (mSubgraph->sourceValid()) {
         Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
         Talvo::CalculatorDescription description =
             manager.createCalculatorDescription("CalcJOV", "1.0");
-        setTextParameter(description, "CSRML_FILE", mCurrentSubgraphSource->path());
-        for (unsigned i = 0; i < mCurrentSubgraphSource->base_size(); ++i) {
+        setTextParameter(description, "CSRML_FILE", source->path());
+        for (unsigned i = 0; i < source->base_size(); ++i) {
             Talvo::URId id = 0;
-            if (!mCurrentSubgraphSource->convertBaseIndexToURId(i, id))
+            if (!source->convertBaseIndexToURId(i, id))
                 continue;
             const boost::shared_ptr<CSRML::Subgraph> subgraph =
-                mCurrentSubgraphSource->getRefByURId(id).as<CSRML::Subgraph>();
+                source->getRefByURId(id).as<CSRML::Subgraph>();
             if (!subgraph)
                 continue;
             setTextParameter(description, "RULE", subgraph->getId());
-            mSubgraphKeys[id] =
-                manager.getCalculablePropertyKey("M_JOV_MATCHING_GROUPS", description);
+            keys[id] = manager.getCalculablePropertyKey("M_JOV_MATCHING_GROUPS", description);
         }
     }
-    mCompoundHighlighter->setKeys(mSubgraphKeys);
-    mHydrogenRule->setKeys(mSubgraphKeys);
+    mCompoundHighlighter->setKeys(keys);
+    mHydrogenRule->setKeys(keys);
+}
+
+void KIVMatchContent::refreshSubgraphKeys()
+{
+    try {
+        updateSubgraphKeys();
+    } catch (const NexaBase::ExceptionBase& e) {
+        // Without keys the structures are filtered but not marked.
+        mModel.subgraphKeys().clear();
+        ZOF::showErrorMessage(QStringLiteral("KIV cannot mark the matched atoms."),
+            QString::fromStdString(e.what()).toHtmlEscaped());
+    }
 }
 
 void KIVMatchContent::updateHighlight()
 {
-    IdSet subgraphs;
-    IdSet compounds;
-    const Matches* record = currentMatches();
-    if (mCurrentSubgraphView && mCurrentCompoundView && record) {
-        const KIVMatches::HitMatrix& hits = record->hits;
-        // Structures hit by some subgraph of the set, and the reverse.
-        const auto hitStructures = [&hits](const IdSet& ofSubgraphs) {
-            IdSet out;
-            for (unsigned r = 0; r < hits.nRows(); ++r)
-                for (unsigned s : ofSubgraphs)
-                    if (hits.at(r, s)) {
-                        out.insert(r);
-                        break;
-                    }
-            return out;
-        };
-        const auto hitSubgraphs = [&hits](const IdSet& ofStructures) {
-            IdSet out;
-            for (unsigned s = 0; s < hits.nColumns(); ++s)
-                for (unsigned c : ofStructures)
-                    if (hits.at(c, s)) {
-                        out.insert(s);
-                        break;
-                    }
-            return out;
-        };
-        if (compoundsFilteredBySubgraphSelection()) {
-            subgraphs = mSelectedSubgraphs;
-            compounds = hitStructures(subgraphs);
-        } else if (subgraphsFilteredByCompoundSelection()) {
-            compounds = mSelectedCompounds;
-            subgraphs = hitSubgraphs(compounds);
-        } else {
-            compounds = mSelectedCompounds;
-            const IdSet more = hitStructures(mSelectedSubgraphs);
-            compounds.insert(more.begin(), more.end());
-            subgraphs = mSelectedSubgraphs;
-            const IdSet moreSubgraphs = hitSubgraphs(mSelectedCompounds);
-            subgraphs.insert(moreSubgraphs.begin(), moreSubgraphs.end());
-        }
-    }
-    mHighlightedSubgraphs = subgraphs;
-    mHighlightedCompounds = compounds;
-    mSubgraphHighlighter->setHighlight(mHighlightedSubgraphs);
-    mCompoundHighlighter->setHighlight(mHighlightedCompounds, mHighlightedSubgraphs);
-    mHydrogenRule->setHighlight(mHighlightedCompounds, mHighlightedSubgraphs);
+    mModel.updateHighlight(currentMatches(), mSubgraph->filterEntry(), mCompound->filterEntry());
+    const IdSet& subgraphs = mModel.highlighted(MatchModel::SubgraphSide);
+    const IdSet& compounds = mModel.highlighted(MatchModel::CompoundSide);
+    mSubgraphHighlighter->setHighlight(subgraphs);
+    mCompoundHighlighter->setHighlight(compounds, subgraphs);
+    mHydrogenRule->setHighlight(compounds, subgraphs);
 }
 
 void KIVMatchContent::updateContext()
 {
     const Matches* record = currentMatches();
-    if (mCurrentSubgraphView && mCurrentCompoundView && record) {
-        mSubgraphHitNumbers->setContext(mCurrentSubgraphSource, &record->subgraphHitCounts);
-        mCompoundHitNumbers->setContext(mCurrentCompoundSource, &record->structureHitCounts);
-        mCompoundHighlighter->setMatches(record);
-        mHydrogenRule->setMatches(record);
-    } else {
-        mSubgraphHitNumbers->setContext(Talvo::SharedSource(), nullptr);
-        mCompoundHitNumbers->setContext(Talvo::SharedSource(), nullptr);
-        mCompoundHighlighter->setMatches(nullptr);
-        mHydrogenRule->setMatches(nullptr);
-    }
+    mSubgraph->bindCounts(record);
+    mCompound->bindCounts(record);
+    mCompoundHighlighter->setMatches(record);
+    mHydrogenRule->setMatches(record);
 }

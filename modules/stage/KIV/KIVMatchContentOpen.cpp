@@ -2,16 +2,11 @@
 // following which view of each tab is current.
 #include "KIVMatchContent.h"
 
-#include "CSRMLCompoundHighlighter2.h"
 #include "CSRMLContentView.h"
-#include "CSRMLHitNumberDrawer.h"
-#include "CSRMLLabelDrawer.h"
-#include "CSRMLSpecialHydrogenVisible2.h"
-#include "CSRMLSubgraphHighlighter.h"
 #include "KIVActionVocabulary.h"
-#include "KIVFilterPatternWidget.h"
 #include "KIVFilterWidget.h"
 #include "KIVMatchCalculation.h"
+#include "MatchSide.h"
 #include "SubgraphName.h"
 
 #include "ActionVocabulary.h"
@@ -21,9 +16,6 @@
 #include "ZOF.h"
 
 #include <CSRML/Subgraph.h>
-#include <Graphics/Component.h>
-#include <Graphics/CompoundDrawer.h>
-#include <QtTalvo/ChemGridView.h>
 #include <NexaBase/ExceptionBase.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
@@ -38,32 +30,6 @@
 
 namespace {
 
-bool isExistingFile(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && info.isFile();
-}
-
-// Erases the first component of that name from list 0.
-void eraseFromList0(Graphics::Component& drawer, const std::string& name)
-{
-    for (unsigned i = 0; i < drawer.list_size(0); ++i) {
-        Graphics::SharedComponent c = drawer.list_get(0, int(i));
-        if (c && c->name() == name) {
-            drawer.list_erase(0, int(i));
-            return;
-        }
-    }
-}
-
-// The view's own open action gives way to the page's.
-void deactivateOwnOpenAction(Content* view)
-{
-    if (auto* open = dynamic_cast<FileOpenAction*>(
-            view->action(QString::fromLatin1(ActionType::FILE_OPEN_ACTION), false)))
-        open->setActive(false);
-}
-
 template<class View>
 std::vector<View*> viewsOf(const TabContent* tab)
 {
@@ -74,12 +40,6 @@ std::vector<View*> viewsOf(const TabContent* tab)
     return views;
 }
 
-void reportFailure(const QString& path, const NexaBase::ExceptionBase& e)
-{
-    ZOF::showErrorMessage(QStringLiteral("KIV cannot match this file:<br>") + path.toHtmlEscaped(),
-        QString::fromStdString(e.what()).toHtmlEscaped());
-}
-
 } // namespace
 
 void KIVMatchContent::calculateMatches(
@@ -88,8 +48,8 @@ void KIVMatchContent::calculateMatches(
     if (!subgraphView || !compoundView || !subgraphView->source() || !compoundView->source() ||
         subgraphView->source()->empty() || compoundView->source()->empty())
         return;
-    calculate_matches(mMatches[subgraphView][compoundView], *subgraphView, *compoundView,
-        mCompoundLabelKey, this);
+    calculate_matches(mModel.record(subgraphView, compoundView), *subgraphView, *compoundView,
+        mCompound->labelKey(), this);
 }
 
 void KIVMatchContent::writeSubgraphLabels(const Talvo::SharedSource& source)
@@ -106,183 +66,94 @@ void KIVMatchContent::writeSubgraphLabels(const Talvo::SharedSource& source)
     }
 }
 
-void KIVMatchContent::openCSRMLFile(const QString& path)
+void KIVMatchContent::matchSubgraphView(CSRMLContentView& view)
 {
-    if (!isExistingFile(path))
-        return;
-    auto* view = new CSRMLContentView(mSubgraphTab);
-    connect(view, SIGNAL(selectionChanged()), this, SLOT(slot_select_ext_subgraphs()));
-    Graphics::SharedDrawer drawer = view->drawer();
-    if (drawer) {
-        eraseFromList0(*drawer, "CompoundSelectionDrawer");
-        // The label drawer writes the name; the default one would write it twice.
-        eraseFromList0(*drawer, "CompoundNameDrawer");
-        drawer->list_insert(0, 0, mSubgraphHighlighter);
-        drawer->list_add(0, mSubgraphHitNumbers);
-        drawer->list_add(0, mSubgraphLabels);
-        // The label stands above the drawing: keep its line free of atoms.
-        if (auto root = boost::dynamic_pointer_cast<Graphics::CompoundDrawer>(drawer))
-            root->setLineAbove(true);
-    }
-    deactivateOwnOpenAction(view);
-    view->gridView()->setFilteredEmptyNote(QStringLiteral("No subgraphs match the filter"));
-    view->openFile(path);
-    if (!view->source() || view->source()->empty()) {
-        delete view;
-        return;
-    }
     try {
         for (CompoundContentView* other : viewsOf<CompoundContentView>(mCompoundTab))
-            calculateMatches(view, other);
-        writeSubgraphLabels(view->source());
-    } catch (const NexaBase::ExceptionBase& e) {
-        mMatches.erase(view);
-        delete view;
-        reportFailure(path, e);
-        return;
+            calculateMatches(&view, other);
+        writeSubgraphLabels(view.source());
+    } catch (...) {
+        mModel.forget(&view);
+        throw;
     }
-    mSubgraphTab->addContent(view);
-    const char* copySlot = SLOT(copy_subgraph(int, int));
-    if (metaObject()->indexOfSlot(QMetaObject::normalizedSignature(copySlot + 1).constData()) >= 0)
-        view->addOverlayAction(QStringLiteral("qttalvo|chemgrid_copy.svg"),
-            QStringLiteral("Copy to Clipboard"),
-            QStringList{QStringLiteral("Copy Subgraph"), QStringLiteral("Copy Subgraph Name")},
-            this, copySlot);
 }
 
-void KIVMatchContent::openCompFile(const QString& path)
+void KIVMatchContent::matchCompoundView(CompoundContentView& view)
 {
-    if (!isExistingFile(path))
-        return;
-    auto* view = new CompoundContentView(mCompoundTab);
-    connect(view, SIGNAL(selectionChanged()), this, SLOT(slot_select_ext_compounds()));
-    Graphics::SharedDrawer drawer = view->drawer();
-    if (drawer) {
-        eraseFromList0(*drawer, "CompoundNameDrawer");
-        drawer->list_insert(0, 0, mCompoundHighlighter);
-        drawer->list_add(0, mCompoundHitNumbers);
-        drawer->attribute_set(1, mHydrogenRule);
-        drawer->list_add(0, mCompoundLabels);
-        // The label stands above the drawing: keep its line free of atoms.
-        if (auto root = boost::dynamic_pointer_cast<Graphics::CompoundDrawer>(drawer))
-            root->setLineAbove(true);
-    }
-    deactivateOwnOpenAction(view);
-    view->gridView()->setFilteredEmptyNote(QStringLiteral("No structures match the filter"));
-    view->openFile(path);
-    if (!view->source() || view->source()->empty()) {
-        delete view;
-        return;
-    }
-    mCompoundLabelKey = Talvo::Source::getDataKey("LABEL");
+    mCompound->setLabelKey(Talvo::Source::getDataKey("LABEL"));
     try {
         const std::vector<CSRMLContentView*> subgraphViews =
             viewsOf<CSRMLContentView>(mSubgraphTab);
         if (subgraphViews.empty())
-            persist_compound_names(view->source(), mCompoundLabelKey, this);
+            persist_compound_names(view.source(), mCompound->labelKey(), this);
         for (CSRMLContentView* other : subgraphViews)
-            calculateMatches(other, view);
-    } catch (const NexaBase::ExceptionBase& e) {
-        for (auto& entry : mMatches)
-            entry.second.erase(view);
-        delete view;
-        reportFailure(path, e);
-        return;
+            calculateMatches(other, &view);
+    } catch (...) {
+        mModel.forget(&view);
+        throw;
     }
-    mCompoundTab->addContent(view);
-    const char* copySlot = SLOT(copy_compound(int, int));
-    if (metaObject()->indexOfSlot(QMetaObject::normalizedSignature(copySlot + 1).constData()) >= 0)
-        view->addOverlayAction(QStringLiteral("qttalvo|chemgrid_copy.svg"),
-            QStringLiteral("Copy to Clipboard"),
-            QStringList{QStringLiteral("Copy Structure"), QStringLiteral("Copy Structure Name")},
-            this, copySlot);
 }
 
-void KIVMatchContent::takeCurrentView(bool subgraphSide)
+void KIVMatchContent::openCSRMLFile(const QString& path)
 {
-    ChemContentView* view = nullptr;
-    if (subgraphSide) {
-        mCurrentSubgraphView = dynamic_cast<CSRMLContentView*>(mSubgraphTab->currentContent());
-        view = mCurrentSubgraphView;
-    } else {
-        mCurrentCompoundView = dynamic_cast<CompoundContentView*>(mCompoundTab->currentContent());
-        view = mCurrentCompoundView;
-    }
-    Talvo::SharedSource& source = subgraphSide ? mCurrentSubgraphSource : mCurrentCompoundSource;
-    void*& selectedKey = subgraphSide ? mSubgraphSelectedKey : mCompoundSelectedKey;
-    void*& labelKey = subgraphSide ? mSubgraphLabelKey : mCompoundLabelKey;
-    if (view) {
-        source = view->source();
-        selectedKey = Talvo::Source::getDataKey("SELECTED");
-        labelKey = Talvo::Source::getDataKey("LABEL");
-    } else {
-        source.reset();
-        selectedKey = nullptr;
-        labelKey = nullptr;
-    }
-    const bool both = mCurrentSubgraphView && mCurrentCompoundView;
-    mSubgraphFilter->setEnabled(both);
-    mCompoundFilter->setEnabled(both);
-    (subgraphSide ? mSubgraphPattern : mCompoundPattern)->setEnabled(view != nullptr);
+    mSubgraph->open(path,
+        [this](ChemContentView& view) { matchSubgraphView(static_cast<CSRMLContentView&>(view)); });
+}
+
+void KIVMatchContent::openCompFile(const QString& path)
+{
+    mCompound->open(path, [this](ChemContentView& view) {
+        matchCompoundView(static_cast<CompoundContentView&>(view));
+    });
+}
+
+void KIVMatchContent::activate(MatchSide& side)
+{
+    side.takeCurrentView();
+    const bool both = mSubgraph->view() && mCompound->view();
+    mSubgraph->filterFrame()->setEnabled(both);
+    mCompound->filterFrame()->setEnabled(both);
+
+    updateContext();
+    side.updateSelection();
+    side.followSource();
+    updateHighlight();
+    side.updateFilter(currentMatches());
+    other(side).updateFilter(currentMatches());
+    updateStatus();
 }
 
 void KIVMatchContent::csrmlContentActivated(Content*)
 {
-    takeCurrentView(true);
-
-    try {
-        updateSubgraphKeys();
-    } catch (const NexaBase::ExceptionBase& e) {
-        // Without keys the structures are filtered but not marked.
-        mSubgraphKeys.clear();
-        ZOF::showErrorMessage(QStringLiteral("KIV cannot mark the matched atoms."),
-            QString::fromStdString(e.what()).toHtmlEscaped());
-    }
-    updateContext();
-    updateSubgraphSelection();
-    mSubgraphHighlighter->setSource(mCurrentSubgraphSource);
-    updateHighlight();
-    updateSubgraphFilter();
-    updateCompoundFilter();
-    updateStatus();
+    activate(*mSubgraph);
 }
 
 void KIVMatchContent::compContentActivated(Content*)
 {
-    takeCurrentView(false);
+    activate(*mCompound);
+}
 
-    updateContext();
-    updateCompoundSelection();
-    mCompoundHighlighter->setSource(mCurrentCompoundSource);
-    mHydrogenRule->setSource(mCurrentCompoundSource);
-    updateHighlight();
-    updateCompoundFilter();
-    updateSubgraphFilter();
-    updateStatus();
+void KIVMatchContent::removed(MatchSide& side, Content* content)
+{
+    // The tab activates the next page afterwards; until then no component
+    // may read the record that goes now.
+    if (side.dropView(content))
+        updateContext();
 }
 
 void KIVMatchContent::csrmlContentRemoved(Content* content)
 {
     if (auto* view = dynamic_cast<CSRMLContentView*>(content)) {
-        if (view == mCurrentSubgraphView) {
-            // The tab activates the next page afterwards; until then no
-            // component may read the record that goes now.
-            mCurrentSubgraphView = nullptr;
-            updateContext();
-        }
-        mMatches.erase(view);
+        removed(*mSubgraph, content);
+        mModel.forget(view);
     }
 }
 
 void KIVMatchContent::compContentRemoved(Content* content)
 {
     if (auto* view = dynamic_cast<CompoundContentView*>(content)) {
-        if (view == mCurrentCompoundView) {
-            mCurrentCompoundView = nullptr;
-            updateContext();
-        }
-        for (auto& entry : mMatches)
-            entry.second.erase(view);
+        removed(*mCompound, content);
+        mModel.forget(view);
     }
 }
 

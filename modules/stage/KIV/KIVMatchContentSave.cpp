@@ -4,6 +4,7 @@
 #include "KIVMatchContent.h"
 
 #include "KIVSave.h"
+#include "MatchSide.h"
 
 #include "CSRMLContentView.h"
 #include "Contents/CompoundContentView.h"
@@ -84,36 +85,31 @@ void toClipboard(const std::string& text)
 
 std::string KIVMatchContent::getCompoundLabel(int position) const
 {
-    return KIVSave::compoundLabel(
-        currentCompoundSourceValid() ? mCurrentCompoundSource.get() : nullptr, position,
-        mCompoundLabelKey);
+    return mCompound->label(position);
 }
 
 std::string KIVMatchContent::getSubgraphLabel(int position) const
 {
-    return KIVSave::subgraphLabel(
-        currentSubgraphSourceValid() ? mCurrentSubgraphSource.get() : nullptr, position);
+    return mSubgraph->label(position);
 }
 
 std::string KIVMatchContent::getCompoundText(int position) const
 {
-    return KIVSave::compoundText(
-        currentCompoundSourceValid() ? mCurrentCompoundSource.get() : nullptr, position);
+    return mCompound->text(position);
 }
 
 std::string KIVMatchContent::getSubgraphText(int position) const
 {
-    return KIVSave::subgraphText(
-        currentSubgraphSourceValid() ? mCurrentSubgraphSource.get() : nullptr, position);
+    return mSubgraph->text(position);
 }
 
 void KIVMatchContent::slot_save_compounds()
 {
-    if (!currentCompoundSourceValid() || mCurrentCompoundSource->empty())
+    if (!mCompound->sourceValid() || mCompound->source()->empty())
         return;
     // Keep the source alive while it is written, whatever the slot's
     // dialogs let happen to the view.
-    const Talvo::SharedSource source = mCurrentCompoundSource;
+    const Talvo::SharedSource source = mCompound->source();
     const QString suffix = QFileInfo(QFile::decodeName(source->path().c_str())).suffix();
     const QString chosen = ZOFDialogs::saveFileName(
         this, QStringLiteral("Save Structure File"), KIVSave::filterFor(suffix), suffix);
@@ -143,23 +139,20 @@ void KIVMatchContent::slot_save_compounds()
     }
 }
 
-void KIVMatchContent::saveLabels(bool subgraphSide)
+void KIVMatchContent::saveLabels(const MatchSide& side)
 {
-    const bool valid = subgraphSide ? currentSubgraphSourceValid() : currentCompoundSourceValid();
-    const Talvo::SharedSource source =
-        subgraphSide ? mCurrentSubgraphSource : mCurrentCompoundSource;
-    if (!valid || source->empty())
+    const Talvo::SharedSource source = side.source();
+    if (!side.sourceValid() || source->empty())
         return;
-    const QString side = subgraphSide ? QStringLiteral("Subgraph") : QStringLiteral("Structure");
-    const QString name = ZOFDialogs::saveFileName(this, QStringLiteral("Save %1 Names").arg(side),
-        QStringLiteral("Text Files (*.*)"), QString());
+    const QString name =
+        ZOFDialogs::saveFileName(this, QStringLiteral("Save %1 Names").arg(side.name()),
+            QStringLiteral("Text Files (*.*)"), QString());
     if (name.isEmpty())
         return;
     try {
-        saveWithProgress(this, name, QStringLiteral("Saving %1 Names").arg(side),
-            int(source->size()), [this, subgraphSide](int i) {
-                QByteArray line = QByteArray::fromStdString(
-                    subgraphSide ? getSubgraphLabel(i) : getCompoundLabel(i));
+        saveWithProgress(this, name, QStringLiteral("Saving %1 Names").arg(side.name()),
+            int(source->size()), [&side](int i) {
+                QByteArray line = QByteArray::fromStdString(side.label(i));
                 line += '\n';
                 return line;
             });
@@ -170,32 +163,32 @@ void KIVMatchContent::saveLabels(bool subgraphSide)
 
 void KIVMatchContent::slot_save_compound_labels()
 {
-    saveLabels(false);
+    saveLabels(*mCompound);
 }
 
 void KIVMatchContent::slot_save_subgraph_labels()
 {
-    saveLabels(true);
+    saveLabels(*mSubgraph);
+}
+
+void KIVMatchContent::copy(const MatchSide& side, int entry, int index)
+{
+    if (!side.sourceValid() || side.source()->empty())
+        return;
+    if (entry == 0)
+        toClipboard(side.text(index));
+    else if (entry == 1)
+        toClipboard(side.label(index));
 }
 
 void KIVMatchContent::copy_compound(int entry, int index)
 {
-    if (!currentCompoundSourceValid() || mCurrentCompoundSource->empty())
-        return;
-    if (entry == 0)
-        toClipboard(getCompoundText(index));
-    else if (entry == 1)
-        toClipboard(getCompoundLabel(index));
+    copy(*mCompound, entry, index);
 }
 
 void KIVMatchContent::copy_subgraph(int entry, int index)
 {
-    if (!currentSubgraphSourceValid() || mCurrentSubgraphSource->empty())
-        return;
-    if (entry == 0)
-        toClipboard(getSubgraphText(index));
-    else if (entry == 1)
-        toClipboard(getSubgraphLabel(index));
+    copy(*mSubgraph, entry, index);
 }
 
 void KIVMatchContent::open_help()

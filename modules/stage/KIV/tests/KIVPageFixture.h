@@ -4,6 +4,7 @@
 #include "KIVFilterPatternWidget.h"
 #include "KIVFilterWidget.h"
 #include "KIVMatchContent.h"
+#include "MatchSide.h"
 #include "KIVStatusWidget.h"
 
 #include "../../libzof/tests/WindowFixture.h"

@@ -4,6 +4,7 @@
 #include "KIVFilterPatternWidget.h"
 #include "KIVFilterWidget.h"
 #include "KIVMatchContent.h"
+#include "MatchSide.h"
 
 #include "Contents/CompoundContentView.h"
 #include "StandardPages.h"
@@ -126,19 +127,19 @@ void KIVTutorialSession::pickStructures(const std::vector<int>& positions)
 
 void KIVTutorialSession::chooseStructureFilter(const QString& entry)
 {
-    choose(mPage->compoundFilterFrame(), entry);
+    choose(mPage->compoundSide().filterFrame(), entry);
     settle();
 }
 
 void KIVTutorialSession::chooseSubgraphFilter(const QString& entry)
 {
-    choose(mPage->subgraphFilterFrame(), entry);
+    choose(mPage->subgraphSide().filterFrame(), entry);
     settle();
 }
 
 void KIVTutorialSession::typeStructurePattern(const QString& text)
 {
-    QLineEdit* edit = mPage->compoundPatternFrame()->lineEdit();
+    QLineEdit* edit = mPage->compoundSide().patternFrame()->lineEdit();
     edit->setFocus();
     QTest::keyClicks(edit, text);
     settle();
