@@ -3,7 +3,7 @@
 // matching, and on one thread against every processor.
 
 #include "DrugLikeSet.h"
-#include "KIVMatchCalculation.h"
+#include "model/KIVMatchCalculation.h"
 #include "ProgressDialog.h"
 
 #include <CSRML/CompiledFile.h>

@@ -1,7 +1,7 @@
 #include "KIVModule.h"
 
-#include "CSRMLContentView.h"
-#include "KIVMatchContent.h"
+#include "page/CSRMLContentView.h"
+#include "page/KIVMatchContent.h"
 
 #include "ZOF.h"
 

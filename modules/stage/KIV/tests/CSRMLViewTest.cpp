@@ -1,7 +1,7 @@
-#include "CSRMLContentView.h"
-#include "KIVMatchCalculation.h"
+#include "page/CSRMLContentView.h"
+#include "model/KIVMatchCalculation.h"
 #include "KivTestSupport.h"
-#include "RecordLabel.h"
+#include "model/RecordLabel.h"
 
 #include "Contents/CompoundContentView.h"
 #include "FileOpenAction.h"

@@ -3,7 +3,7 @@
 // nothing.
 #include "KIVPageFixture.h"
 
-#include "KIVColorTable.h"
+#include "components/KIVColorTable.h"
 
 #include <QtTalvo/ChemGridView.h>
 

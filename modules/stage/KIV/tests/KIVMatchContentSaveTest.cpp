@@ -1,7 +1,7 @@
 // The match page's saving, clipboard and start page entries, through the
 // dialog, viewer and progress seams.
 #include "KIVPageFixture.h"
-#include "KIVSave.h"
+#include "page/KIVSave.h"
 #include "KivTestSupport.h"
 
 #include <QApplication>

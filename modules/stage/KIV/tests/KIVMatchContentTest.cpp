@@ -4,7 +4,7 @@
 
 #include "ActionVocabulary.h"
 #include <NexaBase/Any.h>
-#include "KIVActionVocabulary.h"
+#include "page/KIVActionVocabulary.h"
 #include "Controllers/IndexNavigationController.h"
 #include "Controllers/ScrollBarController.h"
 

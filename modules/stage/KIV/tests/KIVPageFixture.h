@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CSRMLContentView.h"
-#include "KIVFilterPatternWidget.h"
-#include "KIVFilterWidget.h"
-#include "KIVMatchContent.h"
-#include "MatchSide.h"
-#include "KIVStatusWidget.h"
+#include "page/CSRMLContentView.h"
+#include "widgets/KIVFilterPatternWidget.h"
+#include "widgets/KIVFilterWidget.h"
+#include "page/KIVMatchContent.h"
+#include "page/MatchSide.h"
+#include "widgets/KIVStatusWidget.h"
 
 #include "../../libzof/tests/WindowFixture.h"
 

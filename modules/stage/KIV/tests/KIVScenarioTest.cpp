@@ -5,7 +5,7 @@
 // expected sets come from the command-line calculator, not from the page.
 #include "KIVPageFixture.h"
 
-#include "CSRMLHitNumberDrawer.h"
+#include "components/CSRMLHitNumberDrawer.h"
 
 #include <Graphics/Component.h>
 #include <Graphics/CompoundDrawer.h>

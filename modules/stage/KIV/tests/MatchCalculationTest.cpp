@@ -1,7 +1,7 @@
-#include "KIVMatchCalculation.h"
+#include "model/KIVMatchCalculation.h"
 #include "KivTestSupport.h"
-#include "MatixFilterBase.h"
-#include "PatternFilter.h"
+#include "model/MatixFilterBase.h"
+#include "model/PatternFilter.h"
 
 #include <NexaBase/ScalarAny.h>
 #include <NexaBase/VectorAny.h>

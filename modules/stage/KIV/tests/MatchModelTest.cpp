@@ -1,4 +1,4 @@
-#include "MatchModel.h"
+#include "model/MatchModel.h"
 
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>

@@ -1,10 +1,10 @@
 #include "KIVTutorialSession.h"
 
-#include "CSRMLContentView.h"
-#include "KIVFilterPatternWidget.h"
-#include "KIVFilterWidget.h"
-#include "KIVMatchContent.h"
-#include "MatchSide.h"
+#include "page/CSRMLContentView.h"
+#include "widgets/KIVFilterPatternWidget.h"
+#include "widgets/KIVFilterWidget.h"
+#include "page/KIVMatchContent.h"
+#include "page/MatchSide.h"
 
 #include "Contents/CompoundContentView.h"
 #include "StandardPages.h"

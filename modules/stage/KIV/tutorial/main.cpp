@@ -8,7 +8,7 @@
 #include "KIVTutorialDocument.h"
 #include "KIVTutorialSession.h"
 
-#include "KIVMatchContent.h"
+#include "page/KIVMatchContent.h"
 
 #include <QtApplication.h>
 #include <Talvo/CsrmlCalculators.h>

@@ -1,0 +1,100 @@
+#include "model/RowPool.h"
+
+#include <Talvo/RecordWorkers.h>
+
+#include <QCoreApplication>
+
+#include <exception>
+
+RowPool::RowPool(
+    unsigned rows, unsigned threads, std::function<void(std::size_t)> compute, unsigned window)
+    : mRows(rows),
+      mWindow(window == 0 || window > rows ? rows : window),
+      mCompute(std::move(compute)),
+      mDone(rows, 0)
+{
+    if (rows == 0)
+        return;
+    // One worker at least, beside the calling thread: the calling thread
+    // computes nothing while a thread is to be had.
+    const unsigned workers = threads == 0 ? 1 : threads;
+    try {
+        mDriver = std::thread([this, workers] {
+            Talvo::forEachIndex(mRows, workers, [this](std::size_t k) {
+                waitForRoom(k);
+                if (!mStop.load(std::memory_order_relaxed))
+                    mCompute(k);
+                finish(k);
+            });
+        });
+    } catch (const std::exception&) {
+        // No thread to be had: the rows are computed inline.
+    }
+}
+
+RowPool::~RowPool()
+{
+    join();
+}
+
+unsigned RowPool::waitBeyond(unsigned k)
+{
+    if (!mDriver.joinable()) {
+        mCompute(k);
+        return k + 1;
+    }
+    std::unique_lock<std::mutex> lock(mMutex);
+    if (k > mTaken) {
+        mTaken = k;
+        mRoom.notify_all();
+    }
+    // Woken only when every row is done: a wake-up per row would take a
+    // processor from the workers each time. Between, the rows done so far
+    // are taken in steps of kStep, and the window's events handled.
+    while (!mDone[k]) {
+        if (!mChanged.wait_for(lock, kStep, [this] { return mFinished == mRows; })) {
+            lock.unlock();
+            QCoreApplication::processEvents();
+            lock.lock();
+        }
+    }
+    unsigned end = k;
+    while (end < mRows && mDone[end])
+        ++end;
+    return end;
+}
+
+void RowPool::join()
+{
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mStop.store(true, std::memory_order_relaxed);
+    }
+    mRoom.notify_all();
+    if (mDriver.joinable())
+        mDriver.join();
+}
+
+void RowPool::waitForRoom(std::size_t k)
+{
+    if (mWindow >= mRows)
+        return;
+    std::unique_lock<std::mutex> lock(mMutex);
+    // Rows are handed out in order, so the first row not taken is always
+    // within the window and the rows the caller waits for keep coming.
+    mRoom.wait(lock, [this, k] {
+        return k < std::size_t(mTaken) + mWindow || mStop.load(std::memory_order_relaxed);
+    });
+}
+
+void RowPool::finish(std::size_t k)
+{
+    bool last = false;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mDone[k] = 1;
+        last = ++mFinished == mRows;
+    }
+    if (last)
+        mChanged.notify_one();
+}
