@@ -4,7 +4,7 @@
 
 #include "DrugLikeSet.h"
 #include "model/KIVMatchCalculation.h"
-#include "ProgressDialog.h"
+#include <ZOF/ProgressDialog.h>
 
 #include <CSRML/CompiledFile.h>
 #include <CSRML/FileCache.h>

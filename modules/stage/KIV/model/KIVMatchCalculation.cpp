@@ -1,8 +1,8 @@
 #include "model/KIVMatchCalculation.h"
 
 #include "page/CSRMLContentView.h"
-#include "Contents/CompoundContentView.h"
-#include "ProgressDialog.h"
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/ProgressDialog.h>
 #include "model/RowPool.h"
 
 #include <NexaBase/AnyDataHolder.h>

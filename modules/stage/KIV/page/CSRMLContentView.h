@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Contents/ChemContentView.h"
+#include <ZOF/Contents/ChemContentView.h>
 
 class FileOpenAction;
 class QObject;

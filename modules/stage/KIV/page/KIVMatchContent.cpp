@@ -13,18 +13,18 @@
 #include "widgets/KIVStatusWidget.h"
 #include "page/MatchSide.h"
 
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Adapters/FileOpenDialogSignalAdapter.h"
-#include "Adapters/FileOpenSignalAdapter.h"
-#include "Adapters/MessageChannels.h"
-#include "Adapters/VoidSlotAdapter.h"
-#include "Contents/CompoundContentView.h"
-#include "Contents/TabContent.h"
-#include "Controllers/FileOpenPushButtonController.h"
-#include "Controllers/PushButtonController.h"
-#include "FileOpenAction.h"
-#include "ZOF.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
+#include <ZOF/Adapters/FileOpenSignalAdapter.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Adapters/VoidSlotAdapter.h>
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/Contents/TabContent.h>
+#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include <ZOF/Controllers/PushButtonController.h>
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/ZOF.h>
 
 #include <Talvo/Source.h>
 

@@ -3,7 +3,7 @@
 #include "model/KIVMatches.h"
 #include "model/MatchModel.h"
 
-#include "Contents/SplitContent.h"
+#include <ZOF/Contents/SplitContent.h>
 
 #include <QColor>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "components/CSRMLSubgraphHighlighter.h"
 #include "page/MatchSide.h"
 
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <CSRML/Subgraph.h>
 #include <NexaBase/AnyDataHolder.h>

@@ -9,11 +9,11 @@
 #include "page/MatchSide.h"
 #include "model/SubgraphName.h"
 
-#include "ActionVocabulary.h"
-#include "Contents/CompoundContentView.h"
-#include "Contents/TabContent.h"
-#include "FileOpenAction.h"
-#include "ZOF.h"
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/Contents/TabContent.h>
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/ZOF.h>
 
 #include <CSRML/Subgraph.h>
 #include <NexaBase/ExceptionBase.h>

@@ -7,10 +7,10 @@
 #include "page/MatchSide.h"
 
 #include "page/CSRMLContentView.h"
-#include "Contents/CompoundContentView.h"
-#include "ProgressDialog.h"
-#include "ZOF.h"
-#include "ZOFDialogs.h"
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/ProgressDialog.h>
+#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <NexaBase/RuntimeException.h>
 #include <NexaBase/System.h>

@@ -6,14 +6,14 @@
 #include "widgets/KIVFilterWidget.h"
 #include "widgets/KIVStatusWidget.h"
 
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Adapters/MessageChannels.h"
-#include "Contents/ChemContentView.h"
-#include "Contents/SplitContent.h"
-#include "Contents/TabContent.h"
-#include "FileOpenAction.h"
-#include "ZOF.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Contents/ChemContentView.h>
+#include <ZOF/Contents/SplitContent.h>
+#include <ZOF/Contents/TabContent.h>
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/ZOF.h>
 
 #include <Graphics/CompoundDrawer.h>
 #include <NexaBase/ExceptionBase.h>

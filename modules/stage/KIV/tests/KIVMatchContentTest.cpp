@@ -2,11 +2,11 @@
 // highlighting and drag and drop.
 #include "KIVPageFixture.h"
 
-#include "ActionVocabulary.h"
+#include <ZOF/ActionVocabulary.h>
 #include <NexaBase/Any.h>
 #include "page/KIVActionVocabulary.h"
-#include "Controllers/IndexNavigationController.h"
-#include "Controllers/ScrollBarController.h"
+#include <ZOF/Controllers/IndexNavigationController.h>
+#include <ZOF/Controllers/ScrollBarController.h>
 
 #include <QtTalvo/ChemGridView.h>
 

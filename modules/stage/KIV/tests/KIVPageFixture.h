@@ -9,9 +9,9 @@
 
 #include "../../libzof/tests/WindowFixture.h"
 
-#include "Action.h"
-#include "Contents/CompoundContentView.h"
-#include "Contents/TabContent.h"
+#include <ZOF/Action.h>
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/Contents/TabContent.h>
 
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>

@@ -6,10 +6,10 @@
 #include "page/KIVMatchContent.h"
 #include "page/MatchSide.h"
 
-#include "Contents/CompoundContentView.h"
-#include "StandardPages.h"
-#include "ZOF.h"
-#include "ZOFDialogs.h"
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/StandardPages.h>
+#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <QtApplication.h>
 #include <QtTalvo/ChemGridView.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Contents/TabContent.h"
+#include <ZOF/Contents/TabContent.h>
 
 // A placeholder tab of the subgraph match module, labelled "Edit". No code
 // of the module shows it yet.

@@ -1,7 +1,7 @@
 #include "widgets/KIVFilterPatternWidget.h"
 
 #include "widgets/KIVStyle.h"
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "widgets/KIVFilterWidget.h"
 
 #include "widgets/KIVStyle.h"
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <QComboBox>
 #include <QContextMenuEvent>

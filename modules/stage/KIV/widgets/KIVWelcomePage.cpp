@@ -2,8 +2,8 @@
 
 #include "widgets/KIVWelcomePageStyle.h"
 #include "widgets/XFancyItemWidget.h"
-#include "WelcomeParts.h"
-#include "ZOF.h"
+#include <ZOF/Welcome/WelcomeParts.h>
+#include <ZOF/ZOF.h>
 
 #include <NexaBase/Logging.h>
 

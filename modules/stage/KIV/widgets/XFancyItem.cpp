@@ -1,6 +1,6 @@
 #include "widgets/XFancyItem.h"
 
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <QHBoxLayout>
 #include <QLabel>

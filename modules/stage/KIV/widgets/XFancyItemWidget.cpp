@@ -2,7 +2,7 @@
 
 #include "widgets/XFancyItem.h"
 
-#include "WelcomeParts.h"
+#include <ZOF/Welcome/WelcomeParts.h>
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageReceiver.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/MessageReceiver.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 class Content;
 struct MessageBase;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Adapters/Message.h"
-#include "Adapters/MessageHub.h"
-#include "ChannelData.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageHub.h>
+#include <ZOF/ChannelData.h>
 
 #include <QObject>
 #include <QString>

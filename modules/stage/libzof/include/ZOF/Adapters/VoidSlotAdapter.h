@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/SlotAdapter.h>
 
 // Emits its signal for a message of any form; the payload is ignored.
 class VoidSlotAdapter : public SlotAdapter

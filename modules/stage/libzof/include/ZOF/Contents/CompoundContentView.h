@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChemContentView.h"
+#include <ZOF/Contents/ChemContentView.h>
 
 class FileOpenAction;
 

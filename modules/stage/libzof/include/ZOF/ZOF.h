@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Contents/Content.h"
-#include "Contents/ReplaceContent.h"
+#include <ZOF/Contents/Content.h>
+#include <ZOF/Contents/ReplaceContent.h>
 
 #include <QIcon>
 #include <QMainWindow>

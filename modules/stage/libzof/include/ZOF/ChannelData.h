@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelDataBase.h"
+#include <ZOF/ChannelDataBase.h>
 
 #include <QString>
 

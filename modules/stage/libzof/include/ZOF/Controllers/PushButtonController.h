@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WidgetController.h"
+#include <ZOF/Controllers/WidgetController.h>
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReplaceContent.h"
-#include "WidgetContent.h"
+#include <ZOF/Contents/ReplaceContent.h>
+#include <ZOF/Contents/WidgetContent.h>
 
 class QSplitter;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Adapters/MessageHub.h"
+#include <ZOF/Adapters/MessageHub.h>
 
 #include <QString>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Content.h"
+#include <ZOF/Contents/Content.h>
 
 #include <QFrame>
 

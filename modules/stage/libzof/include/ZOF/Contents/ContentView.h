@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WidgetContent.h"
+#include <ZOF/Contents/WidgetContent.h>
 
 // A content that can serve as a prototype for opening files: the main
 // window clones a registered view for every file it opens.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBase.h"
+#include <ZOF/Adapters/MessageBase.h>
 
 // A message with one payload. With a value type the message owns a copy of
 // the value; with a reference type (Message<int&>) it refers to a variable of
