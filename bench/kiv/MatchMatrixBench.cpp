@@ -8,7 +8,7 @@
 
 #include <CSRML/CompiledFile.h>
 #include <CSRML/FileCache.h>
-#include <Talvo/CsrmlCalculators.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 

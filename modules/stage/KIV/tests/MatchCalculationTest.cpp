@@ -5,7 +5,7 @@
 
 #include <NexaBase/ScalarAny.h>
 #include <NexaBase/VectorAny.h>
-#include <Talvo/CalcFingerprint.h>
+#include <CsrmlCalculators/CalcFingerprint.h>
 #include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/Compound.h>
 #include <Talvo/CompoundCalculator.h>

@@ -11,7 +11,7 @@
 #include "page/KIVMatchContent.h"
 
 #include <QtApplication.h>
-#include <Talvo/CsrmlCalculators.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 
 #include <QDir>
 #include <QFile>
