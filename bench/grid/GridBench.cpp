@@ -1,6 +1,7 @@
 // Prints how long the structure grid takes to show the first page of a
 // 100,000-record SD file (or of RECORDS records), and to paint a page of
-// about 20 drug-like records the first time and again from its cache. Runs
+// about 20 drug-like records the first time and again from its cache, and
+// what the stereo marks (wedges, hashes, crossed bonds) cost per cell. Runs
 // offscreen.
 //
 //   talvo_grid_bench [RECORDS]
@@ -11,7 +12,9 @@
 #include <QtTalvo/ChemGridView.h>
 
 #include <Graphics/TalvoCompoundGenerator.h>
+#include <Talvo/Compound.h>
 #include <Talvo/Source.h>
+#include <Talvo/StereoMarks.h>
 
 #include <QApplication>
 #include <QDir>
@@ -117,6 +120,35 @@ int main(int argc, char** argv)
             "(goal < 16 ms) %s\n",
             view->generatedCount(), first, cached, cached < 16 ? "ok" : "SLOW");
         delete view;
+    }
+    // The marks alone, on records already laid out: every record of the
+    // drug-like page and of the stereo cases (most of them with centres).
+    for (const char* file : {"drugs.sdf", "stereo_cases.smi", "stereo_cases.sdf"}) {
+        Talvo::SharedSource source(new Talvo::Source);
+        source->append(std::string(FIXTURE_DIR) + "/" + file);
+        Graphics::TalvoCompoundGenerator generator;
+        std::vector<Talvo::Source::Ref> refs;
+        double generated = 0.0;
+        for (unsigned r = 0; r < source->size(); ++r) {
+            refs.push_back(source->getRef(r));
+            Clock::time_point const start = Clock::now();
+            generator.generate(refs.back().object());
+            generated += msSince(start);
+        }
+        const int rounds = 20;
+        Clock::time_point const start = Clock::now();
+        for (int round = 0; round < rounds; ++round)
+            for (const Talvo::Source::Ref& ref : refs) {
+                const auto* c = static_cast<const Talvo::Compound*>(ref.object().get());
+                std::vector<bool> hidden(c->nAtom(), false);
+                for (const Talvo::Atom* a : c->atoms())
+                    hidden[a->index()] = a->element() == Talvo::HYDROGEN && a->nNeighbor() == 1;
+                Talvo::StereoMarks::forDrawing(*c, hidden);
+            }
+        const double marks = msSince(start) / rounds / std::max<std::size_t>(1, refs.size());
+        std::printf("%s (%zu records): stereo marks %.3f ms per cell, the whole first "
+                    "generation %.3f ms per cell\n",
+            file, refs.size(), marks, generated / std::max<std::size_t>(1, refs.size()));
     }
     return 0;
 }

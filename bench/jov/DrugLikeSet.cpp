@@ -5,6 +5,7 @@
 #include <GraphMol/SmilesParse/SmilesParse.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -75,7 +76,10 @@ void DrugLikeSet::write(const std::string& path, unsigned count)
 {
     if (std::ifstream(path))
         return;
-    RDKit::SDWriter writer(path);
+    // Written aside and renamed when complete, so that a run cut short
+    // leaves no partial file to be taken for the whole set.
+    const std::string part = path + ".part";
+    RDKit::SDWriter writer(part);
     std::uint32_t state = 12345;
     auto next = [&state](std::size_t n) {
         state = state * 1664525u + 1013904223u;
@@ -98,4 +102,5 @@ void DrugLikeSet::write(const std::string& path, unsigned count)
         writer.write(*mol);
     }
     writer.close();
+    std::rename(part.c_str(), path.c_str());
 }

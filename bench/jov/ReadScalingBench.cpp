@@ -51,8 +51,9 @@ long statusKb(const char* key)
     return -1;
 }
 
-// Small subgraphs of two to four atoms, of several elements and bond types,
-// some with aromatic annotations, as a file of functional groups holds them.
+// Small subgraphs of two or three atoms, of several elements and bond
+// types, some with aromatic annotations, as a file of functional groups
+// holds them: some 230 bytes each, 100,000 of them 23 MB.
 std::string smallSubgraphs(unsigned count)
 {
     static const char* const elements[] = {"C", "O", "N", "S", "Cl", "A", "Q", "X"};
@@ -62,7 +63,7 @@ std::string smallSubgraphs(unsigned count)
     for (unsigned i = 0; i < count; ++i) {
         const std::string n = std::to_string(i + 1);
         text += "<subgraph id=\"g" + n + "\" nick=\"group " + n + "\"><structure id=\"s1\">";
-        const unsigned atoms = 2 + i % 3;
+        const unsigned atoms = 2 + i % 2;
         for (unsigned a = 0; a < atoms; ++a) {
             text += "<atom id=\"a" + std::to_string(a + 1) + "\" element=\"" +
                 elements[(i + a * 3) % 8] + "\" x=\"" + std::to_string(a) + ".5\" y=\"" +

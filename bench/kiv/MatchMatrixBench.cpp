@@ -1,6 +1,11 @@
 // The hit matrix (calculate_matches without the dialog's repaints) on one
 // thread against the same cells computed by plain RDKit substructure
-// matching, and on one thread against every processor.
+// matching, and on one thread against every processor; then the match
+// page's road through a file of a million drug-like records: the file
+// opened (Source::append), its names gathered (persist_compound_names, as
+// when a structure file is opened beside no subgraph file) and the hit
+// matrix of the sample subgraphs on every processor.
+//   kiv_bench [RECORDS [PAGE_RECORDS]]   (100,000 and 1,000,000; 0 skips the page)
 
 #include "DrugLikeSet.h"
 #include "model/KIVMatchCalculation.h"
@@ -9,6 +14,9 @@
 #include <CSRML/CompiledFile.h>
 #include <CSRML/FileCache.h>
 #include <CsrmlCalculators/CsrmlCalculators.h>
+#include <NexaBase/ScalarAny.h>
+#include <Talvo/ChemObj.h>
+#include <Talvo/PropertyManager.h>
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
@@ -22,6 +30,8 @@
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +50,100 @@ double seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// The machine's load averages, for figures taken on a shared machine.
+std::string loadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// The names pass as one loop that builds every record in turn, over the
+// first count records: what opening a file cost before the names were
+// gathered on every processor.
+double namesByOneLoop(const std::string& sdf, unsigned count, void* label)
+{
+    Talvo::Source source;
+    source.append(sdf);
+    const Talvo::PropertyKey nameKey =
+        Talvo::PropertyManager::instance().getReadPropertyKey("M_NAME");
+    const auto start = std::chrono::steady_clock::now();
+    for (Talvo::URId i = 0; i < count && i <= source.maxURId(); ++i) {
+        const Talvo::Source::Ref ref = source.getRefByURId(i);
+        if (!ref.valid())
+            continue;
+        const NexaBase::Any* name = ref->searchProperty(nameKey, true);
+        if (name)
+            source.setDataByURId(i, label, *name);
+        else
+            source.setDataByURId(i, label, NexaBase::ScalarAny<std::string>(std::string()));
+    }
+    return seconds(start);
+}
+
+// The match page's road through a large file; prints its figures and
+// whether they meet their goals. oneThreadPerStructure: the hit matrix's
+// time per structure on one thread, from the smaller run.
+bool pageRoad(unsigned records, const Talvo::Source& subgraphs, double oneThreadPerStructure)
+{
+    const std::string sdf =
+        std::string(BENCH_DATA_DIR) + "/druglike_" + std::to_string(records) + ".sdf";
+    DrugLikeSet::write(sdf, records);
+    void* label = Talvo::Source::getDataKey("LABEL");
+    const unsigned processors = Talvo::defaultWorkerCount();
+    std::printf("load before the page road: %s\n", loadAverage().c_str());
+
+    // Opened twice: the first reads the file into the page cache.
+    {
+        Talvo::Source warm;
+        warm.append(sdf);
+    }
+    auto start = std::chrono::steady_clock::now();
+    Talvo::SharedSource source(new Talvo::Source);
+    if (!source->append(sdf)) {
+        std::fprintf(stderr, "cannot read %s\n", sdf.c_str());
+        return false;
+    }
+    const double appendTime = seconds(start);
+    std::clock_t cpuStart = std::clock();
+    start = std::chrono::steady_clock::now();
+    persist_compound_names(source, label, nullptr);
+    const double namesTime = seconds(start);
+    const double namesCpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    unsigned labelled = 0;
+    for (Talvo::URId id = 0; id <= source->maxURId(); ++id)
+        labelled += source->hasDataByURId(id, label);
+    const unsigned sample = std::min(records, 20000u);
+    const double oneLoop = namesByOneLoop(sdf, sample, label) * records / sample;
+    std::printf("match page, %u records: names %.2f s, append %.2f s\n", source->base_size(),
+        namesTime, appendTime);
+    std::printf("names: %u of %u records labelled, %.2f s processor time on %u threads; "
+                "goals: under 5 s (%s), within 10 x append = %.2f s (%s); one loop building "
+                "every record (estimated from %u records): %.1f s, %.1f x the names' time\n",
+        labelled, source->base_size(), namesCpu, processors, namesTime < 5 ? "met" : "MISSED",
+        10 * appendTime, namesTime <= 10 * appendTime ? "met" : "MISSED", sample, oneLoop,
+        oneLoop / namesTime);
+
+    // The hit matrix of the sample subgraphs on every processor, against
+    // one thread estimated from the smaller run.
+    KIVMatches matches;
+    cpuStart = std::clock();
+    start = std::chrono::steady_clock::now();
+    calculate_matches(matches, subgraphs, *source, QString(), label, nullptr, processors);
+    const double matrixTime = seconds(start);
+    const double matrixCpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    const double oneThread = oneThreadPerStructure * source->base_size();
+    std::printf("hit matrix, %u records x %u subgraphs on %u threads: %.1f s, %.1f s processor "
+                "time; one thread (estimated from the smaller run) %.1f s: speed-up %.2f "
+                "(goal >= %.1f: %s); %d structures matched\n",
+        source->base_size(), subgraphs.base_size(), processors, matrixTime, matrixCpu, oneThread,
+        oneThread / matrixTime, 0.7 * processors,
+        oneThread / matrixTime >= 0.7 * processors ? "met" : "MISSED", matches.matchedStructures);
+    std::printf("load after the page road: %s\n", loadAverage().c_str());
+    return labelled == source->base_size();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -47,6 +151,8 @@ int main(int argc, char** argv)
     // The workbench gets these from the CSRML calculators module.
     Talvo::registerCsrmlCalculators();
     const unsigned records = argc > 1 ? unsigned(std::strtoul(argv[1], nullptr, 10)) : 100000u;
+    const unsigned pageRecords = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1000000u;
+    std::printf("load at the start: %s\n", loadAverage().c_str());
     const std::string sdf =
         std::string(BENCH_DATA_DIR) + "/druglike_" + std::to_string(records) + ".sdf";
     DrugLikeSet::write(sdf, records);
@@ -132,6 +238,8 @@ int main(int argc, char** argv)
                 "processor time %.2f s on 1 thread, %.2f s on %u\n",
         processors, parallelTime, matrixTime / parallelTime, 0.7 * processors,
         identical ? "identical" : "DIFFERS", matrixCpu, parallelCpu, processors);
+    const bool pageDone =
+        pageRecords == 0 || pageRoad(pageRecords, subgraphs, matrixTime / structures.base_size());
     ProgressDialog::reset();
-    return identical ? 0 : 1;
+    return identical && pageDone ? 0 : 1;
 }

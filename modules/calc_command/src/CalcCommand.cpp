@@ -137,8 +137,11 @@ std::string valueOf(const Talvo::Source& source, Talvo::URId id, const Talvo::Pr
     // freed by whichever thread pushes them out, into another thread's
     // memory pool.
     const Talvo::Source::Ref ref = source.getPrivateRefByURId(id);
-    if (!ref.valid())
-        return "error: the record cannot be read";
+    if (!ref.valid()) {
+        // The reader's reason, such as the size bound a record is past.
+        const std::string reason = source.getErrorByURId(id);
+        return "error: the record cannot be read" + (reason.empty() ? "" : ": " + reason);
+    }
     Talvo::ChemObj* object = ref.chemObj();
     if (!object)
         return "error: the record holds no structure";

@@ -3,6 +3,8 @@
 #include <Graphics/CompoundDrawer.h>
 #include <Graphics/CompoundPrimitive.h>
 
+#include "StereoBondShapes.h"
+
 #include <QLineF>
 #include <QPainter>
 
@@ -166,6 +168,12 @@ std::vector<QLineF> BondDrawer::lines(const CompoundLayerData& layer, const Bond
         out.emplace_back(A, B);
         return out;
     }
+    if (bond.stereo == BondPrimitive::Either) {
+        // Unknown geometry: the two lines cross.
+        out.emplace_back(A + normal * (gap / 2), B - normal * (gap / 2));
+        out.emplace_back(A - normal * (gap / 2), B + normal * (gap / 2));
+        return out;
+    }
 
     int side = bond.side;
     if (side == BondPrimitive::Left || side == BondPrimitive::Right) {
@@ -245,6 +253,29 @@ void BondDrawer::drawBond(CompoundLayerData& layer, const BondPrimitive& bond) c
         pen.setStyle(Qt::DotLine);
     painter.setPen(pen);
     painter.setRenderHint(QPainter::Antialiasing, true);
+
+    if (bond.type == BondPrimitive::Single && bond.stereo != BondPrimitive::Plain) {
+        QPointF a = A, b = B;
+        if (!clip(ra, rb, a, b, layer.atomFont.pixelSize()))
+            return;
+        const double halfWidth = std::max(2.0, bondLength * 0.11);
+        // The wide end stays clear of the label it points at.
+        const double length = QLineF(a, b).length();
+        const QPointF along = (b - a) / std::max(length, 1e-9);
+        const QPointF across(-along.y() * halfWidth, along.x() * halfWidth);
+        const double keep = visibleStretch(length, layer.atomFont.pixelSize());
+        for (double cut = 0.0; !rb.isEmpty() && cut + 1.0 < length - keep &&
+             (rb.contains(b + across) || rb.contains(b - across));
+             cut += 1.0)
+            b -= along;
+        if (bond.stereo == BondPrimitive::Wedge)
+            StereoBondShapes::wedge(painter, a, b, halfWidth);
+        else if (bond.stereo == BondPrimitive::Hash)
+            StereoBondShapes::hash(painter, a, b, halfWidth);
+        else
+            StereoBondShapes::wavy(painter, a, b, halfWidth * 0.8);
+        return;
+    }
 
     // Labels of other atoms that lie near the bond: a line passing one of
     // them leaves a gap around its glyphs.

@@ -362,6 +362,13 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
         if (HydrogenVisible* rule = dynamic_cast<HydrogenVisible*>(c.get()))
             rule->visible(layer);
     }
+    // A hydrogen that carries a stereo bond is drawn: without it the wedge
+    // would be lost.
+    for (const BondPrimitive& b : layer.compound->bonds)
+        if (b.stereo != BondPrimitive::Plain)
+            for (unsigned end : {b.first, b.second})
+                if (end < layer.hydrogenVisible.size())
+                    layer.hydrogenVisible[end] = true;
     // Labels first: the drawers of list 0 (bonds, highlighters) need to
     // know how much room each label takes. Where the cell is too small for
     // the labels to keep apart at the readable size, they get smaller, one

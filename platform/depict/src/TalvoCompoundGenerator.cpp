@@ -1,18 +1,21 @@
 #include <Graphics/TalvoCompoundGenerator.h>
 
 #include <Graphics/CompoundPrimitive.h>
+#include <Graphics/DefaultHydrogenVisible.h>
 
 #include <NexaBase/Any.h>
 #include <Talvo/Compound.h>
 #include <Talvo/GroupContainer.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/SigmaSys.h>
+#include <Talvo/StereoMarks.h>
+
+#include <NexaBase/ExceptionBase.h>
 
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <limits>
 
@@ -70,8 +73,14 @@ void separateFragments(CompoundPrimitive& prim)
     std::vector<unsigned> root(n);
     for (unsigned i = 0; i < n; ++i)
         root[i] = i;
-    std::function<unsigned(unsigned)> find = [&](unsigned i) {
-        return root[i] == i ? i : root[i] = find(root[i]);
+    // Path halving in a loop: the trees of a long chain are as deep as the
+    // chain, too deep for a recursive walk.
+    auto find = [&](unsigned i) {
+        while (root[i] != i) {
+            root[i] = root[root[i]];
+            i = root[i];
+        }
+        return i;
     };
     for (const BondPrimitive& b : prim.bonds)
         if (b.first < n && b.second < n)
@@ -124,6 +133,58 @@ void separateFragments(CompoundPrimitive& prim)
         a.position[0] -= width / 2.0;
 }
 
+// Wedges, hashes, wavy and crossed bonds for the positions the compound
+// will be drawn at, chosen for the hydrogens the grid's own rule leaves out
+// (a hydrogen that is to carry a wedge may be moved to where it shows
+// best, so the positions are read afterwards). A compound the chemistry
+// library cannot mark is drawn with plain bonds.
+std::vector<Talvo::StereoMarks::Mark> stereoMarks(const Talvo::Compound& compound)
+{
+    const Keys& k = keys();
+    const unsigned n = compound.nAtom();
+    std::vector<AtomPrimitive> atoms(n);
+    std::vector<std::vector<unsigned>> neighbours(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const Talvo::Atom& atom = compound.getAtomByIndex(i);
+        atoms[i].element = atom.element().atomicNumber();
+        atoms[i].charge = optionalInt(atom, k.charge);
+        atoms[i].isotope = optionalInt(atom, k.isotope);
+        for (const Talvo::Atom* nb : atom.neighbors())
+            neighbours[i].push_back(nb->index());
+    }
+    std::vector<bool> hidden(n, false);
+    for (unsigned i = 0; i < n; ++i)
+        hidden[i] = !DefaultHydrogenVisible::shows(atoms, neighbours, i);
+    try {
+        return Talvo::StereoMarks::forDrawing(compound, hidden);
+    } catch (const NexaBase::ExceptionBase&) {
+        return {};
+    }
+}
+
+// The marks on the bond primitives; a wedge or hash is turned so that its
+// first atom is the stereocentre.
+void applyStereo(const std::vector<Talvo::StereoMarks::Mark>& marks, CompoundPrimitive& prim)
+{
+    for (std::size_t i = 0; i < marks.size() && i < prim.bonds.size(); ++i) {
+        BondPrimitive& b = prim.bonds[i];
+        switch (marks[i].style) {
+        case Talvo::StereoMarks::Style::Wedge:
+        case Talvo::StereoMarks::Style::Hash:
+            b.stereo = marks[i].style == Talvo::StereoMarks::Style::Wedge ? BondPrimitive::Wedge
+                                                                          : BondPrimitive::Hash;
+            if (marks[i].narrow == b.second)
+                std::swap(b.first, b.second);
+            break;
+        case Talvo::StereoMarks::Style::Either:
+            b.stereo = BondPrimitive::Either;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 } // namespace
 
 bool TalvoCompoundGenerator::accepts(const std::type_info& objectType) const
@@ -160,6 +221,7 @@ SharedPrimitive TalvoCompoundGenerator::generate(const boost::shared_ptr<void>& 
         return prim;
     }
 
+    const std::vector<Talvo::StereoMarks::Mark> marks = stereoMarks(compound);
     const unsigned n = compound.nAtom();
     std::vector<Point> pos(n);
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -247,6 +309,7 @@ SharedPrimitive TalvoCompoundGenerator::generate(const boost::shared_ptr<void>& 
         if (std::fabs(side) > 1e-9)
             p.side = side > 0 ? BondPrimitive::Left : BondPrimitive::Right;
     }
+    applyStereo(marks, *prim);
     separateFragments(*prim);
     return prim;
 }

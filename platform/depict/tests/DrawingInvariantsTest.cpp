@@ -139,6 +139,57 @@ double distanceToLine(const QPointF& p, const QPointF& a, const QPointF& d)
     return std::fabs(v.x() * d.y() - v.y() * d.x());
 }
 
+// A wedge, hash or wavy bond from A to B: its shapes (the polygons and the
+// strokes near the bond) reach along a visible stretch of it and stay off
+// every label's glyphs.
+void stereoFaults(const BondPrimitive& b, const QPointF& A, const QPointF& B,
+    const RecordingDevice& device, const CompoundLayerData& layer,
+    const std::vector<QRectF>& glyphs, std::vector<std::string>& faults)
+{
+    const double len = QLineF(A, B).length();
+    const QPointF d = (B - A) / len;
+    const double reach = std::max(2.0, layer.scale() * 0.11) * 1.5 + 1.0;
+    const std::string name =
+        "bond " + std::to_string(b.first + 1) + "-" + std::to_string(b.second + 1);
+    double from = len, to = 0.0;
+    std::vector<QLineF> edges;
+    auto take = [&](const QPointF& p) {
+        const double t = QPointF::dotProduct(p - A, d);
+        if (distanceToLine(p, A, d) > reach || t < -0.5 || t > len + 0.5)
+            return false;
+        from = std::min(from, t);
+        to = std::max(to, t);
+        return true;
+    };
+    for (const QLineF& l : device.lines)
+        if (take(l.p1()) && take(l.p2()))
+            edges.push_back(l);
+    for (const QPolygonF& polygon : device.polygons) {
+        bool near = !polygon.isEmpty();
+        for (const QPointF& p : polygon)
+            near = near && distanceToLine(p, A, d) <= reach &&
+                QPointF::dotProduct(p - A, d) > -0.5 && QPointF::dotProduct(p - A, d) < len + 0.5;
+        if (!near)
+            continue;
+        for (int k = 0; k < polygon.size(); ++k) {
+            take(polygon[k]);
+            edges.emplace_back(polygon[k], polygon[(k + 1) % polygon.size()]);
+        }
+    }
+    const double least = layer.atomFont.pixelSize() <= CompoundDrawer::kSmallestFont
+        ? kMinVisibleSmallest
+        : kMinVisible;
+    const double need = std::min(len, std::max(len / 3.0, least)) - 0.25;
+    if (to - from < need)
+        faults.push_back(name + ": the stereo bond shows " +
+            std::to_string(std::max(0.0, to - from)) + " px of " + std::to_string(len));
+    for (const QLineF& e : edges)
+        for (unsigned i = 0; i < glyphs.size(); ++i)
+            if (lengthInside(e, glyphs[i]) > 0.5)
+                faults.push_back(name + ": the stereo bond runs over the label of atom " +
+                    std::to_string(i + 1));
+}
+
 // Everything wrong with one drawing, one line per fault.
 std::vector<std::string> faults(
     const std::string& text, CompoundPrimitive& prim, QSize size, unsigned* excused)
@@ -203,6 +254,10 @@ std::vector<std::string> faults(
         if (len < 1e-6)
             continue;
         const QPointF d = (B - A) / len;
+        if (b.type == BondPrimitive::Single && b.stereo != BondPrimitive::Plain) {
+            stereoFaults(b, A, B, device, layer, glyphs, bondFaults);
+            continue;
+        }
         std::vector<double> drawn;
         for (const QLineF& l : device.lines) {
             if (distanceToLine(l.p1(), A, d) > gap + 1.0 ||

@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QRectF>
 #include <QTextItem>
 
@@ -12,7 +14,8 @@
 
 // A paint device that keeps what is drawn on it as geometry instead of
 // pixels: every line in device coordinates, the box of every text run and of
-// every ellipse (the dots of radicals).
+// every ellipse (the dots of radicals), every polygon and path (wedges and
+// wavy bonds) as a polygon.
 // Drawings are checked against it without reading back rendered pixels.
 class RecordingDevice : public QPaintDevice
 {
@@ -29,6 +32,7 @@ public:
     std::vector<QLineF> lines;
     std::vector<Text> texts;
     std::vector<QRectF> ellipses;
+    std::vector<QPolygonF> polygons;
 
 protected:
     int metric(PaintDeviceMetric m) const override
@@ -92,6 +96,23 @@ private:
             mDevice->ellipses.push_back(mTransform.mapRect(r));
         }
         void drawEllipse(const QRect& r) override { drawEllipse(QRectF(r)); }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+        {
+            QPolygonF polygon;
+            for (int i = 0; i < count; ++i)
+                polygon << mTransform.map(points[i]);
+            mDevice->polygons.push_back(polygon);
+        }
+        void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+        {
+            std::vector<QPointF> p(points, points + count);
+            drawPolygon(p.data(), count, mode);
+        }
+        void drawPath(const QPainterPath& path) override
+        {
+            for (const QPolygonF& part : path.toSubpathPolygons(mTransform))
+                mDevice->polygons.push_back(part);
+        }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
         Type type() const override { return User; }
 

@@ -98,6 +98,19 @@ def drawn_mol(drawing, record):
                      % (x, y, 0.0, "*" if symbol == "*" else symbol))
     for a, b, order, style in bonds:
         lines.append("%3d%3d%3d%3d" % (a + 1, b + 1, order, _MOL_STEREO.get((style, order), 0)))
+    # Charges, isotopes and unpaired electrons go into the block, so that the
+    # reader judges the wedges with them.
+    for tag, value in (("CHG", lambda a: a.GetFormalCharge()), ("ISO", lambda a: a.GetIsotope()),
+                       ("RAD", lambda a: {1: 2, 2: 3}.get(a.GetNumRadicalElectrons(), 0))):
+        entries = []
+        for k, old in enumerate(shown):
+            if record is not None and old < record.GetNumAtoms():
+                v = value(record.GetAtomWithIdx(old))
+                if v:
+                    entries.append((k + 1, v))
+        for start in range(0, len(entries), 8):
+            part = entries[start : start + 8]
+            lines.append("M  %s%3d" % (tag, len(part)) + "".join("%4d%4d" % e for e in part))
     lines.append("M  END")
     mol = Chem.MolFromMolBlock("\n".join(lines) + "\n", sanitize=False, removeHs=False)
     if mol is None:
@@ -105,15 +118,15 @@ def drawn_mol(drawing, record):
     for k, old in enumerate(shown):
         atom = mol.GetAtomWithIdx(k)
         if record is not None and old < record.GetNumAtoms():
-            source = record.GetAtomWithIdx(old)
-            atom.SetFormalCharge(source.GetFormalCharge())
-            atom.SetIsotope(source.GetIsotope())
-            atom.SetNumRadicalElectrons(source.GetNumRadicalElectrons())
+            atom.SetNumRadicalElectrons(record.GetAtomWithIdx(old).GetNumRadicalElectrons())
         atom.SetNoImplicit(True)
         atom.SetNumExplicitHs(hidden_h[k])
     Chem.SanitizeMol(mol)
     # After sanitizing, as RDKit's Mol block reader does: double-bond
     # geometry needs the rings.
+    for bond in mol.GetBonds():
+        if bond.GetBondType() == Chem.BondType.SINGLE:
+            bond.SetBondDir(Chem.BondDir.NONE)
     Chem.DetectBondStereochemistry(mol)
     Chem.AssignStereochemistry(mol, cleanIt=True, force=True)
     return mol

@@ -3,7 +3,6 @@
 #include <GraphMol/ROMol.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace CSRML {
 
@@ -49,9 +48,12 @@ AtomClassProfile::AtomClassProfile(const std::vector<std::pair<int, unsigned>>& 
 {
     for (const auto& atom : atoms)
         for (int c : enclosingClasses(atom.first))
-            mDegrees[c].push_back(atom.second);
-    for (auto& entry : mDegrees)
-        std::sort(entry.second.begin(), entry.second.end(), std::greater<unsigned>());
+            mEntries.emplace_back(c, atom.second);
+    std::sort(mEntries.begin(), mEntries.end(),
+        [](const std::pair<int, unsigned>& a, const std::pair<int, unsigned>& b) {
+            return a.first != b.first ? a.first < b.first : a.second > b.second;
+        });
+    mEntries.shrink_to_fit();
 }
 
 AtomClassProfile AtomClassProfile::of(const RDKit::ROMol& molecule)
@@ -67,17 +69,17 @@ bool AtomClassProfile::fitsInto(const AtomClassProfile& molecule) const
 {
     // The k atoms of a class with the most neighbours need k distinct atoms
     // of that class with at least as many: the k-th largest degree of the
-    // query may not exceed the k-th largest of the molecule.
-    for (const auto& entry : mDegrees) {
-        const auto found = molecule.mDegrees.find(entry.first);
-        if (found == molecule.mDegrees.end())
-            return false;
-        const std::vector<unsigned>& need = entry.second;
-        const std::vector<unsigned>& have = found->second;
-        if (need.size() > have.size())
-            return false;
-        for (std::size_t k = 0; k < need.size(); ++k)
-            if (need[k] > have[k])
+    // query may not exceed the k-th largest of the molecule. Both profiles
+    // list their classes in ascending order.
+    const auto& need = mEntries;
+    const auto& have = molecule.mEntries;
+    std::size_t h = 0;
+    for (std::size_t n = 0; n < need.size();) {
+        const int atomClass = need[n].first;
+        while (h < have.size() && have[h].first < atomClass)
+            ++h;
+        for (; n < need.size() && need[n].first == atomClass; ++n, ++h)
+            if (h >= have.size() || have[h].first != atomClass || need[n].second > have[h].second)
                 return false;
     }
     return true;

@@ -4,28 +4,43 @@
 #include <xercesc/dom/DOMConfiguration.hpp>
 #include <xercesc/dom/DOMImplementation.hpp>
 #include <xercesc/dom/DOMImplementationRegistry.hpp>
-#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
+
+#include <cstddef>
 
 XERCES_CPP_NAMESPACE_USE
 
 namespace CSRML {
 
+void ElementWriter::StringTarget::writeChars(
+    const XMLByte* const toWrite, const XMLSize_t count, XMLFormatter* const)
+{
+    text.append(reinterpret_cast<const char*>(toWrite), count);
+}
+
 ElementWriter::ElementWriter()
 {
     static const xml::XStr ls("LS");
+    static const xml::XStr utf8("UTF-8");
     DOMImplementation* impl = DOMImplementationRegistry::getDOMImplementation(ls.get());
     mWriter.reset(impl->createLSSerializer());
     DOMConfiguration* config = mWriter->getDomConfig();
     if (config->canSetParameter(XMLUni::fgDOMXMLDeclaration, false))
         config->setParameter(XMLUni::fgDOMXMLDeclaration, false);
+    mOutput.reset(impl->createLSOutput());
+    mOutput->setByteStream(&mTarget);
+    mOutput->setEncoding(utf8.get());
 }
 
 std::string ElementWriter::write(const DOMElement& element)
 {
-    XMLCh* text = mWriter->writeToString(&element);
-    std::string out = xml::toUtf8(text);
-    XMLString::release(&text);
+    mTarget.text.clear();
+    mWriter->write(&element, mOutput.get());
+    // The text is kept at its size, without the room the buffer grew by;
+    // the buffer is kept for the next element unless it grew large.
+    std::string out(mTarget.text);
+    if (mTarget.text.capacity() > (std::size_t(1) << 20))
+        std::string().swap(mTarget.text);
     return out;
 }
 

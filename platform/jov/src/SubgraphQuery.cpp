@@ -9,34 +9,59 @@
 #include <GraphMol/RWMol.h>
 #include <GraphMol/Substruct/SubstructMatch.h>
 
+#include <memory>
+
 namespace CSRML {
 
 namespace {
 
-// The atom comparisons of the match running on this thread.
+// The atom comparisons of the match running on this thread, and whether
+// occursIn or matches is running on it.
 thread_local unsigned long tSteps = 0;
+thread_local bool tCounting = false;
 
-// Counts one step of the match; past the budget every comparison fails, so
-// that the search unwinds on its own (an exception thrown through it would
-// leak the search's state) and the caller reports the budget.
-class StepCount : public RDKit::ATOM_NULL_QUERY
+// An atom's own test, and one step of the match counted each time it
+// passes. Past the budget every comparison fails, so that the search unwinds
+// on its own (an exception thrown through it would leak the search's state)
+// and the caller reports the budget. Outside occursIn and matches nothing is
+// counted, so that the query molecule matches as its tests alone would.
+class CountedTest : public RDKit::ATOM_NULL_QUERY
 {
 public:
-    bool Match(const RDKit::Atom* const) const override
+    explicit CountedTest(RDKit::ATOM_NULL_QUERY* test) : mTest(test) { }
+
+    bool Match(const RDKit::Atom* const atom) const override
     {
-        return ++tSteps <= SubgraphQuery::MAX_MATCH_STEPS;
+        if (!mTest->Match(atom))
+            return false;
+        return !tCounting || ++tSteps <= SubgraphQuery::MAX_MATCH_STEPS;
     }
-    RDKit::ATOM_NULL_QUERY* copy() const override { return new StepCount; }
+    RDKit::ATOM_NULL_QUERY* copy() const override { return new CountedTest(mTest->copy()); }
+
+private:
+    std::unique_ptr<RDKit::ATOM_NULL_QUERY> mTest;
 };
 
-std::unique_ptr<RDKit::RWMol> countedCopy(const RDKit::RWMol& query)
+// Counts the steps of one match on this thread while it lives.
+class Counting
 {
-    auto counted = std::make_unique<RDKit::RWMol>(query);
-    for (RDKit::Atom* atom : counted->atoms())
+public:
+    Counting()
+    {
+        tSteps = 0;
+        tCounting = true;
+    }
+    ~Counting() { tCounting = false; }
+    Counting(const Counting&) = delete;
+    Counting& operator=(const Counting&) = delete;
+};
+
+void addStepCount(RDKit::RWMol& query)
+{
+    for (RDKit::Atom* atom : query.atoms())
         if (auto* q = dynamic_cast<RDKit::QueryAtom*>(atom))
             if (q->hasQuery())
-                q->expandQuery(new StepCount, Queries::COMPOSITE_AND, true);
-    return counted;
+                q->setQuery(new CountedTest(q->getQuery()->copy()));
 }
 
 } // namespace
@@ -73,7 +98,7 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
     for (unsigned i = 0; i < query->getNumAtoms(); ++i)
         atoms.emplace_back(classes[i], query->getAtomWithIdx(i)->getDegree());
     mRequired = AtomClassProfile(atoms);
-    mCountedQuery = countedCopy(*query);
+    addStepCount(*query);
     mQuery = std::move(query);
 }
 
@@ -89,8 +114,11 @@ bool SubgraphQuery::occursIn(const RDKit::ROMol& molecule) const
     params.maxMatches = 1;
     params.uniquify = false;
     params.recursionPossible = false;
-    tSteps = 0;
-    const bool found = !RDKit::SubstructMatch(molecule, *mCountedQuery, params).empty();
+    bool found = false;
+    {
+        const Counting counting;
+        found = !RDKit::SubstructMatch(molecule, *mQuery, params).empty();
+    }
     if (tSteps > MAX_MATCH_STEPS)
         throw MatchBudgetExceeded();
     return found;
@@ -110,9 +138,11 @@ std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& mo
     params.maxMatches = MAX_EMBEDDINGS;
     params.uniquify = true;
     params.recursionPossible = false;
-    tSteps = 0;
-    const std::vector<RDKit::MatchVectType> found =
-        RDKit::SubstructMatch(molecule, *mCountedQuery, params);
+    std::vector<RDKit::MatchVectType> found;
+    {
+        const Counting counting;
+        found = RDKit::SubstructMatch(molecule, *mQuery, params);
+    }
     if (tSteps > MAX_MATCH_STEPS)
         throw MatchBudgetExceeded();
     for (const RDKit::MatchVectType& match : found) {

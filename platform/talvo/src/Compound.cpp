@@ -80,6 +80,7 @@ void Compound::destroy()
     clearProperties();
     mPerceived = false;
     mPositioned = false;
+    mLayoutComputed = false;
     mAddedFrom = ~0u;
     mFileLayoutDropped = false;
 }
@@ -92,6 +93,7 @@ void Compound::copyFrom(const Compound& o)
         n->mCharge = a->mCharge;
         n->mIsotope = a->mIsotope;
         n->mRadicals = a->mRadicals;
+        n->mChirality = a->mChirality;
         n->mX = a->mX;
         n->mY = a->mY;
         n->mHasXY = a->mHasXY;
@@ -107,6 +109,11 @@ void Compound::copyFrom(const Compound& o)
         Atom* s = mAtoms[b->mSecond->mIndex];
         SigmaSys* n = new SigmaSys(this, b->mIndex, f, s, b->mOrder, b->mAromatic);
         n->mRing = b->mRing;
+        n->mGeometry = b->mGeometry;
+        for (int end = 0; end < 2; ++end)
+            if (b->mReference[end])
+                n->mReference[end] = mAtoms[b->mReference[end]->mIndex];
+        n->mFileWedge = b->mFileWedge;
         f->mNeighbors.push_back(s);
         f->mBonds.push_back(n);
         s->mNeighbors.push_back(f);
@@ -127,6 +134,7 @@ void Compound::copyFrom(const Compound& o)
     mRings = o.mRings;
     mPerceived = o.mPerceived;
     mPositioned = o.mPositioned;
+    mLayoutComputed = o.mLayoutComputed;
     mAddedFrom = o.mAddedFrom;
     mFileLayoutDropped = o.mFileLayoutDropped;
 
@@ -222,8 +230,10 @@ void Compound::ensurePositions() const
 {
     if (mPositioned)
         return;
-    if (needsLayout() && heavyAtomCount() <= kMaxLaidOutAtoms)
+    if (needsLayout() && heavyAtomCount() <= kMaxLaidOutAtoms) {
         RDKitBridge::computePositions(const_cast<Compound&>(*this));
+        mLayoutComputed = true;
+    }
     mPositioned = true;
 }
 

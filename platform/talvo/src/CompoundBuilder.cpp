@@ -1,7 +1,10 @@
 #include "CompoundBuilder.h"
 
 #include "BuiltinProperty.h"
+#include "LargeStackThread.h"
 #include "RDKitGuard.h"
+#include "RecordLimits.h"
+#include "RingSystems.h"
 
 #include <NexaBase/RuntimeException.h>
 #include <NexaBase/ScalarAny.h>
@@ -14,8 +17,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <streambuf>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -122,6 +127,63 @@ bool usableLayout(const RDKit::ROMol& mol)
     return true;
 }
 
+// Stereochemistry as RDKit's own readers perceive it: atom configurations
+// from SMILES, a Mol block's wedges or its 3D positions (set by the parser),
+// double-bond geometry from SMILES bond directions or the positions, then
+// the specifications that describe no real stereo element dropped. Records
+// without any stereo information are left alone.
+void perceiveStereo(RDKit::RWMol& mol)
+{
+    bool any = false;
+    for (const RDKit::Atom* a : mol.atoms())
+        any = any || a->getChiralTag() == RDKit::Atom::CHI_TETRAHEDRAL_CW ||
+            a->getChiralTag() == RDKit::Atom::CHI_TETRAHEDRAL_CCW;
+    for (const RDKit::Bond* b : mol.bonds())
+        any = any || b->getBondDir() != RDKit::Bond::NONE ||
+            b->getStereo() != RDKit::Bond::STEREONONE ||
+            b->hasProp(RDKit::common_properties::_UnknownStereo);
+    if (!any)
+        return;
+    if (mol.getNumConformers()) {
+        // The Mol block reader read the geometry before the rings were
+        // known: ring double bonds are no stereo bonds.
+        RDKit::MolOps::clearSingleBondDirFlags(mol);
+        RDKit::MolOps::detectBondStereochemistry(mol);
+    }
+    RDKit::MolOps::assignStereochemistry(mol, true, true);
+}
+
+Atom::Chirality chiralityOf(const RDKit::Atom* a)
+{
+    switch (a->getChiralTag()) {
+    case RDKit::Atom::CHI_TETRAHEDRAL_CW:
+        return Atom::Chirality::Clockwise;
+    case RDKit::Atom::CHI_TETRAHEDRAL_CCW:
+        return Atom::Chirality::Anticlockwise;
+    default:
+        return Atom::Chirality::Unspecified;
+    }
+}
+
+// The wedge of a single bond in the Mol block: V2000 bond stereo, V3000 CFG.
+SigmaSys::FileWedge fileWedgeOf(const RDKit::Bond* b)
+{
+    if (b->getBondType() != RDKit::Bond::SINGLE)
+        return SigmaSys::FileWedge::None;
+    unsigned v = 0;
+    if (b->getPropIfPresent(RDKit::common_properties::_MolFileBondStereo, v))
+        return v == 1 ? SigmaSys::FileWedge::Wedge
+            : v == 6  ? SigmaSys::FileWedge::Hash
+            : v == 4  ? SigmaSys::FileWedge::Either
+                      : SigmaSys::FileWedge::None;
+    if (b->getPropIfPresent(RDKit::common_properties::_MolFileBondCfg, v))
+        return v == 1 ? SigmaSys::FileWedge::Wedge
+            : v == 3  ? SigmaSys::FileWedge::Hash
+            : v == 2  ? SigmaSys::FileWedge::Either
+                      : SigmaSys::FileWedge::None;
+    return SigmaSys::FileWedge::None;
+}
+
 } // namespace
 
 namespace {
@@ -136,11 +198,26 @@ void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
 {
     using namespace RDKit;
     quietRDKit();
+    // Ring finding (in sanitizing, Kekule assignment and below) grows fast
+    // with the size of a ring system, so that is bounded before.
+    if (mol.getNumAtoms() > RecordLimits::MaxRingSystemAtoms) {
+        std::vector<RingSystems::Edge> edges;
+        edges.reserve(mol.getNumBonds());
+        for (const RDKit::Bond* b : mol.bonds())
+            edges.emplace_back(b->getBeginAtomIdx(), b->getEndAtomIdx());
+        RecordLimits::checkRingSystem(RingSystems::largestAtoms(mol.getNumAtoms(), edges));
+    }
     unsigned failed = 0;
     unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^
         MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
         MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
     MolOps::sanitizeMol(mol, failed, ops);
+    // Each hydrogen becomes an atom in the build: a few bracket atoms can
+    // ask for any number of them.
+    std::size_t withHydrogens = mol.getNumAtoms();
+    for (const RDKit::Atom* a : mol.atoms())
+        withHydrogens += a->getTotalNumHs(false);
+    RecordLimits::checkWithHydrogens(withHydrogens);
     if (!mol.getRingInfo()->isInitialized())
         MolOps::findSSSR(mol);
     if (orders) {
@@ -153,6 +230,15 @@ void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
     }
     MolOps::setAromaticity(mol);
     MolOps::setHybridization(mol);
+}
+
+// Everything the build does to the RDKit molecule before it makes the
+// compound: what may find a record unreadable belongs here, since the check
+// of a record runs this and nothing more.
+void prepare(RDKit::RWMol& mol, std::vector<int>* orders)
+{
+    perceive(mol, orders);
+    perceiveStereo(mol);
 }
 
 } // namespace
@@ -168,7 +254,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     for (const RDKit::Atom* ra : mol.atoms())
         statedRadicals.push_back(ra->getNumRadicalElectrons());
     std::vector<int> orders;
-    perceive(mol, &orders);
+    prepare(mol, &orders);
 
     const unsigned nHeavy = mol.getNumAtoms();
     const unsigned nBond0 = mol.getNumBonds();
@@ -213,6 +299,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         a->mRadicals = static_cast<int>(
             i < nHeavy && a->mElement.isMetal() ? statedRadicals[i] : ra->getNumRadicalElectrons());
         a->mAromatic = ra->getIsAromatic();
+        a->mChirality = chiralityOf(ra);
         if (i < nHeavy) {
             a->mNRing = nRing[i];
             a->mMinRing = minRing[i];
@@ -231,6 +318,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     const unsigned nb = mol.getNumBonds();
     c->mBonds.reserve(nb);
     c->mBonds.assign(nb, nullptr);
+    std::vector<std::tuple<SigmaSys*, int, int>> references;
     for (const RDKit::Bond* rb : mol.bonds()) {
         const unsigned i = rb->getIdx();
         Talvo::Atom* f = c->mAtoms[rb->getBeginAtomIdx()];
@@ -238,11 +326,36 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
         int order = i < nBond0 ? orders[i] : kekuleOrder(rb);
         SigmaSys* b = new SigmaSys(c.get(), i, f, s, order, rb->getIsAromatic());
         b->mRing = i < nBond0 && ringBond[i];
+        b->mFileWedge = fileWedgeOf(rb);
+        switch (rb->getStereo()) {
+        case RDKit::Bond::STEREOZ:
+        case RDKit::Bond::STEREOCIS:
+        case RDKit::Bond::STEREOE:
+        case RDKit::Bond::STEREOTRANS:
+            if (rb->getStereoAtoms().size() == 2) {
+                const RDKit::Bond::BondStereo st = rb->getStereo();
+                b->mGeometry = st == RDKit::Bond::STEREOZ || st == RDKit::Bond::STEREOCIS
+                    ? SigmaSys::Geometry::Cis
+                    : SigmaSys::Geometry::Trans;
+                // Kept as atom indices until every atom exists.
+                references.emplace_back(b, rb->getStereoAtoms()[0], rb->getStereoAtoms()[1]);
+            }
+            break;
+        case RDKit::Bond::STEREOANY:
+            b->mGeometry = SigmaSys::Geometry::Unknown;
+            break;
+        default:
+            break;
+        }
         f->mNeighbors.push_back(s);
         f->mBonds.push_back(b);
         s->mNeighbors.push_back(f);
         s->mBonds.push_back(b);
         c->mBonds[i] = b;
+    }
+    for (const auto& [bond, first, second] : references) {
+        bond->mReference[0] = c->mAtoms[first];
+        bond->mReference[1] = c->mAtoms[second];
     }
     c->mPerceived = true;
     c->mAddedFrom = nHeavy;
@@ -286,30 +399,53 @@ protected:
     }
 };
 
+// The SMILES text as an error quotes it: the reasons of invalid records are
+// kept, so a long text is cut.
+std::string quoted(const std::string& smiles)
+{
+    const std::size_t shown = 200;
+    return smiles.size() <= shown ? smiles : smiles.substr(0, shown) + "...";
+}
+
+// Runs the reading of a record of that many atoms where the stack is large
+// enough for it.
+void withStackFor(std::size_t atoms, const std::function<void()>& work)
+{
+    if (atoms > LargeStackThread::AtomsOnCallingThread)
+        LargeStackThread::run(work);
+    else
+        work();
+}
+
 // Reads a Mol block as RDKit's parser leaves it (not sanitized) and hands
 // the molecule and its title to use; the check and the build read alike.
+// A block past the size bounds is refused before RDKit sees it.
 template<class Use>
 void readMolBlock(const std::string& molBlock, Use&& use)
 {
-    // One stream per thread, reset for each record.
-    thread_local TextBuffer buffer;
-    thread_local std::istream stream(&buffer);
+    RecordLimits::Counts counts;
+    RecordLimits::checkMolBlock(molBlock, counts);
     quietRDKit();
-    guardRDKit([&] {
-        buffer.reset(molBlock);
-        stream.clear();
-        unsigned line = 0;
-        std::unique_ptr<RDKit::RWMol> mol(
-            RDKit::MolDataStreamToMol(stream, line, false, false, true));
-        if (!mol)
-            throw NexaBase::RuntimeException("Not a readable Mol block");
-        std::string title;
-        mol->getPropIfPresent(RDKit::common_properties::_Name, title);
-        // Trailing blanks and line ends of the title line are not part of the name.
-        while (
-            !title.empty() && (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
-            title.pop_back();
-        use(*mol, title);
+    withStackFor(counts.atoms, [&] {
+        // One stream per thread, reset for each record.
+        thread_local TextBuffer buffer;
+        thread_local std::istream stream(&buffer);
+        guardRDKit([&] {
+            buffer.reset(molBlock);
+            stream.clear();
+            unsigned line = 0;
+            std::unique_ptr<RDKit::RWMol> mol(
+                RDKit::MolDataStreamToMol(stream, line, false, false, true));
+            if (!mol)
+                throw NexaBase::RuntimeException("Not a readable Mol block");
+            std::string title;
+            mol->getPropIfPresent(RDKit::common_properties::_Name, title);
+            // Trailing blanks and line ends of the title line are not part of the name.
+            while (!title.empty() &&
+                (title.back() == ' ' || title.back() == '\t' || title.back() == '\r'))
+                title.pop_back();
+            use(*mol, title);
+        });
     });
 }
 
@@ -321,17 +457,22 @@ void readSmiles(const std::string& smiles, Use&& use)
     // the structure.
     if (smiles.find('\0') != std::string::npos)
         throw NexaBase::RuntimeException("The SMILES text holds a NUL byte");
+    const RecordLimits::Counts counts = RecordLimits::smilesCounts(smiles);
+    RecordLimits::check(counts);
     quietRDKit();
-    guardRDKit([&] {
-        RDKit::SmilesParserParams params;
-        params.sanitize = false;
-        params.removeHs = false;
-        params.allowCXSMILES = false;
-        params.parseName = false;
-        std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles, params));
-        if (!mol)
-            throw NexaBase::RuntimeException("Not a readable SMILES text: '" + smiles + "'");
-        use(*mol);
+    withStackFor(counts.atoms, [&] {
+        guardRDKit([&] {
+            RDKit::SmilesParserParams params;
+            params.sanitize = false;
+            params.removeHs = false;
+            params.allowCXSMILES = false;
+            params.parseName = false;
+            std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles, params));
+            if (!mol)
+                throw NexaBase::RuntimeException(
+                    "Not a readable SMILES text: '" + quoted(smiles) + "'");
+            use(*mol);
+        });
     });
 }
 
@@ -349,7 +490,7 @@ std::string CompoundBuilder::checkMolBlock(const std::string& molBlock)
 {
     std::string name;
     readMolBlock(molBlock, [&](RDKit::RWMol& mol, const std::string& title) {
-        perceive(mol, nullptr);
+        prepare(mol, nullptr);
         name = title;
     });
     return name;
@@ -365,7 +506,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
 
 void CompoundBuilder::checkSmiles(const std::string& smiles)
 {
-    readSmiles(smiles, [](RDKit::RWMol& mol) { perceive(mol, nullptr); });
+    readSmiles(smiles, [](RDKit::RWMol& mol) { prepare(mol, nullptr); });
 }
 
 } // namespace Talvo

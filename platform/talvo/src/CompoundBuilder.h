@@ -24,9 +24,9 @@ public:
     static std::unique_ptr<Compound> fromSmiles(
         const std::string& smiles, const std::string& title);
     // Whether the text builds, told without building: the same reading and
-    // the same checks and perception (sanitizing, rings, aromaticity) as
-    // fromMolBlock and fromSmiles, throwing where they throw, but no
-    // hydrogens added and no compound made. checkMolBlock gives the name
+    // the same checks and perception (sanitizing, rings, aromaticity,
+    // stereochemistry) as fromMolBlock and fromSmiles, throwing where they
+    // throw, but no hydrogens added and no compound made. checkMolBlock gives the name
     // the compound would carry as "M_NAME" ("" for none).
     static std::string checkMolBlock(const std::string& molBlock);
     static void checkSmiles(const std::string& smiles);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Talvo {
@@ -270,6 +271,48 @@ void unpile(RDKit::ROMol& mol)
     }
 }
 
+// Gives the depictor the record's double-bond geometry, which it keeps:
+// newIndex maps compound atoms to atoms of mol (-1 for those left out). A
+// reference neighbour left out is replaced by another neighbour of the same
+// end, which turns the geometry over.
+void giveGeometry(RDKit::RWMol& mol, const Compound& c, const std::vector<int>& newIndex)
+{
+    for (const SigmaSys* b : c.bonds()) {
+        const SigmaSys::Geometry g = b->geometry();
+        if (g != SigmaSys::Geometry::Cis && g != SigmaSys::Geometry::Trans)
+            continue;
+        const int first = newIndex[b->firstAtom().index()];
+        const int second = newIndex[b->secondAtom().index()];
+        if (first < 0 || second < 0)
+            continue;
+        bool cis = g == SigmaSys::Geometry::Cis;
+        int refs[2] = {-1, -1};
+        for (unsigned end = 0; end < 2; ++end) {
+            const Talvo::Atom& at = end ? b->secondAtom() : b->firstAtom();
+            const Talvo::Atom& across = end ? b->firstAtom() : b->secondAtom();
+            const Talvo::Atom* ref = b->geometryReference(end);
+            refs[end] = ref ? newIndex[ref->index()] : -1;
+            if (refs[end] >= 0)
+                continue;
+            for (const Talvo::Atom* n : at.neighbors())
+                if (n != &across && n != ref && newIndex[n->index()] >= 0) {
+                    refs[end] = newIndex[n->index()];
+                    cis = !cis;
+                    break;
+                }
+        }
+        if (refs[0] < 0 || refs[1] < 0)
+            continue;
+        RDKit::Bond* rb = mol.getBondBetweenAtoms(unsigned(first), unsigned(second));
+        if (!rb || rb->getBondType() != RDKit::Bond::DOUBLE)
+            continue;
+        if (int(rb->getBeginAtomIdx()) != first)
+            std::swap(refs[0], refs[1]);
+        rb->setStereoAtoms(unsigned(refs[0]), unsigned(refs[1]));
+        rb->setStereo(cis ? RDKit::Bond::STEREOCIS : RDKit::Bond::STEREOTRANS);
+    }
+}
+
 } // namespace
 
 void RDKitBridge::computePositions(Compound& c)
@@ -302,6 +345,10 @@ void RDKitBridge::computePositions(Compound& c)
                     mol->removeAtom(a->mIndex);
             mol->commitBatchEdit();
         }
+        std::vector<int> newIndex(c.mAtoms.size(), -1);
+        for (std::size_t k = 0; k < laidOut.size(); ++k)
+            newIndex[laidOut[k]] = int(k);
+        giveGeometry(*mol, c, newIndex);
         mol->updatePropertyCache(false);
         RDKit::MolOps::findSSSR(*mol);
         // The depictor takes its bond angles from the hybridization: without

@@ -47,6 +47,11 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
 
     std::size_t count() const { return mSpans.size(); }
+    // The number of bytes of a record (0 when the index is out of range).
+    std::size_t bytes(std::size_t index) const
+    {
+        return index < mSpans.size() ? mSpans[index].end - mSpans[index].begin : 0;
+    }
     const std::vector<RecordSpan>& spans() const { return mSpans; }
     // Whether the text may hold records at all: false when it holds a NUL
     // byte or no line the reader of its kind recognises.

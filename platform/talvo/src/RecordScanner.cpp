@@ -86,7 +86,9 @@ std::size_t RecordStream::sdStep(const char* data, std::size_t size, std::size_t
         if (!mRecordHasText && !onlyWhite(data + pos, at - pos))
             mRecordHasText = true;
         const char* nl = static_cast<const char*>(std::memchr(hit + 4, '\n', size - at - 4));
-        if (nl == nullptr && !last)
+        // More bytes are waited for only while the line may still be a
+        // "$$$$" line: a long line that merely starts so is not held.
+        if (nl == nullptr && !last && onlyWhite(hit + 4, size - at - 4))
             return at;
         const std::size_t end = nl ? static_cast<std::size_t>(nl - data) : size;
         const std::size_t next = nl ? end + 1 : size;
@@ -111,25 +113,38 @@ std::size_t RecordStream::sdStep(const char* data, std::size_t size, std::size_t
 }
 
 // Lines: one record per line that holds more than white space, with its
-// line end. A line is recognised when it starts with printable ASCII.
+// line end. A line is recognised when it starts with printable ASCII. A
+// line is consumed as its bytes come, whatever its length: only where it
+// began and whether it held text so far are kept.
 std::size_t RecordStream::lineStep(const char* data, std::size_t size, std::size_t base, bool last)
 {
     std::size_t pos = 0;
     while (pos < size) {
         const char* nl = static_cast<const char*>(std::memchr(data + pos, '\n', size - pos));
-        if (nl == nullptr && !last)
-            return pos;
         const std::size_t end = nl ? static_cast<std::size_t>(nl - data) : size;
-        const std::size_t next = nl ? end + 1 : size;
-        std::size_t i = pos;
-        while (i < end && isBlank(data[i]))
-            ++i;
-        if (i < end) {
-            mSpans.push_back({base + pos, base + next});
-            if (!recognised && data[i] > ' ' && data[i] < 0x7f)
-                recognised = true;
+        if (!mRecordHasText) {
+            std::size_t i = pos;
+            while (i < end && isBlank(data[i]))
+                ++i;
+            if (i < end) {
+                mRecordHasText = true;
+                if (!recognised && data[i] > ' ' && data[i] < 0x7f)
+                    recognised = true;
+            }
         }
+        if (nl == nullptr)
+            break;
+        const std::size_t next = end + 1;
+        if (mRecordHasText)
+            mSpans.push_back({mRecordStart, base + next});
+        mRecordStart = base + next;
+        mRecordHasText = false;
         pos = next;
+    }
+    if (last && mRecordHasText) {
+        mSpans.push_back({mRecordStart, base + size});
+        mRecordStart = base + size;
+        mRecordHasText = false;
     }
     return size;
 }

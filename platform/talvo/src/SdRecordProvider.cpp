@@ -1,6 +1,7 @@
 #include "SdRecordProvider.h"
 
 #include "CompoundBuilder.h"
+#include "RecordLimits.h"
 
 #include <NexaBase/RuntimeException.h>
 
@@ -30,7 +31,9 @@ std::string SdRecordProvider::title(std::size_t index) const
     // A buffer kept per thread, as for load().
     thread_local std::string text;
     releaseIfLarge(text);
-    if (!mFile->read(index, text))
+    // A record past the size bound is not read: it is invalid and has no
+    // name.
+    if (mFile->bytes(index) > RecordLimits::MaxRecordBytes || !mFile->read(index, text))
         return std::string();
     return RecordScanner::sdTitle(text.data(), text.size());
 }
@@ -44,6 +47,7 @@ Storage::RecordObject SdRecordProvider::load(std::size_t index) const
     thread_local std::string block;
     releaseIfLarge(text);
     releaseIfLarge(block);
+    RecordLimits::checkBytes(mFile->bytes(index));
     if (!mFile->read(index, text)) {
         if (index < mFile->count())
             throw NexaBase::RuntimeException(Storage::kFileChanged);
@@ -64,6 +68,7 @@ bool SdRecordProvider::check(std::size_t index, bool& valid, std::string& name) 
     releaseIfLarge(block);
     valid = false;
     name.clear();
+    RecordLimits::checkBytes(mFile->bytes(index));
     if (!mFile->read(index, text)) {
         if (index < mFile->count())
             throw NexaBase::RuntimeException(Storage::kFileChanged);

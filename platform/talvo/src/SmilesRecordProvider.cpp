@@ -1,6 +1,7 @@
 #include "SmilesRecordProvider.h"
 
 #include "CompoundBuilder.h"
+#include "RecordLimits.h"
 
 #include <NexaBase/RuntimeException.h>
 
@@ -33,7 +34,9 @@ std::string SmilesRecordProvider::title(std::size_t index) const
     thread_local std::string text, smiles;
     std::string name;
     releaseIfLarge(text);
-    if (!mFile->read(index, text))
+    // A record past the size bound is not read: it is invalid and has no
+    // name.
+    if (mFile->bytes(index) > RecordLimits::MaxRecordBytes || !mFile->read(index, text))
         return std::string();
     RecordScanner::splitSmilesLine(text.data(), text.size(), smiles, name);
     return name;
@@ -44,6 +47,7 @@ Storage::RecordObject SmilesRecordProvider::load(std::size_t index) const
     // Buffers kept per thread, as for SD records.
     thread_local std::string text, smiles, name;
     releaseIfLarge(text);
+    RecordLimits::checkBytes(mFile->bytes(index));
     if (!mFile->read(index, text)) {
         if (index < mFile->count())
             throw NexaBase::RuntimeException(Storage::kFileChanged);
@@ -62,6 +66,7 @@ bool SmilesRecordProvider::check(std::size_t index, bool& valid, std::string& na
     releaseIfLarge(text);
     valid = false;
     name.clear();
+    RecordLimits::checkBytes(mFile->bytes(index));
     if (!mFile->read(index, text)) {
         if (index < mFile->count())
             throw NexaBase::RuntimeException(Storage::kFileChanged);

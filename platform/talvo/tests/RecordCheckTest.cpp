@@ -2,6 +2,7 @@
 // it, and give the name its compound carries, on every kind of title and
 // every kind of damage.
 
+#include "RecordLimits.h"
 #include "TestSupport.h"
 
 #include <Talvo/Source.h>
@@ -150,6 +151,18 @@ TEST(RecordCheck, TheBadInputCorpusAsTheBuildSeesIt)
             valid += s.getRefByURId(id).valid();
         expectCheckAgreesWithBuild(fixture(name), valid);
     }
+}
+
+TEST(RecordCheck, ARecordPastTheByteBoundIsRefusedUnread)
+{
+    TempFile smi(".smi",
+        "CCO first\n" + std::string(RecordLimits::MaxRecordBytes + 1, 'C') + " huge\nCC last\n");
+    expectCheckAgreesWithBuild(smi.path(), 2);
+    Source s;
+    ASSERT_TRUE(s.append(smi.path()));
+    std::string name;
+    EXPECT_EQ(s.checkByURId(1, name), Source::Check::Invalid);
+    EXPECT_NE(s.getErrorByURId(1).find("Too large"), std::string::npos) << s.getErrorByURId(1);
 }
 
 TEST(RecordCheck, AFileChangedOnDiskIsInvalidForTheCheckAsForTheBuild)

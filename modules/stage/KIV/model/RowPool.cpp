@@ -46,13 +46,16 @@ unsigned RowPool::waitBeyond(unsigned k)
     std::unique_lock<std::mutex> lock(mMutex);
     if (k > mTaken) {
         mTaken = k;
+        mRoomWanted = false;
         mRoom.notify_all();
     }
-    // Woken only when every row is done: a wake-up per row would take a
-    // processor from the workers each time. Between, the rows done so far
-    // are taken in steps of kStep, and the window's events handled.
+    // Woken only when every row is done, or when the workers wait for room
+    // and row k is done: a wake-up per row would take a processor from the
+    // workers each time. Between, the rows done so far are taken in steps
+    // of kStep, and the window's events handled.
     while (!mDone[k]) {
-        if (!mChanged.wait_for(lock, kStep, [this] { return mFinished == mRows; })) {
+        if (!mChanged.wait_for(lock, kStep,
+                [this, k] { return mFinished == mRows || (mRoomWanted && mDone[k]); })) {
             lock.unlock();
             QCoreApplication::processEvents();
             lock.lock();
@@ -82,19 +85,26 @@ void RowPool::waitForRoom(std::size_t k)
     std::unique_lock<std::mutex> lock(mMutex);
     // Rows are handed out in order, so the first row not taken is always
     // within the window and the rows the caller waits for keep coming.
-    mRoom.wait(lock, [this, k] {
+    auto room = [this, k] {
         return k < std::size_t(mTaken) + mWindow || mStop.load(std::memory_order_relaxed);
-    });
+    };
+    if (room())
+        return;
+    // The caller takes the rows done as soon as the first of them is.
+    mRoomWanted = true;
+    if (mDone[mTaken])
+        mChanged.notify_one();
+    mRoom.wait(lock, room);
 }
 
 void RowPool::finish(std::size_t k)
 {
-    bool last = false;
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mDone[k] = 1;
-        last = ++mFinished == mRows;
+        wake = ++mFinished == mRows || (mRoomWanted && k == mTaken);
     }
-    if (last)
+    if (wake)
         mChanged.notify_one();
 }

@@ -44,13 +44,16 @@ private:
     const unsigned mWindow;
     std::function<void(std::size_t)> mCompute;
     std::mutex mMutex;
-    // Notified when the last row is done.
+    // Notified when the last row is done, and when workers wait for room
+    // and the first row not taken is done.
     std::condition_variable mChanged;
     // Notified when rows are taken, or the pool stops.
     std::condition_variable mRoom;
     std::vector<char> mDone;
     unsigned mFinished = 0;
     unsigned mTaken = 0;
+    // A worker waits for the caller to take rows.
+    bool mRoomWanted = false;
     static constexpr std::chrono::milliseconds kStep{30};
     std::atomic<bool> mStop{false};
     std::thread mDriver;

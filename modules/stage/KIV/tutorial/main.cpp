@@ -156,7 +156,7 @@ void writeTutorial(KIVTutorialSession& session, KIVTutorialDocument& doc)
         QStringLiteral(
             "</ul><p>Saving over an existing file replaces it only once every record was "
             "written. To copy one record, move the mouse over its cell and press the copy "
-            "icon in the cell's corner: <b>Copy Structure</b> puts its text on the "
+            "icon in the cell's lower right corner: <b>Copy Structure</b> puts its text on the "
             "clipboard, <b>Copy Structure Name</b> its name (and likewise for "
             "subgraphs).</p>"
             "<p>Close a file with the cross on its tab; its matches go with it.</p>"));

@@ -13,7 +13,9 @@ namespace Graphics {
 
 // Draws every bond whose two atoms are shown: single, double (the second
 // line inside the ring or towards the substituents, centred at terminal
-// atoms), triple, dashed for "any" and dotted for query bonds; every line
+// atoms), triple, dashed for "any" and dotted for query bonds; wedges and
+// hashes widening from their first atom, wavy single and crossed double
+// bonds for an unknown configuration or geometry; every line
 // stops at the labels of its atoms and leaves a gap where it passes the
 // label of another atom. After each bond it runs the per-bond components of
 // its list 0 ("BOND_DRAWERS").

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <Graphics/ComponentImpl.h>
+#include <Graphics/AtomPrimitive.h>
 #include <Graphics/HydrogenVisible.h>
+
+#include <vector>
 
 namespace Graphics {
 
@@ -14,6 +17,9 @@ class DefaultHydrogenVisible : public ComponentImpl<DefaultHydrogenVisible, Hydr
 public:
     static std::string componentName() { return "DefaultHydrogenVisible"; }
     void visible(CompoundLayerData& layer) override;
+    // Whether the rule shows atom i, given each atom's neighbours.
+    static bool shows(const std::vector<AtomPrimitive>& atoms,
+        const std::vector<std::vector<unsigned>>& neighbours, unsigned i);
 };
 
 } // namespace Graphics

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -44,8 +43,10 @@ public:
     bool fitsInto(const AtomClassProfile& molecule) const;
 
 private:
-    // For each class: the degrees of the atoms it holds, largest first.
-    std::map<int, std::vector<unsigned>> mDegrees;
+    // For each class, in ascending order, the degrees of the atoms it holds,
+    // largest first: one (class, degree) entry per atom and class, kept in
+    // one vector, as every compiled subgraph holds a profile.
+    std::vector<std::pair<int, unsigned>> mEntries;
 };
 
 } // namespace CSRML

@@ -58,6 +58,8 @@ public:
     std::vector<std::vector<unsigned>> matches(const RDKit::ROMol& molecule) const;
 
     // The compiled query molecule, or null when the subgraph never matches.
+    // Each atom's test also counts the steps of occursIn and matches; in any
+    // other match it tests as the atom's own test alone.
     const RDKit::ROMol* query() const;
 
     // Most embeddings looked at when collecting matches; a limit against
@@ -68,9 +70,8 @@ public:
     static constexpr unsigned long MAX_MATCH_STEPS = 20000000;
 
 private:
+    // The query, with a step count on every atom comparison.
     std::unique_ptr<RDKit::RWMol> mQuery;
-    // The query with a step count on every atom comparison, used to match.
-    std::unique_ptr<RDKit::RWMol> mCountedQuery;
     // The class and degree of every query atom.
     AtomClassProfile mRequired;
 };

@@ -21,6 +21,14 @@ public:
     // Unpaired electrons as the file gives them (1 for a radical, 2 for a
     // carbene or another diradical centre).
     int radicalElectrons() const { return mRadicals; }
+    // Tetrahedral configuration as the record gives it (from a SMILES text,
+    // a Mol block's wedges or its 3D positions, as RDKit perceives them):
+    // seen from the first of neighbors(), the others in their order turn
+    // clockwise or anticlockwise; an implicit hydrogen counts as the last
+    // neighbour. Unspecified for an atom that is no stereocentre or whose
+    // configuration the record leaves open.
+    enum class Chirality { Unspecified, Clockwise, Anticlockwise };
+    Chirality chirality() const { return mChirality; }
     Compound* owner() const override { return mCompound; }
     Compound& compound() const { return *mCompound; }
 
@@ -52,6 +60,7 @@ private:
     friend class Compound;
     friend class CompoundBuilder;
     friend class RDKitBridge;
+    friend class StereoMarks;
     Atom(Compound* compound, unsigned index, Element element);
 
     Compound* mCompound;
@@ -60,6 +69,7 @@ private:
     int mCharge = 0;
     int mIsotope = 0;
     int mRadicals = 0;
+    Chirality mChirality = Chirality::Unspecified;
     double mX = 0.0, mY = 0.0;
     bool mHasXY = false;
     // Ring and aromaticity perception, filled by the compound.

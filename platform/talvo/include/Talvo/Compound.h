@@ -72,6 +72,7 @@ private:
     friend class CompoundBuilder;
     friend class Modifier2;
     friend class RDKitBridge;
+    friend class StereoMarks;
     friend class Atom;
     friend class SigmaSys;
     void copyFrom(const Compound& other);
@@ -89,6 +90,8 @@ private:
     mutable std::vector<std::vector<unsigned>> mRings;
     mutable bool mPerceived = false;
     mutable bool mPositioned = false;
+    // The positions were computed (the file had no usable layout).
+    mutable bool mLayoutComputed = false;
     // Index of the first hydrogen the library added to the given atoms (a
     // record's or a meta compound's); ~0u when none were added.
     unsigned mAddedFrom = ~0u;

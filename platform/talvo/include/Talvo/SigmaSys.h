@@ -19,6 +19,22 @@ public:
     Atom& otherAtom(const Atom& atom) const;
     Compound* owner() const override { return mCompound; }
 
+    // Double-bond geometry as the record gives it: Cis or Trans tells where
+    // the two reference neighbours lie (geometryReference(0) bonded to the
+    // first atom, geometryReference(1) to the second); Unknown when the
+    // record says the geometry is unknown (a crossed bond, a wavy bond
+    // beside it); None for every other bond.
+    enum class Geometry { None, Cis, Trans, Unknown };
+    Geometry geometry() const { return mGeometry; }
+    // Null unless the geometry is Cis or Trans.
+    Atom* geometryReference(unsigned end) const { return mReference[end ? 1 : 0]; }
+
+    // The stereo flag of the bond in the record's own 2D drawing (a Mol
+    // block's bond stereo or CFG value): a wedge, a hashed wedge or a wavy
+    // bond, narrow at firstAtom(). None for other records and bonds.
+    enum class FileWedge { None, Wedge, Hash, Either };
+    FileWedge fileWedge() const { return mFileWedge; }
+
     // Identity: the same bond object.
     bool operator==(const SigmaSys& o) const { return this == &o; }
     bool operator!=(const SigmaSys& o) const { return this != &o; }
@@ -30,6 +46,7 @@ private:
     friend class Compound;
     friend class CompoundBuilder;
     friend class RDKitBridge;
+    friend class StereoMarks;
     SigmaSys(
         Compound* compound, unsigned index, Atom* first, Atom* second, int order, bool aromatic);
 
@@ -40,6 +57,9 @@ private:
     int mOrder; // 1, 2 or 3: for an aromatic bond its Kekule order
     bool mAromatic;
     bool mRing = false;
+    Geometry mGeometry = Geometry::None;
+    Atom* mReference[2] = {nullptr, nullptr};
+    FileWedge mFileWedge = FileWedge::None;
 };
 
 } // namespace Talvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+namespace Talvo {
+
+class Compound;
+
+// How a 2D drawing of a compound at its positions ("A_XY") shows the
+// compound's stereochemistry: one mark per bond, in bond order.
+//
+// Where the drawing is the file's own 2D layout, the file's wedges are kept
+// as the author drew them. Otherwise stereocentres get wedges chosen on the
+// drawn positions the way RDKit's WedgeMolBonds chooses them, among the
+// bonds to shown atoms: a centre in two rings or more (a ring junction), or
+// one left without a wedge, carries its wedge on its hydrogen, which the
+// drawing then has to show. A double bond whose geometry the record gives
+// as unknown, or leaves open where the drawn positions would state one, is
+// marked Either (drawn crossed); a wavy single bond is Either too.
+class StereoMarks
+{
+public:
+    enum class Style { Plain, Wedge, Hash, Either };
+    struct Mark
+    {
+        Style style = Style::Plain;
+        // Atom index at the narrow end of a Wedge or Hash (the
+        // stereocentre), at the bond's first atom otherwise.
+        unsigned narrow = 0;
+    };
+
+    // hidden[i] is true for a hydrogen the drawing leaves out (written
+    // into its neighbour's label or not at all); atoms past its end count
+    // as shown. Throws NexaBase::RuntimeException when RDKit fails.
+    static std::vector<Mark> forDrawing(const Compound& compound, const std::vector<bool>& hidden);
+
+private:
+    struct Detail;
+};
+
+} // namespace Talvo
