@@ -4,7 +4,7 @@
 #include "DrugLikeSet.h"
 
 #include <Talvo/Compound.h>
-#include <Talvo/CsrmlCalculators.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 

@@ -8,14 +8,14 @@
 //   kiv_bench [RECORDS [PAGE_RECORDS]]   (100,000 and 1,000,000; 0 skips the page)
 
 #include "DrugLikeSet.h"
-#include "KIVMatchCalculation.h"
-#include "ProgressDialog.h"
+#include "model/KIVMatchCalculation.h"
+#include <ZOF/ProgressDialog.h>
 
 #include <CSRML/CompiledFile.h>
 #include <CSRML/FileCache.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/ChemObj.h>
-#include <Talvo/CsrmlCalculators.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>

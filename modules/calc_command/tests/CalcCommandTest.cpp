@@ -5,7 +5,7 @@
 #include "CalcMDLKeys.h"
 
 #include <NexaBase/Command.h>
-#include <Talvo/CsrmlCalculators.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 #include <Talvo/PropertyManager.h>
 
 #include <gtest/gtest.h>

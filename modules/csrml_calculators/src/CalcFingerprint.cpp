@@ -1,4 +1,4 @@
-#include <Talvo/CalcFingerprint.h>
+#include <CsrmlCalculators/CalcFingerprint.h>
 
 #include "CompoundMolecule.h"
 #include "CsrmlCalculation.h"

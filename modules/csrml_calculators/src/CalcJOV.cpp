@@ -1,4 +1,4 @@
-#include <Talvo/CalcJOV.h>
+#include <CsrmlCalculators/CalcJOV.h>
 
 #include "CompoundMolecule.h"
 #include "CsrmlCalculation.h"

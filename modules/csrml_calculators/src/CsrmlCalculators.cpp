@@ -1,10 +1,10 @@
-#include <Talvo/CsrmlCalculators.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 
 #include "CsrmlRecordProvider.h"
 
 #include <CSRML/FileTypes.h>
-#include <Talvo/CalcFingerprint.h>
-#include <Talvo/CalcJOV.h>
+#include <CsrmlCalculators/CalcFingerprint.h>
+#include <CsrmlCalculators/CalcJOV.h>
 #include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/PropertyManager.h>
 

@@ -1,6 +1,6 @@
 #include "CsrmlCalculatorsModule.h"
 
-#include <Talvo/CsrmlCalculators.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 
 CsrmlCalculatorsModule::CsrmlCalculatorsModule(const NexaBase::ModuleInfo& info)
     : NexaBase::CppModule(info)

@@ -2,7 +2,7 @@
 
 #include <Talvo/CalculationFailedException.h>
 #include <Talvo/Compound.h>
-#include <Talvo/CsrmlCalculators.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 #include <Talvo/GroupContainer.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>

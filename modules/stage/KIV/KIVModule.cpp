@@ -1,9 +1,9 @@
 #include "KIVModule.h"
 
-#include "CSRMLContentView.h"
-#include "KIVMatchContent.h"
+#include "page/CSRMLContentView.h"
+#include "page/KIVMatchContent.h"
 
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <Graphics/Primitive.h>
 #include <QtApplication.h>

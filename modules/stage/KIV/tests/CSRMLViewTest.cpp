@@ -1,13 +1,13 @@
-#include "CSRMLContentView.h"
-#include "KIVMatchCalculation.h"
+#include "page/CSRMLContentView.h"
+#include "model/KIVMatchCalculation.h"
 #include "KivTestSupport.h"
-#include "RecordLabel.h"
+#include "model/RecordLabel.h"
 
-#include "Contents/CompoundContentView.h"
-#include "FileOpenAction.h"
-#include "History.h"
-#include "ZOF.h"
-#include "ZOFDialogs.h"
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/History.h>
+#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <CSRML/Subgraph.h>
 #include <Graphics/Component.h>

@@ -1,10 +1,10 @@
-#include "CSRMLAromaticAtomDrawer.h"
-#include "CSRMLAromaticBondDrawer.h"
-#include "CSRMLCompoundGenerator.h"
-#include "CSRMLHitNumberDrawer.h"
-#include "CSRMLLabelDrawer.h"
-#include "CSRMLLabelHighlighter.h"
-#include "CSRMLSubgraphSelectionDrawer.h"
+#include "components/CSRMLAromaticAtomDrawer.h"
+#include "components/CSRMLAromaticBondDrawer.h"
+#include "components/CSRMLCompoundGenerator.h"
+#include "components/CSRMLHitNumberDrawer.h"
+#include "components/CSRMLLabelDrawer.h"
+#include "components/CSRMLLabelHighlighter.h"
+#include "components/CSRMLSubgraphSelectionDrawer.h"
 #include "KivTestSupport.h"
 
 #include <CSRML/Annotation.h>

@@ -1,7 +1,7 @@
 // The workbench loads the CSRML calculators module beside this one; the
 // tests register its calculators and record provider once before any case.
 
-#include <Talvo/CsrmlCalculators.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 
 #include <gtest/gtest.h>
 

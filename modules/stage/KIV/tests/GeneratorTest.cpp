@@ -1,4 +1,4 @@
-#include "CSRMLCompoundGenerator.h"
+#include "components/CSRMLCompoundGenerator.h"
 #include "KivTestSupport.h"
 
 #include <CSRML/Annotation.h>

@@ -76,7 +76,7 @@ TEST_F(KIVPageTest, BrokenSubgraphFilesAndInvalidSubgraphsSayWhy)
     for (const BrokenFile& c : cases) {
         SCOPED_TRACE(c.what);
         errors.clear();
-        const int viewsBefore = page->subgraphTab()->count();
+        const int viewsBefore = page->subgraphSide().tab()->count();
         const QString path = writeFile(files, QStringLiteral("broken%1.csrml").arg(++file), c.text);
         page->openCSRMLFile(path);
         if (!c.boxReason.empty()) {
@@ -86,17 +86,17 @@ TEST_F(KIVPageTest, BrokenSubgraphFilesAndInvalidSubgraphsSayWhy)
             EXPECT_TRUE(errors[0].startsWith(box)) << errors[0].toStdString();
             EXPECT_TRUE(errors[0].mid(box.size()).startsWith(QString::fromStdString(c.boxReason)))
                 << errors[0].toStdString();
-            EXPECT_EQ(viewsBefore, page->subgraphTab()->count());
+            EXPECT_EQ(viewsBefore, page->subgraphSide().tab()->count());
             continue;
         }
         // The file opens; the invalid subgraph keeps its place in the list
         // and in the matrix, matches nothing, and its cell tells why.
         EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
-        ASSERT_EQ(viewsBefore + 1, page->subgraphTab()->count());
+        ASSERT_EQ(viewsBefore + 1, page->subgraphSide().tab()->count());
         CSRMLContentView* view = page->currentSubgraphView();
         const Talvo::SharedSource source = view->source();
         ASSERT_EQ(2u, source->base_size());
-        const KIVMatches& pair = page->matches().at(view).at(page->currentCompoundView());
+        const KIVMatches& pair = page->model().matches().at(view).at(page->currentCompoundView());
         ASSERT_EQ(2u, pair.subgraphHitCounts.size());
         EXPECT_EQ(3, pair.subgraphHitCounts[0]);
         EXPECT_EQ(0, pair.subgraphHitCounts[1]);
@@ -127,10 +127,10 @@ TEST_F(KIVPageTest, ASubgraphWithoutNickIsShownFoundAndSavedByOneName)
     page->openCSRMLFile(writeFile(files, "nameless.csrml", csrmlText({"Carbonyl", "", "Ring"})));
     const QImage nameless = cellImage(1);
 
-    QLineEdit* pattern = page->subgraphPatternFrame()->lineEdit();
+    QLineEdit* pattern = page->subgraphSide().patternFrame()->lineEdit();
     pattern->setText(QStringLiteral("subgraph #2"));
     page->subgraph_pattern_changed(pattern->text());
-    EXPECT_EQ((std::vector<unsigned>{1}), shown(page->currentSubgraphSource()));
+    EXPECT_EQ((std::vector<unsigned>{1}), shown(page->subgraphSide().source()));
     page->slot_save_subgraph_labels();
     QFile saved(saveTo);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

@@ -1,8 +1,8 @@
 // The match page's frames: status lines, the selection filter combo and the
 // name pattern line.
-#include "KIVFilterPatternWidget.h"
-#include "KIVFilterWidget.h"
-#include "KIVStatusWidget.h"
+#include "widgets/KIVFilterPatternWidget.h"
+#include "widgets/KIVFilterWidget.h"
+#include "widgets/KIVStatusWidget.h"
 
 #include "../../libzof/tests/TestApplication.h"
 

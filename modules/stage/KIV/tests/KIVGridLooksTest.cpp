@@ -3,7 +3,7 @@
 // nothing.
 #include "KIVPageFixture.h"
 
-#include "KIVColorTable.h"
+#include "components/KIVColorTable.h"
 
 #include <QtTalvo/ChemGridView.h>
 
@@ -148,25 +148,25 @@ TEST_F(KIVGridLooksTest, AFilterThatLeavesNothingSaysSo)
     EXPECT_FALSE(noteShown(subgraphGrid));
     EXPECT_FALSE(noteShown(compoundGrid));
 
-    QTest::keyClicks(page->subgraphPatternFrame()->lineEdit(), QStringLiteral("zzz"));
+    QTest::keyClicks(page->subgraphSide().patternFrame()->lineEdit(), QStringLiteral("zzz"));
     EXPECT_TRUE(noteShown(subgraphGrid));
     EXPECT_FALSE(noteShown(compoundGrid));
-    page->subgraphPatternFrame()->lineEdit()->clear();
-    page->subgraphPatternFrame()->lineEdit()->textEdited(QString());
+    page->subgraphSide().patternFrame()->lineEdit()->clear();
+    page->subgraphSide().patternFrame()->lineEdit()->textEdited(QString());
     EXPECT_FALSE(noteShown(subgraphGrid));
 
-    QTest::keyClicks(page->compoundPatternFrame()->lineEdit(), QStringLiteral("zzz"));
+    QTest::keyClicks(page->compoundSide().patternFrame()->lineEdit(), QStringLiteral("zzz"));
     EXPECT_TRUE(noteShown(compoundGrid));
-    page->compoundPatternFrame()->lineEdit()->clear();
-    page->compoundPatternFrame()->lineEdit()->textEdited(QString());
+    page->compoundSide().patternFrame()->lineEdit()->clear();
+    page->compoundSide().patternFrame()->lineEdit()->textEdited(QString());
     EXPECT_FALSE(noteShown(compoundGrid));
 
     // No structure holds both oxygen and nitrogen.
-    select(page->currentSubgraphSource(), {1, 2});
+    select(page->subgraphSide().source(), {1, 2});
     page->slot_select_ext_subgraphs();
-    choose(page->compoundFilterFrame(), 0);
+    choose(page->compoundSide().filterFrame(), 0);
     EXPECT_TRUE(noteShown(compoundGrid));
-    choose(page->compoundFilterFrame(), 1);
+    choose(page->compoundSide().filterFrame(), 1);
     EXPECT_FALSE(noteShown(compoundGrid));
     EXPECT_EQ(compoundGrid->sourceSize(), 3);
 }

@@ -1,9 +1,9 @@
 // Match highlighting: subgraph tints, matched groups on structures and the
 // hydrogen rule.
-#include "CSRMLCompoundHighlighter2.h"
-#include "CSRMLSpecialHydrogenVisible2.h"
-#include "CSRMLSubgraphHighlighter.h"
-#include "CSRMLSubgraphHydrogenVisible.h"
+#include "components/CSRMLCompoundHighlighter2.h"
+#include "components/CSRMLSpecialHydrogenVisible2.h"
+#include "components/CSRMLSubgraphHighlighter.h"
+#include "components/CSRMLSubgraphHydrogenVisible.h"
 
 #include "../../libzof/tests/TestApplication.h"
 

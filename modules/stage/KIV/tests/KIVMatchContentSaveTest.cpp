@@ -1,7 +1,7 @@
 // The match page's saving, clipboard and start page entries, through the
 // dialog, viewer and progress seams.
 #include "KIVPageFixture.h"
-#include "KIVSave.h"
+#include "page/KIVSave.h"
 #include "KivTestSupport.h"
 
 #include <QApplication>
@@ -69,13 +69,13 @@ protected:
     // Opens the structures and leaves aspirin and aspartame shown.
     void openFiltered(const QString& path)
     {
-        page->compoundPatternFrame()->lineEdit()->clear();
+        page->compoundSide().patternFrame()->lineEdit()->clear();
         page->compound_pattern_changed(QString());
         page->openCompFile(path);
-        ASSERT_EQ(3u, page->currentCompoundSource()->size());
-        page->compoundPatternFrame()->lineEdit()->setText(QStringLiteral("asp"));
+        ASSERT_EQ(3u, page->compoundSide().source()->size());
+        page->compoundSide().patternFrame()->lineEdit()->setText(QStringLiteral("asp"));
         page->compound_pattern_changed(QString());
-        ASSERT_EQ((std::vector<unsigned>{0, 2}), shown(page->currentCompoundSource()));
+        ASSERT_EQ((std::vector<unsigned>{0, 2}), shown(page->compoundSide().source()));
     }
 
     QStringList saveCalls;
@@ -266,7 +266,7 @@ TEST_F(KIVPageSaveTest, CopiesTheTextOrTheNameOfTheChosenCell)
     // The shown records start at the second one of the file; names are
     // UTF-8.
     page->openCompFile(write("names.smi", "C methane\nNCCC(=O)O \xce\xb2-alanine\nO\n"));
-    page->compoundPatternFrame()->lineEdit()->setText(QStringLiteral("alanine"));
+    page->compoundSide().patternFrame()->lineEdit()->setText(QStringLiteral("alanine"));
     page->compound_pattern_changed(QString());
     page->openCSRMLFile(subgraphFile);
     QClipboard* clipboard = QApplication::clipboard();
@@ -279,7 +279,7 @@ TEST_F(KIVPageSaveTest, CopiesTheTextOrTheNameOfTheChosenCell)
     } cases[] = {
         {false, 0, 0, QStringLiteral("NCCC(=O)O \u03b2-alanine\n")},
         {false, 1, 0, QStringLiteral("\u03b2-alanine")},
-        {true, 0, 1, QString::fromStdString(page->currentSubgraphSource()->getText(1))},
+        {true, 0, 1, QString::fromStdString(page->subgraphSide().source()->getText(1))},
         {true, 1, 1, QStringLiteral("Oxygen")},
         {false, 2, 0, QStringLiteral("unchanged")},
         {true, -1, 0, QStringLiteral("unchanged")},
@@ -293,7 +293,7 @@ TEST_F(KIVPageSaveTest, CopiesTheTextOrTheNameOfTheChosenCell)
         EXPECT_EQ(clipboard->text(), c.expected) << c.subgraph << " " << c.entry;
     }
     // A structure without title is named by its place in the file.
-    page->compoundPatternFrame()->lineEdit()->clear();
+    page->compoundSide().patternFrame()->lineEdit()->clear();
     page->compound_pattern_changed(QString());
     page->copy_compound(1, 2);
     EXPECT_EQ(clipboard->text(), QStringLiteral("Structure #3"));
@@ -341,11 +341,11 @@ TEST_F(KIVPageSaveTest, TheExamplesOpenIntoBothTabsAndMatch)
     page->open_example();
     ASSERT_NE(page->currentSubgraphView(), nullptr);
     ASSERT_NE(page->currentCompoundView(), nullptr);
-    EXPECT_EQ(page->subgraphTab()->childContents().size(), 1);
-    EXPECT_EQ(page->compoundTab()->childContents().size(), 1);
+    EXPECT_EQ(page->subgraphSide().tab()->childContents().size(), 1);
+    EXPECT_EQ(page->compoundSide().tab()->childContents().size(), 1);
     const KIVMatchContent::Matches& record =
-        page->matches().at(page->currentSubgraphView()).at(page->currentCompoundView());
-    const int subgraphs = int(page->currentSubgraphSource()->base_size());
+        page->model().matches().at(page->currentSubgraphView()).at(page->currentCompoundView());
+    const int subgraphs = int(page->subgraphSide().source()->base_size());
     // Most subgraphs occur in some structure, some in none.
     EXPECT_GT(record.matchedSubgraphs, subgraphs / 2);
     EXPECT_LT(record.matchedSubgraphs, subgraphs);
@@ -362,7 +362,7 @@ TEST_F(KIVPageSaveTest, TheStartPagesOpenEntriesOpenTheTabsFileDialogs)
     page->welcome_open_comp();
     ASSERT_NE(page->currentCompoundView(), nullptr);
     EXPECT_EQ(dialogCaptions.size(), 2);
-    EXPECT_EQ(page->currentCompoundSource()->base_size(), 4u);
+    EXPECT_EQ(page->compoundSide().source()->base_size(), 4u);
 }
 
 } // namespace

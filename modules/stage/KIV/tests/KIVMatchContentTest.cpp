@@ -2,11 +2,11 @@
 // highlighting and drag and drop.
 #include "KIVPageFixture.h"
 
-#include "ActionVocabulary.h"
+#include <ZOF/ActionVocabulary.h>
 #include <NexaBase/Any.h>
-#include "KIVActionVocabulary.h"
-#include "Controllers/IndexNavigationController.h"
-#include "Controllers/ScrollBarController.h"
+#include "page/KIVActionVocabulary.h"
+#include <ZOF/Controllers/IndexNavigationController.h>
+#include <ZOF/Controllers/ScrollBarController.h>
 
 #include <QtTalvo/ChemGridView.h>
 
@@ -28,13 +28,13 @@ TEST_F(KIVPageTest, StartsWithNothingToFilterOrSelect)
 {
     EXPECT_EQ(QStringLiteral("Subgraph\nMatch"), page->contentLabel());
     EXPECT_EQ(2, window->indexOf(page) >= 0 ? 2 : 0);
-    EXPECT_FALSE(page->subgraphFilterFrame()->isEnabled());
-    EXPECT_FALSE(page->compoundFilterFrame()->isEnabled());
-    EXPECT_FALSE(page->subgraphPatternFrame()->isEnabled());
-    EXPECT_FALSE(page->compoundPatternFrame()->isEnabled());
-    EXPECT_TRUE(page->subgraphStatusFrame()->isHidden());
-    EXPECT_TRUE(page->compoundStatusFrame()->isHidden());
-    for (TabContent* tab : {page->subgraphTab(), page->compoundTab()})
+    EXPECT_FALSE(page->subgraphSide().filterFrame()->isEnabled());
+    EXPECT_FALSE(page->compoundSide().filterFrame()->isEnabled());
+    EXPECT_FALSE(page->subgraphSide().patternFrame()->isEnabled());
+    EXPECT_FALSE(page->compoundSide().patternFrame()->isEnabled());
+    EXPECT_TRUE(page->subgraphSide().statusFrame()->isHidden());
+    EXPECT_TRUE(page->compoundSide().statusFrame()->isHidden());
+    for (TabContent* tab : {page->subgraphSide().tab(), page->compoundSide().tab()})
         for (const char* type :
             {ActionType::SELECT_ALL, ActionType::SELECT_NONE, ActionType::SELECT_INVERT})
             EXPECT_FALSE(tabAction(tab, type)->isEnabled()) << type;
@@ -45,30 +45,30 @@ TEST_F(KIVPageTest, StartsWithNothingToFilterOrSelect)
             EXPECT_TRUE(a->isEnabled());
             EXPECT_EQ(Action::ScopeGlobal, a->scope());
         }
-    auto* subgraphVoid = qobject_cast<QPushButton*>(page->subgraphTab()->voidWidget());
-    auto* compoundVoid = qobject_cast<QPushButton*>(page->compoundTab()->voidWidget());
+    auto* subgraphVoid = qobject_cast<QPushButton*>(page->subgraphSide().tab()->voidWidget());
+    auto* compoundVoid = qobject_cast<QPushButton*>(page->compoundSide().tab()->voidWidget());
     ASSERT_TRUE(subgraphVoid && compoundVoid);
     EXPECT_EQ(QStringLiteral("Open Subgraph File ..."), subgraphVoid->text());
     EXPECT_EQ(QStringLiteral("Open Structure File ..."), compoundVoid->text());
     // The structure filter (by selected subgraphs) stands under the subgraphs.
     EXPECT_TRUE(page->filtersSwitched());
-    EXPECT_TRUE(page->subgraphTab()->isAncestorOf(page->compoundFilterFrame()));
-    EXPECT_TRUE(page->compoundTab()->isAncestorOf(page->subgraphFilterFrame()));
-    EXPECT_EQ(0, page->compoundFilterFrame()->comboBox()->currentIndex());
-    EXPECT_EQ(4, page->subgraphFilterFrame()->comboBox()->currentIndex());
+    EXPECT_TRUE(page->subgraphSide().tab()->isAncestorOf(page->compoundSide().filterFrame()));
+    EXPECT_TRUE(page->compoundSide().tab()->isAncestorOf(page->subgraphSide().filterFrame()));
+    EXPECT_EQ(0, page->compoundSide().filterFrame()->comboBox()->currentIndex());
+    EXPECT_EQ(4, page->subgraphSide().filterFrame()->comboBox()->currentIndex());
 }
 
 TEST_F(KIVPageTest, SwitchingTheFilterFramesTwiceRestoresThem)
 {
     page->switch_selection_filters();
     EXPECT_FALSE(page->filtersSwitched());
-    EXPECT_TRUE(page->subgraphTab()->isAncestorOf(page->subgraphFilterFrame()));
-    EXPECT_TRUE(page->compoundTab()->isAncestorOf(page->compoundFilterFrame()));
+    EXPECT_TRUE(page->subgraphSide().tab()->isAncestorOf(page->subgraphSide().filterFrame()));
+    EXPECT_TRUE(page->compoundSide().tab()->isAncestorOf(page->compoundSide().filterFrame()));
     // Through the frame's own signal, as its context menu entry sends it.
-    emit page->subgraphFilterFrame()->switch_me();
+    emit page->subgraphSide().filterFrame()->switch_me();
     EXPECT_TRUE(page->filtersSwitched());
-    EXPECT_TRUE(page->subgraphTab()->isAncestorOf(page->compoundFilterFrame()));
-    EXPECT_TRUE(page->compoundTab()->isAncestorOf(page->subgraphFilterFrame()));
+    EXPECT_TRUE(page->subgraphSide().tab()->isAncestorOf(page->compoundSide().filterFrame()));
+    EXPECT_TRUE(page->compoundSide().tab()->isAncestorOf(page->subgraphSide().filterFrame()));
 }
 
 TEST_F(KIVPageTest, ColourTableIsStableAndWithinItsRanges)
@@ -97,8 +97,8 @@ TEST_F(KIVPageTest, EveryNewPairIsMatchedInEitherOrder)
         fresh->openCompFile(otherStructureFile);
         if (!subgraphsFirst)
             fresh->openCSRMLFile(subgraphFile);
-        ASSERT_EQ(1u, fresh->matches().size()) << subgraphsFirst;
-        const auto& inner = fresh->matches().begin()->second;
+        ASSERT_EQ(1u, fresh->model().matches().size()) << subgraphsFirst;
+        const auto& inner = fresh->model().matches().begin()->second;
         ASSERT_EQ(2u, inner.size());
         for (const auto& entry : inner) {
             const KIVMatches& m = entry.second;
@@ -114,10 +114,10 @@ TEST_F(KIVPageTest, EveryNewPairIsMatchedInEitherOrder)
         // every record id.
         void* label = Talvo::Source::getDataKey("LABEL");
         EXPECT_EQ("ethanol",
-            fresh->currentCompoundSource()->getDataByURId(0, label).toString(
+            fresh->compoundSide().source()->getDataByURId(0, label).toString(
                 NexaBase::Any::SEPARATOR));
         EXPECT_EQ("Nitrogen",
-            fresh->currentSubgraphSource()->getDataByURId(2, label).toString(
+            fresh->subgraphSide().source()->getDataByURId(2, label).toString(
                 NexaBase::Any::SEPARATOR));
     }
 }
@@ -128,12 +128,12 @@ TEST_F(KIVPageTest, ClosingAStructureViewRemovesOnlyItsRecord)
     page->openCompFile(structureFile);
     page->openCompFile(otherStructureFile);
     CompoundContentView* last = page->currentCompoundView();
-    page->compoundTab()->removeContent(last);
-    ASSERT_EQ(1u, page->matches().begin()->second.size());
-    EXPECT_EQ(0u, page->matches().begin()->second.count(last));
+    page->compoundSide().tab()->removeContent(last);
+    ASSERT_EQ(1u, page->model().matches().begin()->second.size());
+    EXPECT_EQ(0u, page->model().matches().begin()->second.count(last));
     EXPECT_NE(last, page->currentCompoundView());
     ASSERT_TRUE(page->currentCompoundView());
-    EXPECT_EQ(4u, page->currentCompoundSource()->base_size());
+    EXPECT_EQ(4u, page->compoundSide().source()->base_size());
     delete last;
 }
 
@@ -142,9 +142,9 @@ TEST_F(KIVPageTest, OpeningSomethingUnreadableLeavesNoView)
     page->openCSRMLFile(files.filePath("missing.csrml"));
     const QString empty = write("empty.csrml", "<csrml/>");
     page->openCSRMLFile(empty);
-    EXPECT_EQ(0, page->subgraphTab()->count());
+    EXPECT_EQ(0, page->subgraphSide().tab()->count());
     EXPECT_EQ(1, errors.size());
-    EXPECT_TRUE(page->matches().empty());
+    EXPECT_TRUE(page->model().matches().empty());
 }
 
 TEST_F(KIVPageTest, StatusLinesAndEnableRules)
@@ -152,23 +152,23 @@ TEST_F(KIVPageTest, StatusLinesAndEnableRules)
     page->openCSRMLFile(subgraphFile);
     EXPECT_EQ(QStringLiteral("Subgraphs <nobr>Loaded: <b>3</b></nobr>&nbsp;&nbsp; <nobr>Selected: "
                              "<b>0</b></nobr>&nbsp;&nbsp;"),
-        page->subgraphStatusFrame()->text());
-    EXPECT_FALSE(page->subgraphStatusFrame()->isHidden());
-    EXPECT_TRUE(page->subgraphPatternFrame()->isEnabled());
-    EXPECT_FALSE(page->subgraphFilterFrame()->isEnabled());
+        page->subgraphSide().statusFrame()->text());
+    EXPECT_FALSE(page->subgraphSide().statusFrame()->isHidden());
+    EXPECT_TRUE(page->subgraphSide().patternFrame()->isEnabled());
+    EXPECT_FALSE(page->subgraphSide().filterFrame()->isEnabled());
     page->openCompFile(structureFile);
-    EXPECT_TRUE(page->subgraphFilterFrame()->isEnabled());
-    EXPECT_TRUE(page->compoundFilterFrame()->isEnabled());
+    EXPECT_TRUE(page->subgraphSide().filterFrame()->isEnabled());
+    EXPECT_TRUE(page->compoundSide().filterFrame()->isEnabled());
 
     struct Case
     {
         Ids selected;
         bool all, none;
     };
-    TabContent* tab = page->subgraphTab();
+    TabContent* tab = page->subgraphSide().tab();
     for (const Case& c :
         {Case{{}, true, false}, Case{{0, 1, 2}, false, true}, Case{{1}, true, true}}) {
-        select(page->currentSubgraphSource(), c.selected);
+        select(page->subgraphSide().source(), c.selected);
         page->slot_select_ext_subgraphs();
         EXPECT_EQ(c.all, tabAction(tab, ActionType::SELECT_ALL)->isEnabled()) << c.selected.size();
         EXPECT_EQ(c.none, tabAction(tab, ActionType::SELECT_NONE)->isEnabled())
@@ -178,48 +178,48 @@ TEST_F(KIVPageTest, StatusLinesAndEnableRules)
     }
     // Oxygen selected, structures filtered by "Containing All": methanol
     // and water pass.
-    EXPECT_EQ((Ids{1, 3}), shown(page->currentCompoundSource()));
+    EXPECT_EQ((Ids{1, 3}), shown(page->compoundSide().source()));
     EXPECT_EQ(
         QStringLiteral("Structures <nobr>Loaded: <b>4</b></nobr>&nbsp;&nbsp; <nobr>Selected: "
                        "<b>0</b></nobr>&nbsp;&nbsp; <nobr>Matched: <b>2</b></nobr>&nbsp;&nbsp; "
                        "<nobr>Coverage: <b>4</b></nobr>"),
-        page->compoundStatusFrame()->text());
+        page->compoundSide().statusFrame()->text());
     EXPECT_EQ(QStringLiteral("Subgraphs <nobr>Loaded: <b>3</b></nobr>&nbsp;&nbsp; <nobr>Selected: "
                              "<b>1</b></nobr>&nbsp;&nbsp; <nobr>Coverage: <b>3</b></nobr>"),
-        page->subgraphStatusFrame()->text());
+        page->subgraphSide().statusFrame()->text());
 }
 
 TEST_F(KIVPageTest, InvertRightAfterOpeningSelectsEverything)
 {
     page->openCompFile(structureFile);
     EXPECT_NO_THROW(page->slot_select_inv_compounds());
-    EXPECT_EQ((IdSet{0, 1, 2, 3}), page->selectedCompounds());
+    EXPECT_EQ((IdSet{0, 1, 2, 3}), page->compoundSide().selected());
     page->slot_select_non_compounds();
-    EXPECT_TRUE(page->selectedCompounds().empty());
+    EXPECT_TRUE(page->compoundSide().selected().empty());
 }
 
 TEST_F(KIVPageTest, SelectAllReachesHiddenRecordsAndInvertOnlyShownOnes)
 {
     page->openCompFile(structureFile);
-    page->compoundPatternFrame()->lineEdit()->setText(QStringLiteral("meth"));
+    page->compoundSide().patternFrame()->lineEdit()->setText(QStringLiteral("meth"));
     page->compound_pattern_changed(QString());
-    EXPECT_EQ((Ids{0, 1, 2}), shown(page->currentCompoundSource()));
+    EXPECT_EQ((Ids{0, 1, 2}), shown(page->compoundSide().source()));
     page->slot_select_all_compounds();
-    EXPECT_EQ((IdSet{0, 1, 2, 3}), page->selectedCompounds());
-    select(page->currentCompoundSource(), {0, 3});
+    EXPECT_EQ((IdSet{0, 1, 2, 3}), page->compoundSide().selected());
+    select(page->compoundSide().source(), {0, 3});
     page->slot_select_inv_compounds();
-    EXPECT_EQ((IdSet{1, 2, 3}), page->selectedCompounds());
+    EXPECT_EQ((IdSet{1, 2, 3}), page->compoundSide().selected());
 }
 
 TEST_F(KIVPageTest, OnlyOneSideIsFilteredBySelectionAtATime)
 {
     page->openCSRMLFile(subgraphFile);
     page->openCompFile(structureFile);
-    QSignalSpy subgraphSignals(page->subgraphFilterFrame(), SIGNAL(filter_changed(int)));
-    choose(page->subgraphFilterFrame(), 2);
-    EXPECT_EQ(4, page->compoundFilterFrame()->comboBox()->currentIndex());
-    choose(page->compoundFilterFrame(), 0);
-    EXPECT_EQ(4, page->subgraphFilterFrame()->comboBox()->currentIndex());
+    QSignalSpy subgraphSignals(page->subgraphSide().filterFrame(), SIGNAL(filter_changed(int)));
+    choose(page->subgraphSide().filterFrame(), 2);
+    EXPECT_EQ(4, page->compoundSide().filterFrame()->comboBox()->currentIndex());
+    choose(page->compoundSide().filterFrame(), 0);
+    EXPECT_EQ(4, page->subgraphSide().filterFrame()->comboBox()->currentIndex());
     EXPECT_EQ(1, subgraphSignals.count());
     EXPECT_TRUE(page->compoundsFilteredBySubgraphSelection());
     EXPECT_FALSE(page->subgraphsFilteredByCompoundSelection());
@@ -230,13 +230,13 @@ TEST_F(KIVPageTest, AnEmptySelectionActsAsNoFilter)
     page->openCSRMLFile(subgraphFile);
     page->openCompFile(structureFile);
     for (int entry = 0; entry < 4; ++entry) {
-        choose(page->compoundFilterFrame(), entry);
-        EXPECT_EQ((Ids{0, 1, 2, 3}), shown(page->currentCompoundSource())) << entry;
+        choose(page->compoundSide().filterFrame(), entry);
+        EXPECT_EQ((Ids{0, 1, 2, 3}), shown(page->compoundSide().source())) << entry;
     }
     // With a pattern it filters by name alone.
-    page->compoundPatternFrame()->lineEdit()->setText(QStringLiteral("WAT"));
+    page->compoundSide().patternFrame()->lineEdit()->setText(QStringLiteral("WAT"));
     page->compound_pattern_changed(QString());
-    EXPECT_EQ((Ids{3}), shown(page->currentCompoundSource()));
+    EXPECT_EQ((Ids{3}), shown(page->compoundSide().source()));
 }
 
 TEST_F(KIVPageTest, HighlightFollowsTheFilteredSide)
@@ -245,28 +245,28 @@ TEST_F(KIVPageTest, HighlightFollowsTheFilteredSide)
     page->openCompFile(structureFile);
 
     // Structures filtered by subgraphs: the selected subgraphs and what they hit.
-    choose(page->compoundFilterFrame(), 1);
-    select(page->currentSubgraphSource(), {2});
+    choose(page->compoundSide().filterFrame(), 1);
+    select(page->subgraphSide().source(), {2});
     page->slot_select_ext_subgraphs();
-    EXPECT_EQ((IdSet{2}), page->highlightedSubgraphs());
-    EXPECT_EQ((IdSet{2}), page->highlightedCompounds());
-    EXPECT_EQ((Ids{2}), shown(page->currentCompoundSource()));
+    EXPECT_EQ((IdSet{2}), page->subgraphSide().highlighted());
+    EXPECT_EQ((IdSet{2}), page->compoundSide().highlighted());
+    EXPECT_EQ((Ids{2}), shown(page->compoundSide().source()));
 
     // Subgraphs filtered by structures: the selected structures and what they contain.
-    choose(page->subgraphFilterFrame(), 1);
-    select(page->currentCompoundSource(), {3});
+    choose(page->subgraphSide().filterFrame(), 1);
+    select(page->compoundSide().source(), {3});
     page->slot_select_ext_compounds();
-    EXPECT_EQ((IdSet{3}), page->highlightedCompounds());
-    EXPECT_EQ((IdSet{1}), page->highlightedSubgraphs());
-    EXPECT_EQ((Ids{1}), shown(page->currentSubgraphSource()));
+    EXPECT_EQ((IdSet{3}), page->compoundSide().highlighted());
+    EXPECT_EQ((IdSet{1}), page->subgraphSide().highlighted());
+    EXPECT_EQ((Ids{1}), shown(page->subgraphSide().source()));
 
     // Neither side filtered: both selections and what they reach.
-    choose(page->subgraphFilterFrame(), 4);
-    EXPECT_EQ((Ids{0, 1, 2, 3}), shown(page->currentCompoundSource()));
-    EXPECT_EQ((IdSet{2}), page->selectedSubgraphs());
+    choose(page->subgraphSide().filterFrame(), 4);
+    EXPECT_EQ((Ids{0, 1, 2, 3}), shown(page->compoundSide().source()));
+    EXPECT_EQ((IdSet{2}), page->subgraphSide().selected());
     page->slot_select_ext_subgraphs();
-    EXPECT_EQ((IdSet{2, 3}), page->highlightedCompounds());
-    EXPECT_EQ((IdSet{1, 2}), page->highlightedSubgraphs());
+    EXPECT_EQ((IdSet{2, 3}), page->compoundSide().highlighted());
+    EXPECT_EQ((IdSet{1, 2}), page->subgraphSide().highlighted());
 }
 
 TEST_F(KIVPageTest, DroppedFilesOpenInTheirTab)
@@ -292,8 +292,8 @@ TEST_F(KIVPageTest, DroppedFilesOpenInTheirTab)
         if (c.accepted) {
             EXPECT_TRUE(drop.isAccepted()) << c.path.toStdString();
         }
-        EXPECT_EQ(c.subgraphViews, page->subgraphTab()->count());
-        EXPECT_EQ(c.compoundViews, page->compoundTab()->count());
+        EXPECT_EQ(c.subgraphViews, page->subgraphSide().tab()->count());
+        EXPECT_EQ(c.compoundViews, page->compoundSide().tab()->count());
     }
 }
 
@@ -314,7 +314,7 @@ TEST_F(KIVPageTest, NameFilterKeepsTheScrollBarAndTheCurrentRecord)
     ASSERT_EQ(grid->sourceSize(), 60);
     grid->setCurrentIndex(8); // "Acyl Halide", hidden by the pattern
 
-    QLineEdit* pattern = page->subgraphPatternFrame()->lineEdit();
+    QLineEdit* pattern = page->subgraphSide().patternFrame()->lineEdit();
     QTest::keyClicks(pattern, QStringLiteral("Hetero"));
     EXPECT_EQ(grid->sourceSize(), 2);
     EXPECT_EQ(grid->currentIndex(), 0);

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "CSRMLContentView.h"
-#include "KIVFilterPatternWidget.h"
-#include "KIVFilterWidget.h"
-#include "KIVMatchContent.h"
-#include "KIVStatusWidget.h"
+#include "page/CSRMLContentView.h"
+#include "widgets/KIVFilterPatternWidget.h"
+#include "widgets/KIVFilterWidget.h"
+#include "page/KIVMatchContent.h"
+#include "page/MatchSide.h"
+#include "widgets/KIVStatusWidget.h"
 
 #include "../../libzof/tests/WindowFixture.h"
 
-#include "Action.h"
-#include "Contents/CompoundContentView.h"
-#include "Contents/TabContent.h"
+#include <ZOF/Action.h>
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/Contents/TabContent.h>
 
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>

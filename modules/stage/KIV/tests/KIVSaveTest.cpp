@@ -1,4 +1,4 @@
-#include "KIVSave.h"
+#include "page/KIVSave.h"
 
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>

@@ -5,7 +5,7 @@
 // expected sets come from the command-line calculator, not from the page.
 #include "KIVPageFixture.h"
 
-#include "CSRMLHitNumberDrawer.h"
+#include "components/CSRMLHitNumberDrawer.h"
 
 #include <Graphics/Component.h>
 #include <Graphics/CompoundDrawer.h>
@@ -220,8 +220,8 @@ TEST_F(KIVScenarioTest, SamplesFilterAndHighlightEachOtherBothWays)
     ASSERT_TRUE(runCalc(subgraphs, structures, expected));
     ASSERT_EQ(60u, expected.rows.front().size());
 
-    openThrough(page->subgraphTab()->voidWidget(), subgraphs);
-    openThrough(page->compoundTab()->voidWidget(), structures);
+    openThrough(page->subgraphSide().tab()->voidWidget(), subgraphs);
+    openThrough(page->compoundSide().tab()->voidWidget(), structures);
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     CSRMLContentView* subgraphView = page->currentSubgraphView();
     CompoundContentView* compoundView = page->currentCompoundView();
@@ -233,8 +233,8 @@ TEST_F(KIVScenarioTest, SamplesFilterAndHighlightEachOtherBothWays)
         ASSERT_TRUE(root);
         EXPECT_TRUE(root->lineAbove());
     }
-    const Talvo::SharedSource& subgraphSource = page->currentSubgraphSource();
-    const Talvo::SharedSource& compoundSource = page->currentCompoundSource();
+    const Talvo::SharedSource& subgraphSource = page->subgraphSide().source();
+    const Talvo::SharedSource& compoundSource = page->compoundSide().source();
     ASSERT_EQ(expected.rows.size(), compoundSource->base_size());
     const int structureCount = int(expected.rows.size());
     const int coverage = expected.structuresWithAHit();
@@ -250,34 +250,34 @@ TEST_F(KIVScenarioTest, SamplesFilterAndHighlightEachOtherBothWays)
     for (const auto& row : expected.rows)
         perStructure.push_back(int(std::count(row.begin(), row.end(), true)));
     EXPECT_EQ(perStructure, counts(compoundNumbers->counts()));
-    EXPECT_EQ(
-        statusText("Subgraph", 60, 0, -1, subgraphCoverage), page->subgraphStatusFrame()->text());
+    EXPECT_EQ(statusText("Subgraph", 60, 0, -1, subgraphCoverage),
+        page->subgraphSide().statusFrame()->text());
     EXPECT_EQ(statusText("Structure", structureCount, 0, -1, coverage),
-        page->compoundStatusFrame()->text());
-    EXPECT_TRUE(page->subgraphStatusFrame()->isVisible());
-    EXPECT_TRUE(page->compoundStatusFrame()->isVisible());
+        page->compoundSide().statusFrame()->text());
+    EXPECT_TRUE(page->subgraphSide().statusFrame()->isVisible());
+    EXPECT_TRUE(page->compoundSide().statusFrame()->isVisible());
 
     // Alcohol and Phenol picked in the subgraph grid; the structure filter
     // starts on "Containing All Selected Subgraphs (AND)".
     pick(subgraphView->gridView(), {0, 1});
-    EXPECT_EQ((IdSet{0, 1}), page->selectedSubgraphs());
+    EXPECT_EQ((IdSet{0, 1}), page->subgraphSide().selected());
     Ids both;
     for (unsigned r = 0; r < expected.rows.size(); ++r)
         if (expected.rows[r][0] && expected.rows[r][1])
             both.push_back(r);
     EXPECT_EQ(both, shown(compoundSource));
 
-    pickEntry(page->compoundFilterFrame()->comboBox(),
+    pickEntry(page->compoundSide().filterFrame()->comboBox(),
         QStringLiteral("Containing Any Selected Subgraph (OR)"));
     const Ids either = expected.structuresWithAny({0, 1});
     ASSERT_GT(either.size(), both.size());
     EXPECT_EQ(either, shown(compoundSource));
-    EXPECT_EQ(IdSet(either.begin(), either.end()), page->highlightedCompounds());
-    EXPECT_EQ((IdSet{0, 1}), page->highlightedSubgraphs());
+    EXPECT_EQ(IdSet(either.begin(), either.end()), page->compoundSide().highlighted());
+    EXPECT_EQ((IdSet{0, 1}), page->subgraphSide().highlighted());
     EXPECT_EQ(statusText("Structure", structureCount, 0, int(either.size()), coverage),
-        page->compoundStatusFrame()->text());
-    EXPECT_EQ(
-        statusText("Subgraph", 60, 2, -1, subgraphCoverage), page->subgraphStatusFrame()->text());
+        page->compoundSide().statusFrame()->text());
+    EXPECT_EQ(statusText("Subgraph", 60, 2, -1, subgraphCoverage),
+        page->subgraphSide().statusFrame()->text());
 
     // On screen: the picked subgraph cells are tinted in their colours, the
     // first structure's cell has the match background and the matched
@@ -301,21 +301,21 @@ TEST_F(KIVScenarioTest, SamplesFilterAndHighlightEachOtherBothWays)
     // subgraphs are filtered by "Containing Any Selected Structure (OR)".
     pick(compoundView->gridView(), {0, 1});
     const IdSet pickedStructures{either[0], either[1]};
-    EXPECT_EQ(pickedStructures, page->selectedCompounds());
-    pickEntry(page->subgraphFilterFrame()->comboBox(),
+    EXPECT_EQ(pickedStructures, page->compoundSide().selected());
+    pickEntry(page->subgraphSide().filterFrame()->comboBox(),
         QStringLiteral("Containing Any Selected Structure (OR)"));
     // Only one side is filtered by selection: the structures show again.
-    EXPECT_EQ(4, page->compoundFilterFrame()->comboBox()->currentIndex());
+    EXPECT_EQ(4, page->compoundSide().filterFrame()->comboBox()->currentIndex());
     EXPECT_EQ(size_t(structureCount), compoundSource->size());
     const Ids contained = expected.subgraphsInAny(pickedStructures);
     ASSERT_FALSE(contained.empty());
     EXPECT_EQ(contained, shown(subgraphSource));
-    EXPECT_EQ(pickedStructures, page->highlightedCompounds());
-    EXPECT_EQ(IdSet(contained.begin(), contained.end()), page->highlightedSubgraphs());
+    EXPECT_EQ(pickedStructures, page->compoundSide().highlighted());
+    EXPECT_EQ(IdSet(contained.begin(), contained.end()), page->subgraphSide().highlighted());
     EXPECT_EQ(statusText("Subgraph", 60, 2, int(contained.size()), subgraphCoverage),
-        page->subgraphStatusFrame()->text());
+        page->subgraphSide().statusFrame()->text());
     EXPECT_EQ(statusText("Structure", structureCount, 2, -1, coverage),
-        page->compoundStatusFrame()->text());
+        page->compoundSide().statusFrame()->text());
     // The picked structures keep their names in the label column.
     void* label = Talvo::Source::getDataKey("LABEL");
     for (unsigned r : pickedStructures)

@@ -1,9 +1,9 @@
-#include "KIVEdit.h"
-#include "KIVHelp.h"
-#include "KIVWelcomePage.h"
+#include "widgets/KIVEdit.h"
+#include "widgets/KIVHelp.h"
+#include "widgets/KIVWelcomePage.h"
 #include "KIVWindowFixture.h"
-#include "XFancyItem.h"
-#include "XFancyItemWidget.h"
+#include "widgets/XFancyItem.h"
+#include "widgets/XFancyItemWidget.h"
 
 #include <QtApplication.h>
 

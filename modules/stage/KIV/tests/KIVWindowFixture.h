@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZOF.h"
-#include "ZOFDialogs.h"
+#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <QtApplication.h>
 

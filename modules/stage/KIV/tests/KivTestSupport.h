@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgressDialog.h"
+#include <ZOF/ProgressDialog.h>
 
 #include <QtApplication.h>
 

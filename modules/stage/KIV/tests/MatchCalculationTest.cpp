@@ -1,11 +1,11 @@
-#include "KIVMatchCalculation.h"
+#include "model/KIVMatchCalculation.h"
 #include "KivTestSupport.h"
-#include "MatixFilterBase.h"
-#include "PatternFilter.h"
+#include "model/MatixFilterBase.h"
+#include "model/PatternFilter.h"
 
 #include <NexaBase/ScalarAny.h>
 #include <NexaBase/VectorAny.h>
-#include <Talvo/CalcFingerprint.h>
+#include <CsrmlCalculators/CalcFingerprint.h>
 #include <Talvo/CalculatorCreatorImpl.h>
 #include <Talvo/Compound.h>
 #include <Talvo/CompoundCalculator.h>

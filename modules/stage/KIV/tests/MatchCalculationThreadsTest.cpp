@@ -2,9 +2,9 @@
 // one-loop road, on the sample subgraph file and real drug-like structures
 // with invalid records among them.
 
-#include "KIVMatchCalculation.h"
+#include "model/KIVMatchCalculation.h"
 #include "KivTestSupport.h"
-#include "RecordLabel.h"
+#include "model/RecordLabel.h"
 
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/ChemObj.h>

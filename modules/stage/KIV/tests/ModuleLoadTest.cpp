@@ -1,4 +1,4 @@
-#include "KIVMatches.h"
+#include "model/KIVMatches.h"
 
 #include <NexaBase/CppModule.h>
 #include <NexaBase/Logging/Logger.h>

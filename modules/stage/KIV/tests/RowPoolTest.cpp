@@ -2,7 +2,7 @@
 // the calling (GUI) thread, and never further ahead of the rows taken than
 // the window the caller keeps results for.
 
-#include "RowPool.h"
+#include "model/RowPool.h"
 
 #include <gtest/gtest.h>
 

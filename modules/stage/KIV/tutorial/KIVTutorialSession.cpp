@@ -1,14 +1,15 @@
 #include "KIVTutorialSession.h"
 
-#include "CSRMLContentView.h"
-#include "KIVFilterPatternWidget.h"
-#include "KIVFilterWidget.h"
-#include "KIVMatchContent.h"
+#include "page/CSRMLContentView.h"
+#include "widgets/KIVFilterPatternWidget.h"
+#include "widgets/KIVFilterWidget.h"
+#include "page/KIVMatchContent.h"
+#include "page/MatchSide.h"
 
-#include "Contents/CompoundContentView.h"
-#include "StandardPages.h"
-#include "ZOF.h"
-#include "ZOFDialogs.h"
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/StandardPages.h>
+#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <QtApplication.h>
 #include <QtTalvo/ChemGridView.h>
@@ -126,19 +127,19 @@ void KIVTutorialSession::pickStructures(const std::vector<int>& positions)
 
 void KIVTutorialSession::chooseStructureFilter(const QString& entry)
 {
-    choose(mPage->compoundFilterFrame(), entry);
+    choose(mPage->compoundSide().filterFrame(), entry);
     settle();
 }
 
 void KIVTutorialSession::chooseSubgraphFilter(const QString& entry)
 {
-    choose(mPage->subgraphFilterFrame(), entry);
+    choose(mPage->subgraphSide().filterFrame(), entry);
     settle();
 }
 
 void KIVTutorialSession::typeStructurePattern(const QString& text)
 {
-    QLineEdit* edit = mPage->compoundPatternFrame()->lineEdit();
+    QLineEdit* edit = mPage->compoundSide().patternFrame()->lineEdit();
     edit->setFocus();
     QTest::keyClicks(edit, text);
     settle();

@@ -8,10 +8,10 @@
 #include "KIVTutorialDocument.h"
 #include "KIVTutorialSession.h"
 
-#include "KIVMatchContent.h"
+#include "page/KIVMatchContent.h"
 
 #include <QtApplication.h>
-#include <Talvo/CsrmlCalculators.h>
+#include <CsrmlCalculators/CsrmlCalculators.h>
 
 #include <QDir>
 #include <QFile>

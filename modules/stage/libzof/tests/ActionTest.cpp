@@ -1,9 +1,9 @@
-#include "Action.h"
+#include <ZOF/Action.h>
 #include "ActionLabelComp.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringRefSlotAdapter.h"
 #include "Adapters/BoolRefSlotAdapter.h"
-#include "Adapters/VoidSlotAdapter.h"
+#include <ZOF/Adapters/VoidSlotAdapter.h>
 #include "CreateControllerAction.h"
 #include "RecordingController.h"
 #include "QtPrinters.h"

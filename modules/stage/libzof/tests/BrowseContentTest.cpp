@@ -1,13 +1,13 @@
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
 #include "Contents/BrowseContent.h"
-#include "Contents/CompoundContentView.h"
+#include <ZOF/Contents/CompoundContentView.h>
 #include "Contents/TextContent.h"
 #include "Contents/TextContentView.h"
 #include "Contents/TextTabContent.h"
-#include "FileOpenAction.h"
-#include "FileOpenPushButtonController.h"
-#include "History.h"
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include <ZOF/History.h>
 #include "PageTestFixture.h"
 
 #include <QDir>

@@ -1,19 +1,19 @@
 #include "WindowFixture.h"
 #include "SignalSource.h"
 
-#include "Action.h"
-#include "ActionVocabulary.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
 #include "Adapters/IntRefSlotAdapter.h"
 #include "Adapters/IntSlotAdapter.h"
 #include "Adapters/QStringListRefSlotAdapter.h"
 #include "Adapters/QStringSlotAdapter.h"
 #include "Adapters/UIntSlotAdapter.h"
-#include "Adapters/VoidSlotAdapter.h"
-#include "Contents/WidgetContent.h"
+#include <ZOF/Adapters/VoidSlotAdapter.h>
+#include <ZOF/Contents/WidgetContent.h>
 #include "Controllers/ComboBoxController.h"
 #include "Controllers/LineEditController.h"
 #include "Controllers/MenuItemController.h"
-#include "Controllers/PushButtonController.h"
+#include <ZOF/Controllers/PushButtonController.h>
 #include "Controllers/PushButtonMenuController.h"
 #include "Controllers/RecordSelectionController.h"
 

@@ -1,13 +1,13 @@
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Adapters/MessageChannels.h"
-#include "Contents/CompoundContentView.h"
-#include "Controllers/IndexNavigationController.h"
-#include "Controllers/ScrollBarController.h"
-#include "History.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/Controllers/IndexNavigationController.h>
+#include <ZOF/Controllers/ScrollBarController.h>
+#include <ZOF/History.h>
 #include "TestApplication.h"
-#include "ZOF.h"
-#include "ZOFDialogs.h"
+#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>

@@ -1,9 +1,9 @@
-#include "Action.h"
-#include "Contents/Content.h"
-#include "Contents/WidgetContent.h"
+#include <ZOF/Action.h>
+#include <ZOF/Contents/Content.h>
+#include <ZOF/Contents/WidgetContent.h>
 #include "RecordingController.h"
 #include "TestApplication.h"
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <QLabel>
 #include <QPointer>

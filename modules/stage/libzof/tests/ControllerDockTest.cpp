@@ -1,6 +1,6 @@
-#include "Action.h"
-#include "Contents/Content.h"
-#include "ActionVocabulary.h"
+#include <ZOF/Action.h>
+#include <ZOF/Contents/Content.h>
+#include <ZOF/ActionVocabulary.h>
 #include "Controllers/ComboBoxController.h"
 #include "Controllers/SliderController.h"
 #include "Docks/ControllerDock.h"

@@ -1,7 +1,7 @@
-#include "Action.h"
-#include "Adapters/MessageChannels.h"
-#include "Adapters/VoidSlotAdapter.h"
-#include "Controllers/WidgetController.h"
+#include <ZOF/Action.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Adapters/VoidSlotAdapter.h>
+#include <ZOF/Controllers/WidgetController.h>
 #include "RecordingController.h"
 #include "SignalSource.h"
 #include "TestApplication.h"

@@ -1,5 +1,5 @@
-#include "Action.h"
-#include "ActionVocabulary.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
 #include "DockBar.h"
 #include "Docks/DirDock.h"
 #include "Docks/DisplayDock.h"

@@ -1,13 +1,13 @@
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Adapters/MessageChannels.h"
-#include "Adapters/VoidSlotAdapter.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Adapters/VoidSlotAdapter.h>
 #include "TestApplication.h"
 #include "Welcome/FancyControllerWidget.h"
 #include "Welcome/FancyItem.h"
 #include "Welcome/RichPushButton.h"
-#include "Welcome/WelcomeParts.h"
-#include "ZOF.h"
+#include <ZOF/Welcome/WelcomeParts.h>
+#include <ZOF/ZOF.h>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "History.h"
+#include <ZOF/History.h>
 #include "HistoryMenu.h"
 
 #include <NexaBase/XMLFile.h>

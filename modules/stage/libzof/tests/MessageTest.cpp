@@ -5,8 +5,8 @@
 #include "Adapters/IntRefSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"
 #include "Adapters/IntSlotAdapter.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageHub.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageHub.h>
 #include "Adapters/QStringListRefSignalAdapter.h"
 #include "Adapters/QStringListRefSlotAdapter.h"
 #include "Adapters/QStringListSignalAdapter.h"
@@ -20,7 +20,7 @@
 #include "Adapters/UIntSignalAdapter.h"
 #include "Adapters/UIntSlotAdapter.h"
 #include "Adapters/VoidSignalAdapter.h"
-#include "Adapters/VoidSlotAdapter.h"
+#include <ZOF/Adapters/VoidSlotAdapter.h>
 #include "QtPrinters.h"
 #include "SignalSource.h"
 

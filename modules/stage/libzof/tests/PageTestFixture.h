@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TestApplication.h"
-#include "ZOF.h"
-#include "ZOFDialogs.h"
+#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -2,7 +2,7 @@
 // must not lay the dialog out for each, yet the dialog shows the newest
 // text and value.
 
-#include "ProgressDialog.h"
+#include <ZOF/ProgressDialog.h>
 #include "TestApplication.h"
 
 #include <QProgressDialog>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Action.h"
-#include "Adapters/MessageChannels.h"
-#include "Controllers/Controller.h"
+#include <ZOF/Action.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Controllers/Controller.h>
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "Contents/SplitContent.h"
-#include "Contents/TabContent.h"
+#include <ZOF/Contents/SplitContent.h>
+#include <ZOF/Contents/TabContent.h>
 #include "TestApplication.h"
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <QFile>
 #include <QImage>

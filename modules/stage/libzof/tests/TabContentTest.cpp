@@ -1,11 +1,11 @@
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Adapters/Message.h"
-#include "Contents/SplitContent.h"
-#include "Contents/TabContent.h"
-#include "Controllers/Controller.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Contents/SplitContent.h>
+#include <ZOF/Contents/TabContent.h>
+#include <ZOF/Controllers/Controller.h>
 #include "TestApplication.h"
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <QComboBox>
 #include <QLayout>

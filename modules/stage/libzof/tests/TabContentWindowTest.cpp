@@ -1,7 +1,7 @@
-#include "Contents/SplitContent.h"
-#include "Contents/TabContent.h"
+#include <ZOF/Contents/SplitContent.h>
+#include <ZOF/Contents/TabContent.h>
 #include "PageTestFixture.h"
-#include "PushButtonController.h"
+#include <ZOF/Controllers/PushButtonController.h>
 #include "PushButtonMenuController.h"
 
 #include <QAction>

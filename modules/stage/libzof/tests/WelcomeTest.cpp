@@ -1,8 +1,8 @@
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Adapters/MessageChannels.h"
-#include "Adapters/VoidSlotAdapter.h"
-#include "History.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Adapters/VoidSlotAdapter.h>
+#include <ZOF/History.h>
 #include "PageTestFixture.h"
 #include "Welcome/RichPushButton.h"
 #include "Welcome/FancyControllerWidget.h"

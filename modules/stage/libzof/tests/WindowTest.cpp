@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Contents/ContentView.h"
-#include "Contents/WidgetContent.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Contents/ContentView.h>
+#include <ZOF/Contents/WidgetContent.h>
 #include "DockBar.h"
 #include "PageButton.h"
 #include "StartButton.h"

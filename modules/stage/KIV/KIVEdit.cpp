@@ -1,6 +1,0 @@
-#include "KIVEdit.h"
-
-KIVEdit::KIVEdit(QWidget* parent) : TabContent(parent)
-{
-    setContentLabel(QStringLiteral("Edit"));
-}

@@ -1,6 +1,0 @@
-#include "KIVHelp.h"
-
-KIVHelp::KIVHelp(QWidget* parent) : TabContent(parent)
-{
-    setContentLabel(QStringLiteral("Help"));
-}

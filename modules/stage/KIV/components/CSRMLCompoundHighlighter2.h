@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/KIVHighlightedHits.h"
+
+#include <Graphics/CompoundLayerData.h>
+#include <Graphics/ComponentImpl.h>
+#include <Graphics/LayerComponent.h>
+
+#include <QColor>
+
+#include <set>
+#include <vector>
+
+namespace Graphics {
+
+// The structure highlighter: in every highlighted structure, covers the
+// atoms that each highlighted subgraph matches with discs and bars in the
+// subgraph's colour (alpha 128), on a light cell background.
+class CSRMLCompoundHighlighter2
+    : public ComponentImpl<CSRMLCompoundHighlighter2, LayerComponent<CompoundLayerData>>
+{
+public:
+    using Keys = KIVHighlightedHits::Keys;
+
+    static std::string componentName() { return "CSRMLCompoundHighlighter2"; }
+    bool is_static() const override { return true; }
+
+    // Each setter takes the component's lock.
+    void setKeys(const Keys& keys);
+    void setColors(const std::vector<QColor>& colors);
+    void setHighlight(
+        const std::set<unsigned int>& structures, const std::set<unsigned int>& subgraphs);
+    void setSource(const Talvo::SharedSource& source);
+    // The current pair's record; not owned, null unbinds.
+    void setMatches(const KIVMatches* matches);
+
+    void draw(CompoundLayerData& layer) override;
+
+    // The background of a structure cell under matched groups.
+    static QColor background() { return QColor(243, 247, 250, 255); }
+
+private:
+    // Its lock guards the colours too.
+    KIVHighlightedHits mHits;
+    std::vector<QColor> mColors;
+};
+
+} // namespace Graphics

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "components/KIVHighlightedHits.h"
+
+#include <Graphics/ComponentImpl.h>
+#include <Graphics/HydrogenVisible.h>
+
+#include <set>
+
+namespace Graphics {
+
+// The hydrogen rule of the match page: shows the hydrogens of groups that
+// a highlighted subgraph matches in a highlighted structure, and every
+// hydrogen that is no plain C-H hydrogen (a hydrogen stays hidden only on a
+// carbon that also carries a non-hydrogen neighbour).
+class CSRMLSpecialHydrogenVisible2
+    : public ComponentImpl<CSRMLSpecialHydrogenVisible2, HydrogenVisible>
+{
+public:
+    using Keys = KIVHighlightedHits::Keys;
+
+    static std::string componentName() { return "CSRMLSpecialHydrogenVisible2"; }
+    bool is_static() const override { return true; }
+
+    void setKeys(const Keys& keys);
+    void setHighlight(
+        const std::set<unsigned int>& structures, const std::set<unsigned int>& subgraphs);
+    void setSource(const Talvo::SharedSource& source);
+    void setMatches(const KIVMatches* matches);
+
+    // Only turns visibility bits on.
+    void visible(CompoundLayerData& layer) override;
+
+private:
+    void showMatchedHydrogens(CompoundLayerData& layer);
+
+    KIVHighlightedHits mHits;
+};
+
+} // namespace Graphics

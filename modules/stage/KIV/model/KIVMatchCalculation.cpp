@@ -1,0 +1,304 @@
+#include "model/KIVMatchCalculation.h"
+
+#include "page/CSRMLContentView.h"
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/ProgressDialog.h>
+#include "model/RowPool.h"
+
+#include <NexaBase/AnyDataHolder.h>
+#include <NexaBase/RuntimeException.h>
+#include <NexaBase/ScalarAny.h>
+#include <NexaBase/VectorAny.h>
+#include <NexaBase/WrongTypeException.h>
+#include <Talvo/CalculatorDescription.h>
+#include <Talvo/ChemObj.h>
+#include <Talvo/PropertyManager.h>
+#include <Talvo/Source.h>
+
+#include <Talvo/RecordWorkers.h>
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a worker found for one structure record.
+struct RowResult
+{
+    enum Outcome : unsigned char { Invalid, Computed, Failed };
+    // Failed until the worker has read the whole row.
+    Outcome outcome = Failed;
+    // The record's "M_NAME" when names were still wanted (null without one).
+    std::unique_ptr<NexaBase::Any> name;
+    bool nameFailed = false;
+};
+
+// Reads one record's name and fingerprint into its row of the matrix. Runs
+// on a worker thread: it touches only its own parse of the record, its own
+// row and its own result, and library members that are safe from several
+// threads.
+void computeRow(const Talvo::Source& structures, Talvo::URId k, const Talvo::PropertyKey& nameKey,
+    const Talvo::PropertyKey& fingerprintKey, const std::atomic<bool>& namesWanted,
+    unsigned columns, KIVMatches::HitMatrix& hits, RowResult& result)
+{
+    const Talvo::Source::Ref ref = structures.getPrivateRefByURId(k);
+    if (!ref.valid() || !ref.chemObj()) {
+        result.outcome = RowResult::Invalid;
+        return;
+    }
+    if (namesWanted.load(std::memory_order_relaxed)) {
+        try {
+            if (const NexaBase::Any* name = ref->searchProperty(nameKey, true))
+                result.name.reset(name->clone());
+        } catch (...) {
+            result.nameFailed = true;
+        }
+    }
+    const auto* bits = dynamic_cast<const NexaBase::VectorAny*>(ref->getProperty(fingerprintKey));
+    if (!bits)
+        throw NexaBase::RuntimeException("the fingerprint is no list of truth values");
+    for (unsigned i = 0; i < bits->size() && i < columns; ++i) {
+        const auto* bit = dynamic_cast<const NexaBase::ScalarAny<bool>*>(&(*bits)[i]);
+        if (!bit)
+            throw NexaBase::RuntimeException("the fingerprint is no list of truth values");
+        hits(k, i) = bit->toBool() ? 1 : 0;
+    }
+    result.outcome = RowResult::Computed;
+}
+
+} // namespace
+
+void calculate_matches(KIVMatches& matches, CSRMLContentView& subgraphView,
+    CompoundContentView& compoundView, void* labelKey, QWidget* parent)
+{
+    const Talvo::SharedSource subgraphs = subgraphView.source();
+    const Talvo::SharedSource structures = compoundView.source();
+    if (!subgraphs || !structures)
+        return;
+    const QString base = subgraphView.contentLabel() + QStringLiteral(" versus ") +
+        compoundView.contentLabel() + QStringLiteral("\n");
+    calculate_matches(matches, *subgraphs, *structures, base, labelKey, parent);
+}
+
+void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
+    Talvo::Source& structures, const QString& base, void* labelKey, QWidget* parent,
+    unsigned threads)
+{
+    Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
+    const Talvo::PropertyKey nameKey = manager.getReadPropertyKey("M_NAME");
+    Talvo::CalculatorDescription description =
+        manager.createCalculatorDescription("CalcFingerprint", "1.0");
+    NexaBase::Any* file = description.getParameter("CSRML_FILE");
+    auto* text = dynamic_cast<NexaBase::AnyDataHolder<std::string>*>(file);
+    if (!text)
+        throw NexaBase::WrongTypeException(
+            file ? file->getBaseTypeString() : std::string("none"), typeid(std::string), "");
+    text->setValue(subgraphs.path());
+    const Talvo::PropertyKey fingerprintKey =
+        manager.getCalculablePropertyKey("M_FINGERPRINT", description);
+
+    if (subgraphs.empty() || structures.empty())
+        return;
+
+    // Fixed here: the rows the matrix has room for.
+    const unsigned rows = structures.maxURId() + 1;
+    const unsigned columns = subgraphs.maxURId() + 1;
+    matches.hits.resize(rows, columns);
+    matches.structureHitCounts.resize(rows, 0);
+    matches.subgraphHitCounts.resize(columns, 0);
+
+    std::unique_ptr<ProgressDialog> progress = ProgressDialog::create(parent,
+        QStringLiteral("Precalculating Matches"), base, QString(), int(structures.maxURId()));
+
+    std::vector<RowResult> results(rows);
+    // Cleared by the GUI thread at the first labelled record; workers then
+    // stop reading names.
+    std::atomic<bool> namesWanted{true};
+    auto compute = [&](std::size_t k) {
+        try {
+            computeRow(structures, Talvo::URId(k), nameKey, fingerprintKey, namesWanted, columns,
+                matches.hits, results[k]);
+        } catch (...) {
+            // A worker's exception is the record's failure: its outcome
+            // stays Failed.
+        }
+    };
+
+    bool copyNames = true;
+    auto record = [&](Talvo::URId k) {
+        const QString j = QString::number(k + 1);
+        RowResult& r = results[k];
+        if (r.outcome == RowResult::Invalid) {
+            progress->setLabelText(base + QStringLiteral("Skipped invalid Structure ") + j);
+            return;
+        }
+        progress->setLabelText(base + QStringLiteral("Processing Structure ") + j);
+        bool failed = r.outcome == RowResult::Failed;
+        try {
+            if (copyNames) {
+                if (structures.hasDataByURId(k, labelKey)) {
+                    copyNames = false;
+                    namesWanted.store(false, std::memory_order_relaxed);
+                } else if (r.nameFailed) {
+                    throw NexaBase::RuntimeException("the name could not be read");
+                } else if (r.name) {
+                    structures.setDataByURId(k, labelKey, *r.name);
+                } else {
+                    structures.setDataByURId(
+                        k, labelKey, NexaBase::ScalarAny<std::string>(std::string()));
+                }
+            }
+        } catch (...) {
+            // One loop would not have read the fingerprint at all.
+            for (unsigned i = 0; i < columns; ++i)
+                matches.hits(k, i) = 0;
+            failed = true;
+        }
+        r.name.reset();
+        if (failed)
+            progress->setLabelText(base + QStringLiteral("Structure ") + j +
+                QStringLiteral(" could not be processed, skipped."));
+    };
+
+    RowPool pool(rows, threads == 0 ? Talvo::defaultWorkerCount() : threads, compute);
+    for (Talvo::URId k = 0; k < rows;) {
+        const Talvo::URId done = pool.waitBeyond(k);
+        for (; k < done; ++k)
+            record(k);
+        progress->setValue(int(k - 1));
+    }
+    pool.join();
+
+    // Counted afresh, so that a record filled again is not counted twice.
+    matches.matchedStructures = 0;
+    matches.matchedSubgraphs = 0;
+    for (unsigned r = 0; r < rows; ++r) {
+        int sum = 0;
+        for (unsigned c = 0; c < columns; ++c)
+            sum += matches.hits.at(r, c);
+        matches.structureHitCounts[r] = sum;
+        if (sum > 0)
+            ++matches.matchedStructures;
+    }
+    for (unsigned c = 0; c < columns; ++c) {
+        int sum = 0;
+        for (unsigned r = 0; r < rows; ++r)
+            sum += matches.hits.at(r, c);
+        matches.subgraphHitCounts[c] = sum;
+        if (sum > 0)
+            ++matches.matchedSubgraphs;
+    }
+}
+
+namespace {
+
+// What a worker found for one record of the names pass.
+struct NameRow
+{
+    enum Outcome : unsigned char { Invalid, Named, Loaded, Failed };
+    Outcome outcome = Failed;
+    // Named: the name the record's compound carries, read from its text.
+    std::string name;
+    // Loaded: the loaded record's "M_NAME" (null without one).
+    std::unique_ptr<NexaBase::Any> value;
+    // Failed: what stopped the worker.
+    std::exception_ptr error;
+};
+
+// Rows a names pass may compute ahead of the GUI thread: enough for many
+// of its steps, a few megabytes of slots.
+constexpr unsigned kNameWindow = 1u << 16;
+
+// Tells whether a record is valid and what its name is, without building
+// it where the chemistry library can tell both from the record's text, else
+// from the record loaded for this worker alone. Runs on a worker thread.
+void readName(
+    const Talvo::Source& source, Talvo::URId id, const Talvo::PropertyKey& nameKey, NameRow& row)
+{
+    row.outcome = NameRow::Failed;
+    row.value.reset();
+    row.error = nullptr;
+    try {
+        switch (source.checkByURId(id, row.name)) {
+        case Talvo::Source::Check::Invalid:
+            row.outcome = NameRow::Invalid;
+            return;
+        case Talvo::Source::Check::Valid:
+            row.outcome = NameRow::Named;
+            return;
+        case Talvo::Source::Check::Unchecked:
+            break;
+        }
+        const Talvo::Source::Ref ref = source.getPrivateRefByURId(id);
+        if (!ref.valid() || !ref.chemObj()) {
+            row.outcome = NameRow::Invalid;
+            return;
+        }
+        if (const NexaBase::Any* name = ref->searchProperty(nameKey, true))
+            row.value.reset(name->clone());
+        row.outcome = NameRow::Loaded;
+    } catch (...) {
+        row.error = std::current_exception();
+    }
+}
+
+} // namespace
+
+void persist_compound_names(
+    const Talvo::SharedSource& source, void* labelKey, QWidget* parent, unsigned threads)
+{
+    if (!source)
+        return;
+    const QString fileName = QFileInfo(QString::fromStdString(source->path())).fileName();
+    std::unique_ptr<ProgressDialog> progress = ProgressDialog::create(parent,
+        QStringLiteral("Scanning Structure Names"), QString(), QString(), int(source->maxURId()));
+    const Talvo::PropertyKey nameKey =
+        Talvo::PropertyManager::instance().getReadPropertyKey("M_NAME");
+
+    // Workers tell validity and names; the GUI thread stores the names and
+    // shows the progress texts in record order, as one loop would.
+    const unsigned rows = source->maxURId() + 1;
+    std::vector<NameRow> ring(std::min(rows, kNameWindow));
+    const Talvo::Source& records = *source;
+    RowPool pool(
+        rows, threads == 0 ? Talvo::defaultWorkerCount() : threads,
+        [&](std::size_t k) { readName(records, Talvo::URId(k), nameKey, ring[k % ring.size()]); },
+        unsigned(ring.size()));
+    for (Talvo::URId i = 0; i < rows;) {
+        const Talvo::URId done = pool.waitBeyond(i);
+        for (; i < done; ++i) {
+            const QString j = QString::number(i + 1);
+            NameRow& row = ring[i % ring.size()];
+            switch (row.outcome) {
+            case NameRow::Invalid:
+                progress->setLabelText(QStringLiteral("Skipping invalid structure ") + j +
+                    QStringLiteral(" in file ") + fileName);
+                break;
+            case NameRow::Named:
+                source->setDataByURId(i, labelKey, NexaBase::ScalarAny<std::string>(row.name));
+                break;
+            case NameRow::Loaded:
+                if (row.value)
+                    source->setDataByURId(i, labelKey, *row.value);
+                else
+                    source->setDataByURId(
+                        i, labelKey, NexaBase::ScalarAny<std::string>(std::string()));
+                break;
+            case NameRow::Failed:
+                // Where one loop would have stopped.
+                std::rethrow_exception(row.error);
+            }
+            if (row.outcome != NameRow::Invalid)
+                progress->setLabelText(QStringLiteral("Processing Structure ") + j +
+                    QStringLiteral(" in file ") + fileName);
+            progress->setValue(int(i));
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/KIVMatches.h"
+
+#include <Talvo/PropertyKey.h>
+#include <Talvo/Storage/Filter.h>
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <set>
+
+class CompoundContentView;
+class CSRMLContentView;
+
+// What the match page knows apart from its widgets: the match records of
+// every pair of a subgraph view and a structure view, the selected and the
+// highlighted record ids of each side, and the matched-group keys of the
+// current subgraphs. It answers which records a side shows under the other
+// side's selection and which records are highlighted. Every id is a record
+// id of a source, never a position in a filtered view.
+//
+// The views are keys only: the model never calls them. GUI thread only.
+class MatchModel
+{
+public:
+    // The subgraph side (the columns of a record's hits) and the structure
+    // side (its rows).
+    enum Side { SubgraphSide, CompoundSide };
+
+    using IdSet = std::set<unsigned int>;
+    using SubgraphKeys = std::map<unsigned int, Talvo::PropertyKey>;
+    using MatchMap = std::map<CSRMLContentView*, std::map<CompoundContentView*, KIVMatches>>;
+
+    // The filter frame's entries by combo index: 0 to 3 filter by the other
+    // side's selection (AND, OR, NOT AND, NOT OR), NoFilterEntry by the
+    // name pattern alone.
+    static constexpr int NoFilterEntry = 4;
+    static bool filtersBySelection(int entry) { return entry < NoFilterEntry; }
+    static Side otherSide(Side side);
+
+    // The pair's record, made empty on first access. It keeps its address
+    // until its views are forgotten.
+    KIVMatches& record(CSRMLContentView* subgraphView, CompoundContentView* compoundView);
+    // The pair's record, or null without it (also when either view is null).
+    const KIVMatches* find(CSRMLContentView* subgraphView, CompoundContentView* compoundView) const;
+    // Drops every record of the view.
+    void forget(CSRMLContentView* subgraphView);
+    void forget(CompoundContentView* compoundView);
+    void clearMatches() { mMatches.clear(); }
+    const MatchMap& matches() const { return mMatches; }
+
+    IdSet& selected(Side side) { return mSelected[side]; }
+    const IdSet& selected(Side side) const { return mSelected[side]; }
+    const IdSet& highlighted(Side side) const { return mHighlighted[side]; }
+
+    SubgraphKeys& subgraphKeys() { return mSubgraphKeys; }
+    const SubgraphKeys& subgraphKeys() const { return mSubgraphKeys; }
+
+    // The highlight sets from the selections, read through the current
+    // pair's hits (null: both sets empty). A side filtered by selection
+    // highlights the other side's selection and what it hits; with neither
+    // side filtered, each side highlights its own selection and what the
+    // other side's selection hits.
+    void updateHighlight(const KIVMatches* current, int subgraphEntry, int compoundEntry);
+
+    // The filter of one side for its filter entry and name pattern: a
+    // selection filter over the current pair's hits while the entry filters
+    // by selection and the other side has a selection, else the name
+    // pattern, else no filter. The selection filter reads the other side's
+    // selection, held here, when it runs.
+    std::unique_ptr<Talvo::Storage::Filter> filter(
+        Side side, int entry, const QString& pattern, const KIVMatches* current, void* labelKey);
+
+    // Whether the side shows fewer records than it holds because of its
+    // entry and pattern (what its status counts as "Matched").
+    bool filtered(Side side, int entry, const QString& pattern) const;
+
+    // The side's records with at least one hit in the current pair (0
+    // without a record).
+    static int coverage(Side side, const KIVMatches* current);
+
+private:
+    MatchMap mMatches;
+    IdSet mSelected[2];
+    IdSet mHighlighted[2];
+    SubgraphKeys mSubgraphKeys;
+};

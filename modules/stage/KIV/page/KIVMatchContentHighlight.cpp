@@ -1,0 +1,96 @@
+// Highlighting on the match page: which records are highlighted, the
+// matched-group keys of the subgraphs, and binding the current pair's
+// record to the drawing components.
+#include "page/KIVMatchContent.h"
+
+#include "components/CSRMLCompoundHighlighter2.h"
+#include "components/CSRMLSpecialHydrogenVisible2.h"
+#include "components/CSRMLSubgraphHighlighter.h"
+#include "page/MatchSide.h"
+
+#include <ZOF/ZOF.h>
+
+#include <CSRML/Subgraph.h>
+#include <NexaBase/AnyDataHolder.h>
+#include <NexaBase/ExceptionBase.h>
+#include <NexaBase/WrongTypeException.h>
+#include <Talvo/PropertyManager.h>
+#include <Talvo/Source.h>
+
+#include <string>
+
+namespace {
+
+// Sets a text parameter of the description; it must be a text holder.
+void setTextParameter(
+    Talvo::CalculatorDescription& description, const std::string& name, const std::string& text)
+{
+    NexaBase::Any* value = description.getParameter(name);
+    if (!value)
+        throw NexaBase::WrongTypeException(
+            "missing parameter " + name, typeid(std::string), std::string());
+    auto* holder = dynamic_cast<NexaBase::AnyDataHolder<std::string>*>(value);
+    if (!holder)
+        throw NexaBase::WrongTypeException(
+            value->getBaseTypeString(), typeid(std::string), std::string());
+    holder->value() = text;
+}
+
+} // namespace
+
+void KIVMatchContent::updateSubgraphKeys()
+{
+    SubgraphKeys& keys = mModel.subgraphKeys();
+    keys.clear();
+    const Talvo::SharedSource& source = mSubgraph->source();
+    if (mSubgraph->sourceValid()) {
+        Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
+        Talvo::CalculatorDescription description =
+            manager.createCalculatorDescription("CalcJOV", "1.0");
+        setTextParameter(description, "CSRML_FILE", source->path());
+        for (unsigned i = 0; i < source->base_size(); ++i) {
+            Talvo::URId id = 0;
+            if (!source->convertBaseIndexToURId(i, id))
+                continue;
+            const boost::shared_ptr<CSRML::Subgraph> subgraph =
+                source->getRefByURId(id).as<CSRML::Subgraph>();
+            if (!subgraph)
+                continue;
+            setTextParameter(description, "RULE", subgraph->getId());
+            keys[id] = manager.getCalculablePropertyKey("M_JOV_MATCHING_GROUPS", description);
+        }
+    }
+    mCompoundHighlighter->setKeys(keys);
+    mHydrogenRule->setKeys(keys);
+}
+
+void KIVMatchContent::refreshSubgraphKeys()
+{
+    try {
+        updateSubgraphKeys();
+    } catch (const NexaBase::ExceptionBase& e) {
+        // Without keys the structures are filtered but not marked.
+        mModel.subgraphKeys().clear();
+        ZOF::showErrorMessage(QStringLiteral("KIV cannot mark the matched atoms."),
+            QString::fromStdString(e.what()).toHtmlEscaped());
+    }
+}
+
+void KIVMatchContent::updateHighlight()
+{
+    mModel.updateHighlight(currentMatches(), mSubgraph->filterEntry(), mCompound->filterEntry());
+    const IdSet& subgraphs = mModel.highlighted(MatchModel::SubgraphSide);
+    const IdSet& compounds = mModel.highlighted(MatchModel::CompoundSide);
+    mSubgraphHighlighter->setHighlight(subgraphs);
+    mCompoundHighlighter->setHighlight(compounds, subgraphs);
+    mHydrogenRule->setHighlight(compounds, subgraphs);
+}
+
+void KIVMatchContent::updateContext()
+{
+    const Matches* record = currentMatches();
+    mSubgraph->bindCounts(record);
+    mCompound->bindCounts(record);
+    mCompoundHighlighter->setMatches(record);
+    mHydrogenRule->setMatches(record);
+}

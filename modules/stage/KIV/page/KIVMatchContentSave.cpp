@@ -1,0 +1,219 @@
+// Saving what the page shows, copying one record to the clipboard, and the
+// start page's entries: the tutorial, the example files and the two "open"
+// entries.
+#include "page/KIVMatchContent.h"
+
+#include "page/KIVSave.h"
+#include "page/MatchSide.h"
+
+#include "page/CSRMLContentView.h"
+#include <ZOF/Contents/CompoundContentView.h>
+#include <ZOF/ProgressDialog.h>
+#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
+
+#include <NexaBase/RuntimeException.h>
+#include <NexaBase/System.h>
+#include <Talvo/Source.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char* const kTutorial = "kiv_tutorial.pdf";
+const char* const kSampleSubgraphs = "kiv_sample_csrml.xml";
+const char* const kSampleStructures = "kiv_sample_structures.sdf";
+
+void reportSaveFailure(const QString& name, const QString& reason)
+{
+    ZOF::showErrorMessage(QStringLiteral("KIV cannot save this file:<br>") + name.toHtmlEscaped(),
+        reason.toHtmlEscaped());
+}
+
+void reportOpenFailure(const QString& path, const QString& reason)
+{
+    ZOF::showErrorMessage(
+        QStringLiteral("KIV cannot open this file:<br>") + path.toHtmlEscaped(), reason);
+}
+
+// Writes count pieces into name under a progress dialog titled title; an
+// existing file is replaced only once every piece was written. Shows the
+// error box and returns false when the file could not be saved.
+bool saveWithProgress(QWidget* parent, const QString& name, const QString& title, int count,
+    const std::function<QByteArray(int)>& text)
+{
+    std::unique_ptr<ProgressDialog> progress =
+        ProgressDialog::create(parent, title, title, QString(), count);
+    QString error;
+    try {
+        error = KIVSave::writeAll(name, count, text, [&progress](int i) {
+            progress->setLabelText(QStringLiteral("Writing Record ") + QString::number(i + 1));
+            progress->setValue(i);
+        });
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(e.what());
+    }
+    progress->setValue(count);
+    if (!error.isEmpty()) {
+        reportSaveFailure(name, error);
+        return false;
+    }
+    return true;
+}
+
+QString helpFile(const char* name)
+{
+    const QString dir = QFile::decodeName(NexaBase::System::instance().helpDir().c_str());
+    return QDir(dir).filePath(QString::fromLatin1(name));
+}
+
+void toClipboard(const std::string& text)
+{
+    QApplication::clipboard()->setText(QString::fromStdString(text), QClipboard::Clipboard);
+}
+
+} // namespace
+
+std::string KIVMatchContent::getCompoundLabel(int position) const
+{
+    return mCompound->label(position);
+}
+
+std::string KIVMatchContent::getSubgraphLabel(int position) const
+{
+    return mSubgraph->label(position);
+}
+
+std::string KIVMatchContent::getCompoundText(int position) const
+{
+    return mCompound->text(position);
+}
+
+std::string KIVMatchContent::getSubgraphText(int position) const
+{
+    return mSubgraph->text(position);
+}
+
+void KIVMatchContent::slot_save_compounds()
+{
+    if (!mCompound->sourceValid() || mCompound->source()->empty())
+        return;
+    // Keep the source alive while it is written, whatever the slot's
+    // dialogs let happen to the view.
+    const Talvo::SharedSource source = mCompound->source();
+    const QString suffix = QFileInfo(QFile::decodeName(source->path().c_str())).suffix();
+    const QString chosen = ZOFDialogs::saveFileName(
+        this, QStringLiteral("Save Structure File"), KIVSave::filterFor(suffix), suffix);
+    if (chosen.isEmpty())
+        return;
+    const QString name = KIVSave::withSuffix(chosen, suffix);
+    // The dialog asked about the name chosen; a file under the longer name
+    // is replaced only when the user agrees.
+    if (name != chosen && QFileInfo::exists(name) &&
+        !ZOF::showYesCancelQuestion(
+            QStringLiteral("The file %1 already exists.<br>Do you want to replace it?")
+                .arg(name.toHtmlEscaped())))
+        return;
+    try {
+        saveWithProgress(this, name, QStringLiteral("Saving Structure File"), int(source->size()),
+            [&source](int i) {
+                const std::string text = source->getText(unsigned(i));
+                // A file changed on disk gives no text: saving on would
+                // write empty records.
+                if (text.empty() && source->fileChanged())
+                    throw NexaBase::RuntimeException(
+                        "The structure file changed on disk after it was opened.");
+                return QByteArray::fromStdString(text);
+            });
+    } catch (const std::exception& e) {
+        reportSaveFailure(name, QString::fromStdString(e.what()));
+    }
+}
+
+void KIVMatchContent::saveLabels(const MatchSide& side)
+{
+    const Talvo::SharedSource source = side.source();
+    if (!side.sourceValid() || source->empty())
+        return;
+    const QString name =
+        ZOFDialogs::saveFileName(this, QStringLiteral("Save %1 Names").arg(side.name()),
+            QStringLiteral("Text Files (*.*)"), QString());
+    if (name.isEmpty())
+        return;
+    try {
+        saveWithProgress(this, name, QStringLiteral("Saving %1 Names").arg(side.name()),
+            int(source->size()), [&side](int i) {
+                QByteArray line = QByteArray::fromStdString(side.label(i));
+                line += '\n';
+                return line;
+            });
+    } catch (const std::exception& e) {
+        reportSaveFailure(name, QString::fromStdString(e.what()));
+    }
+}
+
+void KIVMatchContent::slot_save_compound_labels()
+{
+    saveLabels(*mCompound);
+}
+
+void KIVMatchContent::slot_save_subgraph_labels()
+{
+    saveLabels(*mSubgraph);
+}
+
+void KIVMatchContent::copy(const MatchSide& side, int entry, int index)
+{
+    if (!side.sourceValid() || side.source()->empty())
+        return;
+    if (entry == 0)
+        toClipboard(side.text(index));
+    else if (entry == 1)
+        toClipboard(side.label(index));
+}
+
+void KIVMatchContent::copy_compound(int entry, int index)
+{
+    copy(*mCompound, entry, index);
+}
+
+void KIVMatchContent::copy_subgraph(int entry, int index)
+{
+    copy(*mSubgraph, entry, index);
+}
+
+void KIVMatchContent::open_help()
+{
+    const QString path = helpFile(kTutorial);
+    if (!QFileInfo(path).isFile()) {
+        reportOpenFailure(path, QStringLiteral("The file seems to be missing."));
+        return;
+    }
+    if (!ZOFDialogs::openUrl(QUrl::fromLocalFile(path)))
+        reportOpenFailure(path, QStringLiteral("A suitable PDF viewer is missing."));
+}
+
+void KIVMatchContent::open_example()
+{
+    openCSRMLFile(helpFile(kSampleSubgraphs));
+    openCompFile(helpFile(kSampleStructures));
+}
+
+void KIVMatchContent::welcome_open_csrml()
+{
+    emit welcome_open_csrml_signal();
+}
+
+void KIVMatchContent::welcome_open_comp()
+{
+    emit welcome_open_comp_signal();
+}

@@ -1,0 +1,294 @@
+#include "page/MatchSide.h"
+
+#include "components/CSRMLHitNumberDrawer.h"
+#include "components/CSRMLLabelDrawer.h"
+#include "widgets/KIVFilterPatternWidget.h"
+#include "widgets/KIVFilterWidget.h"
+#include "widgets/KIVStatusWidget.h"
+
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Contents/ChemContentView.h>
+#include <ZOF/Contents/SplitContent.h>
+#include <ZOF/Contents/TabContent.h>
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/ZOF.h>
+
+#include <Graphics/CompoundDrawer.h>
+#include <NexaBase/ExceptionBase.h>
+#include <NexaBase/ScalarAny.h>
+#include <QtTalvo/ChemGridView.h>
+#include <Talvo/Source.h>
+#include <Talvo/Storage/Equals.h>
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QSignalBlocker>
+
+#include <boost/make_shared.hpp>
+
+namespace {
+
+bool isExistingFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+// Erases the first component of that name from list 0.
+void eraseFromList0(Graphics::Component& drawer, const std::string& name)
+{
+    for (unsigned i = 0; i < drawer.list_size(0); ++i) {
+        Graphics::SharedComponent c = drawer.list_get(0, int(i));
+        if (c && c->name() == name) {
+            drawer.list_erase(0, int(i));
+            return;
+        }
+    }
+}
+
+// The view's own open action gives way to the page's.
+void deactivateOwnOpenAction(Content* view)
+{
+    if (auto* open = dynamic_cast<FileOpenAction*>(
+            view->action(QString::fromLatin1(ActionType::FILE_OPEN_ACTION), false)))
+        open->setActive(false);
+}
+
+void reportFailure(const QString& path, const NexaBase::ExceptionBase& e)
+{
+    ZOF::showErrorMessage(QStringLiteral("KIV cannot match this file:<br>") + path.toHtmlEscaped(),
+        QString::fromStdString(e.what()).toHtmlEscaped());
+}
+
+void enableAction(Action* action, bool enabled)
+{
+    if (action)
+        action->setData<bool>(enabled, Channel::ENABLED);
+}
+
+bool hasSlot(const QObject& receiver, const char* slot)
+{
+    return receiver.metaObject()->indexOfSlot(
+               QMetaObject::normalizedSignature(slot + 1).constData()) >= 0;
+}
+
+} // namespace
+
+MatchSide::MatchSide(SplitContent& page, TabContent* tab, MatchModel& model, Spec spec)
+    : mPage(page), mTab(tab), mModel(model), mSpec(std::move(spec))
+{
+    const auto below = [tab](QWidget* frame) {
+        tab->addContentControllerWidget(
+            frame, TabContent::BelowPages, true, true, TabContent::Append);
+    };
+    mPattern = new KIVFilterPatternWidget(tab, mSpec.name, &mPage, mSpec.patternSlot);
+    below(mPattern);
+    mFilter = new KIVFilterWidget(
+        tab, mSpec.name, mSpec.other, &mPage, mSpec.filterSlot, mSpec.switchSlot);
+    mFilter->setFilter(mSpec.startEntry + 1);
+    below(mFilter);
+    mStatus = new KIVStatusWidget(tab, mSpec.name, mSpec.other);
+    below(mStatus);
+
+    mHitNumbers = boost::make_shared<Graphics::CSRMLHitNumberDrawer>();
+    mLabels = boost::make_shared<Graphics::CSRMLLabelDrawer>();
+}
+
+MatchSide::~MatchSide() = default;
+
+bool MatchSide::sourceValid() const
+{
+    return mView && mSource && mSource.use_count() > 0;
+}
+
+int MatchSide::filterEntry() const
+{
+    return mFilter->comboBox()->currentIndex();
+}
+
+bool MatchSide::filtersBySelection() const
+{
+    return MatchModel::filtersBySelection(filterEntry());
+}
+
+void MatchSide::resetFilter()
+{
+    const QSignalBlocker block(mFilter);
+    mFilter->setFilter(MatchModel::NoFilterEntry + 1);
+}
+
+void MatchSide::dress(ChemContentView& view) const
+{
+    Graphics::SharedDrawer drawer = view.drawer();
+    if (!drawer)
+        return;
+    for (const std::string& name : mSpec.replacedDrawers)
+        eraseFromList0(*drawer, name);
+    drawer->list_insert(0, 0, mSpec.highlighter);
+    drawer->list_add(0, mHitNumbers);
+    if (mSpec.hydrogenRule)
+        drawer->attribute_set(1, mSpec.hydrogenRule);
+    drawer->list_add(0, mLabels);
+    // The label stands above the drawing: keep its line free of atoms.
+    if (auto root = boost::dynamic_pointer_cast<Graphics::CompoundDrawer>(drawer))
+        root->setLineAbove(true);
+}
+
+ChemContentView* MatchSide::open(
+    const QString& path, const std::function<void(ChemContentView&)>& match)
+{
+    if (!isExistingFile(path))
+        return nullptr;
+    ChemContentView* view = mSpec.makeView(mTab);
+    QObject::connect(view, SIGNAL(selectionChanged()), &mPage, mSpec.selectionSlot);
+    dress(*view);
+    deactivateOwnOpenAction(view);
+    view->gridView()->setFilteredEmptyNote(mSpec.filteredEmptyNote);
+    view->openFile(path);
+    if (!view->source() || view->source()->empty()) {
+        delete view;
+        return nullptr;
+    }
+    try {
+        match(*view);
+    } catch (const NexaBase::ExceptionBase& e) {
+        delete view;
+        reportFailure(path, e);
+        return nullptr;
+    }
+    mTab->addContent(view);
+    if (hasSlot(mPage, mSpec.copySlot))
+        view->addOverlayAction(QStringLiteral("qttalvo|chemgrid_copy.svg"),
+            QStringLiteral("Copy to Clipboard"), mSpec.copyEntries, &mPage, mSpec.copySlot);
+    return view;
+}
+
+void MatchSide::takeCurrentView()
+{
+    mView = mSpec.viewOf(mTab->currentContent());
+    if (mView) {
+        mSource = mView->source();
+        mSelectedKey = Talvo::Source::getDataKey("SELECTED");
+        mLabelKey = Talvo::Source::getDataKey("LABEL");
+    } else {
+        mSource.reset();
+        mSelectedKey = nullptr;
+        mLabelKey = nullptr;
+    }
+    mPattern->setEnabled(mView != nullptr);
+}
+
+bool MatchSide::dropView(const Content* view)
+{
+    if (!mView || static_cast<const Content*>(mView) != view)
+        return false;
+    mView = nullptr;
+    return true;
+}
+
+void MatchSide::followSource() const
+{
+    if (mSpec.followSource)
+        mSpec.followSource(mSource);
+}
+
+void MatchSide::updateSelection()
+{
+    MatchModel::IdSet& selected = mModel.selected(mSpec.side);
+    selected.clear();
+    if (sourceValid())
+        selected = mSource->findDataByURId(
+            Talvo::Storage::Equals(mSelectedKey, NexaBase::ScalarAny<bool>(true)));
+}
+
+void MatchSide::select(Selection selection)
+{
+    switch (selection) {
+    case SelectAll:
+    case SelectNone:
+        mSource->setData(mSelectedKey, NexaBase::ScalarAny<bool>(selection == SelectAll));
+        break;
+    case SelectInvert:
+        // Flips the records shown; records outside the filtered view keep
+        // theirs. A record the grid never touched counts as unselected.
+        for (unsigned position = 0; position < mSource->size(); ++position) {
+            const bool selected = mSource->hasData(position, mSelectedKey) &&
+                mSource->getData(position, mSelectedKey).toBool();
+            mSource->setData(position, mSelectedKey, NexaBase::ScalarAny<bool>(!selected));
+        }
+        break;
+    case SelectedInGrid:
+        break;
+    }
+}
+
+void MatchSide::updateFilter(const KIVMatches* current)
+{
+    if (!sourceValid())
+        return;
+    const QString pattern = mPattern->pattern();
+    const std::unique_ptr<Talvo::Storage::Filter> filter =
+        mModel.filter(mSpec.side, filterEntry(), pattern, current, mLabelKey);
+    mSource->applyFilter(*filter);
+    mLabels->setPattern(pattern);
+    mView->updateView();
+}
+
+void MatchSide::bindCounts(const KIVMatches* current)
+{
+    if (!current) {
+        mHitNumbers->setContext(Talvo::SharedSource(), nullptr);
+        return;
+    }
+    mHitNumbers->setContext(mSource,
+        mSpec.side == MatchModel::SubgraphSide ? &current->subgraphHitCounts
+                                               : &current->structureHitCounts);
+}
+
+void MatchSide::updateStatus(const KIVMatches* current, bool otherValid)
+{
+    Action* all = mTab->action(QString::fromLatin1(ActionType::SELECT_ALL), false);
+    Action* none = mTab->action(QString::fromLatin1(ActionType::SELECT_NONE), false);
+    Action* invert = mTab->action(QString::fromLatin1(ActionType::SELECT_INVERT), false);
+    std::vector<Action*> saves;
+    for (const char* category : mSpec.saveCategories)
+        saves.push_back(mPage.action(
+            QString::fromLatin1(ActionType::SAVE_ACTION), QString::fromLatin1(category), false));
+    if (!sourceValid()) {
+        mStatus->setStatus(0, 0, 0, 0);
+        for (Action* a : {all, none, invert})
+            enableAction(a, false);
+        for (Action* a : saves)
+            enableAction(a, false);
+        return;
+    }
+    const int coverage = otherValid ? MatchModel::coverage(mSpec.side, current) : -1;
+    const bool filtered = mModel.filtered(mSpec.side, filterEntry(), mPattern->pattern());
+    const int shown = int(mSource->size());
+    const int selectedCount = int(selected().size());
+    mStatus->setStatus(int(mSource->base_size()), selectedCount, filtered ? shown : -1, coverage);
+    enableAction(all, selectedCount < shown);
+    enableAction(none, selectedCount != 0);
+    enableAction(invert, true);
+    for (Action* a : saves)
+        enableAction(a, shown != 0);
+}
+
+void MatchSide::redraw() const
+{
+    if (mView)
+        mView->updateView();
+}
+
+std::string MatchSide::label(int position) const
+{
+    return mSpec.label(sourceValid() ? mSource.get() : nullptr, position, mLabelKey);
+}
+
+std::string MatchSide::text(int position) const
+{
+    return mSpec.text(sourceValid() ? mSource.get() : nullptr, position);
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "model/MatchModel.h"
+
+#include <Graphics/Component.h>
+#include <Talvo/SharedSource.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <boost/shared_ptr.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ChemContentView;
+class Content;
+class KIVFilterPatternWidget;
+class KIVFilterWidget;
+class KIVStatusWidget;
+class SplitContent;
+class TabContent;
+
+namespace Graphics {
+class CSRMLHitNumberDrawer;
+class CSRMLLabelDrawer;
+} // namespace Graphics
+
+// One side of the match page: its tab with the views of one kind of file,
+// the current view with its source and its "SELECTED" and "LABEL" keys, the
+// side's filter, pattern and status frames, and the hit-number and label
+// drawers that every view of the side draws through. The selection and
+// highlight sets live in the match model under the side's name; what the
+// two sides do differently is the side's Spec.
+//
+// A current source counts as present while the current view is set and
+// the source is held. GUI thread only.
+class MatchSide
+{
+public:
+    struct Spec
+    {
+        MatchModel::Side side;
+        // The side's and the other side's name in the frames' texts.
+        QString name;
+        QString other;
+        // The filter frame's combo index at construction.
+        int startEntry;
+        // Slots of the page: the filter frame's, the pattern frame's, the
+        // frames' switch, a view's selection change and the copy overlay.
+        const char* filterSlot;
+        const char* patternSlot;
+        const char* switchSlot;
+        const char* selectionSlot;
+        const char* copySlot;
+        QStringList copyEntries;
+        // The grid's note while the filter hides every record.
+        QString filteredEmptyNote;
+        // Components of a view's drawer list 0 that the side's own replace.
+        std::vector<std::string> replacedDrawers;
+        // The categories of the page's save actions for this side.
+        std::vector<const char*> saveCategories;
+        // A new view of the side in the tab; the side's view of a content, or null.
+        std::function<ChemContentView*(TabContent*)> makeView;
+        std::function<ChemContentView*(Content*)> viewOf;
+        // Shared components: the highlighter goes first in list 0 of every
+        // view's drawer, the hydrogen rule (when set) becomes attribute 1.
+        Graphics::SharedComponent highlighter;
+        Graphics::SharedComponent hydrogenRule;
+        // The name and the text of the record at a position; the source is
+        // null without a current source.
+        std::function<std::string(const Talvo::Source*, int, void*)> label;
+        std::function<std::string(const Talvo::Source*, int)> text;
+        // Hands the current source to the components that follow it.
+        std::function<void(const Talvo::SharedSource&)> followSource;
+    };
+
+    // How a selection slot changes the "SELECTED" column: all records, none,
+    // the shown ones flipped, or not at all (the grid changed it).
+    enum Selection { SelectAll, SelectNone, SelectInvert, SelectedInGrid };
+
+    // Builds the side's frames below the tab's pages (pattern, filter,
+    // status) and its drawers.
+    MatchSide(SplitContent& page, TabContent* tab, MatchModel& model, Spec spec);
+    ~MatchSide();
+
+    MatchSide(const MatchSide&) = delete;
+    MatchSide& operator=(const MatchSide&) = delete;
+
+    MatchModel::Side side() const { return mSpec.side; }
+    const QString& name() const { return mSpec.name; }
+    TabContent* tab() const { return mTab; }
+    ChemContentView* view() const { return mView; }
+    const Talvo::SharedSource& source() const { return mSource; }
+    void* selectedKey() const { return mSelectedKey; }
+    void* labelKey() const { return mLabelKey; }
+    void setLabelKey(void* key) { mLabelKey = key; }
+    KIVFilterWidget* filterFrame() const { return mFilter; }
+    KIVFilterPatternWidget* patternFrame() const { return mPattern; }
+    KIVStatusWidget* statusFrame() const { return mStatus; }
+    const MatchModel::IdSet& selected() const { return mModel.selected(mSpec.side); }
+    const MatchModel::IdSet& highlighted() const { return mModel.highlighted(mSpec.side); }
+
+    bool sourceValid() const;
+    // The filter frame's combo index, and whether it filters by selection.
+    int filterEntry() const;
+    bool filtersBySelection() const;
+    // "No Filter", without a signal of the frame.
+    void resetFilter();
+
+    // Opens an existing file in a new view of the side: dressed with the
+    // side's components, matched by `match` (which leaves no record of the
+    // view when it throws), then added to the tab, which makes it current.
+    // A path that is no file does nothing; a file without records, or one
+    // whose matching throws (reported in the error box), leaves no view.
+    // Returns the new view or null.
+    ChemContentView* open(const QString& path, const std::function<void(ChemContentView&)>& match);
+
+    // The tab's current view of the side becomes the side's, with its source
+    // and keys (null without one); the pattern frame follows.
+    void takeCurrentView();
+    // Forgets the view when it is the current one; true then.
+    bool dropView(const Content* view);
+    // Hands the current source to the components that follow it.
+    void followSource() const;
+
+    // The model's selection of the side := the records selected in the
+    // current source.
+    void updateSelection();
+    // Changes the "SELECTED" column of the current source.
+    void select(Selection selection);
+    // Filters the current source by its pattern and entry and redraws.
+    void updateFilter(const KIVMatches* current);
+    // The hit-number drawer reads the side's counts of the record (null: none).
+    void bindCounts(const KIVMatches* current);
+    // The status line and the enabled state of the side's selection and
+    // save actions.
+    void updateStatus(const KIVMatches* current, bool otherValid);
+    void redraw() const;
+
+    // The name and the text of the record at a position of the current view.
+    std::string label(int position) const;
+    std::string text(int position) const;
+
+private:
+    void dress(ChemContentView& view) const;
+
+    SplitContent& mPage;
+    TabContent* mTab;
+    MatchModel& mModel;
+    Spec mSpec;
+    ChemContentView* mView = nullptr;
+    Talvo::SharedSource mSource;
+    void* mSelectedKey = nullptr;
+    void* mLabelKey = nullptr;
+    KIVFilterPatternWidget* mPattern = nullptr;
+    KIVFilterWidget* mFilter = nullptr;
+    KIVStatusWidget* mStatus = nullptr;
+    boost::shared_ptr<Graphics::CSRMLHitNumberDrawer> mHitNumbers;
+    boost::shared_ptr<Graphics::CSRMLLabelDrawer> mLabels;
+};

@@ -1,0 +1,173 @@
+#include "model/MatchModel.h"
+
+#include <NexaBase/ScalarAny.h>
+#include <Talvo/Source.h>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ids = std::vector<unsigned>;
+using IdSet = MatchModel::IdSet;
+
+constexpr int And = 0;
+constexpr int Or = 1;
+constexpr int NotOr = 3;
+constexpr int None = MatchModel::NoFilterEntry;
+
+// Three subgraphs against two structures: structure 0 contains subgraphs 0
+// and 2, structure 1 subgraph 2.
+KIVMatches threeByTwo()
+{
+    KIVMatches record;
+    record.hits.resize(2, 3);
+    record.hits(0, 0) = 1;
+    record.hits(0, 2) = 1;
+    record.hits(1, 2) = 1;
+    record.matchedSubgraphs = 2;
+    record.matchedStructures = 2;
+    return record;
+}
+
+// A source of labelled records, read from a SMILES file.
+class MatchModelTest : public ::testing::Test
+{
+protected:
+    Talvo::SharedSource source(const std::vector<std::string>& labels)
+    {
+        const std::string path = dir.filePath(QString::number(files++) + ".smi").toStdString();
+        std::ofstream out(path);
+        for (const std::string& label : labels)
+            out << "C " << label << "\n";
+        out.close();
+        Talvo::SharedSource s(new Talvo::Source);
+        s->append(path);
+        for (unsigned id = 0; id < labels.size(); ++id)
+            s->setDataByURId(id, labelKey(), NexaBase::ScalarAny<std::string>(labels[id]));
+        return s;
+    }
+
+    static void* labelKey() { return Talvo::Source::getDataKey("LABEL"); }
+
+    // The ids a side shows after the model's filter for entry and pattern.
+    Ids shown(MatchModel::Side side, int entry, const QString& pattern, const KIVMatches* record,
+        const Talvo::SharedSource& s)
+    {
+        s->applyFilter(*model.filter(side, entry, pattern, record, labelKey()));
+        Ids ids;
+        for (unsigned p = 0; p < s->size(); ++p) {
+            Talvo::URId id = 0;
+            if (s->convertIndexToURId(p, id))
+                ids.push_back(id);
+        }
+        return ids;
+    }
+
+    QTemporaryDir dir;
+    int files = 0;
+    MatchModel model;
+};
+
+} // namespace
+
+TEST_F(MatchModelTest, FilterFollowsTheEntryTheOtherSelectionAndThePattern)
+{
+    const KIVMatches record = threeByTwo();
+    const Talvo::SharedSource structures = source({"Propane", "PENTANE"});
+    const Talvo::SharedSource subgraphs = source({"ring", "chain", "ether"});
+    struct Case
+    {
+        MatchModel::Side side;
+        int entry;
+        IdSet otherSelection;
+        QString pattern;
+        Ids expected;
+    };
+    const MatchModel::Side S = MatchModel::SubgraphSide;
+    const MatchModel::Side C = MatchModel::CompoundSide;
+    const std::vector<Case> cases = {
+        {C, And, {2}, "", {0, 1}},
+        {C, And, {0, 2}, "", {0}},
+        {C, NotOr, {0}, "", {1}},
+        {C, And, {0, 2}, "pen", {}},
+        {C, Or, {2}, "pen", {1}},
+        // An empty selection acts as "No Filter": the pattern alone decides.
+        {C, Or, {}, "", {0, 1}},
+        {C, Or, {}, "ane", {0, 1}},
+        {C, Or, {}, "p?ane", {}},
+        {C, None, {0}, "PEN", {1}},
+        {S, Or, {1}, "", {2}},
+        {S, NotOr, {0}, "", {1}},
+        {S, None, {0}, "", {0, 1, 2}},
+        {S, None, {}, "e", {2}},
+    };
+    for (const Case& c : cases) {
+        model.selected(MatchModel::otherSide(c.side)) = c.otherSelection;
+        const Talvo::SharedSource& s = c.side == S ? subgraphs : structures;
+        EXPECT_EQ(c.expected, shown(c.side, c.entry, c.pattern, &record, s))
+            << c.side << " entry " << c.entry << " pattern " << c.pattern.toStdString();
+    }
+}
+
+TEST_F(MatchModelTest, FilterWithoutARecordReadsNoHits)
+{
+    const Talvo::SharedSource structures = source({"Propane", "PENTANE"});
+    model.selected(MatchModel::SubgraphSide) = {0};
+    EXPECT_EQ(Ids{}, shown(MatchModel::CompoundSide, Or, "", nullptr, structures));
+    EXPECT_EQ((Ids{0, 1}), shown(MatchModel::CompoundSide, NotOr, "", nullptr, structures));
+}
+
+TEST_F(MatchModelTest, HighlightFollowsTheSideFilteredBySelection)
+{
+    const KIVMatches record = threeByTwo();
+    struct Case
+    {
+        int subgraphEntry;
+        int compoundEntry;
+        IdSet subgraphs;
+        IdSet compounds;
+        IdSet highlightedSubgraphs;
+        IdSet highlightedCompounds;
+    };
+    const std::vector<Case> cases = {
+        // Structures filtered: the selected subgraphs and what they hit.
+        {None, And, {0}, {1}, {0}, {0}},
+        {None, Or, {2}, {}, {2}, {0, 1}},
+        // Subgraphs filtered: the selected structures and what hits them.
+        {Or, None, {1}, {1}, {2}, {1}},
+        // Neither: each side's own selection and what the other's hits.
+        {None, None, {0}, {1}, {0, 2}, {0, 1}},
+        {None, None, {}, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        model.selected(MatchModel::SubgraphSide) = c.subgraphs;
+        model.selected(MatchModel::CompoundSide) = c.compounds;
+        model.updateHighlight(&record, c.subgraphEntry, c.compoundEntry);
+        EXPECT_EQ(c.highlightedSubgraphs, model.highlighted(MatchModel::SubgraphSide));
+        EXPECT_EQ(c.highlightedCompounds, model.highlighted(MatchModel::CompoundSide));
+    }
+    // Without the current pair's record nothing is highlighted.
+    model.updateHighlight(nullptr, None, None);
+    EXPECT_TRUE(model.highlighted(MatchModel::SubgraphSide).empty());
+    EXPECT_TRUE(model.highlighted(MatchModel::CompoundSide).empty());
+}
+
+TEST_F(MatchModelTest, StatusCountsFilteredAndCoverage)
+{
+    const KIVMatches record = threeByTwo();
+    EXPECT_FALSE(model.filtered(MatchModel::CompoundSide, And, ""));
+    EXPECT_TRUE(model.filtered(MatchModel::CompoundSide, None, "x"));
+    model.selected(MatchModel::SubgraphSide) = {1};
+    EXPECT_TRUE(model.filtered(MatchModel::CompoundSide, And, ""));
+    EXPECT_FALSE(model.filtered(MatchModel::CompoundSide, None, ""));
+    EXPECT_FALSE(model.filtered(MatchModel::SubgraphSide, And, ""));
+
+    EXPECT_EQ(2, MatchModel::coverage(MatchModel::SubgraphSide, &record));
+    EXPECT_EQ(0, MatchModel::coverage(MatchModel::CompoundSide, nullptr));
+}

@@ -1,0 +1,6 @@
+#include "widgets/KIVHelp.h"
+
+KIVHelp::KIVHelp(QWidget* parent) : TabContent(parent)
+{
+    setContentLabel(QStringLiteral("Help"));
+}
