@@ -41,11 +41,7 @@ bool cumulatedCentre(const CompoundLayerData& layer, unsigned index, const QPoin
     const double l0 = std::hypot(d[0].x(), d[0].y()), l1 = std::hypot(d[1].x(), d[1].y());
     if (l0 < 1e-9 || l1 < 1e-9 || (d[0].x() * d[1].x() + d[0].y() * d[1].y()) / (l0 * l1) > -0.985)
         return false;
-    int doubles = 0;
-    for (const BondPrimitive& b : layer.compound->bonds)
-        if ((b.first == index || b.second == index) && b.type == BondPrimitive::Double)
-            ++doubles;
-    return doubles == 2;
+    return index < layer.doubleBonds.size() && layer.doubleBonds[index] == 2;
 }
 
 } // namespace

@@ -28,6 +28,7 @@ CompoundLayerData& CompoundLayerData::operator=(const CompoundLayerData& other)
     size = other.size;
     flag = other.flag;
     neighbours = other.neighbours;
+    doubleBonds = other.doubleBonds;
     hydrogenVisible = other.hydrogenVisible;
     labels = other.labels;
     atomFont = other.atomFont;
@@ -72,6 +73,7 @@ void CompoundLayerData::resetAtoms()
     size.assign(n, 0.0);
     flag.assign(n, 0);
     neighbours.assign(n, std::vector<unsigned>());
+    doubleBonds.assign(n, 0);
     hydrogenVisible.assign(n, false);
     labels.assign(n, QRectF());
     if (!compound)
@@ -81,6 +83,10 @@ void CompoundLayerData::resetAtoms()
             continue;
         neighbours[b.first].push_back(b.second);
         neighbours[b.second].push_back(b.first);
+        if (b.type == BondPrimitive::Double) {
+            ++doubleBonds[b.first];
+            ++doubleBonds[b.second];
+        }
     }
 }
 

@@ -10,10 +10,17 @@ CompiledFile::CompiledFile(boost::shared_ptr<const Document> document)
     : mDocument(std::move(document))
 {
     std::set<std::string> ignored;
+    std::size_t tooLarge = 0;
     mQueries.reserve(mDocument->getSubgraphs().size());
-    for (const Subgraph& s : mDocument->getSubgraphs())
+    for (const Subgraph& s : mDocument->getSubgraphs()) {
         mQueries.emplace_back(s, &ignored);
+        tooLarge += mQueries.back().tooLarge();
+    }
     mWarnings = mDocument->getWarnings();
+    if (tooLarge > 0)
+        mWarnings.push_back(std::to_string(tooLarge) +
+            (tooLarge == 1 ? " subgraph has" : " subgraphs have") + " more than " +
+            std::to_string(SubgraphQuery::MAX_QUERY_ATOMS) + " atoms and never matches.");
     if (!ignored.empty()) {
         std::string keys;
         for (const std::string& k : ignored)

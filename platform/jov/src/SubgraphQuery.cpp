@@ -93,6 +93,10 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
         ignoredFeatureKeys->insert(ignored.begin(), ignored.end());
     if (query->getNumAtoms() == 0)
         return;
+    if (query->getNumAtoms() > MAX_QUERY_ATOMS) {
+        mTooLarge = true;
+        return;
+    }
     RDKit::MolOps::fastFindRings(*query);
     std::vector<std::pair<int, unsigned>> atoms;
     for (unsigned i = 0; i < query->getNumAtoms(); ++i)

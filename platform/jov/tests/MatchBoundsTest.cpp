@@ -128,3 +128,26 @@ TEST(MatchBounds, ProfileSkipsMoleculesThatCannotHoldTheQuery)
         }
     }
 }
+
+// A pattern of more atoms than a match may walk never matches, and the file
+// says so; one at the bound still does. A pattern of a hundred thousand
+// atoms is compiled without overflowing the stack.
+TEST(MatchBounds, PatternPastTheAtomBoundNeverMatches)
+{
+    const auto chain = smiles(std::string(SubgraphQuery::MAX_QUERY_ATOMS + 10, 'C'), false);
+    const struct
+    {
+        int atoms;
+        bool matches;
+    } cases[] = {{int(SubgraphQuery::MAX_QUERY_ATOMS), true},
+        {int(SubgraphQuery::MAX_QUERY_ATOMS) + 1, false}, {100000, false}};
+    for (const auto& c : cases) {
+        const CompiledFile file = chainEndingIn(c.atoms, "C");
+        EXPECT_EQ(file.query(0).canMatch(), c.matches) << c.atoms;
+        EXPECT_EQ(file.query(0).tooLarge(), !c.matches) << c.atoms;
+        EXPECT_EQ(file.fingerprint(*chain), std::vector<bool>{c.matches}) << c.atoms;
+        const bool warned = !file.warnings().empty() &&
+            file.warnings().back() == "1 subgraph has more than 1000 atoms and never matches.";
+        EXPECT_EQ(warned, !c.matches) << c.atoms;
+    }
+}

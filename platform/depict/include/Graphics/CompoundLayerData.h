@@ -61,6 +61,8 @@ public:
     std::vector<double> size;
     std::vector<int> flag;
     std::vector<std::vector<unsigned>> neighbours;
+    // How many double bonds each atom has.
+    std::vector<unsigned> doubleBonds;
     std::vector<bool> hydrogenVisible;
     // Painter rectangle of each atom's label; empty for unlabelled atoms.
     std::vector<QRectF> labels;

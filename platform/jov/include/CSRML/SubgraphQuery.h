@@ -41,6 +41,9 @@ public:
     SubgraphQuery& operator=(SubgraphQuery&&) noexcept;
 
     bool canMatch() const { return mQuery != nullptr; }
+    // True when the subgraph's matching structures hold more than
+    // MAX_QUERY_ATOMS atoms: it never matches.
+    bool tooLarge() const { return mTooLarge; }
 
     // Whether the subgraph occurs in the molecule (stops at the first
     // embedding). Throws MatchBudgetExceeded (as matches does) after
@@ -68,12 +71,17 @@ public:
     // Most atom comparisons of one match (some seconds of work): bounds the
     // search on pathological pairs of query and molecule.
     static constexpr unsigned long MAX_MATCH_STEPS = 20000000;
+    // Most atoms of a query: ring finding on the query and the match itself
+    // walk it recursively, one level per atom, deeper than a thread's stack
+    // holds for patterns of some ten thousand atoms.
+    static constexpr unsigned MAX_QUERY_ATOMS = 1000;
 
 private:
     // The query, with a step count on every atom comparison.
     std::unique_ptr<RDKit::RWMol> mQuery;
     // The class and degree of every query atom.
     AtomClassProfile mRequired;
+    bool mTooLarge = false;
 };
 
 } // namespace CSRML
