@@ -34,6 +34,7 @@ std::string SmilesRecordProvider::title(std::size_t index) const
     thread_local std::string text, smiles;
     std::string name;
     releaseIfLarge(text);
+    releaseIfLarge(smiles);
     // A record past the size bound is not read: it is invalid and has no
     // name.
     if (mFile->bytes(index) > RecordLimits::MaxRecordBytes || !mFile->read(index, text))
@@ -47,6 +48,8 @@ Storage::RecordObject SmilesRecordProvider::load(std::size_t index) const
     // Buffers kept per thread, as for SD records.
     thread_local std::string text, smiles, name;
     releaseIfLarge(text);
+    releaseIfLarge(smiles);
+    releaseIfLarge(name);
     RecordLimits::checkBytes(mFile->bytes(index));
     if (!mFile->read(index, text)) {
         if (index < mFile->count())
@@ -64,6 +67,7 @@ bool SmilesRecordProvider::check(std::size_t index, bool& valid, std::string& na
     // The same buffers and reading as load().
     thread_local std::string text, smiles;
     releaseIfLarge(text);
+    releaseIfLarge(smiles);
     valid = false;
     name.clear();
     RecordLimits::checkBytes(mFile->bytes(index));
