@@ -185,10 +185,17 @@ std::size_t RecordScanner::molBlockStart(const char* data, std::size_t size)
 
 std::string RecordScanner::sdTitle(const char* data, std::size_t size)
 {
+    // The title as the built compound names it: the Mol block that RDKit
+    // reads has every carriage return removed, also those inside the line.
     std::size_t start = molBlockStart(data, size);
     std::size_t end = lineEnd(data, size, start);
-    std::size_t n = trimmedLength(data + start, end - start);
-    return std::string(data + start, n);
+    std::string title;
+    title.reserve(end - start);
+    for (std::size_t i = start; i < end; ++i)
+        if (data[i] != '\r')
+            title.push_back(data[i]);
+    title.resize(trimmedLength(title.data(), title.size()));
+    return title;
 }
 
 std::string RecordScanner::molBlock(const char* data, std::size_t size)

@@ -82,7 +82,8 @@ public:
     // of a record do not spoil it. 0 when no counts line is found or it
     // stands too early.
     static std::size_t molBlockStart(const char* data, std::size_t size);
-    // The title line of an SD record (white space at its end removed).
+    // The title line of an SD record as its compound names it: carriage
+    // returns removed, then blanks at its end.
     static std::string sdTitle(const char* data, std::size_t size);
     // The Mol block that RDKit reads: from molBlockStart() through the
     // "M  END" line, carriage returns removed.

@@ -1,6 +1,6 @@
 // A record checked without being built must be judged as its build judges
-// it, and give the name its compound carries, on every kind of title and
-// every kind of damage.
+// it, and give the name its compound carries (also when the name is read
+// from the text alone), on every kind of title and every kind of damage.
 
 #include "RecordLimits.h"
 #include "TestSupport.h"
@@ -98,6 +98,8 @@ void expectCheckAgreesWithBuild(const std::string& path, unsigned expectedValid)
             ++valid;
             const NexaBase::Any* builtName = ref->searchProperty(nameKey, true);
             EXPECT_EQ(name, builtName ? builtName->toString(NexaBase::Any::SEPARATOR) : "");
+            // The name read from the text alone is the same.
+            EXPECT_EQ(checked.getNameByURId(id), name);
         } else {
             EXPECT_EQ(name, "");
         }
@@ -117,6 +119,7 @@ TEST(RecordCheck, SdTitlesAndDamageAsTheBuildSeesThem)
         ethanol("  Leading blanks") + ethanol("") + ethanol("   ") +
         ethanol("Back\\slash \"quoted\" <b>&amp;</b> \\t") + ethanol("\xc3\x84thanol") +
         ethanol("Inner\rreturn") + ethanol("Windows line ends \r", "\r\n") +
+        ethanol("Inner\rreturn, Windows line ends\r \t", "\r\n") + ethanol("\r\r", "\r\n") +
         sdRecord("Broken counts line", {}, {}) +
         sdRecord("Five bonds to carbon", {"C", "C", "C", "C", "C", "C"},
             {"1 2 1", "1 3 1", "1 4 1", "1 5 1", "1 6 1"}) +
@@ -125,7 +128,7 @@ TEST(RecordCheck, SdTitlesAndDamageAsTheBuildSeesThem)
         sdRecord("Bond to a missing atom", {"C", "C"}, {"1 7 1"}) + "junk before the record\n" +
         ethanol("After junk") + sdRecord("Charged", {"N", "C"}, {"1 2 1"});
     TempFile sdf(".sdf", file);
-    expectCheckAgreesWithBuild(sdf.path(), 11);
+    expectCheckAgreesWithBuild(sdf.path(), 13);
 }
 
 TEST(RecordCheck, SmilesNamesAndDamageAsTheBuildSeesThem)
