@@ -137,10 +137,6 @@ std::string parse(const char* data, std::size_t size, Pass pass, DocumentBuilder
     const DOMElement* root = dom ? dom->getDocumentElement() : nullptr;
     if (!root)
         return "The file holds no XML element.";
-    // Elements deeper than the limit were refused while parsing; text
-    // inside the deepest ones is still one level too deep.
-    if (parser.contentTooDeep())
-        return LimitScan::tooDeep(MAX_DEPTH);
     const std::string rootName = xml::localName(*root);
     if (rootName != "csrml")
         return "The root element is <" + rootName + ">, not <csrml>.";

@@ -98,23 +98,17 @@ void SafeDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
 {
     if (attrCount > MAX_ATTRIBUTES)
         throw LimitExceeded(LimitScan::tooManyAttributes(MAX_ATTRIBUTES));
-    // The root element is level 0. An element counts one level deeper when
-    // a node comes before it inside its parent: the count of the nodes from
-    // the last one added up to the document, which the limit has always
-    // been measured by.
-    const std::size_t level = mOpen.size();
-    std::size_t depth = 0;
-    if (!isRoot && level > 0) {
-        depth = level + (mOpen.back() ? 1 : 0);
-        mOpen.back() = true;
-    }
-    if (depth > std::size_t(MAX_DEPTH))
+    // The root element is level 0, and an element's level is the number of
+    // its open ancestors, whatever comes before it inside its parent: the
+    // same count as LimitScan's.
+    const std::size_t level = mOpenElements;
+    if (level > std::size_t(MAX_DEPTH))
         throw LimitExceeded(LimitScan::tooDeep(MAX_DEPTH));
     if (level == 1) {
         const DOMElement* root = getDocument() ? getDocument()->getDocumentElement() : nullptr;
         mSkipping = !root || !mWanted || !mWanted(*root, elemDecl.getBaseName());
     }
-    mOpen.push_back(false);
+    ++mOpenElements;
     if (mSkipping) {
         if (isEmpty)
             endElement(elemDecl, urlId, isRoot, elemPrefix);
@@ -135,9 +129,9 @@ void SafeDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
 void SafeDomParser::endElement(const XMLElementDecl& elemDecl, const unsigned int urlId,
     const bool isRoot, const XMLCh* const elemPrefix)
 {
-    if (!mOpen.empty())
-        mOpen.pop_back();
-    const std::size_t level = mOpen.size();
+    if (mOpenElements > 0)
+        --mOpenElements;
+    const std::size_t level = mOpenElements;
     if (mSkipping) {
         if (level == 1)
             mSkipping = false;
@@ -156,12 +150,9 @@ void SafeDomParser::endElement(const XMLElementDecl& elemDecl, const unsigned in
 
 bool SafeDomParser::contentNode()
 {
-    if (mOpen.empty())
+    if (mOpenElements == 0)
         return true; // before or after the root: the parser's own affair
-    if (mOpen.size() > std::size_t(MAX_DEPTH))
-        mContentTooDeep = true;
-    mOpen.back() = true;
-    return !mSkipping && mOpen.size() > 1;
+    return !mSkipping && mOpenElements > 1;
 }
 
 void SafeDomParser::docCharacters(

@@ -9,7 +9,6 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace CSRML {
 
@@ -31,7 +30,8 @@ public:
 
 // A DOM parser that reads nothing but the bytes it is given: no DTD, no
 // schema, no external entity, no XInclude; any DOCTYPE ends the parse, and
-// so does an element nested deeper than MAX_DEPTH or with more than
+// so does an element nested deeper than MAX_DEPTH (the root is level 0,
+// each element one level below its parent, whatever precedes it) or with more than
 // MAX_ATTRIBUTES attributes (entities beyond the predefined ones cannot
 // occur without a DOCTYPE). Keeps the first error with its line and column.
 //
@@ -66,10 +66,6 @@ public:
     // Empty when no error was reported.
     const std::string& firstError() const { return mHandlers.firstError; }
 
-    // Whether some text, CDATA section or processing instruction lies inside
-    // an element at MAX_DEPTH, one level deeper than any element may.
-    bool contentTooDeep() const { return mContentTooDeep; }
-
     void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
         const XMLCh* const systemId, const bool hasIntSubset,
         const bool hasExtSubset = false) override;
@@ -100,8 +96,7 @@ private:
         void remember(const xercesc::SAXParseException& e);
     };
 
-    // Notes a text or instruction node at the current place; false when the
-    // node is not to be built.
+    // Whether a text or instruction node at the current place is to be built.
     bool contentNode();
     // Building a child of the root in the scratch document, and back.
     void enterScratch();
@@ -111,12 +106,10 @@ private:
     Handlers mHandlers;
     ChildFilter mWanted;
     ChildHandler mTake;
-    // One entry per open element, the root first: whether a node (element,
-    // text, CDATA section, processing instruction) has been added inside it.
-    std::vector<bool> mOpen;
+    // The number of open elements, the root included.
+    std::size_t mOpenElements = 0;
     // Whether the open child element of the root is one that is not built.
     bool mSkipping = false;
-    bool mContentTooDeep = false;
     // Children of the root are built in the scratch document under a stand-in
     // parent; Xerces never reuses the memory of released nodes, so the
     // scratch document is dropped whenever it has held enough, and its

@@ -415,6 +415,55 @@ TEST(Reader, LimitsSeeOnlyMarkupAndHoldInEveryEncoding)
     }
 }
 
+// An element's level is the number of its ancestors, the root's children
+// being level 1: 64 is the deepest allowed, whatever comes before the element
+// inside its parent or lies inside it, both on the raw bytes and in the parser
+// alone (UTF-16, which the raw pass leaves to it).
+TEST(Reader, TheDepthLimitCountsAncestorsOnly)
+{
+    auto at = [](int level, const std::string& before, const std::string& element) {
+        std::string open, close;
+        for (int i = 1; i < level; ++i) {
+            open += "<x>";
+            close += "</x>";
+        }
+        return "<csrml>" + open + before + element + close + "</csrml>";
+    };
+    auto utf16 = [](const std::string& ascii) {
+        std::string out = "\xFF\xFE";
+        for (char c : ascii)
+            out += std::string(1, c) + '\0';
+        return out;
+    };
+    const struct
+    {
+        const char* what;
+        std::string before;
+        std::string element;
+    } cases[] = {
+        {"first child", "", "<y/>"},
+        {"after a sibling element", "<z/>", "<y/>"},
+        {"after siblings holding text", "<z>text</z><z/>", "<y/>"},
+        {"after text", "text", "<y/>"},
+        {"after a line end and indentation", "\n  ", "<y/>"},
+        {"after a comment", "<!-- note -->", "<y/>"},
+        {"after a processing instruction", "<?note a=b?>", "<y/>"},
+        {"after a CDATA section", "<![CDATA[<x>]]>", "<y/>"},
+        {"holding text", "", "<y>text</y>"},
+        {"after text, holding text", "text", "<y> </y>"},
+    };
+    for (const auto& c : cases) {
+        for (const bool wide : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (wide ? " in UTF-16" : ""));
+            auto encode = [&](const std::string& text) { return wide ? utf16(text) : text; };
+            const std::string allowed = readText(encode(at(64, c.before, c.element)))->getError();
+            EXPECT_EQ(allowed.find("deeper"), std::string::npos) << allowed;
+            const std::string refused = readText(encode(at(65, c.before, c.element)))->getError();
+            EXPECT_NE(refused.find("deeper than 64"), std::string::npos) << refused;
+        }
+    }
+}
+
 TEST(Reader, ReadsALargeFile)
 {
     std::string text = "<csrml>";
