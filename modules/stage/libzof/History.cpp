@@ -259,7 +259,7 @@ void History::writeFailed(const QString& path, const QString& reason)
         why += QLatin1Char('.');
     ZOF::showErrorMessage(QStringLiteral("TALVO cannot save the list of recently used files:<br>") +
             path.toHtmlEscaped(),
-        (why.isEmpty() ? QString() : why + QLatin1Char(' ')) +
+        (why.isEmpty() ? QString() : why.toHtmlEscaped() + QLatin1Char(' ')) +
             QStringLiteral("The files opened now are remembered until the program ends; the "
                            "file keeps the list it had."));
 }

@@ -8,13 +8,24 @@
 
 namespace {
 
+// The texts of a box are rich text whatever they hold: left to guess, Qt
+// takes a text for plain when no tag stands before its first line end, and
+// would then show an escaped '&' as "&amp;" or a "<br>" after a line end
+// in a file name as written.
+QString asRichText(const QString& text)
+{
+    return text.isEmpty() ? text : QStringLiteral("<qt>") + text + QStringLiteral("</qt>");
+}
+
 void realErrorMessage(const QString& text, const QString& informativeText)
 {
     QMessageBox box;
     box.setWindowTitle(QStringLiteral("KIV"));
     box.setIcon(QMessageBox::Warning);
+    box.setTextFormat(Qt::RichText);
     box.setText(text);
-    box.setInformativeText(informativeText);
+    // The informative text has no format of its own to set.
+    box.setInformativeText(asRichText(informativeText));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
 }
@@ -24,6 +35,7 @@ bool realYesCancelQuestion(const QString& text)
     QMessageBox box;
     box.setWindowTitle(QStringLiteral("KIV"));
     box.setIcon(QMessageBox::Question);
+    box.setTextFormat(Qt::RichText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
     return box.exec() == QMessageBox::Yes;

@@ -8,7 +8,9 @@ class QUrl;
 class QWidget;
 
 // The modal dialogs of the framework go through these functions, so that
-// tests can put their own in place and never wait on a dialog.
+// tests can put their own in place and never wait on a dialog. The texts of
+// the boxes are rich text (HTML): a file name or other user text in them is
+// escaped (QString::toHtmlEscaped) by whoever builds the text.
 class ZOFDialogs
 {
 public:
