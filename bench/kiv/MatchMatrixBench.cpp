@@ -45,6 +45,14 @@ public:
     void setValue(int) override { }
 };
 
+// Processor time of the calling thread so far.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
 double seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -107,10 +115,14 @@ bool pageRoad(unsigned records, const Talvo::Source& subgraphs, double oneThread
     }
     const double appendTime = seconds(start);
     std::clock_t cpuStart = std::clock();
+    const double callerStart = threadSeconds();
     start = std::chrono::steady_clock::now();
     persist_compound_names(source, label, nullptr);
     const double namesTime = seconds(start);
     const double namesCpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    // What the calling (GUI) thread spent storing names and progress texts
+    // in record order: a part no number of workers shortens.
+    const double namesCaller = threadSeconds() - callerStart;
     unsigned labelled = 0;
     for (Talvo::URId id = 0; id <= source->maxURId(); ++id)
         labelled += source->hasDataByURId(id, label);
@@ -118,12 +130,13 @@ bool pageRoad(unsigned records, const Talvo::Source& subgraphs, double oneThread
     const double oneLoop = namesByOneLoop(sdf, sample, label) * records / sample;
     std::printf("match page, %u records: names %.2f s, append %.2f s\n", source->base_size(),
         namesTime, appendTime);
-    std::printf("names: %u of %u records labelled, %.2f s processor time on %u threads; "
+    std::printf("names: %u of %u records labelled, %.2f s processor time on %u threads "
+                "(%.2f s of it on the calling thread); "
                 "goals: under 5 s (%s), within 10 x append = %.2f s (%s); one loop building "
                 "every record (estimated from %u records): %.1f s, %.1f x the names' time\n",
-        labelled, source->base_size(), namesCpu, processors, namesTime < 5 ? "met" : "MISSED",
-        10 * appendTime, namesTime <= 10 * appendTime ? "met" : "MISSED", sample, oneLoop,
-        oneLoop / namesTime);
+        labelled, source->base_size(), namesCpu, processors, namesCaller,
+        namesTime < 5 ? "met" : "MISSED", 10 * appendTime,
+        namesTime <= 10 * appendTime ? "met" : "MISSED", sample, oneLoop, oneLoop / namesTime);
 
     // The hit matrix of the sample subgraphs on every processor, against
     // one thread estimated from the smaller run.

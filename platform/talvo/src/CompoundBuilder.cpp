@@ -188,13 +188,15 @@ SigmaSys::FileWedge fileWedgeOf(const RDKit::Bond* b)
 
 namespace {
 
-// The checks and perception every record goes through, in the order of the
-// build: sanitize (rings are the plain smallest set, no symmetrisation;
-// conjugation is not needed), then aromaticity and hybridization. The
-// Kekule bond orders are taken into orders (by bond index) before
-// aromaticity changes them, when orders is given. Throws where RDKit finds
-// the record unreadable.
-void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
+// The steps of the build that can find a record unreadable, in the order of
+// the build: the ring system bound, sanitizing (valences, Kekule form,
+// radicals, hydrogens; rings are the plain smallest set, no
+// symmetrisation; conjugation is not needed) and the bound on atoms with
+// hydrogens. What the build does to a molecule that passed these (ring
+// perception, aromaticity, hybridization, stereochemistry) finds no record
+// unreadable, so the check of a record runs these and nothing more. Throws
+// where RDKit finds the record unreadable.
+void checkReadable(RDKit::RWMol& mol)
 {
     using namespace RDKit;
     quietRDKit();
@@ -218,26 +220,25 @@ void perceive(RDKit::RWMol& mol, std::vector<int>* orders)
     for (const RDKit::Atom* a : mol.atoms())
         withHydrogens += a->getTotalNumHs(false);
     RecordLimits::checkWithHydrogens(withHydrogens);
-    if (!mol.getRingInfo()->isInitialized())
-        MolOps::findSSSR(mol);
-    if (orders) {
-        // Bonds are visited by iteration: looking one up by its index walks
-        // the bond list, which would make the build quadratic in the bond
-        // count.
-        orders->assign(mol.getNumBonds(), 1);
-        for (const RDKit::Bond* b : mol.bonds())
-            (*orders)[b->getIdx()] = kekuleOrder(b);
-    }
-    MolOps::setAromaticity(mol);
-    MolOps::setHybridization(mol);
 }
 
 // Everything the build does to the RDKit molecule before it makes the
-// compound: what may find a record unreadable belongs here, since the check
-// of a record runs this and nothing more.
-void prepare(RDKit::RWMol& mol, std::vector<int>* orders)
+// compound: checkReadable, then rings, aromaticity, hybridization and
+// stereochemistry. The Kekule bond orders are taken into orders (by bond
+// index) before aromaticity changes them.
+void prepare(RDKit::RWMol& mol, std::vector<int>& orders)
 {
-    perceive(mol, orders);
+    using namespace RDKit;
+    checkReadable(mol);
+    if (!mol.getRingInfo()->isInitialized())
+        MolOps::findSSSR(mol);
+    // Bonds are visited by iteration: looking one up by its index walks the
+    // bond list, which would make the build quadratic in the bond count.
+    orders.assign(mol.getNumBonds(), 1);
+    for (const RDKit::Bond* b : mol.bonds())
+        orders[b->getIdx()] = kekuleOrder(b);
+    MolOps::setAromaticity(mol);
+    MolOps::setHybridization(mol);
     perceiveStereo(mol);
 }
 
@@ -254,7 +255,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromParsed(RDKit::RWMol& mol, const s
     for (const RDKit::Atom* ra : mol.atoms())
         statedRadicals.push_back(ra->getNumRadicalElectrons());
     std::vector<int> orders;
-    prepare(mol, &orders);
+    prepare(mol, orders);
 
     const unsigned nHeavy = mol.getNumAtoms();
     const unsigned nBond0 = mol.getNumBonds();
@@ -490,7 +491,7 @@ std::string CompoundBuilder::checkMolBlock(const std::string& molBlock)
 {
     std::string name;
     readMolBlock(molBlock, [&](RDKit::RWMol& mol, const std::string& title) {
-        prepare(mol, nullptr);
+        checkReadable(mol);
         name = title;
     });
     return name;
@@ -506,7 +507,7 @@ std::unique_ptr<Compound> CompoundBuilder::fromSmiles(
 
 void CompoundBuilder::checkSmiles(const std::string& smiles)
 {
-    readSmiles(smiles, [](RDKit::RWMol& mol) { prepare(mol, nullptr); });
+    readSmiles(smiles, [](RDKit::RWMol& mol) { checkReadable(mol); });
 }
 
 } // namespace Talvo

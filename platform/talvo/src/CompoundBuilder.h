@@ -23,11 +23,13 @@ public:
     static std::unique_ptr<Compound> fromMolBlock(const std::string& molBlock);
     static std::unique_ptr<Compound> fromSmiles(
         const std::string& smiles, const std::string& title);
-    // Whether the text builds, told without building: the same reading and
-    // the same checks and perception (sanitizing, rings, aromaticity,
-    // stereochemistry) as fromMolBlock and fromSmiles, throwing where they
-    // throw, but no hydrogens added and no compound made. checkMolBlock gives the name
-    // the compound would carry as "M_NAME" ("" for none).
+    // Whether the text builds, told without building: the same reading as
+    // fromMolBlock and fromSmiles and the same steps that can find a record
+    // unreadable (the size bounds, sanitizing), throwing where they throw
+    // with the same message. What the build does after those (rings,
+    // aromaticity, hybridization, stereochemistry, hydrogens as atoms)
+    // refuses no record that passed them, so it is left out. checkMolBlock
+    // gives the name the compound would carry as "M_NAME" ("" for none).
     static std::string checkMolBlock(const std::string& molBlock);
     static void checkSmiles(const std::string& smiles);
     // From an RDKit molecule as its parser left it (not sanitized); the

@@ -215,9 +215,15 @@ void RecordScanner::molBlock(const char* data, std::size_t size, std::string& bl
     }
     block.clear();
     block.reserve(stop - start + 1);
-    for (std::size_t i = start; i < stop; ++i)
-        if (data[i] != '\r')
-            block.push_back(data[i]);
+    // Copied in runs between carriage returns, which most files lack.
+    const char* from = data + start;
+    const char* const to = data + stop;
+    while (from < to) {
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', std::size_t(to - from)));
+        const char* runEnd = cr ? cr : to;
+        block.append(from, std::size_t(runEnd - from));
+        from = cr ? cr + 1 : to;
+    }
     if (block.empty() || block.back() != '\n')
         block.push_back('\n');
 }

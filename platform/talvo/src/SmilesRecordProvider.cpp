@@ -20,6 +20,7 @@ std::string SmilesRecordProvider::title(std::size_t index) const
     // Buffers kept per thread, as for load().
     thread_local std::string text, smiles;
     std::string name;
+    releaseIfLarge(smiles);
     if (!readForTitle(index, text))
         return std::string();
     RecordScanner::splitSmilesLine(text.data(), text.size(), smiles, name);
@@ -30,6 +31,8 @@ Storage::RecordObject SmilesRecordProvider::load(std::size_t index) const
 {
     // Buffers kept per thread, as for SD records.
     thread_local std::string text, smiles, name;
+    releaseIfLarge(smiles);
+    releaseIfLarge(name);
     if (!readRecord(index, text))
         return Storage::RecordObject();
     RecordScanner::splitSmilesLine(text.data(), text.size(), smiles, name);
@@ -42,6 +45,7 @@ bool SmilesRecordProvider::check(std::size_t index, bool& valid, std::string& na
 {
     // The same buffers and reading as load().
     thread_local std::string text, smiles;
+    releaseIfLarge(smiles);
     valid = false;
     name.clear();
     if (!readRecord(index, text))

@@ -22,7 +22,7 @@ using namespace Talvo;
 namespace {
 
 // An SD record titled title; its atom block has count atoms with these
-// bonds (each "a b order"), or a broken counts line when atoms is empty.
+// bonds (each "a b order [stereo]"), or a broken counts line when atoms is empty.
 std::string sdRecord(const std::string& title, const std::vector<std::string>& atoms,
     const std::vector<std::string>& bonds, const std::string& lineEnd = "\n")
 {
@@ -43,10 +43,10 @@ std::string sdRecord(const std::string& title, const std::vector<std::string>& a
         x += 1.5;
     }
     for (const std::string& bond : bonds) {
-        int a = 0, b = 0, order = 0;
-        std::sscanf(bond.c_str(), "%d %d %d", &a, &b, &order);
+        int a = 0, b = 0, order = 0, stereo = 0;
+        std::sscanf(bond.c_str(), "%d %d %d %d", &a, &b, &order, &stereo);
         char line[32];
-        std::snprintf(line, sizeof line, "%3d%3d%3d  0", a, b, order);
+        std::snprintf(line, sizeof line, "%3d%3d%3d%3d", a, b, order, stereo);
         text += line + lineEnd;
     }
     return text + "M  END" + lineEnd + "$$$$" + lineEnd;
@@ -136,6 +136,49 @@ TEST(RecordCheck, SmilesNamesAndDamageAsTheBuildSeesThem)
         std::string("CC\0O nul byte\n", 14) + "N#N \"quoted\" \\name\n";
     TempFile smi(".smi", file);
     expectCheckAgreesWithBuild(smi.path(), 5);
+}
+
+// The check leaves out what the build does after sanitizing (rings,
+// aromaticity, hybridization, stereochemistry): records that reach those
+// steps with odd valences, charges, aromatic rings and stereo marks are
+// judged alike.
+TEST(RecordCheck, HostileChemistryAsTheBuildSeesIt)
+{
+    const std::vector<std::string> smiles = {// Valences and charges.
+        "[CH5] five hydrogens", "[NH4] neutral ammonium", "[N+10]1CCCCC1 high charge in a ring",
+        "[O+12]1C=CC=C1 charged ring oxygen", "[N-15]1C=CC=C1 low charge in a ring",
+        "[Fe-15]1C=CC=C1 metal in a ring", "[Og-15]1C=CC=C1 heavy element in a ring",
+        "[Se+9]1C=CC=C1", "[se+9]1cccc1", "F[Cl](F)(F)(F)F", "[H+15]1C=CC=C1",
+        // Aromatic rings with and without a Kekule form.
+        "c1ccn1 pyrrole without its hydrogen", "c1cc[nH]c1 pyrrole", "n1cccc1", "c1cc[n+10]cc1",
+        "c1ccc1 cyclobutadiene", "c1ccccc1=O", "o1cccc1", "[te]1cccc1", "*1ccccc1 dummy atom",
+        "c1cc2ccc3cccc4ccc(c1)c2c34 pyrene", "C1=CC=CC=C1=C", "c1ccccc1c", "[cH-]1cccc1",
+        "c1ccc2c(c1)-c1ccccc1-2",
+        // Stereo marks that do and do not describe a stereo element.
+        "F/C=C/F", "F/C=C\\F", "F/C(/F)=C/F conflicting directions", "C/C=C/1CC1",
+        "C1CC/C=C/CC1 ring double bond", "F/C=C/C=C/F", "N[C@@H](C)C(=O)O", "[C@H](F)(Cl)(Br)I",
+        "C[C@](F)(Cl)(Br)I five neighbours", "[C@@H]1CC[C@H]1",
+        "F[C@H]=CF chirality on a double bond", "C[S@@](=O)c1ccccc1", "C/C=N/O",
+        "[N@+](C)(F)(Cl)Br", "F/C=C/[C@H](F)/C=C/F", "C=[C@]=CC allene"};
+    std::string file;
+    for (const std::string& line : smiles)
+        file += line + "\n";
+    TempFile smi(".smi", file);
+    expectCheckAgreesWithBuild(smi.path(), 29);
+
+    // Mol blocks: wedges, wavy bonds, crossed double bonds, flat and 3D
+    // positions, everything on the origin.
+    const std::vector<std::string> wedged = {"C", "C", "F", "Cl", "Br"};
+    const std::vector<std::string> bonds = {"1 2 1", "1 3 1", "1 4 1", "1 5 1"};
+    std::string sd;
+    for (const char* stereo : {"1", "4", "6", "3"}) {
+        std::vector<std::string> marked = bonds;
+        marked[1] = std::string("1 3 1  ") + stereo;
+        sd += sdRecord(std::string("Wedge ") + stereo, wedged, marked);
+    }
+    sd += sdRecord("Crossed double bond", {"C", "C", "F", "F"}, {"1 2 2", "1 3 1", "2 4 1"});
+    TempFile sdf(".sdf", sd);
+    expectCheckAgreesWithBuild(sdf.path(), 5);
 }
 
 TEST(RecordCheck, TheBadInputCorpusAsTheBuildSeesIt)
