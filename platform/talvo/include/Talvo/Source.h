@@ -121,8 +121,9 @@ public:
     enum class Check { Invalid, Valid, Unchecked };
     // Whether the record is valid, as getRefByURId would find it, told
     // without building its object where its reader can: SD, Mol and SMILES
-    // records are read and checked as their build checks them (parsing,
-    // sanitizing, rings, aromaticity) but nothing is built, and name
+    // records are read and go through the steps of their build that can
+    // refuse a record (parsing, the size bounds, sanitizing), with the same
+    // verdict and reason, but nothing further is perceived or built; name
     // receives the name their compound carries ("M_NAME"; "" for none).
     // Unchecked, with nothing read, for records whose reader cannot tell
     // without loading them: the caller loads those. An invalid record is
