@@ -24,7 +24,7 @@ namespace CSRML {
 
 namespace {
 
-constexpr int MAX_DEPTH = SafeDomParser::MAX_DEPTH;
+constexpr int MaxDepth = SafeDomParser::MaxDepth;
 
 std::string megabytes(std::size_t bytes)
 {
@@ -140,7 +140,7 @@ std::string parse(const char* data, std::size_t size, Pass pass, DocumentBuilder
     // Elements deeper than the limit were refused while parsing; text
     // inside the deepest ones is still one level too deep.
     if (parser.contentTooDeep())
-        return LimitScan::tooDeep(MAX_DEPTH);
+        return LimitScan::tooDeep(MaxDepth);
     const std::string rootName = xml::localName(*root);
     if (rootName != "csrml")
         return "The root element is <" + rootName + ">, not <csrml>.";
@@ -208,8 +208,7 @@ boost::shared_ptr<const Document> Reader::readMemory(
         return failed(path, nul);
     // Elements past the limits are refused before the parser spends time
     // on them; the parser checks the same limits for what this pass skips.
-    const std::string limit =
-        LimitScan::check(data, size, MAX_DEPTH, SafeDomParser::MAX_ATTRIBUTES);
+    const std::string limit = LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes);
     if (!limit.empty())
         return failed(path, limit);
     xml::ensureInitialized();

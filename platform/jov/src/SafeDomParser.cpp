@@ -20,7 +20,7 @@ namespace {
 
 // What the scratch document builds before it is dropped (a DOM takes some
 // 80 bytes for each): a few megabytes, enough for a hundred small children.
-constexpr std::size_t SCRATCH_BUDGET = std::size_t(1) << 15;
+constexpr std::size_t ScratchBudget = std::size_t(1) << 15;
 
 } // namespace
 
@@ -74,7 +74,7 @@ void SafeDomParser::leaveScratch()
     DOMElement* root = fDocument->getDocumentElement();
     fCurrentParent = root;
     fCurrentNode = root;
-    if (mScratchUse > SCRATCH_BUDGET)
+    if (mScratchUse > ScratchBudget)
         dropScratch();
 }
 
@@ -96,8 +96,8 @@ void SafeDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
     const XMLCh* const elemPrefix, const RefVectorOf<XMLAttr>& attrList, const XMLSize_t attrCount,
     const bool isEmpty, const bool isRoot)
 {
-    if (attrCount > MAX_ATTRIBUTES)
-        throw LimitExceeded(LimitScan::tooManyAttributes(MAX_ATTRIBUTES));
+    if (attrCount > MaxAttributes)
+        throw LimitExceeded(LimitScan::tooManyAttributes(MaxAttributes));
     // The root element is level 0. An element counts one level deeper when
     // a node comes before it inside its parent: the count of the nodes from
     // the last one added up to the document, which the limit has always
@@ -108,8 +108,8 @@ void SafeDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
         depth = level + (mOpen.back() ? 1 : 0);
         mOpen.back() = true;
     }
-    if (depth > std::size_t(MAX_DEPTH))
-        throw LimitExceeded(LimitScan::tooDeep(MAX_DEPTH));
+    if (depth > std::size_t(MaxDepth))
+        throw LimitExceeded(LimitScan::tooDeep(MaxDepth));
     if (level == 1) {
         const DOMElement* root = getDocument() ? getDocument()->getDocumentElement() : nullptr;
         mSkipping = !root || !mWanted || !mWanted(*root, elemDecl.getBaseName());
@@ -158,7 +158,7 @@ bool SafeDomParser::contentNode()
 {
     if (mOpen.empty())
         return true; // before or after the root: the parser's own affair
-    if (mOpen.size() > std::size_t(MAX_DEPTH))
+    if (mOpen.size() > std::size_t(MaxDepth))
         mContentTooDeep = true;
     mOpen.back() = true;
     return !mSkipping && mOpen.size() > 1;

@@ -23,7 +23,7 @@ bool FileRecordProvider::readRecord(std::size_t index, std::string& text) const
     if (mFile->read(index, text))
         return true;
     if (index < mFile->count())
-        throw NexaBase::RuntimeException(Storage::kFileChanged);
+        throw NexaBase::RuntimeException(Storage::FileChanged);
     return false;
 }
 

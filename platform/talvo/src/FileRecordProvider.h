@@ -39,7 +39,7 @@ protected:
     // huge record left it large. False past the last record; throws
     // NexaBase::RuntimeException with the bound's reason for a record past
     // the size bound (RecordLimits), without reading it, and with
-    // Storage::kFileChanged for a record that the file, changed on disk, no
+    // Storage::FileChanged for a record that the file, changed on disk, no
     // longer gives.
     bool readRecord(std::size_t index, std::string& text) const;
     // The same for a title: false, without throwing, when the record cannot
