@@ -8,11 +8,11 @@
 
 namespace launcher {
 
-const char* const kLibrarySuffix = "so";
-const char* const kCriticalPrefix = "A critical error occurred while starting TALVO: ";
+const char* const LibrarySuffix = "so";
+const char* const CriticalPrefix = "A critical error occurred while starting TALVO: ";
 
 namespace {
-const char* const kEntryNames[4] = {"talvo_startup", "talvo_init", "talvo_run", "talvo_teardown"};
+const char* const EntryNames[4] = {"talvo_startup", "talvo_init", "talvo_run", "talvo_teardown"};
 
 bool endsWith(const std::string& s, const std::string& tail)
 {
@@ -22,14 +22,14 @@ bool endsWith(const std::string& s, const std::string& tail)
 
 std::string pathFromBuffer(const char* buf, int count)
 {
-    if (count < 1 || count >= kPathBufferSize)
+    if (count < 1 || count >= PathBufferSize)
         return std::string();
     return std::string(buf, static_cast<std::size_t>(count));
 }
 
 std::string executablePath()
 {
-    char buf[kPathBufferSize];
+    char buf[PathBufferSize];
     int n = readOwnPath(buf);
     return pathFromBuffer(buf, n);
 }
@@ -77,14 +77,14 @@ const char* lastErrorText()
 std::string loadFailureLine(
     const std::string& libraryPath, const std::string& suffix, const std::string& errorText)
 {
-    return std::string(kCriticalPrefix) + "Could not load libnexa." + suffix + " from " +
+    return std::string(CriticalPrefix) + "Could not load libnexa." + suffix + " from " +
         libraryPath + " (" + errorText + ") :-(";
 }
 
 std::string resolveFailureLine(
     const char* name, const std::string& suffix, const std::string& errorText)
 {
-    return std::string(kCriticalPrefix) + "Could not resolve symbol " + name + " in libnexa." +
+    return std::string(CriticalPrefix) + "Could not resolve symbol " + name + " in libnexa." +
         suffix + " (" + errorText + ") :-(";
 }
 
@@ -106,16 +106,16 @@ int loadCoreLibrary(LauncherContext& ctx, const std::string& libraryPath, int ar
     if (!ctx.module) {
         if (ctx.err) {
             const std::string error = lastErrorText();
-            *ctx.err << loadFailureLine(libraryPath, kLibrarySuffix, error) << std::endl;
+            *ctx.err << loadFailureLine(libraryPath, LibrarySuffix, error) << std::endl;
         }
         return 101;
     }
     void* entries[4];
     for (int i = 0; i < 4; ++i) {
-        entries[i] = resolveSymbol(ctx.module, kEntryNames[i]);
+        entries[i] = resolveSymbol(ctx.module, EntryNames[i]);
         if (!entries[i] && ctx.err) {
             const std::string error = lastErrorText();
-            *ctx.err << resolveFailureLine(kEntryNames[i], kLibrarySuffix, error) << std::endl;
+            *ctx.err << resolveFailureLine(EntryNames[i], LibrarySuffix, error) << std::endl;
         }
     }
     ctx.startup = reinterpret_cast<StartupFn>(entries[0]);
@@ -153,8 +153,7 @@ int runLauncher(int argc, char** argv)
 
     const std::string path = executablePath();
     if (path.empty()) {
-        std::cerr << kCriticalPrefix << "Could not locate path to TALVO executable :-("
-                  << std::endl;
+        std::cerr << CriticalPrefix << "Could not locate path to TALVO executable :-(" << std::endl;
         std::exit(10);
     }
 
@@ -172,7 +171,7 @@ int runLauncher(int argc, char** argv)
         argc = 2;
     }
 
-    const std::string libraryPath = coreLibraryPath(path, kLibrarySuffix);
+    const std::string libraryPath = coreLibraryPath(path, LibrarySuffix);
     int code = loadCoreLibrary(ctx, libraryPath, argc, argv);
     if (code != 0)
         reportFailure(ctx, code);

@@ -23,11 +23,11 @@ struct LauncherContext
 };
 
 // The platform's library suffix, written apart from the base name.
-extern const char* const kLibrarySuffix;
-extern const char* const kCriticalPrefix;
+extern const char* const LibrarySuffix;
+extern const char* const CriticalPrefix;
 
 // The own path from the characters read into the path buffer: a count of
-// 1 to kPathBufferSize - 1 gives the path, 0 (failure) and kPathBufferSize
+// 1 to PathBufferSize - 1 gives the path, 0 (failure) and PathBufferSize
 // (cut) the empty path.
 std::string pathFromBuffer(const char* buf, int count);
 // The running program's full path, or empty.

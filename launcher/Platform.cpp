@@ -29,14 +29,14 @@ MessageBoxFn gMessageBox = &defaultMessageBox;
 
 int readOwnPath(char* buf)
 {
-    ssize_t n = readlink("/proc/self/exe", buf, kPathBufferSize);
+    ssize_t n = readlink("/proc/self/exe", buf, PathBufferSize);
     if (n <= 0) {
         buf[0] = '\0';
         return 0;
     }
-    if (n >= kPathBufferSize) {
-        buf[kPathBufferSize - 1] = '\0';
-        return kPathBufferSize;
+    if (n >= PathBufferSize) {
+        buf[PathBufferSize - 1] = '\0';
+        return PathBufferSize;
     }
     buf[n] = '\0';
     return static_cast<int>(n);

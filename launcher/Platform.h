@@ -7,10 +7,10 @@ namespace launcher {
 
 // Size of the own-path buffer: the system's path limit and the terminator,
 // so that an installation under any path the system can name starts.
-constexpr int kPathBufferSize = PATH_MAX + 1;
+constexpr int PathBufferSize = PATH_MAX + 1;
 
-// Reads the running program's path into buf (kPathBufferSize bytes) and
-// returns the number of characters read, 0 on failure, kPathBufferSize when
+// Reads the running program's path into buf (PathBufferSize bytes) and
+// returns the number of characters read, 0 on failure, PathBufferSize when
 // the path did not fit.
 int readOwnPath(char* buf);
 

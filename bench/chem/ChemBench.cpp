@@ -193,7 +193,7 @@ BENCHMARK(BM_TalvoBuildChain)
     ->Iterations(2);
 BENCHMARK(BM_TalvoLayoutChain)
     ->Arg(100)
-    ->Arg(Talvo::Compound::kMaxLaidOutAtoms)
+    ->Arg(Talvo::Compound::MaxLaidOutAtoms)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK(BM_TalvoIndex)->Unit(benchmark::kMillisecond);

@@ -14,7 +14,7 @@
 namespace {
 
 // Cores with two places, X and Y, for substituents.
-const std::vector<std::string> CORES = {
+const std::vector<std::string> Cores = {
     "c1cc(X)ccc1(Y)",
     "c1cc(X)ncc1(Y)",
     "c1cc2cc(X)ccc2cc1(Y)",
@@ -29,7 +29,7 @@ const std::vector<std::string> CORES = {
     "C(X)CCC(Y)",
 };
 
-const std::vector<std::string> SUBSTITUENTS = {
+const std::vector<std::string> Substituents = {
     "C(=O)O",
     "N",
     "OC",
@@ -87,9 +87,9 @@ void DrugLikeSet::write(const std::string& path, unsigned count)
     };
     unsigned written = 0;
     while (written < count) {
-        std::string smiles = CORES[next(CORES.size())];
-        smiles = replaced(smiles, 'X', SUBSTITUENTS[next(SUBSTITUENTS.size())]);
-        smiles = replaced(smiles, 'Y', SUBSTITUENTS[next(SUBSTITUENTS.size())]);
+        std::string smiles = Cores[next(Cores.size())];
+        smiles = replaced(smiles, 'X', Substituents[next(Substituents.size())]);
+        smiles = replaced(smiles, 'Y', Substituents[next(Substituents.size())]);
         std::unique_ptr<RDKit::ROMol> mol;
         try {
             mol.reset(RDKit::SmilesToMol(smiles));

@@ -29,7 +29,7 @@
 
 namespace {
 
-const unsigned RECORDS = 5000;
+const unsigned Records = 5000;
 
 struct Data
 {
@@ -45,7 +45,7 @@ Data& data()
     static Data d = [] {
         Data d;
         const std::string sdf = std::string(BENCH_DATA_DIR) + "/druglike_5000.sdf";
-        DrugLikeSet::write(sdf, RECORDS);
+        DrugLikeSet::write(sdf, Records);
 
         d.source.reset(new Talvo::Source());
         if (!d.source->append(sdf))

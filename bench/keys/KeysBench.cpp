@@ -86,21 +86,29 @@ Talvo::CalcMDLKeys& calculator()
     return calc;
 }
 
+// Reads the data file into a source and visits each record that builds.
+template<class Visit>
+void forEachCompound(Visit visit)
+{
+    Talvo::Source source;
+    source.append(dataFile());
+    for (Talvo::URId id = 0; id < source.base_size(); ++id) {
+        const Talvo::Source::Ref ref = source.getRefByURId(id);
+        if (ref.compound())
+            visit(*ref.compound());
+    }
+}
+
 // The records as compounds, built once; their ring and aromaticity
 // properties are computed once before the timing.
 const std::vector<std::unique_ptr<Talvo::Compound>>& compounds()
 {
     static const std::vector<std::unique_ptr<Talvo::Compound>> all = [] {
         std::vector<std::unique_ptr<Talvo::Compound>> result;
-        Talvo::Source source;
-        source.append(dataFile());
-        for (Talvo::URId id = 0; id < source.base_size(); ++id) {
-            const Talvo::Source::Ref ref = source.getRefByURId(id);
-            if (!ref.compound())
-                continue;
-            result.push_back(std::make_unique<Talvo::Compound>(*ref.compound()));
+        forEachCompound([&result](Talvo::Compound& compound) {
+            result.push_back(std::make_unique<Talvo::Compound>(compound));
             calculator().calcForCompound(*result.back());
-        }
+        });
         return result;
     }();
     return all;
@@ -158,17 +166,11 @@ void BM_RDKitMACCSBuilt(benchmark::State& state)
 void BM_KeysParsed(benchmark::State& state)
 {
     long records = 0;
-    for (auto _ : state) {
-        Talvo::Source source;
-        source.append(dataFile());
-        for (Talvo::URId id = 0; id < source.base_size(); ++id) {
-            const Talvo::Source::Ref ref = source.getRefByURId(id);
-            if (!ref.compound())
-                continue;
-            calculator().calcForCompound(*ref.compound());
+    for (auto _ : state)
+        forEachCompound([&records](Talvo::Compound& compound) {
+            calculator().calcForCompound(compound);
             ++records;
-        }
-    }
+        });
     state.SetItemsProcessed(records);
 }
 

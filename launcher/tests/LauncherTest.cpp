@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(WindowsStyleExamples, CoreLibraryPath,
 
 TEST(CoreLibraryPath, LinuxInstallation)
 {
-    EXPECT_EQ(coreLibraryPath("/opt/talvo/bin/talvo", kLibrarySuffix), "/opt/talvo/lib/libnexa.so");
+    EXPECT_EQ(coreLibraryPath("/opt/talvo/bin/talvo", LibrarySuffix), "/opt/talvo/lib/libnexa.so");
 }
 
 TEST(Windowed, SuffixTestOnLowerCasedPathWithoutArguments)
@@ -55,13 +55,13 @@ TEST(Windowed, NonAsciiBytesAreLeftAlone)
 
 TEST(OwnPath, AcceptsPathsUpToTheSystemLimit)
 {
-    const std::string longest(kPathBufferSize - 1, 'a');
-    const std::string cut(kPathBufferSize, 'a');
-    EXPECT_EQ(pathFromBuffer(longest.c_str(), kPathBufferSize - 1), longest);
-    EXPECT_EQ(pathFromBuffer(cut.c_str(), kPathBufferSize), "");
+    const std::string longest(PathBufferSize - 1, 'a');
+    const std::string cut(PathBufferSize, 'a');
+    EXPECT_EQ(pathFromBuffer(longest.c_str(), PathBufferSize - 1), longest);
+    EXPECT_EQ(pathFromBuffer(cut.c_str(), PathBufferSize), "");
     EXPECT_EQ(pathFromBuffer("x", 0), "");
     // Far beyond the 260 characters of old installations.
-    EXPECT_GT(kPathBufferSize, 1000);
+    EXPECT_GT(PathBufferSize, 1000);
 }
 
 TEST(LastErrorText, NumberAndText)

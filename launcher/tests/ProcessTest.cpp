@@ -93,7 +93,7 @@ private:
     fs::path mProgram;
 };
 
-const std::string kPrefix = "A critical error occurred while starting TALVO: ";
+const std::string Prefix = "A critical error occurred while starting TALVO: ";
 
 } // namespace
 
@@ -148,7 +148,7 @@ TEST(LauncherProcess, MissingCoreLibraryGives101)
     Result r = l.run("help");
     EXPECT_EQ(r.code, 101);
     const std::string lib = (l.root() / "lib/libnexa.so").string();
-    EXPECT_EQ(r.err.rfind(kPrefix + "Could not load libnexa.so from " + lib + " (<", 0), 0u)
+    EXPECT_EQ(r.err.rfind(Prefix + "Could not load libnexa.so from " + lib + " (<", 0), 0u)
         << r.err;
     EXPECT_NE(r.err.find(") :-(\nTALVO Error Code: 101\n"), std::string::npos) << r.err;
 }
@@ -163,7 +163,7 @@ TEST(LauncherProcess, NoEntriesGivesFourLinesAnd102)
     for (const char* name : {"talvo_startup", "talvo_init", "talvo_run", "talvo_teardown"}) {
         ASSERT_TRUE(std::getline(lines, line));
         EXPECT_EQ(
-            line.rfind(kPrefix + "Could not resolve symbol " + name + " in libnexa.so (<", 0), 0u)
+            line.rfind(Prefix + "Could not resolve symbol " + name + " in libnexa.so (<", 0), 0u)
             << line;
     }
     ASSERT_TRUE(std::getline(lines, line));
@@ -262,7 +262,7 @@ TEST(LauncherProcess, OwnPathBeyondTheSystemLimitGives10WithoutBox)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(WEXITSTATUS(status), 10);
     EXPECT_EQ(withoutSanitizerText(slurp(err)),
-        kPrefix + "Could not locate path to TALVO executable :-(\n");
+        Prefix + "Could not locate path to TALVO executable :-(\n");
     // A tree this deep is removed by the system tool, which never names it
     // by one absolute path.
     EXPECT_EQ(std::system(("rm -rf '" + (l.root() / step).string() + "'").c_str()), 0);

@@ -26,8 +26,8 @@ namespace {
 
 // Lines held at most while the one before them is still being computed:
 // the output keeps file order while the threads share the work.
-constexpr std::size_t kWindow = 4096;
-constexpr unsigned kMaxThreads = 1024;
+constexpr std::size_t Window = 4096;
+constexpr unsigned MaxThreads = 1024;
 
 enum Exit { OK = 0, USAGE_ERROR = 2, UNKNOWN_CALCULATOR = 3, UNREADABLE_FILE = 4 };
 
@@ -156,7 +156,7 @@ std::string valueOf(const Talvo::Source& source, Talvo::URId id, const Talvo::Pr
 
 // Takes the leading --threads N (or --threads=N) options off the front of
 // the arguments. False after a message on err when a value is no whole
-// number from 1 to kMaxThreads.
+// number from 1 to MaxThreads.
 bool takeThreads(std::vector<std::string>& args, unsigned& threads, std::ostream& err)
 {
     while (!args.empty()) {
@@ -179,8 +179,8 @@ bool takeThreads(std::vector<std::string>& args, unsigned& threads, std::ostream
             value.find_first_not_of("0123456789") == std::string::npos;
         if (digits)
             n = std::stoul(value);
-        if (!digits || n < 1 || n > kMaxThreads) {
-            err << "talvo calc: --threads takes a whole number from 1 to " << kMaxThreads
+        if (!digits || n < 1 || n > MaxThreads) {
+            err << "talvo calc: --threads takes a whole number from 1 to " << MaxThreads
                 << ", not \"" << value << "\".\n";
             return false;
         }
@@ -241,7 +241,7 @@ int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     // order as soon as the ones before them are done, so no thread waits for
     // the slowest record of a batch.
     Talvo::forEachIndexInOrder(
-        source.base_size(), threads, kWindow,
+        source.base_size(), threads, Window,
         [&](std::size_t i) {
             const Talvo::URId id = Talvo::URId(i);
             return escapeForLine(source.getNameByURId(id)) + '\t' +

@@ -2,13 +2,13 @@
 
 std::string escapeForLine(const std::string& text)
 {
-    static const char* const HEX = "0123456789ABCDEF";
+    static const char* const Hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     auto hex = [&out](unsigned char b) {
         out += "\\x";
-        out += HEX[b >> 4];
-        out += HEX[b & 0xF];
+        out += Hex[b >> 4];
+        out += Hex[b & 0xF];
     };
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n;) {

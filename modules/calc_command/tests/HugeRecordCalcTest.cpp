@@ -24,7 +24,7 @@ struct Line
     std::string value;
 };
 
-const std::string kCannotRead = "error: the record cannot be read: Too large to read: ";
+const std::string CannotRead = "error: the record cannot be read: Too large to read: ";
 
 TEST(HugeRecordCalc, EveryThreadCountAnswersEachRecord)
 {
@@ -44,12 +44,12 @@ TEST(HugeRecordCalc, EveryThreadCountAnswersEachRecord)
             HugeRecords::sdAtom("before") + HugeRecords::v3000Chain(30000) +
                 HugeRecords::v3000Counts(1000000, 10) + HugeRecords::sdAtom("after"),
             {{"before", ""}, {"chain", ""},
-                {"counts", kCannotRead + "1,000,000 atoms (at most 100,000)"}, {"after", ""}}},
+                {"counts", CannotRead + "1,000,000 atoms (at most 100,000)"}, {"after", ""}}},
         {"smi",
             "C before\n" + std::string(1000000, 'C') + " chain\n" + std::string(64 << 20, 'C') +
                 "\nC after\n",
-            {{"before", ""}, {"chain", kCannotRead + "1,000,000 atoms (at most 100,000)"},
-                {"", kCannotRead + "67,108,865 bytes (at most 67,108,864)"}, {"after", ""}}},
+            {{"before", ""}, {"chain", CannotRead + "1,000,000 atoms (at most 100,000)"},
+                {"", CannotRead + "67,108,865 bytes (at most 67,108,864)"}, {"after", ""}}},
     };
     for (const auto& f : files) {
         const std::string path = stem + "." + f.suffix;

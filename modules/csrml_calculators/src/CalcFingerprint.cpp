@@ -1,8 +1,8 @@
 #include <CsrmlCalculators/CalcFingerprint.h>
 
-#include "CompoundMolecule.h"
 #include "CsrmlCalculation.h"
 
+#include <Talvo/RDKitMolecule.h>
 #include <Talvo/Compound.h>
 
 #include <NexaBase/ScalarAny.h>
@@ -35,7 +35,7 @@ CalcFingerprint::~CalcFingerprint() { }
 void CalcFingerprint::calcForCompound(Compound& compound)
 {
     const auto file = CsrmlCalculation::file(*this);
-    const auto molecule = CompoundMolecule::build(compound);
+    const auto molecule = RDKitMolecule::build(compound, RDKitMolecule::ForMatching);
     std::unique_ptr<NexaBase::VectorAny> bits(
         new NexaBase::VectorAny(NexaBase::ScalarAny<bool>(false)));
     for (bool occurs : file->fingerprint(*molecule))

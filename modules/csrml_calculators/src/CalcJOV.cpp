@@ -1,8 +1,8 @@
 #include <CsrmlCalculators/CalcJOV.h>
 
-#include "CompoundMolecule.h"
 #include "CsrmlCalculation.h"
 
+#include <Talvo/RDKitMolecule.h>
 #include <Talvo/Compound.h>
 #include <Talvo/GroupContainer.h>
 
@@ -39,7 +39,7 @@ void CalcJOV::calcForCompound(Compound& compound)
     if (position >= 0) {
         const CSRML::SubgraphQuery& query = file->query(static_cast<std::size_t>(position));
         if (query.canMatch()) {
-            const auto molecule = CompoundMolecule::build(compound);
+            const auto molecule = RDKitMolecule::build(compound, RDKitMolecule::ForMatching);
             for (const std::vector<unsigned>& match : query.matches(*molecule)) {
                 Group group;
                 for (unsigned index : match)

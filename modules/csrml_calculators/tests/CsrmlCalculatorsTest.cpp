@@ -22,8 +22,8 @@ using namespace Talvo;
 
 namespace {
 
-const std::string DIR = std::string(FIXTURE_DIR) + "/csrml/";
-const std::string SAMPLE = SAMPLE_CSRML;
+const std::string Dir = std::string(FIXTURE_DIR) + "/csrml/";
+const std::string Sample = SAMPLE_CSRML;
 
 void setText(CalculatorDescription& d, const char* name, const std::string& text)
 {
@@ -103,7 +103,7 @@ const std::vector<Row>& rows()
 
 TEST(CsrmlSource, ReadsSubgraphsAsRecords)
 {
-    auto source = open(SAMPLE);
+    auto source = open(Sample);
     ASSERT_FALSE(source->empty());
     EXPECT_EQ(source->base_size(), 60u);
     const Source::Ref ref = source->getRefByURId(0);
@@ -125,18 +125,18 @@ TEST(CsrmlSource, BadFilesLeaveTheSourceEmpty)
 {
     for (const char* file : {"malformed.xml", "no_subgraphs.csrml", "missing.xml"}) {
         SCOPED_TRACE(file);
-        EXPECT_TRUE(open(DIR + file)->empty());
+        EXPECT_TRUE(open(Dir + file)->empty());
     }
     // Invalid subgraphs stay records, so record ids match fingerprint positions.
-    EXPECT_EQ(open(DIR + "match.xml")->base_size(), 9u);
+    EXPECT_EQ(open(Dir + "match.xml")->base_size(), 9u);
 }
 
 TEST(CsrmlCalculators, FingerprintsGiveTheExpectedHits)
 {
-    const PropertyKey key = fingerprintKey(DIR + "match.xml");
+    const PropertyKey key = fingerprintKey(Dir + "match.xml");
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
-        const auto source = open(DIR + row.file);
+        const auto source = open(Dir + row.file);
         const Source::Ref ref = source->getRefByURId(row.record);
         ASSERT_TRUE(ref.compound());
         EXPECT_EQ(fingerprint(*ref.compound(), key), row.hits);
@@ -145,12 +145,12 @@ TEST(CsrmlCalculators, FingerprintsGiveTheExpectedHits)
 
 TEST(CsrmlCalculators, GroupsAgreeWithTheFingerprintOnEveryPair)
 {
-    const std::string file = DIR + "match.xml";
+    const std::string file = Dir + "match.xml";
     const auto subgraphs = open(file);
     const PropertyKey fp = fingerprintKey(file);
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
-        const auto source = open(DIR + row.file);
+        const auto source = open(Dir + row.file);
         const Compound& c = *source->getRefByURId(row.record).compound();
         const std::vector<bool> bits = fingerprint(c, fp);
         ASSERT_EQ(bits.size(), subgraphs->base_size());
@@ -168,12 +168,12 @@ TEST(CsrmlCalculators, GroupsAgreeWithTheFingerprintOnEveryPair)
 TEST(CsrmlCalculators, InvariantHoldsOnEveryFixturePair)
 {
     // Fingerprint element i is true exactly when subgraph i has groups.
-    for (const std::string& csrml : {DIR + "match.xml", SAMPLE}) {
+    for (const std::string& csrml : {Dir + "match.xml", Sample}) {
         const auto subgraphs = open(csrml);
         ASSERT_FALSE(subgraphs->empty());
         const PropertyKey fp = fingerprintKey(csrml);
         for (const char* file : {"structures.smi", "ethanol_no_h.sdf"}) {
-            const auto source = open(DIR + file);
+            const auto source = open(Dir + file);
             for (unsigned r = 0; r <= source->maxURId(); ++r) {
                 const Compound& c = *source->getRefByURId(r).compound();
                 const std::vector<bool> bits = fingerprint(c, fp);
@@ -191,7 +191,7 @@ TEST(CsrmlCalculators, InvariantHoldsOnEveryFixturePair)
 
 TEST(CsrmlCalculators, GroupsHoldTheMatchedAtoms)
 {
-    const std::string file = DIR + "match.xml";
+    const std::string file = Dir + "match.xml";
     const auto phenol = Compound::fromSmiles("Oc1ccccc1");
     const GroupContainer& oh = groups(*phenol, groupsKey(file, "o_h"));
     ASSERT_EQ(oh.size(), 1u);
@@ -211,7 +211,7 @@ TEST(CsrmlCalculators, GroupsHoldTheMatchedAtoms)
 TEST(CsrmlCalculators, AnUnreadableFileFailsTheCalculation)
 {
     const auto methane = Compound::fromSmiles("C");
-    for (const std::string& file : {DIR + "missing.xml", DIR + "malformed.xml", std::string()}) {
+    for (const std::string& file : {Dir + "missing.xml", Dir + "malformed.xml", std::string()}) {
         SCOPED_TRACE(file);
         EXPECT_THROW(methane->getProperty(fingerprintKey(file)), CalculationFailedException);
         EXPECT_THROW(methane->getProperty(groupsKey(file, "a")), CalculationFailedException);

@@ -16,7 +16,7 @@ Action::Action(const QString& type, const QString& category, QObject* parent)
 
 Action::~Action()
 {
-    Message<Action*> message(this, Channel::DESTROYED);
+    Message<Action*> message(this, Channel::Destroyed);
     messageSender().dispatch(message);
     for (auto& entry : mChannelValues)
         delete entry.second;
@@ -74,27 +74,27 @@ void Action::setActive(bool active)
 
 void Action::setEnabled(bool enabled)
 {
-    setData<bool>(enabled, Channel::ENABLED);
+    setData<bool>(enabled, Channel::Enabled);
 }
 
 void Action::setVisible(bool visible)
 {
-    setData<bool>(visible, Channel::VISIBLE);
+    setData<bool>(visible, Channel::Visible);
 }
 
 void Action::setLabel(const QString& label)
 {
-    setData<QString>(label, Channel::LABEL);
+    setData<QString>(label, Channel::Label);
 }
 
 void Action::setIcon(const QString& iconKey)
 {
-    setData<QString>(iconKey, Channel::ICON);
+    setData<QString>(iconKey, Channel::Icon);
 }
 
 void Action::setTooltip(const QString& tooltip)
 {
-    setData<QString>(tooltip, Channel::TOOLTIP);
+    setData<QString>(tooltip, Channel::Tooltip);
 }
 
 template<class T>
@@ -114,27 +114,27 @@ T Action::query(int channel) const
 
 QString Action::label() const
 {
-    return query<QString>(Channel::LABEL);
+    return query<QString>(Channel::Label);
 }
 
 QString Action::icon() const
 {
-    return query<QString>(Channel::ICON);
+    return query<QString>(Channel::Icon);
 }
 
 QString Action::tooltip() const
 {
-    return query<QString>(Channel::TOOLTIP);
+    return query<QString>(Channel::Tooltip);
 }
 
 bool Action::isEnabled() const
 {
-    return query<bool>(Channel::ENABLED);
+    return query<bool>(Channel::Enabled);
 }
 
 bool Action::isVisible() const
 {
-    return query<bool>(Channel::VISIBLE);
+    return query<bool>(Channel::Visible);
 }
 
 void Action::receive(MessageBase& message)

@@ -9,7 +9,7 @@
 
 #include <typeinfo>
 
-const char* const CompoundFileOpenAction::ALL_MOLECULE_FILES = "All Molecule Files";
+const char* const CompoundFileOpenAction::AllMoleculeFiles = "All Molecule Files";
 
 CompoundFileOpenAction::CompoundFileOpenAction(QObject* parent) : FileOpenAction(parent) { }
 
@@ -32,7 +32,7 @@ FileOpenAction::FileTypes CompoundFileOpenAction::fromFileTypes(
         for (const std::string& suffix : type->suffixes()) {
             const QString lower = QString::fromStdString(suffix).toLower();
             result[display].insert(lower);
-            result[QString::fromLatin1(ALL_MOLECULE_FILES)].insert(lower);
+            result[QString::fromLatin1(AllMoleculeFiles)].insert(lower);
         }
     }
     return result;

@@ -19,7 +19,7 @@ class CompoundFileOpenAction : public FileOpenAction
     Q_OBJECT
 
 public:
-    static const char* const ALL_MOLECULE_FILES;
+    static const char* const AllMoleculeFiles;
 
     explicit CompoundFileOpenAction(QObject* parent);
 

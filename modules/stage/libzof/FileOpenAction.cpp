@@ -55,5 +55,5 @@ void FileOpenAction::bindOpenSlot(QObject* receiver, const char* slot)
     if (member.at(0) < '0' || member.at(0) > '9')
         member.prepend('1');
     messageReceiver().addSlotAdapter(
-        new QStringSlotAdapter, receiver, member.constData(), Channel::TRIGGER);
+        new QStringSlotAdapter, receiver, member.constData(), Channel::Trigger);
 }

@@ -22,18 +22,18 @@ using NexaBase::XMLNode;
 using NexaBase::Serialization::Detail::XMLHistoryEntry;
 namespace Ser = NexaBase::Serialization;
 
-const char* const History::FILE_NAME = "zof_history.xml";
+const char* const History::FileName = "zof_history.xml";
 
 namespace {
 
 // Written with minutes; the earlier form without them and ISO 8601 are
 // still read.
-const char* const DATE_FORMAT = "yyyy:MM:dd:hh:mm:ss:zzz";
-const char* const OLD_DATE_FORMAT = "yyyy:MM:dd:hh:ss:zzz";
-const char* const CONTAINER_NAME = "Entries";
-const char* const CONTAINER_TYPE = "std::vector<XMLHistoryEntry>";
-const char* const GENERIC_ELEMENT = "StdContainerElement";
-const char* const STRING_TYPE = "std::string";
+const char* const DateFormat = "yyyy:MM:dd:hh:mm:ss:zzz";
+const char* const OldDateFormat = "yyyy:MM:dd:hh:ss:zzz";
+const char* const ContainerName = "Entries";
+const char* const ContainerType = "std::vector<XMLHistoryEntry>";
+const char* const GenericElement = "StdContainerElement";
+const char* const StringType = "std::string";
 
 std::string recordType()
 {
@@ -44,14 +44,14 @@ std::string recordElementName()
 {
     const std::vector<std::string> parts = NexaBase::split(recordType(), "::");
     const std::string last = parts.empty() ? std::string() : parts.back();
-    return last.empty() ? std::string(GENERIC_ELEMENT) : last;
+    return last.empty() ? std::string(GenericElement) : last;
 }
 
 QDateTime parseDateTime(const QString& text)
 {
-    QDateTime t = QDateTime::fromString(text, QString::fromLatin1(DATE_FORMAT));
+    QDateTime t = QDateTime::fromString(text, QString::fromLatin1(DateFormat));
     if (!t.isValid())
-        t = QDateTime::fromString(text, QString::fromLatin1(OLD_DATE_FORMAT));
+        t = QDateTime::fromString(text, QString::fromLatin1(OldDateFormat));
     if (!t.isValid())
         t = QDateTime::fromString(text, Qt::ISODate);
     return t;
@@ -64,13 +64,13 @@ std::vector<XMLHistoryEntry> collect(const XMLNode& container, const std::string
     for (const XMLNode& child : NexaBase::XMLParser::getChildElements(container)) {
         if (NexaBase::XMLParser::getTagName(child) != elementName)
             continue;
-        if (Ser::normedType(NexaBase::XMLParser::getAttribute(child, Ser::DATA_TYPE_ATTRIBUTE)) !=
+        if (Ser::normedType(NexaBase::XMLParser::getAttribute(child, Ser::DataTypeAttribute)) !=
             type)
             continue;
         XMLHistoryEntry record;
         try {
-            record.dateTime = Ser::XMLReadString("DateTime", STRING_TYPE, child, true);
-            record.filePath = Ser::XMLReadString("FilePath", STRING_TYPE, child, true);
+            record.dateTime = Ser::XMLReadString("DateTime", StringType, child, true);
+            record.filePath = Ser::XMLReadString("FilePath", StringType, child, true);
         } catch (const std::exception&) {
             record = XMLHistoryEntry(); // dropped below for its empty date
         }
@@ -110,7 +110,7 @@ QString History::filePath()
     NexaBase::System& system = NexaBase::System::instance();
     if (!system.haveUserDir())
         return QString();
-    return QDir(QString::fromStdString(system.userDir())).filePath(QString::fromLatin1(FILE_NAME));
+    return QDir(QString::fromStdString(system.userDir())).filePath(QString::fromLatin1(FileName));
 }
 
 void History::add(const QString& path)
@@ -127,7 +127,7 @@ void History::add(const QString& path)
     if (!entries.empty() && !(entries.rbegin()->first < now))
         now = entries.rbegin()->first.addMSecs(1);
     entries[now] = path;
-    if (static_cast<int>(entries.size()) > MAX_ENTRIES)
+    if (static_cast<int>(entries.size()) > MaxEntries)
         entries.erase(entries.begin());
     write();
     emit historyChanged();
@@ -208,7 +208,7 @@ void History::write()
             XMLNode node = file.node("Test");
             if (node) {
                 XMLNode map = Ser::writeCheckedElement(node, "", "");
-                XMLNode container = Ser::writeCheckedElement(map, CONTAINER_NAME, CONTAINER_TYPE);
+                XMLNode container = Ser::writeCheckedElement(map, ContainerName, ContainerType);
                 const std::string type = recordType();
                 const std::string elementName = recordElementName();
                 for (const auto& entry : entries) {
@@ -226,10 +226,10 @@ void History::write()
                     }
                     XMLNode record = Ser::writeCheckedElement(container, elementName, type);
                     Ser::XMLWriteString(
-                        entry.first.toString(QString::fromLatin1(DATE_FORMAT)).toStdString(),
-                        "DateTime", STRING_TYPE, record, true);
+                        entry.first.toString(QString::fromLatin1(DateFormat)).toStdString(),
+                        "DateTime", StringType, record, true);
                     Ser::XMLWriteString(
-                        entry.second.toUtf8().toStdString(), "FilePath", STRING_TYPE, record, true);
+                        entry.second.toUtf8().toStdString(), "FilePath", StringType, record, true);
                 }
             }
             file.flush();
@@ -279,12 +279,12 @@ void History::read()
         XMLNode node = file.node("Test");
         XMLNode map = node ? Ser::readCheckedElement(node, "", "") : XMLNode();
         XMLNode container =
-            map ? Ser::readCheckedElement(map, CONTAINER_NAME, CONTAINER_TYPE) : XMLNode();
+            map ? Ser::readCheckedElement(map, ContainerName, ContainerType) : XMLNode();
         if (!container)
             throw std::runtime_error("not the layout of a history file");
-        std::vector<XMLHistoryEntry> records = collect(container, GENERIC_ELEMENT);
+        std::vector<XMLHistoryEntry> records = collect(container, GenericElement);
         const std::string derived = recordElementName();
-        if (records.empty() && derived != GENERIC_ELEMENT)
+        if (records.empty() && derived != GenericElement)
             records = collect(container, derived);
         entries.clear();
         for (const XMLHistoryEntry& record : records) {

@@ -7,11 +7,11 @@
 #include <QAction>
 #include <QFileInfo>
 
-const char* const HistoryMenu::ENTRY_PROPERTY = "HISTORY_ENTRY";
+const char* const HistoryMenu::EntryProperty = "HISTORY_ENTRY";
 
 HistoryMenu::HistoryMenu(QWidget* parent) : QMenu(parent)
 {
-    for (int i = 0; i < ITEM_COUNT; ++i)
+    for (int i = 0; i < ItemCount; ++i)
         items.push_back(addAction(QString()));
 
     ZOF* window = ZOF::instance();
@@ -37,12 +37,12 @@ const std::vector<QAction*>& HistoryMenu::menuItems() const
 void HistoryMenu::historyChanged()
 {
     History* history = ZOF::history();
-    const History::Entries newest = history ? history->get(ITEM_COUNT) : History::Entries();
+    const History::Entries newest = history ? history->get(ItemCount) : History::Entries();
     auto entry = newest.rbegin();
     for (QAction* item : items) {
         if (entry == newest.rend()) {
             item->setVisible(false);
-            item->setProperty(ENTRY_PROPERTY, QString());
+            item->setProperty(EntryProperty, QString());
             continue;
         }
         const QString path = entry->second;
@@ -50,7 +50,7 @@ void HistoryMenu::historyChanged()
         item->setText(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setToolTip(path);
         item->setVisible(true);
-        item->setProperty(ENTRY_PROPERTY, path);
+        item->setProperty(EntryProperty, path);
         ++entry;
     }
 }
@@ -59,7 +59,7 @@ void HistoryMenu::triggeredItem(QAction* action)
 {
     if (!action)
         return;
-    const QString path = action->property(ENTRY_PROPERTY).toString();
+    const QString path = action->property(EntryProperty).toString();
     if (!path.isEmpty())
         emit triggeredEntry(path);
 }

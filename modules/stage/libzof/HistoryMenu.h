@@ -12,8 +12,8 @@ class HistoryMenu : public QMenu
     Q_OBJECT
 
 public:
-    static constexpr int ITEM_COUNT = 10;
-    static const char* const ENTRY_PROPERTY;
+    static constexpr int ItemCount = 10;
+    static const char* const EntryProperty;
 
     explicit HistoryMenu(QWidget* parent);
 

@@ -33,7 +33,7 @@ public:
     {
         // The first value goes through at once: it starts the dialog's clock
         // for its minimum duration.
-        if (mSince.isValid() && mSince.elapsed() < kInterval)
+        if (mSince.isValid() && mSince.elapsed() < Interval)
             return;
         takeLabel();
         mDialog.setValue(value);
@@ -48,7 +48,7 @@ private:
         mLabelPending = false;
     }
 
-    static constexpr qint64 kInterval = 40; // milliseconds
+    static constexpr qint64 Interval = 40; // milliseconds
     QProgressDialog mDialog;
     QString mLabel;
     bool mLabelPending = false;

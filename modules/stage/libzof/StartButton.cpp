@@ -9,11 +9,11 @@
 
 namespace {
 
-const int KERNEL[7] = {0, 1, 15, 20, 15, 1, 0};
-const int KERNEL_SUM = 52;
-const int RADIUS = 3;
+const int Kernel[7] = {0, 1, 15, 20, 15, 1, 0};
+const int KernelSum = 52;
+const int Radius = 3;
 
-const char* const PRODUCT_WORD = "TALVO";
+const char* const ProductWord = "TALVO";
 
 struct Sums
 {
@@ -32,36 +32,36 @@ void separableBlur(QImage& image, ToPixel toPixel)
     const int h = source.height();
 
     QImage work = source.copy();
-    for (int y = RADIUS; y < h - RADIUS; ++y) {
+    for (int y = Radius; y < h - Radius; ++y) {
         QRgb* out = reinterpret_cast<QRgb*>(work.scanLine(y));
-        for (int x = RADIUS; x < w - RADIUS; ++x) {
+        for (int x = Radius; x < w - Radius; ++x) {
             Sums s;
-            for (int k = -RADIUS; k <= RADIUS; ++k) {
+            for (int k = -Radius; k <= Radius; ++k) {
                 const QRgb p = reinterpret_cast<const QRgb*>(source.constScanLine(y + k))[x];
-                const int weight = KERNEL[k + RADIUS];
+                const int weight = Kernel[k + Radius];
                 s.blue += weight * qBlue(p);
                 s.green += weight * qGreen(p);
                 s.red += weight * qRed(p);
             }
-            out[x] = qRgba(s.red / KERNEL_SUM, s.green / KERNEL_SUM, s.blue / KERNEL_SUM, 255);
+            out[x] = qRgba(s.red / KernelSum, s.green / KernelSum, s.blue / KernelSum, 255);
         }
     }
 
     QImage result(w, h, QImage::Format_ARGB32_Premultiplied);
     result.fill(0);
-    for (int y = RADIUS; y < h - RADIUS; ++y) {
+    for (int y = Radius; y < h - Radius; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(work.constScanLine(y));
         QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = RADIUS; x < w - RADIUS; ++x) {
+        for (int x = Radius; x < w - Radius; ++x) {
             Sums s;
-            for (int k = -RADIUS; k <= RADIUS; ++k) {
+            for (int k = -Radius; k <= Radius; ++k) {
                 const QRgb p = in[x + k];
-                const int weight = KERNEL[k + RADIUS];
+                const int weight = Kernel[k + Radius];
                 s.blue += weight * qBlue(p);
                 s.green += weight * qGreen(p);
                 s.red += weight * qRed(p);
             }
-            out[x] = toPixel(s.red / KERNEL_SUM, s.green / KERNEL_SUM, s.blue / KERNEL_SUM);
+            out[x] = toPixel(s.red / KernelSum, s.green / KernelSum, s.blue / KernelSum);
         }
     }
     image = result;
@@ -106,7 +106,7 @@ void StartButton::paintEvent(QPaintEvent*)
     QImage indicator(ZOF::icon(QStringLiteral("zof|start_button_menu_indicator.png")));
     indicator = indicator.convertToFormat(QImage::Format_ARGB32);
 
-    const QString word = QString::fromLatin1(PRODUCT_WORD);
+    const QString word = QString::fromLatin1(ProductWord);
     const QRect box = QFontMetrics(bold).tightBoundingRect(word);
     const int tw = box.width();
     const int th = box.height();

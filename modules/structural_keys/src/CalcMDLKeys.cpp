@@ -48,10 +48,10 @@ private:
 const KeptKey A_RINGSIZE("A_RINGSIZE"), A_AROMATIC("A_AROMATIC"), A_NRING("A_NRING"),
     A_IN3RING("A_IN3RING"), A_IN4RING("A_IN4RING"), A_IN5RING("A_IN5RING"), A_IN6RING("A_IN6RING");
 
-const char* const BASIC = "Basic";
-const char* const EXTENDED = "Extended";
-const std::size_t BASIC_LENGTH = 166;
-const std::size_t EXTENDED_LENGTH = 320;
+const char* const Basic = "Basic";
+const char* const Extended = "Extended";
+const std::size_t BasicLength = 166;
+const std::size_t ExtendedLength = 320;
 
 } // namespace
 
@@ -93,7 +93,7 @@ std::string CalcMDLKeys::bitlength() const
 
 std::string CalcMDLKeys::computeKeys(const Compound& compound) const
 {
-    std::string bits(EXTENDED_LENGTH, '0');
+    std::string bits(ExtendedLength, '0');
 
     // Every read and write goes to a working copy: the compound passed in
     // only receives the result.
@@ -113,12 +113,12 @@ std::string CalcMDLKeys::computeKeys(const Compound& compound) const
             ++aromaticRings;
     structural.afterPass(aromaticRings, copy.getGroups(mFragments)->size());
 
-    if (bitlength() == EXTENDED) {
+    if (bitlength() == Extended) {
         ExtendedBits extended(atoms, Element::nKnownElement(), bits);
         extended.compute(copy.getProperty(mComplexity)->toDouble());
     }
-    if (bitlength() == BASIC)
-        bits.resize(BASIC_LENGTH);
+    if (bitlength() == Basic)
+        bits.resize(BasicLength);
     return bits;
 }
 

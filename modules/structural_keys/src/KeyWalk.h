@@ -120,14 +120,14 @@ inline bool matchesVia(const KeyBond& bond, Via via)
 class KeyWalk
 {
 public:
-    static constexpr unsigned MAX_STEPS = 7;
+    static constexpr unsigned MaxSteps = 7;
 
     KeyWalk(const KeyAtoms& atoms, std::uint32_t start) : mAtoms(atoms) { mPath[A] = start; }
 
     template<std::size_t Count, class Visit>
     bool run(const Step (&steps)[Count], Visit&& visit)
     {
-        static_assert(Count >= 1 && Count <= MAX_STEPS, "walk too long");
+        static_assert(Count >= 1 && Count <= MaxSteps, "walk too long");
         return next<1>(steps, visit);
     }
 
@@ -202,7 +202,7 @@ private:
     }
 
     const KeyAtoms& mAtoms;
-    std::uint32_t mPath[MAX_STEPS + 1] = {};
+    std::uint32_t mPath[MaxSteps + 1] = {};
 };
 
 } // namespace Talvo

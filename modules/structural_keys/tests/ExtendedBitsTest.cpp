@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const BitCase& c)
     return out << c.name;
 }
 
-const std::vector<BitCase> CASES = {
+const std::vector<BitCase> Cases = {
     // H >= 3, 6; C >= 3, 6; one six-ring (6 / 6); ring flags T = 6 >= 3, 5.
     {"benzene", {166, 167, 173, 174, 296, 304, 305}, {168, 175, 297, 306}},
     // Ten atoms in six-rings: 10 / 6 = 1; T = 10 >= 3, 5, 7, 9, not 11.
@@ -78,7 +78,7 @@ TEST_P(ExtendedTable, SetsAndLeavesItsPositions)
         EXPECT_EQ(bits[p], '0') << "position " << p << " must not be set";
 }
 
-INSTANTIATE_TEST_SUITE_P(Molecules, ExtendedTable, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Molecules, ExtendedTable, ::testing::ValuesIn(Cases),
     [](const ::testing::TestParamInfo<BitCase>& info) { return std::string(info.param.name); });
 
 TEST(ExtendedBits, ElementTableHas66ElementsAnd107Positions)

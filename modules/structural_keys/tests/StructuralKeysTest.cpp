@@ -24,7 +24,7 @@ std::ostream& operator<<(std::ostream& out, const KeyCase& c)
     return out << c.name;
 }
 
-const std::vector<KeyCase> CASES = {
+const std::vector<KeyCase> Cases = {
     // Elements and atom properties.
     {"isotope_methane", {1, 112, 160}, {44, 141, 149}},
     {"rutherfordium", {2, 44}, {4}},
@@ -167,13 +167,13 @@ TEST_P(KeyTable, SetsAndLeavesItsKeys)
         EXPECT_EQ(keys[k - 1], '0') << "key " << k << " must not be set";
 }
 
-INSTANTIATE_TEST_SUITE_P(Molecules, KeyTable, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Molecules, KeyTable, ::testing::ValuesIn(Cases),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(KeyTable, CoversEveryKey)
 {
     std::set<unsigned> covered;
-    for (const KeyCase& c : CASES) {
+    for (const KeyCase& c : Cases) {
         covered.insert(c.set.begin(), c.set.end());
         covered.insert(c.unset.begin(), c.unset.end());
     }

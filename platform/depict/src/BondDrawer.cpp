@@ -124,7 +124,7 @@ void BondDrawer::draw(CompoundLayerData& layer)
 
 double BondDrawer::visibleStretch(double length, int fontPixels)
 {
-    const double least = fontPixels <= CompoundDrawer::kSmallestFont ? 3.0 : kMinVisible;
+    const double least = fontPixels <= CompoundDrawer::SmallestFont ? 3.0 : MinVisible;
     return std::min(length, std::max(length / 3.0, least));
 }
 

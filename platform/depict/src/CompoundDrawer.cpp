@@ -27,15 +27,15 @@ namespace Graphics {
 
 namespace {
 // Drawn bond length: at most this share of the smaller side of the area,
-// and never longer than kMaxBond pixels, so that small molecules do not
+// and never longer than MaxBond pixels, so that small molecules do not
 // blow up to fill a large cell.
-const double kBondShare = 0.22;
-const double kMaxBond = 40.0;
+const double BondShare = 0.22;
+const double MaxBond = 40.0;
 // Model units kept free around the atoms for labels.
-const double kPad = 0.9;
+const double Pad = 0.9;
 // Label font sizes in pixels.
-const int kMinFont = 10;
-const int kMaxFont = 14;
+const int MinFont = 10;
+const int MaxFont = 14;
 
 // Where the shown atoms lie, in model units; all zero when none is shown.
 struct AtomBounds
@@ -98,10 +98,10 @@ void CompoundDrawer::fit(CompoundLayerData& layer, int largestFont) const
         layer.area.setWidth(4);
 
     const auto [minX, maxX, minY, maxY] = shownAtomBounds(layer);
-    const double w = maxX - minX + kPad, h = maxY - minY + kPad;
+    const double w = maxX - minX + Pad, h = maxY - minY + Pad;
     const double side = std::min(layer.area.width(), layer.area.height());
     double scale = std::min(layer.area.width() / w, layer.area.height() / h);
-    scale = std::min(scale, std::min(kMaxBond, std::max(8.0, side * kBondShare)));
+    scale = std::min(scale, std::min(MaxBond, std::max(8.0, side * BondShare)));
     const QPointF centre = layer.area.center();
     layer.setTransform(scale,
         QPointF(
@@ -111,7 +111,7 @@ void CompoundDrawer::fit(CompoundLayerData& layer, int largestFont) const
     // bonds instead.
     QFont font;
     font.setPixelSize(std::min(
-        largestFont, std::max(kMinFont, std::min(kMaxFont, int(std::lround(scale * 0.45))))));
+        largestFont, std::max(MinFont, std::min(MaxFont, int(std::lround(scale * 0.45))))));
     layer.atomFont = font;
 }
 
@@ -277,7 +277,7 @@ double CompoundDrawer::separatingFactor(const CompoundLayerData& layer)
             const double cut =
                 (BondDrawer::exitAt(ra, l.p1(), l.p2()) + BondDrawer::exitAt(rb, l.p2(), l.p1())) *
                 len;
-            need = std::max(need, std::max(1.5 * cut, cut + BondDrawer::kMinVisible) / len);
+            need = std::max(need, std::max(1.5 * cut, cut + BondDrawer::MinVisible) / len);
         }
     }
     return need;
@@ -388,9 +388,9 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
     // know how much room each label takes. Where the cell is too small for
     // the labels to keep apart at the readable size, they get smaller, one
     // pixel at a time, down to the smallest size.
-    fit(layer, kMaxFont);
+    fit(layer, MaxFont);
     fitLabels(layer);
-    for (int size = layer.atomFont.pixelSize() - 1; size >= kSmallestFont && crowded(layer);
+    for (int size = layer.atomFont.pixelSize() - 1; size >= SmallestFont && crowded(layer);
          --size) {
         fit(layer, size);
         fitLabels(layer);

@@ -27,11 +27,11 @@ namespace {
 // The shortest visible part of a bond: a third of its drawn length, and at
 // least this many pixels where the bond is that long (3 pixels in cells
 // whose labels had to take the smallest size).
-const double kMinVisible = 6.0;
-const double kMinVisibleSmallest = 3.0;
+const double MinVisible = 6.0;
+const double MinVisibleSmallest = 3.0;
 // Labelled atoms closer than this (in bond lengths) lie almost on one
 // another: no scale and no label size keeps their labels apart.
-const double kOnOneAnother = 0.25;
+const double OnOneAnother = 0.25;
 
 // A V2000 record's atom block: positions of the file's atoms.
 struct FileLayout
@@ -176,9 +176,9 @@ void stereoFaults(const BondPrimitive& b, const QPointF& A, const QPointF& B,
             edges.emplace_back(polygon[k], polygon[(k + 1) % polygon.size()]);
         }
     }
-    const double least = layer.atomFont.pixelSize() <= CompoundDrawer::kSmallestFont
-        ? kMinVisibleSmallest
-        : kMinVisible;
+    const double least = layer.atomFont.pixelSize() <= CompoundDrawer::SmallestFont
+        ? MinVisibleSmallest
+        : MinVisible;
     const double need = std::min(len, std::max(len / 3.0, least)) - 0.25;
     if (to - from < need)
         faults.push_back(name + ": the stereo bond shows " +
@@ -223,7 +223,7 @@ std::vector<std::string> faults(
             const double apart = (prim.atoms[i].position - prim.atoms[j].position).norm();
             piled = layer.atomShown(i) && layer.atomShown(j) &&
                 (apart < 0.1 ||
-                    (apart < kOnOneAnother && !layer.labels[i].isEmpty() &&
+                    (apart < OnOneAnother && !layer.labels[i].isEmpty() &&
                         !layer.labels[j].isEmpty()));
         }
     if (piled && excused)
@@ -286,9 +286,9 @@ std::vector<std::string> faults(
         std::sort(drawn.rbegin(), drawn.rend());
         const unsigned lines =
             b.type == BondPrimitive::Triple ? 3 : (b.type == BondPrimitive::Double ? 2 : 1);
-        const double least = layer.atomFont.pixelSize() <= CompoundDrawer::kSmallestFont
-            ? kMinVisibleSmallest
-            : kMinVisible;
+        const double least = layer.atomFont.pixelSize() <= CompoundDrawer::SmallestFont
+            ? MinVisibleSmallest
+            : MinVisible;
         const double need = std::min(len, std::max(len / 3.0, least)) - 0.25;
         if (drawn.size() < lines || drawn[0] < need)
             bondFaults.push_back("bond " + atom(b.first) + "-" + atom(b.second) + ": " +
@@ -325,7 +325,7 @@ std::vector<std::string> faults(
     // size (bonds of a few pixels), or a layout with a bond under another
     // atom's label, cannot keep every label apart and every bond clear:
     // such drawings are counted by the caller instead.
-    const bool smallest = layer.atomFont.pixelSize() <= CompoundDrawer::kSmallestFont;
+    const bool smallest = layer.atomFont.pixelSize() <= CompoundDrawer::SmallestFont;
     if ((!bondFaults.empty() && (crossed || smallest)) || (!labelFaults.empty() && smallest)) {
         if (excused && !piled)
             ++*excused;

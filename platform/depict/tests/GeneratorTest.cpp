@@ -142,7 +142,7 @@ TEST(TalvoCompoundGenerator, SmilesRecordsGetComputedPositions)
 
 TEST(TalvoCompoundGenerator, StructuresTooLargeToLayOutGetANote)
 {
-    const unsigned n = Talvo::Compound::kMaxLaidOutAtoms + 1;
+    const unsigned n = Talvo::Compound::MaxLaidOutAtoms + 1;
     boost::shared_ptr<void> chain(Talvo::Compound::fromSmiles(std::string(n, 'C')).release(),
         [](void* p) { delete static_cast<Talvo::Compound*>(p); });
     TalvoCompoundGenerator generator;
@@ -291,7 +291,7 @@ TEST(CompoundDrawer, BondsBetweenLabelsStayVisibleAndLabelsStayInTheCell)
             CompoundLayerData layer;
             const QImage image = render(*prim, &layer, QSize(side, side));
             // Small cells take smaller labels before labels touch.
-            EXPECT_GE(layer.atomFont.pixelSize(), side >= 240 ? 10 : CompoundDrawer::kSmallestFont);
+            EXPECT_GE(layer.atomFont.pixelSize(), side >= 240 ? 10 : CompoundDrawer::SmallestFont);
             for (unsigned i = 0; i < layer.atomCount(); ++i)
                 if (!layer.labels[i].isEmpty()) {
                     EXPECT_TRUE(QRectF(layer.cell).contains(layer.labels[i]))

@@ -193,7 +193,7 @@ std::string ownSmiles(const std::string& smiles)
     return mol ? canonical(*mol) : "unreadable";
 }
 
-const std::string kCasesSdf = std::string(FIXTURE_DIR) + "/stereo_cases.sdf";
+const std::string CasesSdf = std::string(FIXTURE_DIR) + "/stereo_cases.sdf";
 
 Drawn drawRecord(const Talvo::Source& source, unsigned position)
 {
@@ -300,9 +300,9 @@ TEST(StereoDrawing, DoubleBondsOfUnknownOrLostGeometryAreCrossed)
 TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
 {
     Talvo::SharedSource source(new Talvo::Source);
-    ASSERT_TRUE(source->append(kCasesSdf));
+    ASSERT_TRUE(source->append(CasesSdf));
     ASSERT_EQ(source->size(), 11u);
-    std::unique_ptr<RDKit::SDMolSupplier> own(new RDKit::SDMolSupplier(kCasesSdf, true, false));
+    std::unique_ptr<RDKit::SDMolSupplier> own(new RDKit::SDMolSupplier(CasesSdf, true, false));
     // Marks of the file's own drawings, by record (from 0); the wedge to a
     // hydrogen shows the hydrogen.
     const std::map<unsigned, std::vector<std::string>> fileMarks = {

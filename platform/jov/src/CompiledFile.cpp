@@ -20,7 +20,7 @@ CompiledFile::CompiledFile(boost::shared_ptr<const Document> document)
     if (tooLarge > 0)
         mWarnings.push_back(std::to_string(tooLarge) +
             (tooLarge == 1 ? " subgraph has" : " subgraphs have") + " more than " +
-            std::to_string(SubgraphQuery::MAX_QUERY_ATOMS) + " atoms and never matches.");
+            std::to_string(SubgraphQuery::MaxQueryAtoms) + " atoms and never matches.");
     if (!ignored.empty()) {
         std::string keys;
         for (const std::string& k : ignored)

@@ -57,7 +57,7 @@ boost::shared_ptr<const CompiledFile> FileCache::get(
             *readNow = true;
     }
     mEntries.push_front(Entry{path, modified, size, file, document->getError()});
-    if (mEntries.size() > CAPACITY)
+    if (mEntries.size() > Capacity)
         mEntries.pop_back();
     return file;
 }

@@ -38,7 +38,7 @@ enum class Effect {
 };
 
 // Marks a row that takes an element symbol as the periodic table writes it.
-const char* const ELEMENT_SYMBOL = "<element symbol>";
+const char* const ElementSymbol = "<element symbol>";
 
 struct Rule
 {
@@ -49,7 +49,7 @@ struct Rule
 };
 
 // Every rule of matching, first matching row wins.
-const Rule RULES[] = {
+const Rule Rules[] = {
     // Element texts of atoms.
     {Target::Element, "A", Negation::Either, Effect::NotHydrogen},
     {Target::Element, "Q", Negation::Either, Effect::NotCarbonNorHydrogen},
@@ -59,7 +59,7 @@ const Rule RULES[] = {
     {Target::Element, "L", Negation::Either, Effect::AnyAtom},
     {Target::Element, "D", Negation::Either, Effect::AnyAtom},
     {Target::Element, "T", Negation::Either, Effect::AnyAtom},
-    {Target::Element, ELEMENT_SYMBOL, Negation::Either, Effect::ElementNumber},
+    {Target::Element, ElementSymbol, Negation::Either, Effect::ElementNumber},
     {Target::Element, nullptr, Negation::Either, Effect::AnyAtom},
     // Bond type texts.
     {Target::BondType, "single", Negation::Either, Effect::Single},
@@ -94,7 +94,7 @@ int elementNumber(const std::string& symbol)
 
 const Rule& findRule(Target target, const std::string& text, bool negated)
 {
-    for (const Rule& r : RULES) {
+    for (const Rule& r : Rules) {
         if (r.target != target)
             continue;
         if (r.negation == Negation::No && negated)
@@ -103,11 +103,11 @@ const Rule& findRule(Target target, const std::string& text, bool negated)
             continue;
         if (r.text == nullptr)
             return r;
-        if (r.text == ELEMENT_SYMBOL ? elementNumber(text) > 0 : text == r.text)
+        if (r.text == ElementSymbol ? elementNumber(text) > 0 : text == r.text)
             return r;
     }
     // Every target ends with a row for any other text.
-    return RULES[0];
+    return Rules[0];
 }
 
 RDKit::ATOM_EQUALS_QUERY* notElement(int number)

@@ -24,7 +24,7 @@ namespace CSRML {
 
 namespace {
 
-constexpr int MAX_DEPTH = SafeDomParser::MAX_DEPTH;
+constexpr int MaxDepth = SafeDomParser::MaxDepth;
 
 std::string megabytes(std::size_t bytes)
 {
@@ -204,8 +204,7 @@ boost::shared_ptr<const Document> Reader::readMemory(
         return failed(path, nul);
     // Elements past the limits are refused before the parser spends time
     // on them; the parser checks the same limits for what this pass skips.
-    const std::string limit =
-        LimitScan::check(data, size, MAX_DEPTH, SafeDomParser::MAX_ATTRIBUTES);
+    const std::string limit = LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes);
     if (!limit.empty())
         return failed(path, limit);
     xml::ensureInitialized();

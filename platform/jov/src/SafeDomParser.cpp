@@ -20,7 +20,7 @@ namespace {
 
 // What the scratch document builds before it is dropped (a DOM takes some
 // 80 bytes for each): a few megabytes, enough for a hundred small children.
-constexpr std::size_t SCRATCH_BUDGET = std::size_t(1) << 15;
+constexpr std::size_t ScratchBudget = std::size_t(1) << 15;
 
 } // namespace
 
@@ -74,7 +74,7 @@ void SafeDomParser::leaveScratch()
     DOMElement* root = fDocument->getDocumentElement();
     fCurrentParent = root;
     fCurrentNode = root;
-    if (mScratchUse > SCRATCH_BUDGET)
+    if (mScratchUse > ScratchBudget)
         dropScratch();
 }
 
@@ -96,14 +96,14 @@ void SafeDomParser::startElement(const XMLElementDecl& elemDecl, const unsigned 
     const XMLCh* const elemPrefix, const RefVectorOf<XMLAttr>& attrList, const XMLSize_t attrCount,
     const bool isEmpty, const bool isRoot)
 {
-    if (attrCount > MAX_ATTRIBUTES)
-        throw LimitExceeded(LimitScan::tooManyAttributes(MAX_ATTRIBUTES));
+    if (attrCount > MaxAttributes)
+        throw LimitExceeded(LimitScan::tooManyAttributes(MaxAttributes));
     // The root element is level 0, and an element's level is the number of
     // its open ancestors, whatever comes before it inside its parent: the
     // same count as LimitScan's.
     const std::size_t level = mOpenElements;
-    if (level > std::size_t(MAX_DEPTH))
-        throw LimitExceeded(LimitScan::tooDeep(MAX_DEPTH));
+    if (level > std::size_t(MaxDepth))
+        throw LimitExceeded(LimitScan::tooDeep(MaxDepth));
     if (level == 1) {
         const DOMElement* root = getDocument() ? getDocument()->getDocumentElement() : nullptr;
         mSkipping = !root || !mWanted || !mWanted(*root, elemDecl.getBaseName());

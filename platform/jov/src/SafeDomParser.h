@@ -30,9 +30,9 @@ public:
 
 // A DOM parser that reads nothing but the bytes it is given: no DTD, no
 // schema, no external entity, no XInclude; any DOCTYPE ends the parse, and
-// so does an element nested deeper than MAX_DEPTH (the root is level 0,
+// so does an element nested deeper than MaxDepth (the root is level 0,
 // each element one level below its parent, whatever precedes it) or with more than
-// MAX_ATTRIBUTES attributes (entities beyond the predefined ones cannot
+// MaxAttributes attributes (entities beyond the predefined ones cannot
 // occur without a DOCTYPE). Keeps the first error with its line and column.
 //
 // The parser streams the children of the root element: the DOM holds the
@@ -47,10 +47,10 @@ class SafeDomParser : public xercesc::XercesDOMParser
 public:
     // Deeper nesting has no meaning in CSRML; refusing it keeps recursive
     // work on hostile files off the stack limit.
-    static constexpr int MAX_DEPTH = 64;
+    static constexpr int MaxDepth = 64;
     // Far beyond any CSRML element; the DOM adds attributes in time
     // quadratic in their number.
-    static constexpr std::size_t MAX_ATTRIBUTES = 1000;
+    static constexpr std::size_t MaxAttributes = 1000;
 
     // Whether a child element of the root, by its local name, is to be built.
     using ChildFilter =

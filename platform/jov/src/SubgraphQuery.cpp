@@ -34,7 +34,7 @@ public:
     {
         if (!mTest->Match(atom))
             return false;
-        return !tCounting || ++tSteps <= SubgraphQuery::MAX_MATCH_STEPS;
+        return !tCounting || ++tSteps <= SubgraphQuery::MaxMatchSteps;
     }
     RDKit::ATOM_NULL_QUERY* copy() const override { return new CountedTest(mTest->copy()); }
 
@@ -93,7 +93,7 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
         ignoredFeatureKeys->insert(ignored.begin(), ignored.end());
     if (query->getNumAtoms() == 0)
         return;
-    if (query->getNumAtoms() > MAX_QUERY_ATOMS) {
+    if (query->getNumAtoms() > MaxQueryAtoms) {
         mTooLarge = true;
         return;
     }
@@ -123,7 +123,7 @@ bool SubgraphQuery::occursIn(const RDKit::ROMol& molecule) const
         const Counting counting;
         found = !RDKit::SubstructMatch(molecule, *mQuery, params).empty();
     }
-    if (tSteps > MAX_MATCH_STEPS)
+    if (tSteps > MaxMatchSteps)
         throw MatchBudgetExceeded();
     return found;
 }
@@ -139,7 +139,7 @@ std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& mo
     if (!mQuery || mQuery->getNumAtoms() > molecule.getNumAtoms())
         return out;
     RDKit::SubstructMatchParameters params;
-    params.maxMatches = MAX_EMBEDDINGS;
+    params.maxMatches = MaxEmbeddings;
     params.uniquify = true;
     params.recursionPossible = false;
     std::vector<RDKit::MatchVectType> found;
@@ -147,7 +147,7 @@ std::vector<std::vector<unsigned>> SubgraphQuery::matches(const RDKit::ROMol& mo
         const Counting counting;
         found = RDKit::SubstructMatch(molecule, *mQuery, params);
     }
-    if (tSteps > MAX_MATCH_STEPS)
+    if (tSteps > MaxMatchSteps)
         throw MatchBudgetExceeded();
     for (const RDKit::MatchVectType& match : found) {
         std::vector<unsigned> group(match.size());

@@ -134,13 +134,13 @@ TEST(MatchBounds, ProfileSkipsMoleculesThatCannotHoldTheQuery)
 // atoms is compiled without overflowing the stack.
 TEST(MatchBounds, PatternPastTheAtomBoundNeverMatches)
 {
-    const auto chain = smiles(std::string(SubgraphQuery::MAX_QUERY_ATOMS + 10, 'C'), false);
+    const auto chain = smiles(std::string(SubgraphQuery::MaxQueryAtoms + 10, 'C'), false);
     const struct
     {
         int atoms;
         bool matches;
-    } cases[] = {{int(SubgraphQuery::MAX_QUERY_ATOMS), true},
-        {int(SubgraphQuery::MAX_QUERY_ATOMS) + 1, false}, {100000, false}};
+    } cases[] = {{int(SubgraphQuery::MaxQueryAtoms), true},
+        {int(SubgraphQuery::MaxQueryAtoms) + 1, false}, {100000, false}};
     for (const auto& c : cases) {
         const CompiledFile file = chainEndingIn(c.atoms, "C");
         EXPECT_EQ(file.query(0).canMatch(), c.matches) << c.atoms;

@@ -56,7 +56,7 @@ struct Case
     bool hydrogens = true;
 };
 
-const Case CASES[] = {
+const Case Cases[] = {
     // An aromatic C bearing O.
     {"phenol", "Oc1ccccc1", true},
     {"phenol", "c1ccccc1", false},
@@ -126,7 +126,7 @@ TEST_P(MatchTable, GivesTheExpectedHitAndGroupsAgree)
     EXPECT_EQ(!q.matches(*mol).empty(), c.hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, MatchTable, ::testing::ValuesIn(CASES));
+INSTANTIATE_TEST_SUITE_P(Fixtures, MatchTable, ::testing::ValuesIn(Cases));
 
 TEST(Query, GroupsAreUniqueAtomSetsInQueryOrder)
 {
@@ -155,7 +155,7 @@ TEST(Query, QueriesWithoutMatchingAtomsCannotMatch)
 TEST(Query, FingerprintHasOneBitPerSubgraphAndUnknownKeysWarnOnce)
 {
     // The element-count shortcut of the fingerprint never drops a hit.
-    for (const Case& c : CASES) {
+    for (const Case& c : Cases) {
         const auto mol = molecule(c.smiles, c.hydrogens);
         const std::vector<bool> bits = patterns().fingerprint(*mol);
         ASSERT_EQ(bits.size(), patterns().document()->getSubgraphs().size());

@@ -24,7 +24,7 @@ boost::shared_ptr<const Document> readText(const std::string& text)
     return Reader::readMemory(text.data(), text.size(), "memory.xml");
 }
 
-const char* const EXAMPLE = R"(<?xml version="1.0"?>
+const char* const Example = R"(<?xml version="1.0"?>
 <csrml>
   <annotationEntity id="AROM_A" featureKey="aromaticAtom"/>
   <annotationEntity id="SSM" featureKey="substructureMatch"/>
@@ -90,7 +90,7 @@ std::string summary(const Document& doc)
 
 TEST(Reader, ReadsTheObjectModelInDocumentOrder)
 {
-    const auto doc = readText(EXAMPLE);
+    const auto doc = readText(Example);
     ASSERT_EQ(doc->getError(), "");
     EXPECT_TRUE(doc->getWarnings().empty());
     ASSERT_EQ(doc->getSubgraphs().size(), 2u);
@@ -164,7 +164,7 @@ TEST(Reader, SharedSubgraphKeepsItsDocumentAlive)
 {
     boost::shared_ptr<const Subgraph> subgraph;
     {
-        const auto doc = readText(EXAMPLE);
+        const auto doc = readText(Example);
         subgraph = Document::shareSubgraph(doc, 1);
         EXPECT_FALSE(Document::shareSubgraph(doc, 2));
     }
@@ -221,7 +221,7 @@ TEST(Reader, ANulByteIsNamedWhereItStands)
         }
         return out;
     };
-    const std::string good = EXAMPLE;
+    const std::string good = Example;
     const std::size_t bond = good.find("<bond");
     std::string withNul = good;
     withNul.insert(bond + 5, 1, '\0');

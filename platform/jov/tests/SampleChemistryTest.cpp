@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& os, const Case& c)
     return os << c.subgraph << (c.hit ? " marks " : " leaves out ") << c.name;
 }
 
-const Case CASES[] = {
+const Case Cases[] = {
     {"alcohol", "ethanol", "CCO", true},
     {"alcohol", "acetic acid", "CC(=O)O", false},
     {"alcohol", "phenol", "Oc1ccccc1", false},
@@ -125,6 +125,6 @@ TEST_P(SampleChemistry, NamedGroupMarksWhatItsNameSays)
     EXPECT_EQ(c.hit, sample().query(std::size_t(i)).occursIn(*mol)) << c.smiles;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SampleChemistry, ::testing::ValuesIn(CASES));
+INSTANTIATE_TEST_SUITE_P(Cases, SampleChemistry, ::testing::ValuesIn(Cases));
 
 } // namespace

@@ -11,10 +11,10 @@ namespace NexaBase {
 namespace {
 std::ostream gNull(nullptr);
 
-const char* kUsage = "Usage: talvo COMMAND [ARGUMENTS]\n"
-                     "\n"
-                     "Commands:\n"
-                     "  help      show this text and the modules found\n";
+const char* Usage = "Usage: talvo COMMAND [ARGUMENTS]\n"
+                    "\n"
+                    "Commands:\n"
+                    "  help      show this text and the modules found\n";
 
 // A declared command in the help text: a short usage shares its line with
 // the first line of the description, a long one stands on a line of its own.
@@ -146,7 +146,7 @@ int Core::init()
 
 int Core::runHelp()
 {
-    out() << kUsage;
+    out() << Usage;
     for (const DeclaredModule& m : mCatalogue.declared)
         for (const CommandDeclaration& c : m.declaration.commands)
             printCommand(out(), c);

@@ -26,7 +26,7 @@ bool isWordChar(char c)
 
 std::string tagOf(const std::string& name)
 {
-    return name.empty() ? UNNAMED_ELEMENT : name;
+    return name.empty() ? UnnamedElement : name;
 }
 
 // XML 1.0 has no form for most control characters: a text holding one
@@ -85,7 +85,7 @@ XMLNode writeCheckedElement(
     const XMLNode& parent, const std::string& name, const std::string& typeName)
 {
     DOMElement* e = appendElement(parent, tagOf(name));
-    e->setAttribute(toXml(DATA_TYPE_ATTRIBUTE).c_str(), toXml(normedType(typeName)).c_str());
+    e->setAttribute(toXml(DataTypeAttribute).c_str(), toXml(normedType(typeName)).c_str());
     return XMLNode(e);
 }
 
@@ -94,8 +94,8 @@ bool isCheckedElement(const XMLNode& node, const std::string& name, const std::s
     if (!node)
         return false;
     return XMLParser::getTagName(node) == tagOf(name) &&
-        XMLParser::hasAttribute(node, DATA_TYPE_ATTRIBUTE) &&
-        normedType(XMLParser::getAttribute(node, DATA_TYPE_ATTRIBUTE)) == normedType(typeName);
+        XMLParser::hasAttribute(node, DataTypeAttribute) &&
+        normedType(XMLParser::getAttribute(node, DataTypeAttribute)) == normedType(typeName);
 }
 
 XMLNode readCheckedElement(

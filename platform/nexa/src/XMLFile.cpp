@@ -27,7 +27,7 @@ namespace NexaBase {
 
 namespace {
 
-const char* const ROOT_NAME = "Talvo";
+const char* const RootName = "Talvo";
 
 // Every external entity and external DTD subset reads as empty text, so
 // that parsing a file never opens another file or a network address.
@@ -77,7 +77,7 @@ struct Descriptor
 };
 
 // The whole file, read only when it is a regular file of at most
-// XMLFile::MAX_READ_SIZE bytes. Opening does not wait on a FIFO or device:
+// XMLFile::MaxReadSize bytes. Opening does not wait on a FIFO or device:
 // the descriptor is non-blocking and is checked before the first read. A
 // missing file answers false.
 bool readRegularFile(const std::string& path, std::string& text)
@@ -93,9 +93,9 @@ bool readRegularFile(const std::string& path, std::string& text)
         throw RuntimeException(path + ": cannot be read");
     if (!S_ISREG(st.st_mode))
         throw RuntimeException(path + ": not a regular file");
-    if (st.st_size > static_cast<off_t>(XMLFile::MAX_READ_SIZE))
+    if (st.st_size > static_cast<off_t>(XMLFile::MaxReadSize))
         throw RuntimeException(
-            path + ": larger than " + std::to_string(XMLFile::MAX_READ_SIZE) + " bytes");
+            path + ": larger than " + std::to_string(XMLFile::MaxReadSize) + " bytes");
     text.clear();
     char buffer[65536];
     for (;;) {
@@ -109,9 +109,9 @@ bool readRegularFile(const std::string& path, std::string& text)
         }
         text.append(buffer, static_cast<std::size_t>(n));
         // The file may have grown since it was measured.
-        if (text.size() > XMLFile::MAX_READ_SIZE)
+        if (text.size() > XMLFile::MaxReadSize)
             throw RuntimeException(
-                path + ": larger than " + std::to_string(XMLFile::MAX_READ_SIZE) + " bytes");
+                path + ": larger than " + std::to_string(XMLFile::MaxReadSize) + " bytes");
     }
     return true;
 }
@@ -256,7 +256,7 @@ XMLFile::XMLFile(const std::string& path, bool write) : d(new Impl)
     d->path = path;
     d->write = write;
     if (write) {
-        d->document = implementation()->createDocument(nullptr, toXml(ROOT_NAME).c_str(), nullptr);
+        d->document = implementation()->createDocument(nullptr, toXml(RootName).c_str(), nullptr);
         return;
     }
     std::string text;
@@ -282,7 +282,7 @@ XMLNode XMLFile::node(const std::string& name)
         return XMLNode();
     DOMElement* root = d->document->getDocumentElement();
     // A document of another root holds no section of ours.
-    if (!root || !XMLString::equals(root->getTagName(), toXml(ROOT_NAME).c_str()))
+    if (!root || !XMLString::equals(root->getTagName(), toXml(RootName).c_str()))
         return XMLNode();
     const std::u16string tag = toXml(name);
     for (DOMNode* n = root->getFirstChild(); n; n = n->getNextSibling()) {

@@ -58,20 +58,20 @@ CoreRun runCore(std::vector<std::string> args, const std::string& modules)
     return r;
 }
 
-const std::string kDir = FAKE_MODULE_DIR;
-const std::string kZof = kDir + "/libzof.so";
-const std::string kKiv = kDir + "/libkiv.so";
-const std::string kPelt = kDir + "/libpelt.so";
-const std::string kOld = kDir + "/libold.so";
+const std::string Dir = FAKE_MODULE_DIR;
+const std::string Zof = Dir + "/libzof.so";
+const std::string Kiv = Dir + "/libkiv.so";
+const std::string Pelt = Dir + "/libpelt.so";
+const std::string Old = Dir + "/libold.so";
 
 } // namespace
 
 TEST(Core, HelpListsCommandsAndModules)
 {
-    CoreRun r = runCore({"help"}, kPelt + ":" + kOld + ":" + kDir + "/missing.so");
+    CoreRun r = runCore({"help"}, Pelt + ":" + Old + ":" + Dir + "/missing.so");
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("Usage: talvo COMMAND"), std::string::npos);
-    EXPECT_NE(r.out.find("  pelt\t" + kPelt), std::string::npos);
+    EXPECT_NE(r.out.find("  pelt\t" + Pelt), std::string::npos);
     EXPECT_NE(r.out.find("interface version \"0.2\""), std::string::npos);
     EXPECT_NE(r.out.find("missing.so (not loadable"), std::string::npos);
     EXPECT_EQ(r.log, "create pelt\ndestroy pelt\n"); // no init without a command
@@ -79,7 +79,7 @@ TEST(Core, HelpListsCommandsAndModules)
 
 TEST(Core, ZofInitsFrameworkFirstAndEveryInitBeforeRun)
 {
-    CoreRun r = runCore({"zof"}, kKiv + ":" + kPelt + ":" + kZof);
+    CoreRun r = runCore({"zof"}, Kiv + ":" + Pelt + ":" + Zof);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.log,
         "create kiv\ncreate pelt\ncreate zof\n"
@@ -92,24 +92,24 @@ TEST(Core, ZofInitsFrameworkFirstAndEveryInitBeforeRun)
 TEST(Core, RunResultIsTheCommandsResult)
 {
     setenv("FAKE_RUN_RESULT", "4", 1);
-    CoreRun r = runCore({"zof"}, kZof);
+    CoreRun r = runCore({"zof"}, Zof);
     unsetenv("FAKE_RUN_RESULT");
     EXPECT_EQ(r.code, 4);
 }
 
 TEST(Core, BadModuleIsLeftOutWithReason)
 {
-    CoreRun r = runCore({"zof"}, kZof + ":" + kOld);
+    CoreRun r = runCore({"zof"}, Zof + ":" + Old);
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(
-        r.err.find("module " + kOld + " left out: interface version \"0.2\", expected \"0.1\""),
+        r.err.find("module " + Old + " left out: interface version \"0.2\", expected \"0.1\""),
         std::string::npos)
         << r.err;
 }
 
 TEST(Core, ZofWithoutFrameworkFails)
 {
-    CoreRun r = runCore({"zof"}, kPelt);
+    CoreRun r = runCore({"zof"}, Pelt);
     EXPECT_EQ(r.code, 3);
     EXPECT_NE(r.err.find("needs the framework module libzof"), std::string::npos);
 }
@@ -124,7 +124,7 @@ TEST(Core, UnknownWordFails)
 TEST(Core, ThrowingInitIsReported)
 {
     setenv("FAKE_INIT_THROWS", "1", 1);
-    CoreRun r = runCore({"zof"}, kZof);
+    CoreRun r = runCore({"zof"}, Zof);
     unsetenv("FAKE_INIT_THROWS");
     EXPECT_EQ(r.code, 4);
     EXPECT_NE(r.err.find("broken init"), std::string::npos);
@@ -132,7 +132,7 @@ TEST(Core, ThrowingInitIsReported)
 
 TEST(Core, CalcLoadsOnlyWindowlessModules)
 {
-    CoreRun r = runCore({"calc"}, kZof + ":" + kPelt);
+    CoreRun r = runCore({"calc"}, Zof + ":" + Pelt);
     // The chemistry library is not beside the test's core library copy of
     // modules, so the command itself may fail; only pelt was loaded and inited.
     EXPECT_EQ(r.log.find("zof"), std::string::npos) << r.log;
@@ -141,7 +141,7 @@ TEST(Core, CalcLoadsOnlyWindowlessModules)
 
 TEST(Core, ADeclaredWordRunsTheModuleThatDeclaresIt)
 {
-    CoreRun r = runCore({"keys", "a.sdf"}, kZof + ":" + kPelt);
+    CoreRun r = runCore({"keys", "a.sdf"}, Zof + ":" + Pelt);
     EXPECT_EQ(r.code, 0) << r.err;
     // The word's module needs no window, so the framework is not even loaded.
     EXPECT_EQ(r.log, "create pelt\ninit pelt\nrun pelt keys\nexit pelt\ndestroy pelt\n");
@@ -149,7 +149,7 @@ TEST(Core, ADeclaredWordRunsTheModuleThatDeclaresIt)
 
 TEST(Core, AWordWhoseModuleIsMissingFailsWithItsTitle)
 {
-    CoreRun r = runCore({"keys"}, kZof);
+    CoreRun r = runCore({"keys"}, Zof);
     EXPECT_EQ(r.code, 3);
     EXPECT_NE(r.err.find("talvo: the command \"keys\" needs the keys module libpelt, which could "
                          "not be loaded."),
@@ -160,7 +160,7 @@ TEST(Core, AWordWhoseModuleIsMissingFailsWithItsTitle)
 
 TEST(Core, HelpListsTheCommandsTheModulesDeclare)
 {
-    CoreRun r = runCore({"help"}, kPelt + ":" + kZof);
+    CoreRun r = runCore({"help"}, Pelt + ":" + Zof);
     EXPECT_EQ(r.code, 0);
     const std::string usage = "Usage: talvo COMMAND [ARGUMENTS]\n\nCommands:\n"
                               "  help      show this text and the modules found\n"
@@ -171,7 +171,7 @@ TEST(Core, HelpListsTheCommandsTheModulesDeclare)
         std::string::npos)
         << r.out;
     // The framework comes first in the list of modules too.
-    EXPECT_LT(r.out.find("  zof\t" + kZof), r.out.find("  pelt\t" + kPelt)) << r.out;
+    EXPECT_LT(r.out.find("  zof\t" + Zof), r.out.find("  pelt\t" + Pelt)) << r.out;
 }
 
 TEST(Core, AModuleWithABadDeclarationIsLeftOut)
@@ -179,7 +179,7 @@ TEST(Core, AModuleWithABadDeclarationIsLeftOut)
     const fs::path dir =
         fs::temp_directory_path() / ("talvo-core-decl-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    fs::copy_file(kPelt, dir / "libpelt.so", fs::copy_options::overwrite_existing);
+    fs::copy_file(Pelt, dir / "libpelt.so", fs::copy_options::overwrite_existing);
     const struct
     {
         const char* text;

@@ -68,13 +68,13 @@ TEST_F(XMLFileTest, WrittenLeavesAndElementsReadBack)
     EXPECT_FALSE(in.node("Other")); // read mode never makes a section
     XMLNode map = readCheckedElement(in.node("Test"), "", "");
     ASSERT_TRUE(map);
-    EXPECT_EQ(XMLParser::getTagName(map), UNNAMED_ELEMENT);
+    EXPECT_EQ(XMLParser::getTagName(map), UnnamedElement);
     XMLNode list = readCheckedElement(map, "Entries", "std::vector<Entry>");
     ASSERT_TRUE(list);
     EXPECT_FALSE(readCheckedElement(map, "Entries", "std::vector<Other>"));
     std::vector<XMLNode> records = XMLParser::getChildElements(list);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(XMLParser::getAttribute(records[0], DATA_TYPE_ATTRIBUTE), "Detail::Entry");
+    EXPECT_EQ(XMLParser::getAttribute(records[0], DataTypeAttribute), "Detail::Entry");
     EXPECT_TRUE(isCheckedElement(records[1], "Entry", "Detail::Entry"));
     EXPECT_EQ(XMLReadString("DateTime", "std::string", records[0], true), "first");
     EXPECT_EQ(XMLReadString("DateTime", "std::string", records[1], true), "second");

@@ -32,9 +32,9 @@
 
 namespace {
 
-const int kDefaultCache = 512;
-const int kMinDensity = 1, kMaxDensity = 200;
-const int kMinArea = 100, kMaxArea = 1000;
+const int DefaultCache = 512;
+const int MinDensity = 1, kMaxDensity = 200;
+const int MinArea = 100, kMaxArea = 1000;
 
 struct Overlay
 {
@@ -61,12 +61,12 @@ QIcon iconFor(const QString& key)
 
 // Overlay icons sit in the cell's bottom right corner, from right to left:
 // the name, the record number and the drawing keep the other corners.
-const int kIconSize = 16, kIconStep = 20, kIconMargin = 4;
+const int IconSize = 16, kIconStep = 20, kIconMargin = 4;
 
 QRect iconRect(const QRect& cell, int i)
 {
-    return QRect(cell.left() + cell.width() - kIconMargin - kIconSize - i * kIconStep,
-        cell.top() + cell.height() - kIconMargin - kIconSize, kIconSize, kIconSize);
+    return QRect(cell.left() + cell.width() - kIconMargin - IconSize - i * kIconStep,
+        cell.top() + cell.height() - kIconMargin - IconSize, IconSize, IconSize);
 }
 
 // The part of the cell that the icons may take, with a gap around them.
@@ -84,7 +84,7 @@ struct ChemGridView::Impl
     Talvo::SharedSource source;
     std::unique_ptr<Graphics::Generator> generator;
     Graphics::SharedDrawer drawer = boost::make_shared<Graphics::CompoundDrawer>();
-    PrimitiveCache cache{kDefaultCache};
+    PrimitiveCache cache{DefaultCache};
     int generated = 0;
     bool deleteEnabled = true;
 
@@ -264,14 +264,14 @@ void ChemGridView::setLayoutSize(const QSize& size)
 void ChemGridView::setLayoutDensity(int density)
 {
     d->layoutType = 1;
-    d->density = std::max(kMinDensity, std::min(kMaxDensity, density));
+    d->density = std::max(MinDensity, std::min(kMaxDensity, density));
     updateView();
 }
 
 void ChemGridView::setLayoutArea(int area)
 {
     d->layoutType = 2;
-    d->area = std::max(kMinArea, std::min(kMaxArea, area));
+    d->area = std::max(MinArea, std::min(kMaxArea, area));
     updateView();
 }
 
@@ -503,7 +503,7 @@ void ChemGridView::paintEvent(QPaintEvent*)
                 if (!ref.valid()) {
                     // A record past a size bound says which.
                     const std::string reason = source.getErrorByURId(id);
-                    const bool tooLarge = reason.rfind(Talvo::Storage::kTooLarge, 0) == 0;
+                    const bool tooLarge = reason.rfind(Talvo::Storage::TooLarge, 0) == 0;
                     primitive = notePrimitive(tooLarge ? reason : "No structure in this record",
                         source.getNameByURId(id));
                 } else if (!d->generator || !d->generator->accepts(ref.type())) {

@@ -30,7 +30,7 @@ enum Id : unsigned {
     Count
 };
 
-inline const char* const kNames[Count] = {"A_ISOTOPE", "A_FORMALCHARGE", "A_G_NEIGHBORS",
+inline const char* const Names[Count] = {"A_ISOTOPE", "A_FORMALCHARGE", "A_G_NEIGHBORS",
     "A_AROMATIC", "A_NRING", "A_RINGSIZE", "A_IN3RING", "A_IN4RING", "A_IN5RING", "A_IN6RING",
     "A_IN7RING", "B_BOORD", "B_AROMATIC", "B_RING", "M_G_SSSR", "M_G_FRAGMENTS", "M_COMPLEXITY",
     "A_XY", "M_NAME"};

@@ -41,7 +41,7 @@ void ChemObj::clearProperties()
 
 NexaBase::Any* ChemObj::find(unsigned id) const
 {
-    if (id < kDense)
+    if (id < Dense)
         return id < mDense.size() ? mDense[id].get() : nullptr;
     for (const auto& p : mSparse)
         if (p.first == id)
@@ -52,7 +52,7 @@ NexaBase::Any* ChemObj::find(unsigned id) const
 void ChemObj::store(unsigned id, NexaBase::Any* value) const
 {
     std::unique_ptr<NexaBase::Any> owned(value);
-    if (id < kDense) {
+    if (id < Dense) {
         if (mDense.size() <= id)
             mDense.resize(id + 1);
         mDense[id] = std::move(owned);

@@ -223,14 +223,14 @@ unsigned Compound::heavyAtomCount() const
 
 bool Compound::layoutTooLarge() const
 {
-    return heavyAtomCount() > kMaxLaidOutAtoms && needsLayout();
+    return heavyAtomCount() > MaxLaidOutAtoms && needsLayout();
 }
 
 void Compound::ensurePositions() const
 {
     if (mPositioned)
         return;
-    if (needsLayout() && heavyAtomCount() <= kMaxLaidOutAtoms) {
+    if (needsLayout() && heavyAtomCount() <= MaxLaidOutAtoms) {
         RDKitBridge::computePositions(const_cast<Compound&>(*this));
         mLayoutComputed = true;
     }

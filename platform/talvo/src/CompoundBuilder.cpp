@@ -47,10 +47,10 @@ void quietRDKit()
 }
 
 // Z values below this are noise of a flat layout.
-const double kFlatNoise = 1e-4;
+const double FlatNoise = 1e-4;
 // Atoms closer than this share of the mean bond length are on top of each
 // other.
-const double kCoincidentShare = 0.1;
+const double CoincidentShare = 0.1;
 
 int kekuleOrder(const RDKit::Bond* b)
 {
@@ -78,7 +78,7 @@ bool usableLayout(const RDKit::ROMol& mol)
         const RDGeom::Point3D& p = conf.getAtomPos(i);
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
             return false;
-        if (std::fabs(p.z) > kFlatNoise)
+        if (std::fabs(p.z) > FlatNoise)
             return false;
         offOrigin = offOrigin || p.x != 0.0 || p.y != 0.0;
     }
@@ -101,7 +101,7 @@ bool usableLayout(const RDKit::ROMol& mol)
         return true;
     // Atoms are binned on a grid of the threshold's size: a close pair lies
     // in the same or a neighbouring cell, so the check stays linear.
-    const double limit = kCoincidentShare * sum / counted;
+    const double limit = CoincidentShare * sum / counted;
     std::unordered_map<std::int64_t, std::vector<unsigned>> cells;
     cells.reserve(n);
     auto key = [](std::int64_t cx, std::int64_t cy) { return cx * 4000037 + cy; };

@@ -11,7 +11,7 @@ namespace Talvo {
 
 namespace {
 
-const char* const kSymbols[] = {"*", "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na",
+const char* const Symbols[] = {"*", "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na",
     "Mg", "Al", "Si", "P", "S", "Cl", "Ar", "K", "Ca", "Sc", "Ti", "V", "Cr", "Mn", "Fe", "Co",
     "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y", "Zr", "Nb", "Mo", "Tc",
     "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I", "Xe", "Cs", "Ba", "La", "Ce", "Pr",
@@ -20,18 +20,18 @@ const char* const kSymbols[] = {"*", "H", "He", "Li", "Be", "B", "C", "N", "O", 
     "U", "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh",
     "Hs", "Mt", "Ds", "Rg", "Cn", "Nh", "Fl", "Mc", "Lv", "Ts", "Og"};
 
-constexpr unsigned kCount = sizeof(kSymbols) / sizeof(kSymbols[0]);
+constexpr unsigned Count = sizeof(Symbols) / sizeof(Symbols[0]);
 
 struct Table
 {
-    std::array<Element, kCount> elements;
-    std::array<std::string, kCount> symbols;
+    std::array<Element, Count> elements;
+    std::array<std::string, Count> symbols;
     std::unordered_map<std::string, unsigned> bySymbol;
     Table()
     {
-        for (unsigned z = 0; z < kCount; ++z) {
+        for (unsigned z = 0; z < Count; ++z) {
             elements[z] = Element(static_cast<int>(z));
-            symbols[z] = kSymbols[z];
+            symbols[z] = Symbols[z];
             bySymbol.emplace(symbols[z], z);
         }
     }
@@ -48,7 +48,7 @@ const Table& table()
 const std::string& Element::symbol() const
 {
     const Table& t = table();
-    if (mNumber < 0 || static_cast<unsigned>(mNumber) >= kCount)
+    if (mNumber < 0 || static_cast<unsigned>(mNumber) >= Count)
         return t.symbols[0];
     return t.symbols[mNumber];
 }
@@ -64,14 +64,14 @@ const Element& Element::BySymbol(const std::string& symbol)
 
 const Element& Element::ByNumber(int atomicNumber)
 {
-    if (atomicNumber < 0 || static_cast<unsigned>(atomicNumber) >= kCount)
-        throw NexaBase::OutOfBoundException(kCount, atomicNumber, "Unknown atomic number.");
+    if (atomicNumber < 0 || static_cast<unsigned>(atomicNumber) >= Count)
+        throw NexaBase::OutOfBoundException(Count, atomicNumber, "Unknown atomic number.");
     return table().elements[atomicNumber];
 }
 
 unsigned Element::nKnownElement()
 {
-    return kCount - 1;
+    return Count - 1;
 }
 
 bool Element::isMetal() const
@@ -106,7 +106,7 @@ bool Element::isMetal() const
     case 118: // Og
         return false;
     default:
-        return mNumber > 0 && static_cast<unsigned>(mNumber) < kCount;
+        return mNumber > 0 && static_cast<unsigned>(mNumber) < Count;
     }
 }
 

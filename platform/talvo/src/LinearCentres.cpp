@@ -14,9 +14,9 @@ namespace Talvo {
 namespace {
 
 // Centres bent by less than this (radians) are left as they are.
-const double kStraightEnough = 1e-3;
+const double StraightEnough = 1e-3;
 // Atoms closer than this share of a bond length read as one.
-const double kTooClose = 0.5;
+const double TooClose = 0.5;
 
 // Whether the atom is a linear centre of the chain: two bonds, not in a
 // ring, cumulated or triple-and-single, and no valence electron left over
@@ -69,7 +69,7 @@ void LinearCentres::straighten(RDKit::ROMol& mol)
         const RDGeom::Point3D v = conf.getAtomPos(ends[1]) - c;
         const double bend =
             std::acos(-1.0) - std::fabs(std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y));
-        if (bend < kStraightEnough)
+        if (bend < StraightEnough)
             continue;
         // The centre is in no ring: each neighbour leads to a part of its
         // own. The smaller part turns about the centre until it lies opposite
@@ -119,7 +119,7 @@ void LinearCentres::straighten(RDKit::ROMol& mol)
         // Straight, unless that brings an atom within half a bond length of
         // another where the bend kept them further apart.
         const double near = closest(after);
-        if (near < kTooClose * RDDepict::BOND_LEN && near < closest(before))
+        if (near < TooClose * RDDepict::BOND_LEN && near < closest(before))
             continue;
         for (unsigned a : sides[moved])
             conf.setAtomPos(a, after[a]);

@@ -21,7 +21,7 @@ namespace Talvo {
 
 namespace {
 
-std::string const kDefaultVersion = "1.0";
+std::string const DefaultVersion = "1.0";
 
 // The identity text of a calculator with its parameter values: equal texts
 // mean equal keys.
@@ -89,7 +89,7 @@ PropertyManager::PropertyManager() : d(new Impl)
     // The library's own properties come first so that their ids are the
     // numbers of Builtin::Id.
     for (unsigned i = 0; i < Builtin::Count; ++i)
-        d->intern(Builtin::kNames[i], "", "", {});
+        d->intern(Builtin::Names[i], "", "", {});
 }
 
 PropertyManager::~PropertyManager() { }
@@ -99,7 +99,7 @@ PropertyKey builtinKey(Builtin::Id id)
     static const std::vector<PropertyKey> keys = [] {
         std::vector<PropertyKey> k;
         for (unsigned i = 0; i < Builtin::Count; ++i)
-            k.push_back(PropertyManager::instance().getReadPropertyKey(Builtin::kNames[i]));
+            k.push_back(PropertyManager::instance().getReadPropertyKey(Builtin::Names[i]));
         return k;
     }();
     return keys[id];
@@ -131,14 +131,14 @@ PropertyKey PropertyManager::getCalculablePropertyKey(
     PropertyDescription::Parameters parameters;
     for (const std::string& p : description.parameterNames())
         parameters[p] = std::shared_ptr<const NexaBase::Any>(description.getParameter(p)->clone());
-    std::string version = description.version().empty() ? kDefaultVersion : description.version();
+    std::string version = description.version().empty() ? DefaultVersion : description.version();
     return d->intern(name, description.name(), version, std::move(parameters));
 }
 
 CalculatorDescription PropertyManager::createCalculatorDescription(
     const std::string& calculator, const std::string& version)
 {
-    CalculatorDescription description(calculator, version.empty() ? kDefaultVersion : version);
+    CalculatorDescription description(calculator, version.empty() ? DefaultVersion : version);
     if (const CalculatorEntry* e = calculatorEntry(calculator))
         for (const auto& p : e->parameters)
             description.setParameter(p.name, NexaBase::ScalarAny<std::string>(p.text));

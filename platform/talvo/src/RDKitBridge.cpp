@@ -1,6 +1,7 @@
 #include "RDKitBridge.h"
 
 #include <Talvo/Compound.h>
+#include <Talvo/RDKitMolecule.h>
 
 #include "LinearCentres.h"
 #include "RDKitGuard.h"
@@ -18,36 +19,13 @@
 
 namespace Talvo {
 
-std::unique_ptr<RDKit::RWMol> RDKitBridge::toRWMol(const Compound& compound)
-{
-    auto mol = std::make_unique<RDKit::RWMol>();
-    for (const Talvo::Atom* a : compound.mAtoms) {
-        RDKit::Atom atom(a->mElement.atomicNumber());
-        atom.setFormalCharge(a->mCharge);
-        if (a->mIsotope > 0)
-            atom.setIsotope(static_cast<unsigned>(a->mIsotope));
-        atom.setNumRadicalElectrons(static_cast<unsigned>(std::max(0, a->mRadicals)));
-        // Atoms of a hand-built compound may leave hydrogens implicit;
-        // RDKit's valence model fills them in for perception.
-        atom.setNoImplicit(false);
-        mol->addAtom(&atom, true, false);
-    }
-    for (const SigmaSys* b : compound.mBonds) {
-        RDKit::Bond::BondType t = b->mOrder == 3 ? RDKit::Bond::TRIPLE
-            : b->mOrder == 2                     ? RDKit::Bond::DOUBLE
-                                                 : RDKit::Bond::SINGLE;
-        mol->addBond(b->mFirst->mIndex, b->mSecond->mIndex, t);
-    }
-    return mol;
-}
-
 void RDKitBridge::perceive(Compound& c)
 {
     bool given = false;
     for (const SigmaSys* b : c.mBonds)
         given = given || b->mAromatic;
     guardRDKit([&] {
-        std::unique_ptr<RDKit::RWMol> mol = toRWMol(c);
+        std::unique_ptr<RDKit::RWMol> mol = RDKitMolecule::build(c, RDKitMolecule::ForPerception);
         mol->updatePropertyCache(false);
         RDKit::MolOps::findSSSR(*mol);
         if (!given) {
@@ -337,7 +315,7 @@ void RDKitBridge::computePositions(Compound& c)
             if (!added[a->mIndex])
                 laidOut.push_back(a->mIndex);
         }
-        std::unique_ptr<RDKit::RWMol> mol = toRWMol(c);
+        std::unique_ptr<RDKit::RWMol> mol = RDKitMolecule::build(c, RDKitMolecule::ForPerception);
         if (laidOut.size() < c.mAtoms.size()) {
             mol->beginBatchEdit();
             for (Talvo::Atom const* a : c.mAtoms)

@@ -4,12 +4,6 @@
 // perception for compounds built by hand, and 2D positions for compounds
 // whose file had none.
 
-#include <memory>
-
-namespace RDKit {
-class RWMol;
-}
-
 namespace Talvo {
 
 class Compound;
@@ -17,9 +11,6 @@ class Compound;
 class RDKitBridge
 {
 public:
-    // The compound as an RDKit molecule with the Kekule orders; hydrogens
-    // the compound leaves out are implicit there.
-    static std::unique_ptr<RDKit::RWMol> toRWMol(const Compound& compound);
     static void perceive(Compound& compound);
     static void computePositions(Compound& compound);
 };

@@ -15,8 +15,8 @@ namespace {
 
 // Files are read in pieces of at least this size, so that a small file is
 // read by one thread and the text of a large one is never held as a whole.
-constexpr std::size_t kMinPiece = std::size_t(8) << 20;
-constexpr unsigned kPiecesPerThread = 4;
+constexpr std::size_t MinPiece = std::size_t(8) << 20;
+constexpr unsigned PiecesPerThread = 4;
 
 bool sameIdentity(const struct stat& a, const struct stat& b)
 {
@@ -171,7 +171,7 @@ std::vector<std::size_t> RecordFile::pieceStarts(const ScanPlan& plan, std::size
     if (cuts.empty()) {
         const unsigned threads = plan.threads > 0 ? plan.threads : defaultWorkerCount();
         const std::size_t pieces = std::max<std::size_t>(
-            1, std::min<std::size_t>(std::size_t(threads) * kPiecesPerThread, size / kMinPiece));
+            1, std::min<std::size_t>(std::size_t(threads) * PiecesPerThread, size / MinPiece));
         for (std::size_t k = 1; k < pieces; ++k)
             cuts.push_back(size / pieces * k);
     }

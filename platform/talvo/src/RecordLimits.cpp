@@ -51,8 +51,8 @@ std::size_t number(const std::string& text, std::size_t& pos)
     return value;
 }
 
-const char kV30[] = "M  V30 ";
-const std::size_t kV30Length = sizeof kV30 - 1;
+const char V30[] = "M  V30 ";
+const std::size_t V30Length = sizeof V30 - 1;
 
 // Calls visit with each V3000 line of a block without its "M  V30 " prefix;
 // a line that ends with '-' goes on in the next one and is handed over
@@ -67,8 +67,8 @@ void forEachV3000Line(const std::string& block, Visit&& visit)
         std::size_t end = block.find('\n', pos);
         if (end == std::string::npos)
             end = block.size();
-        if (block.compare(pos, kV30Length, kV30) == 0) {
-            const std::size_t from = pos + kV30Length;
+        if (block.compare(pos, V30Length, V30) == 0) {
+            const std::size_t from = pos + V30Length;
             std::size_t stop = end;
             while (stop > from && (block[stop - 1] == ' ' || block[stop - 1] == '\r'))
                 --stop;
@@ -187,7 +187,7 @@ RecordLimits::Counts RecordLimits::smilesCounts(const std::string& smiles)
 
 std::string RecordLimits::tooLarge(std::size_t count, const std::string& what, std::size_t bound)
 {
-    return std::string(Storage::kTooLarge) + ": " + grouped(count) + " " + what + " (at most " +
+    return std::string(Storage::TooLarge) + ": " + grouped(count) + " " + what + " (at most " +
         grouped(bound) + ")";
 }
 

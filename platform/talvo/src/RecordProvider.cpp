@@ -39,8 +39,8 @@ std::string lower(std::string s)
 
 } // namespace
 
-const char* const kFileChanged = "The file changed on disk after it was opened";
-const char* const kTooLarge = "Too large to read";
+const char* const FileChanged = "The file changed on disk after it was opened";
+const char* const TooLarge = "Too large to read";
 
 RecordProvider::~RecordProvider() { }
 

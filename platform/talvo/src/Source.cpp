@@ -50,7 +50,7 @@ namespace {
 
 // Parsed structures kept per source; older ones are dropped and parsed
 // again when they are needed.
-constexpr std::size_t kCacheSize = 512;
+constexpr std::size_t CacheSize = 512;
 
 enum RecordState : char { Unknown, Valid, Invalid };
 
@@ -166,7 +166,7 @@ struct Source::Impl
             return c->second->second;
         lru.emplace_front(id, r);
         cached[id] = lru.begin();
-        if (lru.size() > kCacheSize) {
+        if (lru.size() > CacheSize) {
             cached.erase(lru.back().first);
             lru.pop_back();
         }

@@ -19,7 +19,7 @@ namespace Talvo {
 namespace {
 
 // Double bonds in rings smaller than this have no E/Z geometry.
-const unsigned kSmallestStereoRing = 8;
+const unsigned SmallestStereoRing = 8;
 
 // Parity of the permutation that takes the order `from` to the order `to`
 // (the same elements).
@@ -274,7 +274,7 @@ struct StereoMarks::Detail
         }
         if (b.mRing) {
             const unsigned ring = smallestRing(c, b);
-            if (ring && ring < kSmallestStereoRing)
+            if (ring && ring < SmallestStereoRing)
                 return false;
         }
         return true;

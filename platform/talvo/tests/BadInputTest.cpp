@@ -23,7 +23,7 @@ struct BadFile
     std::vector<URId> valid;
 };
 
-const BadFile kCorpus[] = {
+const BadFile Corpus[] = {
     {"bad/empty.sdf", 0, {}}, {"bad/whitespace.sdf", 0, {}}, {"bad/truncated.sdf", 2, {0}},
     {"bad/no_final_terminator.sdf", 2, {0, 1}}, {"bad/blank_lines.sdf", 2, {0, 1}},
     {"bad/junk_between.sdf", 3, {0, 2}}, {"bad/wrong_counts.sdf", 2, {1}},
@@ -67,7 +67,7 @@ TEST_P(BadInput, KeepsReadableRecordsWithTheirIds)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Corpus, BadInput, ::testing::ValuesIn(kCorpus), [](const ::testing::TestParamInfo<BadFile>& i) {
+    Corpus, BadInput, ::testing::ValuesIn(Corpus), [](const ::testing::TestParamInfo<BadFile>& i) {
         std::string n = i.param.file;
         for (char& c : n)
             if (!isalnum(static_cast<unsigned char>(c)))

@@ -31,7 +31,7 @@ struct Expected
     int nRing0; // "A_NRING" of atom 0
 };
 
-const Expected kMolecules[] = {
+const Expected Molecules[] = {
     {"benzene", 12, 6, 1, 1, 6, 6, 1},
     {"pyridine", 11, 6, 1, 1, 6, 6, 1},
     {"naphthalene", 18, 10, 2, 1, 10, 6, 1},
@@ -57,7 +57,7 @@ Source* MoleculeTable::source = nullptr;
 
 TEST_P(MoleculeTable, PropertiesHold)
 {
-    const Expected& e = kMolecules[GetParam()];
+    const Expected& e = Molecules[GetParam()];
     Source::Ref ref = source->getRefByURId(GetParam());
     ASSERT_TRUE(ref.valid()) << e.name;
     Compound& c = *ref.compound();

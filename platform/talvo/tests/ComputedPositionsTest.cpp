@@ -396,7 +396,7 @@ TEST(ComputedPositions, OnlyFlatLayoutsWithDistinctAtomsAreKept)
 
 TEST(ComputedPositions, LargeStructuresAreNotLaidOut)
 {
-    const unsigned bound = Compound::kMaxLaidOutAtoms;
+    const unsigned bound = Compound::MaxLaidOutAtoms;
     auto atBound = Compound::fromSmiles(std::string(bound, 'C'));
     EXPECT_FALSE(atBound->layoutTooLarge());
     // Long chains (the build itself stays linear in the atom count).

@@ -33,10 +33,10 @@ struct HugeRecord
     unsigned atoms;
 };
 
-const std::string kSdBefore = HugeRecords::sdAtom("methane");
-const std::string kSdAfter = HugeRecords::sdAtom("benzene");
+const std::string SdBefore = HugeRecords::sdAtom("methane");
+const std::string SdAfter = HugeRecords::sdAtom("benzene");
 
-const HugeRecord kRecords[] = {
+const HugeRecord Records[] = {
     // Deep chains: built on a stack large enough for RDKit's recursive ring
     // finding.
     {"V3000Chain30000", "sdf", [] { return HugeRecords::v3000Chain(30000); }, "", 90002},
@@ -101,8 +101,8 @@ TEST_P(HugeRecordRead, IsBuiltOrSaysWhichBoundItIsPast)
     const bool sd = std::string(r.suffix) == "sdf";
     {
         std::ofstream out(path, std::ios::binary);
-        out << (sd ? kSdBefore : "CCO ethanol\n") << r.make()
-            << (sd ? kSdAfter : "c1ccccc1 benzene\n");
+        out << (sd ? SdBefore : "CCO ethanol\n") << r.make()
+            << (sd ? SdAfter : "c1ccccc1 benzene\n");
     }
     Source s;
     ASSERT_TRUE(s.append(path.string()));
@@ -125,7 +125,7 @@ TEST_P(HugeRecordRead, IsBuiltOrSaysWhichBoundItIsPast)
     fs::remove(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, HugeRecordRead, ::testing::ValuesIn(kRecords),
+INSTANTIATE_TEST_SUITE_P(Bounds, HugeRecordRead, ::testing::ValuesIn(Records),
     [](const ::testing::TestParamInfo<HugeRecord>& i) { return std::string(i.param.name); });
 
 // The counts the bounds are checked against, read from the text alone.

@@ -76,8 +76,8 @@ std::vector<QColor> makeTable()
         next = bestIndex;
     }
     std::vector<QColor> table;
-    table.reserve(KIVColorTable::SIZE);
-    for (int i = 0; i < KIVColorTable::SIZE; ++i)
+    table.reserve(KIVColorTable::Size);
+    for (int i = 0; i < KIVColorTable::Size; ++i)
         table.push_back(order[std::size_t(i) % order.size()]);
     return table;
 }
@@ -103,7 +103,7 @@ KIVColorTable::Lab KIVColorTable::toLab(const QColor& color)
 
 double KIVColorTable::difference(const Lab& first, const Lab& second)
 {
-    // CIEDE2000 with the reference weights kL = kC = kH = 1.
+    // CIEDE2000 with the reference weights L = kC = kH = 1.
     const double pow25to7 = 6103515625.0; // 25^7
     const double c1 = std::hypot(first.a, first.b), c2 = std::hypot(second.a, second.b);
     const double cMean7 = std::pow((c1 + c2) / 2.0, 7.0);

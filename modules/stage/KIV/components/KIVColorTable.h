@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// The colours of the subgraphs: one table of SIZE colours, indexed by a
-// subgraph's record id modulo SIZE. Every colour is opaque with a hue that
+// The colours of the subgraphs: one table of Size colours, indexed by a
+// subgraph's record id modulo Size. Every colour is opaque with a hue that
 // is a multiple of 6 degrees, a saturation of 80 to 119 and a value of 160
 // to 219 (Qt's HSV scales), light enough for the tints and discs drawn
 // with them. Within those ranges the colours follow one another so that
@@ -15,7 +15,7 @@
 class KIVColorTable
 {
 public:
-    static constexpr int SIZE = 1000;
+    static constexpr int Size = 1000;
 
     // The table, made on first use.
     static const std::vector<QColor>& colors();

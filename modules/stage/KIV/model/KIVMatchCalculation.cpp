@@ -214,7 +214,7 @@ struct NameRow
 
 // Rows a names pass may compute ahead of the GUI thread: enough for many
 // of its steps, a few megabytes of slots.
-constexpr unsigned kNameWindow = 1u << 16;
+constexpr unsigned NameWindow = 1u << 16;
 
 // Tells whether a record is valid and what its name is, without building
 // it where the chemistry library can tell both from the record's text, else
@@ -265,7 +265,7 @@ void persist_compound_names(
     // Workers tell validity and names; the GUI thread stores the names and
     // shows the progress texts in record order, as one loop would.
     const unsigned rows = source->maxURId() + 1;
-    std::vector<NameRow> ring(std::min(rows, kNameWindow));
+    std::vector<NameRow> ring(std::min(rows, NameWindow));
     const Talvo::Source& records = *source;
     RowPool pool(
         rows, threads == 0 ? Talvo::defaultWorkerCount() : threads,

@@ -47,44 +47,44 @@ struct ActionSpec
 
 // The page's own actions: saving (off until a side has records) and the
 // start page's entries (offered while another page is active).
-const ActionSpec kPageActions[] = {
+const ActionSpec PageActions[] = {
     {ActionType::SAVE_ACTION, KIVActionCategory::COMPOUNDS, SLOT(slot_save_compounds()),
-        "Save Structures As ...", Channel::LABEL, false},
+        "Save Structures As ...", Channel::Label, false},
     {ActionType::SAVE_ACTION, KIVActionCategory::COMPOUND_LABELS, SLOT(slot_save_compound_labels()),
-        "Save Structure Names As ...", Channel::LABEL, false},
+        "Save Structure Names As ...", Channel::Label, false},
     {ActionType::SAVE_ACTION, KIVActionCategory::SUBGRAPH_LABELS, SLOT(slot_save_subgraph_labels()),
-        "Save Subgraph Names As ...", Channel::LABEL, false},
+        "Save Subgraph Names As ...", Channel::Label, false},
     {ActionType::WELCOME_ACTION, ActionCategory::EXAMPLE, SLOT(open_example()),
-        "Open Example Files for Subgraph Match", Channel::LABEL, true},
+        "Open Example Files for Subgraph Match", Channel::Label, true},
     {ActionType::WELCOME_ACTION, ActionCategory::EXAMPLE, SLOT(open_help()),
-        "Open KIV Tutorial (PDF)", Channel::LABEL, true},
+        "Open KIV Tutorial (PDF)", Channel::Label, true},
     {ActionType::WELCOME_ACTION, ActionCategory::ACTION, SLOT(welcome_open_csrml()),
-        "Open Subgraph File in Subgraph Match", Channel::LABEL, true},
+        "Open Subgraph File in Subgraph Match", Channel::Label, true},
     {ActionType::WELCOME_ACTION, ActionCategory::ACTION, SLOT(welcome_open_comp()),
-        "Open Structure File in Subgraph Match", Channel::LABEL, true},
+        "Open Structure File in Subgraph Match", Channel::Label, true},
 };
 
-const ActionSpec kSubgraphSelectActions[] = {
+const ActionSpec SubgraphSelectActions[] = {
     {ActionType::SELECT_ALL, "", SLOT(slot_select_all_subgraphs()), "Select All Subgraphs",
-        Channel::TOOLTIP, false},
+        Channel::Tooltip, false},
     {ActionType::SELECT_NONE, "", SLOT(slot_select_non_subgraphs()), "Unselect All Subgraphs",
-        Channel::TOOLTIP, false},
+        Channel::Tooltip, false},
     {ActionType::SELECT_INVERT, "", SLOT(slot_select_inv_subgraphs()), "Invert Subgraph Selection",
-        Channel::TOOLTIP, false},
+        Channel::Tooltip, false},
 };
 
-const ActionSpec kCompoundSelectActions[] = {
+const ActionSpec CompoundSelectActions[] = {
     {ActionType::SELECT_ALL, "", SLOT(slot_select_all_compounds()), "Select All Compounds",
-        Channel::TOOLTIP, false},
+        Channel::Tooltip, false},
     {ActionType::SELECT_NONE, "", SLOT(slot_select_non_compounds()), "Unselect All Compounds",
-        Channel::TOOLTIP, false},
+        Channel::Tooltip, false},
     {ActionType::SELECT_INVERT, "", SLOT(slot_select_inv_compounds()), "Invert Compound Selection",
-        Channel::TOOLTIP, false},
+        Channel::Tooltip, false},
 };
 
-const char* const kSelectTypes[] = {
+const char* const SelectTypes[] = {
     ActionType::SELECT_ALL, ActionType::SELECT_NONE, ActionType::SELECT_INVERT};
-const char* const kSelectIcons[] = {
+const char* const SelectIcons[] = {
     "zof|select_all.svg", "zof|select_none.svg", "zof|select_invert.svg"};
 
 std::string subgraphLabel(const Talvo::Source* source, int position, void*)
@@ -142,7 +142,7 @@ void KIVMatchContent::bindTrigger(Action* action, const char* slot)
     const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
     if (metaObject()->indexOfSlot(signature.constData()) < 0)
         return;
-    action->messageReceiver().addSlotAdapter(new VoidSlotAdapter, this, slot, Channel::TRIGGER);
+    action->messageReceiver().addSlotAdapter(new VoidSlotAdapter, this, slot, Channel::Trigger);
 }
 
 void KIVMatchContent::buildActions()
@@ -155,14 +155,14 @@ void KIVMatchContent::buildActions()
         if (row.startPage)
             action->setScope(Action::ScopeGlobal);
         else
-            action->setData<bool>(false, Channel::ENABLED);
+            action->setData<bool>(false, Channel::Enabled);
         owner->addContentAction(action);
     };
-    for (const ActionSpec& row : kPageActions)
+    for (const ActionSpec& row : PageActions)
         make(row, this);
-    for (const ActionSpec& row : kSubgraphSelectActions)
+    for (const ActionSpec& row : SubgraphSelectActions)
         make(row, mSubgraphTab);
-    for (const ActionSpec& row : kCompoundSelectActions)
+    for (const ActionSpec& row : CompoundSelectActions)
         make(row, mCompoundTab);
 }
 
@@ -171,8 +171,8 @@ void KIVMatchContent::buildControllers()
     for (int i = 0; i < 6; ++i) {
         auto* button = new PushButtonController(this);
         button->setLocal(true);
-        button->setActionType(QString::fromLatin1(kSelectTypes[i % 3]));
-        button->setZOFIcon(QString::fromLatin1(kSelectIcons[i % 3]), 16, 20);
+        button->setActionType(QString::fromLatin1(SelectTypes[i % 3]));
+        button->setZOFIcon(QString::fromLatin1(SelectIcons[i % 3]), 16, 20);
         TabContent* tab = i < 3 ? mSubgraphTab : mCompoundTab;
         tab->addContentControllerWidget(
             button, TabContent::BarRight, true, true, TabContent::Prepend);
@@ -205,14 +205,14 @@ void KIVMatchContent::buildControllers()
     MessageSender& subgraphSender = plus[0]->messageSender();
     MessageSender& compoundSender = plus[1]->messageSender();
     subgraphSender.addSignalAdapter(
-        new FileOpenDialogSignalAdapter(subgraphSender, Channel::TRIGGER), this,
+        new FileOpenDialogSignalAdapter(subgraphSender, Channel::Trigger), this,
         SIGNAL(welcome_open_csrml_signal()));
     compoundSender.addSignalAdapter(
-        new FileOpenDialogSignalAdapter(compoundSender, Channel::TRIGGER), this,
+        new FileOpenDialogSignalAdapter(compoundSender, Channel::Trigger), this,
         SIGNAL(welcome_open_comp_signal()));
-    subgraphSender.addSignalAdapter(new FileOpenSignalAdapter(subgraphSender, Channel::TRIGGER),
+    subgraphSender.addSignalAdapter(new FileOpenSignalAdapter(subgraphSender, Channel::Trigger),
         this, SIGNAL(welcome_open_csrml_example_signal(QString)));
-    compoundSender.addSignalAdapter(new FileOpenSignalAdapter(compoundSender, Channel::TRIGGER),
+    compoundSender.addSignalAdapter(new FileOpenSignalAdapter(compoundSender, Channel::Trigger),
         this, SIGNAL(welcome_open_comp_example_signal(QString)));
 
     FileOpenAction* openCsrml =

@@ -29,9 +29,9 @@
 
 namespace {
 
-const char* const kTutorial = "kiv_tutorial.pdf";
-const char* const kSampleSubgraphs = "kiv_sample_csrml.xml";
-const char* const kSampleStructures = "kiv_sample_structures.sdf";
+const char* const Tutorial = "kiv_tutorial.pdf";
+const char* const SampleSubgraphs = "kiv_sample_csrml.xml";
+const char* const SampleStructures = "kiv_sample_structures.sdf";
 
 void reportSaveFailure(const QString& name, const QString& reason)
 {
@@ -193,7 +193,7 @@ void KIVMatchContent::copy_subgraph(int entry, int index)
 
 void KIVMatchContent::open_help()
 {
-    const QString path = helpFile(kTutorial);
+    const QString path = helpFile(Tutorial);
     if (!QFileInfo(path).isFile()) {
         reportOpenFailure(path, QStringLiteral("The file seems to be missing."));
         return;
@@ -204,8 +204,8 @@ void KIVMatchContent::open_help()
 
 void KIVMatchContent::open_example()
 {
-    openCSRMLFile(helpFile(kSampleSubgraphs));
-    openCompFile(helpFile(kSampleStructures));
+    openCSRMLFile(helpFile(SampleSubgraphs));
+    openCompFile(helpFile(SampleStructures));
 }
 
 void KIVMatchContent::welcome_open_csrml()

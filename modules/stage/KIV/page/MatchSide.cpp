@@ -66,7 +66,7 @@ void reportFailure(const QString& path, const NexaBase::ExceptionBase& e)
 void enableAction(Action* action, bool enabled)
 {
     if (action)
-        action->setData<bool>(enabled, Channel::ENABLED);
+        action->setData<bool>(enabled, Channel::Enabled);
 }
 
 bool hasSlot(const QObject& receiver, const char* slot)

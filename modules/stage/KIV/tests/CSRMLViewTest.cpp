@@ -33,8 +33,8 @@
 
 namespace {
 
-const QString kSample = QStringLiteral(HELP_DIR "/kiv_sample_csrml.xml");
-const QString kStructures = QStringLiteral(STRUCTURE_FIXTURE_DIR "/structures.sdf");
+const QString Sample = QStringLiteral(HELP_DIR "/kiv_sample_csrml.xml");
+const QString Structures = QStringLiteral(STRUCTURE_FIXTURE_DIR "/structures.sdf");
 
 class CSRMLView : public ::testing::Test
 {
@@ -85,14 +85,14 @@ TEST_F(CSRMLView, OpensTheSampleFileDrawsItAndRecordsItInTheHistory)
     CSRMLContentView view(nullptr);
     view.resize(1000, 800);
     EXPECT_TRUE(view.empty());
-    view.openFile(kSample);
+    view.openFile(Sample);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(view.contentLabel(), "kiv_sample_csrml.xml");
     ASSERT_TRUE(view.source());
     EXPECT_EQ(view.source()->base_size(), 60u);
     const History::Entries entries = ZOF::history()->get(1);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries.begin()->second, QFileInfo(kSample).absoluteFilePath());
+    EXPECT_EQ(entries.begin()->second, QFileInfo(Sample).absoluteFilePath());
     EXPECT_FALSE(QApplication::overrideCursor());
 
     // Every atom and bond drawer carries its aromatic mark.
@@ -161,9 +161,9 @@ TEST_F(CSRMLView, HitMatrixOfTheSampleAgainstRealStructures)
 {
     ProgressCapture progress;
     CSRMLContentView subgraphView(nullptr);
-    subgraphView.openFile(kSample);
+    subgraphView.openFile(Sample);
     CompoundContentView compoundView(nullptr);
-    compoundView.openFile(kStructures);
+    compoundView.openFile(Structures);
     ASSERT_FALSE(subgraphView.empty());
     ASSERT_FALSE(compoundView.empty());
     void* key = Talvo::Source::getDataKey("LABEL");
@@ -182,10 +182,10 @@ TEST_F(CSRMLView, HitMatrixOfTheSampleAgainstRealStructures)
     Talvo::PropertyManager& pm = Talvo::PropertyManager::instance();
     Talvo::CalculatorDescription d = pm.createCalculatorDescription("CalcFingerprint", "1.0");
     dynamic_cast<NexaBase::AnyDataHolder<std::string>&>(*d.getParameter("CSRML_FILE"))
-        .setValue(QFile::encodeName(kSample).toStdString());
+        .setValue(QFile::encodeName(Sample).toStdString());
     const Talvo::PropertyKey fp = pm.getCalculablePropertyKey("M_FINGERPRINT", d);
     Talvo::Source fresh;
-    ASSERT_TRUE(fresh.append(QFile::encodeName(kStructures).toStdString()));
+    ASSERT_TRUE(fresh.append(QFile::encodeName(Structures).toStdString()));
     int valid = 0;
     for (Talvo::URId r = 0; r <= fresh.maxURId(); ++r) {
         const Talvo::Source::Ref ref = fresh.getRefByURId(r);

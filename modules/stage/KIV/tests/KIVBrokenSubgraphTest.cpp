@@ -16,9 +16,8 @@
 
 namespace {
 
-const char* const kCarbon =
-    "<subgraph id=\"c\" nick=\"Carbon\"><structure id=\"c1\">"
-    "<atom id=\"a1\" element=\"C\" x=\"1\" y=\"1\"/></structure></subgraph>";
+const char* const Carbon = "<subgraph id=\"c\" nick=\"Carbon\"><structure id=\"c1\">"
+                           "<atom id=\"a1\" element=\"C\" x=\"1\" y=\"1\"/></structure></subgraph>";
 
 std::string csrml(const std::string& subgraphs)
 {
@@ -46,26 +45,26 @@ struct BrokenFile
 
 TEST_F(KIVPageTest, BrokenSubgraphFilesAndInvalidSubgraphsSayWhy)
 {
-    const std::string nulText = csrml(std::string(kCarbon) + std::string(1, '\0'));
+    const std::string nulText = csrml(std::string(Carbon) + std::string(1, '\0'));
     const BrokenFile cases[] = {
         {"truncated", truncatedSample(), "The file is not well-formed XML (line ", nullptr},
         {"NUL byte", nulText,
             "The file holds a NUL byte (binary data) at line 3, column " +
-                std::to_string(std::strlen(kCarbon) + 1) + ".",
+                std::to_string(std::strlen(Carbon) + 1) + ".",
             nullptr},
         {"no subgraph", csrml("<annotationEntity id=\"SSM\" featureKey=\"substructureMatch\"/>"),
             "The file holds no subgraph.", nullptr},
         {"another root", "<molecules/>",
             "The root element is &lt;molecules&gt;, not &lt;csrml&gt;.", nullptr},
         {"bond to a missing atom",
-            csrml(std::string(kCarbon) +
+            csrml(std::string(Carbon) +
                 "<subgraph id=\"co\" nick=\"Broken bond\"><structure id=\"s\">"
                 "<atom id=\"a1\" element=\"C\" x=\"1\" y=\"1\"/>"
                 "<atom id=\"a2\" element=\"O\" x=\"2\" y=\"1\"/>"
                 "<bond id=\"b1\" atomRefs=\"a1 a99\"/></structure></subgraph>"),
             "", "bond \"b1\" names the unknown atom \"a99\""},
         {"repeated atom id",
-            csrml(std::string(kCarbon) +
+            csrml(std::string(Carbon) +
                 "<subgraph id=\"cc\" nick=\"Twice a1\"><structure id=\"s\">"
                 "<atom id=\"a1\" element=\"C\" x=\"1\" y=\"1\"/>"
                 "<atom id=\"a1\" element=\"C\" x=\"2\" y=\"1\"/></structure></subgraph>"),

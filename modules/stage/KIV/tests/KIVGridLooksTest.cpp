@@ -60,7 +60,7 @@ double smallestDifference(const std::vector<QColor>& colors, std::size_t count)
 TEST(KIVColorTableTest, TheFirstColoursAreClearlyDistinct)
 {
     const std::vector<QColor>& colors = KIVColorTable::colors();
-    ASSERT_EQ(colors.size(), std::size_t(KIVColorTable::SIZE));
+    ASSERT_EQ(colors.size(), std::size_t(KIVColorTable::Size));
     EXPECT_GE(smallestDifference(colors, 20), 10.0);
     std::vector<QColor> tints;
     for (const QColor& c : colors)

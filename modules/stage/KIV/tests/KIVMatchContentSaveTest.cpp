@@ -16,7 +16,7 @@ namespace {
 
 // Three structures, two of them matching the pattern "asp"; the one in the
 // middle has no title, so its name comes from the file's order.
-const char* const kThreeRecords =
+const char* const ThreeRecords =
     "aspirin\n  kiv_tests\n\n"
     "  1  0  0  0  0  0  0  0  0  0999 V2000\n"
     "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
@@ -99,9 +99,9 @@ TEST_F(KIVPageSaveTest, SavesTheShownStructuresByteForByteInTheFormatRead)
         QByteArray text;
         QByteArray shownRecords;
     } cases[] = {
-        {"three.sdf", kThreeRecords,
-            recordOf(kThreeRecords, "aspirin", "$$$$\n") +
-                recordOf(kThreeRecords, "aspartame", "$$$$\n")},
+        {"three.sdf", ThreeRecords,
+            recordOf(ThreeRecords, "aspirin", "$$$$\n") +
+                recordOf(ThreeRecords, "aspartame", "$$$$\n")},
         // Line ends and a last line without one stay as they were.
         {"three.smi",
             "CC(=O)Oc1ccccc1C(=O)O aspirin\r\nCn1cnc2c1c(=O)n(C)c(=O)n2C caffeine\r\n"
@@ -141,7 +141,7 @@ TEST_F(KIVPageSaveTest, SavesTheShownStructuresByteForByteInTheFormatRead)
 
 TEST_F(KIVPageSaveTest, SavesTheNamesOfTheShownRecordsOneALine)
 {
-    write("three.sdf", kThreeRecords);
+    write("three.sdf", ThreeRecords);
     openFiltered(files.filePath("three.sdf"));
     ProgressCapture progress;
     saveTo = files.filePath(QStringLiteral("names"));
@@ -164,7 +164,7 @@ TEST_F(KIVPageSaveTest, SavesTheNamesOfTheShownRecordsOneALine)
 
 TEST_F(KIVPageSaveTest, ALongerNameThanTheDialogAskedAboutIsReplacedOnlyWhenTheUserAgrees)
 {
-    page->openCompFile(write("three.sdf", kThreeRecords));
+    page->openCompFile(write("three.sdf", ThreeRecords));
     const QString longer = write("out.SDF.sdf", "kept");
     saveTo = files.filePath("out.SDF");
     answerYes = false;
@@ -176,7 +176,7 @@ TEST_F(KIVPageSaveTest, ALongerNameThanTheDialogAskedAboutIsReplacedOnlyWhenTheU
 
     answerYes = true;
     page->slot_save_compounds();
-    EXPECT_EQ(read(longer), QByteArray(kThreeRecords));
+    EXPECT_EQ(read(longer), QByteArray(ThreeRecords));
 
     // A name the dialog itself asked about is not asked about again.
     saveTo = longer;
@@ -191,7 +191,7 @@ TEST_F(KIVPageSaveTest, NothingIsSavedOrShownWithoutRecordsOrWhenTheDialogIsCanc
     page->slot_save_subgraph_labels();
     EXPECT_TRUE(saveCalls.isEmpty());
 
-    page->openCompFile(write("three.sdf", kThreeRecords));
+    page->openCompFile(write("three.sdf", ThreeRecords));
     page->openCSRMLFile(subgraphFile);
     saveTo.clear();
     page->slot_save_compounds();
@@ -204,7 +204,7 @@ TEST_F(KIVPageSaveTest, NothingIsSavedOrShownWithoutRecordsOrWhenTheDialogIsCanc
 
 TEST_F(KIVPageSaveTest, AFailedSaveShowsWhyAndKeepsTheOldFile)
 {
-    page->openCompFile(write("three.sdf", kThreeRecords));
+    page->openCompFile(write("three.sdf", ThreeRecords));
     page->openCSRMLFile(subgraphFile);
     write("notafolder", "plain file");
     QDir(files.path()).mkdir("folder.sdf");
@@ -245,7 +245,7 @@ TEST_F(KIVPageSaveTest, AFailedSaveShowsWhyAndKeepsTheOldFile)
 
 TEST_F(KIVPageSaveTest, AStructureFileChangedOnDiskIsNotSavedAsEmptyRecords)
 {
-    const QString source = write("three.sdf", kThreeRecords);
+    const QString source = write("three.sdf", ThreeRecords);
     page->openCompFile(source);
     const QString old = write("old.sdf", "old contents");
     // Changed in place: the records' texts can no longer be had.

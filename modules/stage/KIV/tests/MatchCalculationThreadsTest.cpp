@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const kSample = HELP_DIR "/kiv_sample_csrml.xml";
+const char* const Sample = HELP_DIR "/kiv_sample_csrml.xml";
 
 struct Outcome
 {
@@ -38,7 +38,7 @@ Outcome run(const std::string& sdf, unsigned threads)
     ProgressCapture capture;
     Talvo::Source subgraphs;
     Talvo::Source structures;
-    EXPECT_TRUE(subgraphs.append(kSample));
+    EXPECT_TRUE(subgraphs.append(Sample));
     EXPECT_TRUE(structures.append(sdf));
     void* key = Talvo::Source::getDataKey("LABEL");
     // Labelled before: the name copy stops here on every road.
@@ -150,7 +150,7 @@ TEST(MatchCalculationThreads, TheNamesOfEveryThreadCountAreTheOneLoopNames)
     QTemporaryDir dir;
     const std::string sdf = writeFile(dir, "names.sdf", file).toStdString();
 
-    for (const std::string& path : {sdf, std::string(kSample)}) {
+    for (const std::string& path : {sdf, std::string(Sample)}) {
         SCOPED_TRACE(path);
         const Names one = namesByOneLoop(path);
         ASSERT_FALSE(one.labels.empty());

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kResolution = 300;
+constexpr int Resolution = 300;
 
 QUrl pictureUrl(int index)
 {
@@ -61,10 +61,10 @@ bool KIVTutorialDocument::writePdf(const QString& path, QString& error) const
         QPdfWriter writer(&file);
         writer.setTitle(mTitle);
         writer.setCreator(QStringLiteral("TALVO KIV"));
-        writer.setResolution(kResolution);
+        writer.setResolution(Resolution);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
             QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
-        const QRect body = writer.pageLayout().paintRectPixels(kResolution);
+        const QRect body = writer.pageLayout().paintRectPixels(Resolution);
 
         // Laid out on the writer itself, so that point sizes are physical.
         QTextDocument document;
@@ -84,7 +84,7 @@ bool KIVTutorialDocument::writePdf(const QString& path, QString& error) const
             }
             document.addResource(QTextDocument::ImageResource, pictureUrl(i), part.image);
             // Picture sizes are read in 1/96 inch and scaled to the writer.
-            const int width = int(body.width() * part.widthShare * 96.0 / kResolution);
+            const int width = int(body.width() * part.widthShare * 96.0 / Resolution);
             const int height = int(double(width) * part.image.height() / part.image.width());
             html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" "
                                    "height=\"%3\"><br><span style=\"color:#555555; "

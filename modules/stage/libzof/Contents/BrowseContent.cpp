@@ -64,7 +64,7 @@ void BrowseContent::initActions()
         auto* open = new FileOpenAction(this);
         open->setFileTypes(source->fileTypes());
         open->messageReceiver().addSlotAdapter(
-            new QStringSlotAdapter, this, SLOT(openFile(QString)), Channel::TRIGGER);
+            new QStringSlotAdapter, this, SLOT(openFile(QString)), Channel::Trigger);
         addContentAction(open);
     }
 }
@@ -94,7 +94,7 @@ void BrowseContent::openFile(const QString& filename)
     Action* open = view->action(QString::fromLatin1(ActionType::FILE_OPEN_ACTION), false);
     if (open) {
         open->setActive(false);
-        Message<QString> message(filename, Channel::TRIGGER);
+        Message<QString> message(filename, Channel::Trigger);
         open->receive(message);
     }
     if (view->empty()) {

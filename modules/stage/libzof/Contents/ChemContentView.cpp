@@ -44,12 +44,12 @@ void bindIndexChannels(Action* action, ChemGridView* grid,
 {
     for (int i = 0; i < 6; ++i) {
         if (getters[i])
-            action->addSlot(new GridValue(grid, getters[i]), IndexChannel::CURRENT + i);
+            action->addSlot(new GridValue(grid, getters[i]), IndexChannel::Current + i);
     }
     for (int i = 0; i < 6; ++i) {
         if (changes[i])
             action->messageSender().addSignalAdapter(
-                new IntSignalAdapter(action->messageSender(), IndexChannel::CURRENT + i), grid,
+                new IntSignalAdapter(action->messageSender(), IndexChannel::Current + i), grid,
                 changes[i]);
     }
 }
@@ -71,7 +71,7 @@ ChemContentView::ChemContentView(QWidget* parent) : ContentView(parent)
 
     mNavigation = new Action(index, QString::fromLatin1(ActionCategory::NAVIGATION), this);
     mNavigation->messageReceiver().addSlotAdapter(
-        new IntSlotAdapter, mGrid, SLOT(setCurrentIndex(int)), Channel::TRIGGER);
+        new IntSlotAdapter, mGrid, SLOT(setCurrentIndex(int)), Channel::Trigger);
     {
         const std::function<int(ChemGridView*)> getters[6] = {&ChemGridView::currentIndex,
             &ChemGridView::minIndex, &ChemGridView::maxIndex, &ChemGridView::lineStep,
@@ -88,10 +88,10 @@ ChemContentView::ChemContentView(QWidget* parent) : ContentView(parent)
         new Action(QString::fromLatin1(ActionType::CHOISE_STRINGLIST_ACTION), display, this);
     mLayoutType->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_TYPE));
     mLayoutType->messageReceiver().addSlotAdapter(
-        new IntSlotAdapter, this, SLOT(setGridLayoutType(int)), Channel::TRIGGER);
-    mLayoutType->addSlot(new GridValue(mGrid, &ChemGridView::layoutType), ChoiceChannel::CURRENT);
+        new IntSlotAdapter, this, SLOT(setGridLayoutType(int)), Channel::Trigger);
+    mLayoutType->addSlot(new GridValue(mGrid, &ChemGridView::layoutType), ChoiceChannel::Current);
     mLayoutType->messageReceiver().addSlotAdapter(new QStringListRefSlotAdapter, this,
-        SLOT(queryGridLayoutTypes(QStringList&)), ChoiceChannel::CHOICES);
+        SLOT(queryGridLayoutTypes(QStringList&)), ChoiceChannel::Choices);
     addContentAction(mLayoutType);
 
     mLayoutSize = new Action(index, display, this);
@@ -101,24 +101,24 @@ ChemContentView::ChemContentView(QWidget* parent) : ContentView(parent)
     mLayoutDensity = new Action(index, display, this);
     mLayoutDensity->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_DENSITY));
     mLayoutDensity->messageReceiver().addSlotAdapter(
-        new IntSlotAdapter, mGrid, SLOT(setLayoutDensity(int)), Channel::TRIGGER);
+        new IntSlotAdapter, mGrid, SLOT(setLayoutDensity(int)), Channel::Trigger);
     mLayoutDensity->addSlot(
-        new GridValue(mGrid, &ChemGridView::layoutDensity), IndexChannel::CURRENT);
-    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::MINIMUM);
-    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(200), IndexChannel::MAXIMUM);
-    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::SINGLE_STEP);
-    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::PAGE_STEP);
+        new GridValue(mGrid, &ChemGridView::layoutDensity), IndexChannel::Current);
+    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::Minimum);
+    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(200), IndexChannel::Maximum);
+    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::SingleStep);
+    mLayoutDensity->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::PageStep);
     addContentAction(mLayoutDensity);
 
     mLayoutArea = new Action(index, display, this);
     mLayoutArea->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_AREA));
     mLayoutArea->messageReceiver().addSlotAdapter(
-        new IntSlotAdapter, mGrid, SLOT(setLayoutArea(int)), Channel::TRIGGER);
-    mLayoutArea->addSlot(new GridValue(mGrid, &ChemGridView::layoutArea), IndexChannel::CURRENT);
-    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(100), IndexChannel::MINIMUM);
-    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1000), IndexChannel::MAXIMUM);
-    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::SINGLE_STEP);
-    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::PAGE_STEP);
+        new IntSlotAdapter, mGrid, SLOT(setLayoutArea(int)), Channel::Trigger);
+    mLayoutArea->addSlot(new GridValue(mGrid, &ChemGridView::layoutArea), IndexChannel::Current);
+    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(100), IndexChannel::Minimum);
+    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1000), IndexChannel::Maximum);
+    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::SingleStep);
+    mLayoutArea->addSlot(new RefSlotFixedValueAdapter<int>(1), IndexChannel::PageStep);
     addContentAction(mLayoutArea);
 
     for (Action* a : {mNavigation, mLayoutType, mLayoutSize, mLayoutDensity, mLayoutArea})

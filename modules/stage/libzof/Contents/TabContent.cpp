@@ -117,11 +117,11 @@ TabContent::TabContent(QWidget* parent)
 
     mCloseAction = new Action(QString::fromLatin1(ActionType::CLOSE_TAB_ACTION), this);
     mCloseAction->messageReceiver().addSlotAdapter(
-        new VoidSlotAdapter, this, SLOT(closeCurrentTab()), Channel::TRIGGER);
+        new VoidSlotAdapter, this, SLOT(closeCurrentTab()), Channel::Trigger);
     addContentAction(mCloseAction);
     auto* splitAction = new Action(QString::fromLatin1(ActionType::SPLIT_TAB_ACTION), this);
     splitAction->messageReceiver().addSlotAdapter(
-        new UIntSlotAdapter, this, SLOT(splitCurrent(uint)), Channel::TRIGGER);
+        new UIntSlotAdapter, this, SLOT(splitCurrent(uint)), Channel::Trigger);
     addContentAction(splitAction);
 
     buildButtons();

@@ -101,7 +101,7 @@ void TabContent::updateSplitTabAction()
     }
     if (mask == 0)
         return;
-    Message<unsigned int> message(mask, SplitChannel::OFFERED_MODES);
+    Message<unsigned int> message(mask, SplitChannel::OfferedModes);
     split->messageSender().dispatch(message);
 }
 

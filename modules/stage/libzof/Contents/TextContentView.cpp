@@ -19,7 +19,7 @@ TextContentView::TextContentView(QWidget* parent)
     auto* open = new FileOpenAction(this);
     open->addFileType(QStringLiteral("txt"), QStringLiteral("Text Files"));
     open->messageReceiver().addSlotAdapter(
-        new QStringSlotAdapter, this, SLOT(openFile(QString)), Channel::TRIGGER);
+        new QStringSlotAdapter, this, SLOT(openFile(QString)), Channel::Trigger);
     addContentAction(open);
 }
 

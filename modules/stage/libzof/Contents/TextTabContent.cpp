@@ -13,7 +13,7 @@ TextTabContent::TextTabContent(QWidget* parent) : TabContent(parent)
     auto* open = new FileOpenAction(this);
     open->addFileType(QStringLiteral("txt"), QStringLiteral("Text Files"));
     open->messageReceiver().addSlotAdapter(
-        new QStringSlotAdapter, this, SLOT(openFile(QString)), Channel::TRIGGER);
+        new QStringSlotAdapter, this, SLOT(openFile(QString)), Channel::Trigger);
     addContentAction(open);
 
     auto* plus = new FileOpenPushButtonController(this);

@@ -15,11 +15,11 @@ ComboBoxController::ComboBoxController(QWidget* parent) : QComboBox(parent)
 {
     setActionType(QString::fromLatin1(ActionType::CHOISE_STRINGLIST_ACTION));
     messageSender().addSignalAdapter(
-        new IntSignalAdapter(messageSender(), Channel::TRIGGER), this, SIGNAL(activated(int)));
+        new IntSignalAdapter(messageSender(), Channel::Trigger), this, SIGNAL(activated(int)));
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
 }
 
 bool ComboBoxController::intercept(MessageBase& message)
@@ -29,7 +29,7 @@ bool ComboBoxController::intercept(MessageBase& message)
         if (s.init())
             s << "intercept" << message.channel;
     }
-    if (message.channel == ChoiceChannel::CURRENT) {
+    if (message.channel == ChoiceChannel::Current) {
         const int index = static_cast<Message<int>&>(message).value;
         const QSignalBlocker blocker(this);
         setCurrentIndex(index);
@@ -40,7 +40,7 @@ bool ComboBoxController::intercept(MessageBase& message)
         }
         return true;
     }
-    if (message.channel == ChoiceChannel::CHOICES) {
+    if (message.channel == ChoiceChannel::Choices) {
         const QStringList& list = static_cast<Message<QStringList>&>(message).value;
         clear();
         const QSignalBlocker blocker(this);
@@ -59,9 +59,9 @@ void ComboBoxController::actionsChanged()
 {
     int index = 1;
     QStringList list;
-    Message<int&> current(index, ChoiceChannel::CURRENT);
+    Message<int&> current(index, ChoiceChannel::Current);
     messageSender().dispatch(current);
-    Message<QStringList&> choices(list, ChoiceChannel::CHOICES);
+    Message<QStringList&> choices(list, ChoiceChannel::Choices);
     messageSender().dispatch(choices);
 
     const QSignalBlocker blocker(this);

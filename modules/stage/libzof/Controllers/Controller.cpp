@@ -19,7 +19,7 @@ Controller::~Controller()
 
 bool Controller::intercept(MessageBase& message)
 {
-    if (message.channel != Channel::DESTROYED)
+    if (message.channel != Channel::Destroyed)
         return false;
     Action* action = static_cast<Message<Action*>&>(message).value;
     disconnect(action);

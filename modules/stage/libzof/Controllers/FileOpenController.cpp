@@ -26,8 +26,8 @@ void FileOpenController::addDefaultSignal(QObject* source, const char* signal)
     const QByteArray slot = QMetaObject::normalizedSignature("adapter_slot(const QString&)");
     FileOpenSignalAdapter* adapter = nullptr;
     if (QMetaObject::checkConnectArgs(signature.constData(), slot.constData()))
-        adapter = new FileOpenSignalAdapter(messageSender(), Channel::TRIGGER);
+        adapter = new FileOpenSignalAdapter(messageSender(), Channel::Trigger);
     else
-        adapter = new FileOpenDialogSignalAdapter(messageSender(), Channel::TRIGGER);
+        adapter = new FileOpenDialogSignalAdapter(messageSender(), Channel::Trigger);
     messageSender().addSignalAdapter(adapter, source, signal);
 }

@@ -10,10 +10,10 @@ FileOpenPushButtonController::FileOpenPushButtonController(QWidget* parent) : QP
     setActionType(QString::fromLatin1(ActionType::FILE_OPEN_ACTION));
     setAutoRemove(false);
     messageSender().addSignalAdapter(
-        new FileOpenDialogSignalAdapter(messageSender(), Channel::TRIGGER), this,
+        new FileOpenDialogSignalAdapter(messageSender(), Channel::Trigger), this,
         SIGNAL(clicked()));
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
 }

@@ -27,12 +27,12 @@ const char* const style_IndexNavigationController_button =
 IndexNavigationController::IndexNavigationController(QWidget* parent) : QWidget(parent)
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
-    messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
+    messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::Trigger), this,
         SIGNAL(currentIndexChangedSignal(int)));
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -136,7 +136,7 @@ void IndexNavigationController::buttonClicked()
 
 bool IndexNavigationController::intercept(MessageBase& message)
 {
-    if (message.channel < IndexChannel::CURRENT)
+    if (message.channel < IndexChannel::Current)
         return Controller::intercept(message);
     mIndex.take(message);
     updateStatus();
@@ -149,8 +149,8 @@ void IndexNavigationController::actionsChanged()
         initStatus();
     else
         mIndex.request(messageSender(),
-            {IndexChannel::CURRENT, IndexChannel::MINIMUM, IndexChannel::MAXIMUM,
-                IndexChannel::SINGLE_STEP, IndexChannel::PAGE_STEP, IndexChannel::COUNT});
+            {IndexChannel::Current, IndexChannel::Minimum, IndexChannel::Maximum,
+                IndexChannel::SingleStep, IndexChannel::PageStep, IndexChannel::Count});
     updateStatus();
 }
 

@@ -13,19 +13,19 @@ namespace {
 void set(QAbstractSlider& slider, int channel, int value)
 {
     switch (channel) {
-    case IndexChannel::CURRENT:
+    case IndexChannel::Current:
         slider.setValue(value);
         break;
-    case IndexChannel::MINIMUM:
+    case IndexChannel::Minimum:
         slider.setMinimum(value);
         break;
-    case IndexChannel::MAXIMUM:
+    case IndexChannel::Maximum:
         slider.setMaximum(value);
         break;
-    case IndexChannel::SINGLE_STEP:
+    case IndexChannel::SingleStep:
         slider.setSingleStep(value);
         break;
-    case IndexChannel::PAGE_STEP:
+    case IndexChannel::PageStep:
         slider.setPageStep(value);
         break;
     default:
@@ -44,13 +44,13 @@ void refresh(QAbstractSlider& slider, MessageSender& sender)
 {
     int values[5] = {0, 0, 0, 0, 0};
     for (int i = 0; i < 5; ++i) {
-        Message<int&> request(values[i], IndexChannel::CURRENT + i);
+        Message<int&> request(values[i], IndexChannel::Current + i);
         sender.dispatch(request);
     }
     const QSignalBlocker blocker(slider);
     for (int i = 0; i < 5; ++i)
-        set(slider, IndexChannel::CURRENT + i, values[i]);
-    set(slider, IndexChannel::CURRENT, values[0]);
+        set(slider, IndexChannel::Current + i, values[i]);
+    set(slider, IndexChannel::Current, values[0]);
 }
 
 } // namespace IndexSlider

@@ -7,17 +7,17 @@
 int* IndexState::field(int channel)
 {
     switch (channel) {
-    case IndexChannel::CURRENT:
+    case IndexChannel::Current:
         return &current;
-    case IndexChannel::MINIMUM:
+    case IndexChannel::Minimum:
         return &minimum;
-    case IndexChannel::MAXIMUM:
+    case IndexChannel::Maximum:
         return &maximum;
-    case IndexChannel::SINGLE_STEP:
+    case IndexChannel::SingleStep:
         return &lineStep;
-    case IndexChannel::PAGE_STEP:
+    case IndexChannel::PageStep:
         return &pageStep;
-    case IndexChannel::COUNT:
+    case IndexChannel::Count:
         return &count;
     default:
         return nullptr;

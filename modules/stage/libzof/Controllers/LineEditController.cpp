@@ -6,12 +6,12 @@
 
 LineEditController::LineEditController(QWidget* parent) : QLineEdit(parent)
 {
-    messageSender().addSignalAdapter(new QStringSignalAdapter(messageSender(), Channel::TRIGGER),
+    messageSender().addSignalAdapter(new QStringSignalAdapter(messageSender(), Channel::Trigger),
         this, SIGNAL(signal_triggered(QString)));
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
     QObject::connect(this, &QLineEdit::textEdited, this, &LineEditController::on_edit);
 }
 

@@ -27,14 +27,14 @@ QAction* MenuItemController::entry(const Action* action) const
 
 bool MenuItemController::intercept(MessageBase& message)
 {
-    if (message.channel == Channel::ENABLED) {
+    if (message.channel == Channel::Enabled) {
         auto* action = dynamic_cast<Action*>(message.origin);
         if (QAction* item = action ? entry(action) : nullptr) {
             item->setEnabled(static_cast<Message<bool>&>(message).value);
             return true;
         }
     }
-    if (message.channel == Channel::DESTROYED) {
+    if (message.channel == Channel::Destroyed) {
         // The entry must not reach the dying action: it goes at once.
         Action* action = static_cast<Message<Action*>&>(message).value;
         auto it = actionEntries.find(action);
@@ -57,7 +57,7 @@ void MenuItemController::menu_qaction_triggered()
     for (const auto& entry : actionEntries) {
         if (entry.second != item)
             continue;
-        MessageBase message(Channel::TRIGGER);
+        MessageBase message(Channel::Trigger);
         message.origin = this;
         const_cast<Action*>(entry.first)->receive(message);
         return;

@@ -7,7 +7,7 @@
 PushButtonController::PushButtonController(QWidget* parent) : QPushButton(parent)
 {
     messageSender().addSignalAdapter(
-        new VoidSignalAdapter(messageSender(), Channel::TRIGGER), this, SIGNAL(clicked()));
+        new VoidSignalAdapter(messageSender(), Channel::Trigger), this, SIGNAL(clicked()));
     init_widget_controller();
 }
 

@@ -8,10 +8,10 @@
 #include <QAction>
 #include <QMenu>
 
-const char* const PushButtonMenuController::ID_PROPERTY = "PushButtonMenuControllerId";
+const char* const PushButtonMenuController::IdProperty = "PushButtonMenuControllerId";
 
 namespace {
-const int SHOW_MASK_CHANNEL = 2;
+const int ShowMaskChannel = 2;
 } // namespace
 
 PushButtonMenuController::PushButtonMenuController(QWidget* parent)
@@ -19,23 +19,23 @@ PushButtonMenuController::PushButtonMenuController(QWidget* parent)
 {
     setMenu(menu);
     QObject::connect(menu, &QMenu::triggered, this, &PushButtonMenuController::menu_item_triggered);
-    messageSender().addSignalAdapter(new UIntSignalAdapter(messageSender(), Channel::TRIGGER), this,
+    messageSender().addSignalAdapter(new UIntSignalAdapter(messageSender(), Channel::Trigger), this,
         SIGNAL(menu_item_selected(uint)));
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
     messageReceiver().addSlotAdapter(
-        new UIntSlotAdapter, this, SLOT(enable_menu_items(uint)), Channel::TRIGGER);
+        new UIntSlotAdapter, this, SLOT(enable_menu_items(uint)), Channel::Trigger);
     messageReceiver().addSlotAdapter(
-        new UIntSlotAdapter, this, SLOT(show_menu_items(uint)), SHOW_MASK_CHANNEL);
+        new UIntSlotAdapter, this, SLOT(show_menu_items(uint)), ShowMaskChannel);
 }
 
 unsigned int PushButtonMenuController::addMenuItem(const QString& text, const QIcon& icon)
 {
     QAction* item = menu->addAction(icon, text);
     const quint32 id = nextId;
-    item->setProperty(ID_PROPERTY, static_cast<uint>(id));
+    item->setProperty(IdProperty, static_cast<uint>(id));
     nextId = nextId << 1; // the 33rd item gets 0
     return id;
 }
@@ -49,7 +49,7 @@ void PushButtonMenuController::menu_item_triggered(QAction* action)
 {
     if (!action)
         return;
-    const QVariant id = action->property(ID_PROPERTY);
+    const QVariant id = action->property(IdProperty);
     if (id.isValid())
         emit menu_item_selected(id.toUInt());
 }
@@ -57,7 +57,7 @@ void PushButtonMenuController::menu_item_triggered(QAction* action)
 void PushButtonMenuController::enable_menu_items(uint enabled_items)
 {
     for (QAction* item : menu->actions()) {
-        const QVariant id = item->property(ID_PROPERTY);
+        const QVariant id = item->property(IdProperty);
         if (id.isValid())
             item->setEnabled((enabled_items & id.toUInt()) != 0);
     }
@@ -66,7 +66,7 @@ void PushButtonMenuController::enable_menu_items(uint enabled_items)
 void PushButtonMenuController::show_menu_items(uint visible_items)
 {
     for (QAction* item : menu->actions()) {
-        const QVariant id = item->property(ID_PROPERTY);
+        const QVariant id = item->property(IdProperty);
         if (id.isValid())
             item->setVisible((visible_items & id.toUInt()) != 0);
     }

@@ -17,7 +17,7 @@ class PushButtonMenuController : public QPushButton, public Controller
     Q_OBJECT
 
 public:
-    static const char* const ID_PROPERTY;
+    static const char* const IdProperty;
 
     explicit PushButtonMenuController(QWidget* parent);
 

@@ -12,11 +12,11 @@ ScrollBarController::ScrollBarController(QWidget* parent)
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(
-        new IntSignalAdapter(messageSender(), Channel::TRIGGER), this, SIGNAL(valueChanged(int)));
+        new IntSignalAdapter(messageSender(), Channel::Trigger), this, SIGNAL(valueChanged(int)));
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
 }
 
 void ScrollBarController::setAutoHide(bool autoHide)
@@ -37,7 +37,7 @@ void ScrollBarController::updateVisibility()
 
 bool ScrollBarController::intercept(MessageBase& message)
 {
-    if (message.channel < IndexChannel::CURRENT)
+    if (message.channel < IndexChannel::Current)
         return Controller::intercept(message);
     IndexSlider::apply(*this, message.channel, static_cast<Message<int>&>(message).value);
     updateVisibility();

@@ -11,16 +11,16 @@ SliderController::SliderController(QWidget* parent) : QSlider(Qt::Horizontal, pa
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(
-        new IntSignalAdapter(messageSender(), Channel::TRIGGER), this, SIGNAL(valueChanged(int)));
+        new IntSignalAdapter(messageSender(), Channel::Trigger), this, SIGNAL(valueChanged(int)));
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
 }
 
 bool SliderController::intercept(MessageBase& message)
 {
-    if (message.channel < IndexChannel::CURRENT)
+    if (message.channel < IndexChannel::Current)
         return Controller::intercept(message);
     IndexSlider::apply(*this, message.channel, static_cast<Message<int>&>(message).value);
     return true;

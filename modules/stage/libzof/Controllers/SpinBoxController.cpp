@@ -10,12 +10,12 @@
 SpinBoxController::SpinBoxController(QWidget* parent) : QSpinBox(parent)
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
-    messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::TRIGGER), this,
+    messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::Trigger), this,
         SIGNAL(currentIndexChangedSignal(int)));
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::ENABLED);
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::VISIBLE);
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
     QObject::connect(this, SIGNAL(valueChanged(int)), this, SLOT(currentIndexChangedSlot(int)));
 }
 
@@ -26,7 +26,7 @@ void SpinBoxController::currentIndexChangedSlot(int index)
 
 bool SpinBoxController::intercept(MessageBase& message)
 {
-    if (message.channel < IndexChannel::CURRENT)
+    if (message.channel < IndexChannel::Current)
         return Controller::intercept(message);
     mIndex.take(message);
     updateStatus();
@@ -39,8 +39,8 @@ void SpinBoxController::actionsChanged()
         initStatus();
     else
         mIndex.request(messageSender(),
-            {IndexChannel::CURRENT, IndexChannel::MINIMUM, IndexChannel::MAXIMUM,
-                IndexChannel::COUNT});
+            {IndexChannel::Current, IndexChannel::Minimum, IndexChannel::Maximum,
+                IndexChannel::Count});
     updateStatus();
 }
 

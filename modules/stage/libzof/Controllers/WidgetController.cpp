@@ -16,9 +16,9 @@ void WidgetController::init_widget_controller()
     if (!widget)
         return;
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, widget, SLOT(setEnabled(bool)), Channel::ENABLED);
+        new BoolSlotAdapter, widget, SLOT(setEnabled(bool)), Channel::Enabled);
     messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, widget, SLOT(setVisible(bool)), Channel::VISIBLE);
+        new BoolSlotAdapter, widget, SLOT(setVisible(bool)), Channel::Visible);
 }
 
 QWidget* WidgetController::controllerWidget()
@@ -34,7 +34,7 @@ Action* WidgetController::firstAction() const
 bool WidgetController::intercept(MessageBase& message)
 {
     QWidget* widget = controllerWidget();
-    if (message.channel == Channel::TOOLTIP && widget) {
+    if (message.channel == Channel::Tooltip && widget) {
         Action* first = firstAction();
         if (first) {
             // The action caches a new tooltip only after announcing it, so

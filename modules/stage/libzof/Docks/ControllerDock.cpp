@@ -56,7 +56,7 @@ const std::map<Action*, WidgetProxyController*>& ControllerDock::proxies() const
 
 bool ControllerDock::intercept(MessageBase& message)
 {
-    if (message.channel == Channel::DESTROYED) {
+    if (message.channel == Channel::Destroyed) {
         Action* action = static_cast<Message<Action*>&>(message).value;
         auto entry = mProxies.find(action);
         if (entry != mProxies.end())

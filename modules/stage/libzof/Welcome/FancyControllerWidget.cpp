@@ -33,7 +33,7 @@ void FancyControllerWidget::actionsChanged()
 
 bool FancyControllerWidget::intercept(MessageBase& message)
 {
-    if (message.channel == Channel::DESTROYED) {
+    if (message.channel == Channel::Destroyed) {
         Action* dying = static_cast<Message<Action*>&>(message).value;
         for (std::size_t i = 0; i < listedActions.size(); ++i) {
             if (listedActions[i] != dying)
@@ -62,7 +62,7 @@ void FancyControllerWidget::item_activated(int index)
     Action* action = listedActions[static_cast<std::size_t>(index)];
     if (!action)
         return;
-    MessageBase message(Channel::TRIGGER);
+    MessageBase message(Channel::Trigger);
     message.origin = nullptr;
     action->receive(message);
 }

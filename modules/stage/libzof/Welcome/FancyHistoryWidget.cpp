@@ -21,14 +21,14 @@ void FancyHistoryWidget::historyChanged()
     clearItems();
     if (!ZOF::instance())
         return;
-    const auto entries = ZOF::history()->get(ENTRIES);
+    const auto entries = ZOF::history()->get(Entries);
     const QFontMetrics metrics(font());
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const QString path = it->second;
         // Names and paths are text, never markup.
         const QString title = QFileInfo(path).fileName().toHtmlEscaped();
         const QString description =
-            metrics.elidedText(path, Qt::ElideMiddle, PATH_WIDTH).toHtmlEscaped();
+            metrics.elidedText(path, Qt::ElideMiddle, PathWidth).toHtmlEscaped();
         const QString tooltip = QStringLiteral("Open<br><b>%1</b><br>last accessed %2")
                                     .arg(path.toHtmlEscaped(), it->first.toString(Qt::TextDate));
         addItem(title, description, path, tooltip);

@@ -13,9 +13,9 @@ public:
     ~FancyHistoryWidget() override;
 
     // How many of the newest entries are listed.
-    static constexpr int ENTRIES = 6;
+    static constexpr int Entries = 6;
     // The width to which a path is elided in the middle.
-    static constexpr int PATH_WIDTH = 300;
+    static constexpr int PathWidth = 300;
 
 public slots:
     void historyChanged();

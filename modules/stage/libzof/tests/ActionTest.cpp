@@ -47,9 +47,9 @@ TEST(ActionTest, SettersCacheWhatTheGettersReturn)
     EXPECT_FALSE(action.isVisible());
 
     // A value of another type on a standard channel replaces the cache.
-    action.setData<int>(1, Channel::ENABLED);
+    action.setData<int>(1, Channel::Enabled);
     EXPECT_FALSE(action.isEnabled());
-    action.setData<bool>(true, Channel::ENABLED);
+    action.setData<bool>(true, Channel::Enabled);
     EXPECT_TRUE(action.isEnabled());
 }
 
@@ -61,9 +61,9 @@ TEST(ActionTest, AnsweringAdapterOverridesTheCache)
     target.stringAnswer = QStringLiteral("computed");
     target.boolAnswer = false;
     action.messageReceiver().addSlotAdapter(
-        new QStringRefSlotAdapter, &target, SLOT(answerString(QString&)), Channel::LABEL);
+        new QStringRefSlotAdapter, &target, SLOT(answerString(QString&)), Channel::Label);
     action.messageReceiver().addSlotAdapter(
-        new BoolRefSlotAdapter, &target, SLOT(answerBool(bool&)), Channel::ENABLED);
+        new BoolRefSlotAdapter, &target, SLOT(answerBool(bool&)), Channel::Enabled);
     EXPECT_EQ(action.label(), QStringLiteral("computed"));
     EXPECT_FALSE(action.isEnabled());
     EXPECT_TRUE(action.tooltip().isEmpty());
@@ -177,7 +177,7 @@ TEST(ActionTest, ReceiveTriggersOnlyThisAction)
     SlotTarget otherTarget;
     action.messageReceiver().addSlotAdapter(new VoidSlotAdapter, &target, SLOT(onVoid()), 1);
     other.messageReceiver().addSlotAdapter(new VoidSlotAdapter, &otherTarget, SLOT(onVoid()), 1);
-    MessageBase trigger(Channel::TRIGGER);
+    MessageBase trigger(Channel::Trigger);
     action.receive(trigger);
     EXPECT_EQ(target.calls, 1);
     EXPECT_EQ(otherTarget.calls, 0);

@@ -32,7 +32,7 @@ public:
         auto* open = new FileOpenAction(this);
         open->addFileType("fake", "Fake Files");
         auto* adapter = new QStringSlotAdapter;
-        open->messageReceiver().addSlotAdapter(adapter, Channel::TRIGGER);
+        open->messageReceiver().addSlotAdapter(adapter, Channel::Trigger);
         QObject::connect(
             adapter, &QStringSlotAdapter::adapter_signal, this, [this](const QString& path) {
                 QFile file(path);

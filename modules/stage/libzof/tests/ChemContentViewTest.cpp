@@ -171,24 +171,24 @@ TEST_F(ViewTest, LayoutTypeChoosesOneDisplayAction)
         SCOPED_TRACE(type);
         v.setGridLayoutType(type);
         EXPECT_EQ(v.gridView()->layoutType(), type);
-        EXPECT_EQ(ask(v.layoutTypeAction(), ChoiceChannel::CURRENT), type);
+        EXPECT_EQ(ask(v.layoutTypeAction(), ChoiceChannel::Current), type);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(display[i]->isActive(), i == type);
     }
 
     QStringList choices{"earlier"};
-    Message<QStringList&> request(choices, ChoiceChannel::CHOICES);
+    Message<QStringList&> request(choices, ChoiceChannel::Choices);
     v.layoutTypeAction()->receive(request);
     EXPECT_EQ(choices, (QStringList{"earlier", "Cells Fixed", "Cell Density", "Cell Area"}));
 
     // Display values: set through channel 1, fixed ranges.
-    Message<int> density(500, Channel::TRIGGER);
+    Message<int> density(500, Channel::Trigger);
     v.layoutDensityAction()->receive(density);
-    EXPECT_EQ(ask(v.layoutDensityAction(), IndexChannel::CURRENT), 200);
-    EXPECT_EQ(ask(v.layoutDensityAction(), IndexChannel::MINIMUM), 1);
-    EXPECT_EQ(ask(v.layoutDensityAction(), IndexChannel::MAXIMUM), 200);
-    EXPECT_EQ(ask(v.layoutAreaAction(), IndexChannel::MINIMUM), 100);
-    EXPECT_EQ(ask(v.layoutAreaAction(), IndexChannel::MAXIMUM), 1000);
+    EXPECT_EQ(ask(v.layoutDensityAction(), IndexChannel::Current), 200);
+    EXPECT_EQ(ask(v.layoutDensityAction(), IndexChannel::Minimum), 1);
+    EXPECT_EQ(ask(v.layoutDensityAction(), IndexChannel::Maximum), 200);
+    EXPECT_EQ(ask(v.layoutAreaAction(), IndexChannel::Minimum), 100);
+    EXPECT_EQ(ask(v.layoutAreaAction(), IndexChannel::Maximum), 1000);
 }
 
 TEST_F(ViewTest, NavigationActionAnswersFromTheGridAndDrivesIt)
@@ -197,10 +197,10 @@ TEST_F(ViewTest, NavigationActionAnswersFromTheGridAndDrivesIt)
     v.show();
     v.openFile(firstRecords(dir, 10, "ten.sdf"));
     Action* nav = v.navigationAction();
-    EXPECT_EQ(ask(nav, IndexChannel::COUNT), 10);
-    EXPECT_EQ(ask(nav, IndexChannel::MAXIMUM), 9);
-    EXPECT_EQ(ask(nav, IndexChannel::MINIMUM), 0);
-    EXPECT_EQ(ask(nav, IndexChannel::SINGLE_STEP), v.gridView()->lineStep());
+    EXPECT_EQ(ask(nav, IndexChannel::Count), 10);
+    EXPECT_EQ(ask(nav, IndexChannel::Maximum), 9);
+    EXPECT_EQ(ask(nav, IndexChannel::Minimum), 0);
+    EXPECT_EQ(ask(nav, IndexChannel::SingleStep), v.gridView()->lineStep());
 
     IndexNavigationController* bar = v.navigationController();
     EXPECT_EQ(bar->spinBox()->text(), "1 / 10");

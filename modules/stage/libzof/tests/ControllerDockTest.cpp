@@ -95,9 +95,9 @@ TEST_F(ControllerDockTest, DisplayDockShowsOneWidgetPerIndexAndChoiceAction)
     EXPECT_EQ(combos, 1);
 
     // The wrapped controllers listen to their actions.
-    size->setData(40, IndexChannel::MAXIMUM);
-    size->setData(12, IndexChannel::CURRENT);
-    type->setData(QStringList{"Grid", "List"}, ChoiceChannel::CHOICES);
+    size->setData(40, IndexChannel::Maximum);
+    size->setData(12, IndexChannel::Current);
+    type->setData(QStringList{"Grid", "List"}, ChoiceChannel::Choices);
     auto* sizeSlider = dynamic_cast<SliderController*>(dock.proxies().at(size)->target());
     auto* typeCombo = dynamic_cast<ComboBoxController*>(dock.proxies().at(type)->target());
     ASSERT_TRUE(sizeSlider && typeCombo);
@@ -175,10 +175,10 @@ TEST_F(ControllerDockTest, ProxyAnswersAsItsWrappedController)
     // connect() joins the wrapped controller's hub, not the proxy's.
     Action* held = *slider->Controller::actions().begin();
     proxy.disconnect(held);
-    held->setData(30, IndexChannel::MAXIMUM);
+    held->setData(30, IndexChannel::Maximum);
     EXPECT_NE(slider->maximum(), 30);
     proxy.connect(held);
-    held->setData(30, IndexChannel::MAXIMUM);
+    held->setData(30, IndexChannel::Maximum);
     EXPECT_EQ(slider->maximum(), 30);
     std::set<Action*> none;
     proxy.updateActions(none);

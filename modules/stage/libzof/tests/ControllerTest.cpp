@@ -54,7 +54,7 @@ public:
     {
         Action* action = actions.at(name).get();
         const int before = triggers[name]->calls;
-        MessageBase trigger(Channel::TRIGGER);
+        MessageBase trigger(Channel::Trigger);
         controller.messageSender().dispatch(trigger);
         const bool toAction = triggers[name]->calls != before;
 
@@ -74,7 +74,7 @@ private:
         auto action = std::make_unique<Action>(QString::fromLatin1(type), nullptr);
         auto target = std::make_unique<SlotTarget>();
         action->messageReceiver().addSlotAdapter(
-            new VoidSlotAdapter, target.get(), SLOT(onVoid()), Channel::TRIGGER);
+            new VoidSlotAdapter, target.get(), SLOT(onVoid()), Channel::Trigger);
         actions[name] = std::move(action);
         triggers[name] = std::move(target);
     }
@@ -229,5 +229,5 @@ TEST(ControllerTest, WidgetControllerFollowsItsActions)
 
     // A plain controller that is no widget gets no widget adapters.
     RecordingController plain;
-    EXPECT_EQ(plain.messageReceiver().slotAdapter(Channel::ENABLED), nullptr);
+    EXPECT_EQ(plain.messageReceiver().slotAdapter(Channel::Enabled), nullptr);
 }

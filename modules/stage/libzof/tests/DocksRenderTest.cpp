@@ -34,14 +34,14 @@ TEST_F(DocksRenderTest, EachDockShowsInTheDockBar)
             QString::fromLatin1(ActionCategory::DISPLAY), nullptr);
         index->setId(QString::fromLatin1(id));
         window->addContentAction(index);
-        index->setData(20, IndexChannel::MAXIMUM);
-        index->setData(7, IndexChannel::CURRENT);
+        index->setData(20, IndexChannel::Maximum);
+        index->setData(7, IndexChannel::Current);
     }
     auto* type = new Action(QString::fromLatin1(ActionType::CHOISE_STRINGLIST_ACTION),
         QString::fromLatin1(ActionCategory::DISPLAY), nullptr);
     type->setId(QString::fromLatin1(ActionId::GRID_LAYOUT_TYPE));
     window->addContentAction(type);
-    type->setData(QStringList{"Grid", "Table", "List"}, ChoiceChannel::CHOICES);
+    type->setData(QStringList{"Grid", "Table", "List"}, ChoiceChannel::Choices);
     auto* pick = new Action(QString::fromLatin1(ActionType::INDEX_ACTION),
         QString::fromLatin1(ActionCategory::FILTER), nullptr);
     pick->setId(QStringLiteral("THRESHOLD"));

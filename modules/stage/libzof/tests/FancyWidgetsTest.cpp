@@ -70,7 +70,7 @@ TEST_F(FancyWidgetsTest, ListsActionsByLabelWithEqualLabelsOnceAndTriggersOnPres
     Action* alphaAgain = startAction("Alpha", &owner);
     int zetaTriggers = 0;
     auto* adapter = new VoidSlotAdapter;
-    zeta->messageReceiver().addSlotAdapter(adapter, Channel::TRIGGER);
+    zeta->messageReceiver().addSlotAdapter(adapter, Channel::Trigger);
     QObject::connect(adapter, &VoidSlotAdapter::adapter_signal, [&] { ++zetaTriggers; });
 
     FancyControllerWidget list;

@@ -323,7 +323,7 @@ TEST_F(HistoryTest, ForeignOrHostileFilesAreRefusedAndKept)
         entity += QStringLiteral("&big;");
     entity += QStringLiteral("</Test></Talvo>");
     QString huge = historyXml({record});
-    huge += QString(int(NexaBase::XMLFile::MAX_READ_SIZE), QLatin1Char(' '));
+    huge += QString(int(NexaBase::XMLFile::MaxReadSize), QLatin1Char(' '));
     const struct
     {
         const char* what;

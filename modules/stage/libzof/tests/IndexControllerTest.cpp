@@ -36,12 +36,12 @@ struct IndexModel
     {
         testApplication();
         action.setCategory(QString::fromLatin1(ActionCategory::NAVIGATION));
-        answer(IndexChannel::CURRENT, &this->current);
-        answer(IndexChannel::MINIMUM, &minimum);
-        answer(IndexChannel::MAXIMUM, &maximum);
-        answer(IndexChannel::SINGLE_STEP, &this->line);
-        answer(IndexChannel::PAGE_STEP, &this->page);
-        answer(IndexChannel::COUNT, &this->count);
+        answer(IndexChannel::Current, &this->current);
+        answer(IndexChannel::Minimum, &minimum);
+        answer(IndexChannel::Maximum, &maximum);
+        answer(IndexChannel::SingleStep, &this->line);
+        answer(IndexChannel::PageStep, &this->page);
+        answer(IndexChannel::Count, &this->count);
         maximum = std::max(0, count - 1);
         owner.addContentAction(&action);
     }
@@ -52,7 +52,7 @@ struct IndexModel
         const char* signal_signature() const override { return nullptr; }
         void decode(MessageBase& m) override
         {
-            if (m.channel == Channel::TRIGGER)
+            if (m.channel == Channel::Trigger)
                 return;
             static_cast<Message<int&>&>(m).value = *value;
         }
@@ -112,7 +112,7 @@ TEST(IndexNavigationController, SendsPositionsAsComputedAndTypedOnesFromZero)
 {
     IndexModel model(10, 8, 4, 12);
     auto* sent = new Sent;
-    model.action.addSlot(sent, Channel::TRIGGER);
+    model.action.addSlot(sent, Channel::Trigger);
     IndexNavigationController bar(nullptr);
     bar.setLocal(true);
     model.owner.addContentController(&bar);
@@ -124,7 +124,7 @@ TEST(IndexNavigationController, SendsPositionsAsComputedAndTypedOnesFromZero)
     EXPECT_EQ(sent->positions, (std::vector<int>{12, -4, 9, 0, 4}));
 
     // An announced position moves the bar without sending anything back.
-    model.action.setData(3, IndexChannel::CURRENT);
+    model.action.setData(3, IndexChannel::Current);
     EXPECT_EQ(bar.spinBox()->text(), "4 / 10");
     EXPECT_EQ(sent->positions.size(), 5u);
     model.owner.eraseContentController(&bar);
@@ -141,9 +141,9 @@ TEST(ScrollBarController, AutoHideFollowsTheRange)
     EXPECT_EQ(bar.pageStep(), 12);
     bar.setAutoHide(true);
     EXPECT_FALSE(bar.isHidden());
-    model.action.setData(9, IndexChannel::MINIMUM);
+    model.action.setData(9, IndexChannel::Minimum);
     EXPECT_TRUE(bar.isHidden());
-    model.action.setData(20, IndexChannel::MAXIMUM);
+    model.action.setData(20, IndexChannel::Maximum);
     EXPECT_FALSE(bar.isHidden());
 
     // Without actions the bar keeps what it showed; a slider goes to 0.
@@ -165,7 +165,7 @@ TEST(SpinBoxController, ShowsFromOneAndSendsFromZero)
 {
     IndexModel model(10, 0);
     auto* sent = new Sent;
-    model.action.addSlot(sent, Channel::TRIGGER);
+    model.action.addSlot(sent, Channel::Trigger);
     SpinBoxController spin(nullptr);
     spin.setLocal(true);
     model.owner.addContentController(&spin);
@@ -231,35 +231,35 @@ TEST(IndexControllers, EveryIndexChannelReachesEveryController)
         int channel, value;
         std::function<void(Shown&)> change;
     } cases[] = {
-        {"current", IndexChannel::CURRENT, 170,
+        {"current", IndexChannel::Current, 170,
             [](Shown& s) {
                 s.sliderValue = s.scrollValue = 170;
                 s.spinText = s.barText = "171 / 200";
                 s.barSteps = {174, 182};
             }},
-        {"minimum", IndexChannel::MINIMUM, 3,
+        {"minimum", IndexChannel::Minimum, 3,
             [](Shown& s) {
                 s.sliderMinimum = s.scrollMinimum = 3;
                 s.spinMinimum = s.barMinimum = 4;
             }},
-        {"maximum", IndexChannel::MAXIMUM, 150,
+        {"maximum", IndexChannel::Maximum, 150,
             [](Shown& s) {
                 s.sliderMaximum = s.scrollMaximum = 150;
                 s.spinMaximum = s.barMaximum = 151;
                 s.barForwards = false;
                 s.barSteps = {}; // the forward buttons are off
             }},
-        {"line step", IndexChannel::SINGLE_STEP, 3,
+        {"line step", IndexChannel::SingleStep, 3,
             [](Shown& s) {
                 s.sliderLine = s.scrollLine = 3;
                 s.barSteps = {153, 162};
             }},
-        {"page step", IndexChannel::PAGE_STEP, 7,
+        {"page step", IndexChannel::PageStep, 7,
             [](Shown& s) {
                 s.sliderPage = s.scrollPage = 7;
                 s.barSteps = {154, 157};
             }},
-        {"count", IndexChannel::COUNT, 300, [](Shown& s) { s.spinText = s.barText = "151 / 300"; }},
+        {"count", IndexChannel::Count, 300, [](Shown& s) { s.spinText = s.barText = "151 / 300"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,7 +274,7 @@ TEST(IndexControllers, EveryIndexChannelReachesEveryController)
             model.owner.addContentController(controller);
         }
         auto* sent = new Sent; // the action owns it
-        model.action.addSlot(sent, Channel::TRIGGER);
+        model.action.addSlot(sent, Channel::Trigger);
         auto shown = [&] {
             sent->positions.clear();
             bar.button("Line Forwards")->click();

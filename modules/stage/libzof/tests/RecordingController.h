@@ -20,11 +20,11 @@ public:
     {
         channels.push_back(message.channel);
         auto* action = static_cast<Action*>(message.origin);
-        if (message.channel == Channel::TOOLTIP && action) {
+        if (message.channel == Channel::Tooltip && action) {
             tooltipsSeen << action->tooltip();
             tooltipMessages << static_cast<Message<QString>&>(message).value;
         }
-        if (message.channel == Channel::DESTROYED)
+        if (message.channel == Channel::Destroyed)
             dyingTypes << static_cast<Message<Action*>&>(message).value->type();
         return Controller::intercept(message);
     }

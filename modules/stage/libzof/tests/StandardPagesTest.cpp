@@ -30,7 +30,7 @@ public:
         auto* open = new FileOpenAction(this);
         open->addFileType("mod", "Module Files");
         auto* adapter = new QStringSlotAdapter;
-        open->messageReceiver().addSlotAdapter(adapter, Channel::TRIGGER);
+        open->messageReceiver().addSlotAdapter(adapter, Channel::Trigger);
         QObject::connect(adapter, &QStringSlotAdapter::adapter_signal, this,
             [this](const QString& path) { setContentLabel(path); });
         addContentAction(open);

@@ -42,7 +42,7 @@ struct MaskSpy : Controller
     unsigned int mask = 0;
     bool intercept(MessageBase& message) override
     {
-        if (message.channel == SplitChannel::OFFERED_MODES)
+        if (message.channel == SplitChannel::OfferedModes)
             mask = static_cast<Message<unsigned int>&>(message).value;
         return Controller::intercept(message);
     }

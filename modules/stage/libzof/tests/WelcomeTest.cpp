@@ -60,7 +60,7 @@ TEST_F(WelcomeTest, ListsTheWindowsStartActionsByCategory)
 
     int triggered = 0;
     auto* adapter = new VoidSlotAdapter;
-    tour->messageReceiver().addSlotAdapter(adapter, Channel::TRIGGER);
+    tour->messageReceiver().addSlotAdapter(adapter, Channel::Trigger);
     QObject::connect(adapter, &VoidSlotAdapter::adapter_signal, [&] { ++triggered; });
     window->show();
     QTest::mousePress(welcome->actionList()->items()[0]->button(), Qt::LeftButton);

@@ -28,9 +28,9 @@ public:
 
     // The shortest visible stretch of a bond between labels, in pixels
     // (or a third of the bond, when that is longer).
-    static constexpr double kMinVisible = 6.0;
+    static constexpr double MinVisible = 6.0;
     // The stretch of a line of that length that shows clear of its labels:
-    // a third of it, and at least kMinVisible pixels; with labels at the
+    // a third of it, and at least MinVisible pixels; with labels at the
     // smallest size (cells too small for readable ones) at least 3 pixels.
     static double visibleStretch(double length, int fontPixels);
     // How far along a->b (0 to 1) the segment leaves the rectangle around

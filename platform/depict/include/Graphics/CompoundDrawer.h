@@ -13,7 +13,7 @@ namespace Graphics {
 // are drawn, lays out the atom labels with the font of attribute 0
 // ("FONT") at a readable size (10 to 14 pixels, smaller only as far as a
 // crowded cell needs for labels to keep apart and bonds to show clear of
-// them, down to kSmallestFont), then runs the components of list 0 ("DRAWERS") in order and
+// them, down to SmallestFont), then runs the components of list 0 ("DRAWERS") in order and
 // finally writes the primitive's error text, if any.
 //
 // A new instance carries the default tree: list 0 holds
@@ -29,7 +29,7 @@ public:
 
     // The smallest label size, in pixels, for cells too small for the
     // readable sizes.
-    static constexpr int kSmallestFont = 7;
+    static constexpr int SmallestFont = 7;
 
     // Room kept free below the drawing for the record name, for a cell.
     static double nameHeight(const QRect& cell);

@@ -30,7 +30,7 @@ public:
     void clear();
 
     // Files kept at most; the least recently used goes first.
-    static constexpr std::size_t CAPACITY = 16;
+    static constexpr std::size_t Capacity = 16;
 
 private:
     struct Entry

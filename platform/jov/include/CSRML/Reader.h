@@ -16,13 +16,13 @@ class Reader
 {
 public:
     // Files above this size are refused with an error rather than read.
-    static constexpr std::size_t DEFAULT_MAX_BYTES = std::size_t(256) << 20;
+    static constexpr std::size_t DefaultMaxBytes = std::size_t(256) << 20;
 
     // Never null; on failure the document holds no subgraphs and says why.
     static boost::shared_ptr<const Document> readFile(
-        const std::string& path, std::size_t maxBytes = DEFAULT_MAX_BYTES);
+        const std::string& path, std::size_t maxBytes = DefaultMaxBytes);
     static boost::shared_ptr<const Document> readMemory(const char* data, std::size_t size,
-        const std::string& path = std::string(), std::size_t maxBytes = DEFAULT_MAX_BYTES);
+        const std::string& path = std::string(), std::size_t maxBytes = DefaultMaxBytes);
 };
 
 } // namespace CSRML

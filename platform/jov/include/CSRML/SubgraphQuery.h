@@ -42,12 +42,12 @@ public:
 
     bool canMatch() const { return mQuery != nullptr; }
     // True when the subgraph's matching structures hold more than
-    // MAX_QUERY_ATOMS atoms: it never matches.
+    // MaxQueryAtoms atoms: it never matches.
     bool tooLarge() const { return mTooLarge; }
 
     // Whether the subgraph occurs in the molecule (stops at the first
     // embedding). Throws MatchBudgetExceeded (as matches does) after
-    // MAX_MATCH_STEPS atom comparisons.
+    // MaxMatchSteps atom comparisons.
     bool occursIn(const RDKit::ROMol& molecule) const;
 
     // False when a molecule with this profile cannot hold the subgraph: too
@@ -67,14 +67,14 @@ public:
 
     // Most embeddings looked at when collecting matches; a limit against
     // runaway symmetric patterns.
-    static constexpr unsigned MAX_EMBEDDINGS = 100000;
+    static constexpr unsigned MaxEmbeddings = 100000;
     // Most atom comparisons of one match (some seconds of work): bounds the
     // search on pathological pairs of query and molecule.
-    static constexpr unsigned long MAX_MATCH_STEPS = 20000000;
+    static constexpr unsigned long MaxMatchSteps = 20000000;
     // Most atoms of a query: ring finding on the query and the match itself
     // walk it recursively, one level per atom, deeper than a thread's stack
     // holds for patterns of some ten thousand atoms.
-    static constexpr unsigned MAX_QUERY_ATOMS = 1000;
+    static constexpr unsigned MaxQueryAtoms = 1000;
 
 private:
     // The query, with a step count on every atom comparison.

@@ -9,22 +9,22 @@ namespace Serialization {
 namespace Detail { }
 
 // The attribute in which a checked element keeps its type name.
-constexpr const char* DATA_TYPE_ATTRIBUTE = "DataType";
+constexpr const char* DataTypeAttribute = "DataType";
 // The tag of a checked element written without a name.
-constexpr const char* UNNAMED_ELEMENT = "Element";
+constexpr const char* UnnamedElement = "Element";
 
 // A type name in one spelling: leading "class "/"struct " dropped, blanks
 // around punctuation removed, other runs of blanks made one blank.
 // "std::vector< A >" and "std::vector<A>" give the same text.
 std::string normedType(const std::string& typeName);
 
-// Appends a checked element to parent: tag name (UNNAMED_ELEMENT when the
+// Appends a checked element to parent: tag name (UnnamedElement when the
 // name is empty) and the normalised type in the attribute "DataType".
 // Throws RuntimeException on a null parent or a name that is no XML name.
 XMLNode writeCheckedElement(
     const XMLNode& parent, const std::string& name, const std::string& typeName);
 
-// The first child of parent with that tag (UNNAMED_ELEMENT for an empty
+// The first child of parent with that tag (UnnamedElement for an empty
 // name) whose "DataType" normalises to the same type; null when none.
 XMLNode readCheckedElement(
     const XMLNode& parent, const std::string& name, const std::string& typeName);

@@ -11,7 +11,7 @@ namespace NexaBase {
 //
 // Read mode parses the file at once. A missing file gives an empty
 // document; a file that is not well-formed XML, that is no regular file
-// (a FIFO, a device, a folder), that is larger than MAX_READ_SIZE or that
+// (a FIFO, a device, a folder), that is larger than MaxReadSize or that
 // has a DOCTYPE declaration throws RuntimeException. So the parser never
 // loads an external DTD or entity, nor expands an internal one.
 //
@@ -21,7 +21,7 @@ class XMLFile
 {
 public:
     // The largest file read mode accepts.
-    static constexpr std::size_t MAX_READ_SIZE = 4 * 1024 * 1024;
+    static constexpr std::size_t MaxReadSize = 4 * 1024 * 1024;
 
     XMLFile(const std::string& path, bool write);
     ~XMLFile();

@@ -60,6 +60,7 @@ private:
     friend class Compound;
     friend class CompoundBuilder;
     friend class RDKitBridge;
+    friend class RDKitMolecule;
     friend class StereoMarks;
     Atom(Compound* compound, unsigned index, Element element);
 

@@ -78,7 +78,7 @@ private:
     friend class Compound;
     // Keys with small ids (the library's own properties come first) live in
     // a directly indexed vector; the others in a short list.
-    static constexpr unsigned kDense = 40;
+    static constexpr unsigned Dense = 40;
     mutable std::vector<std::unique_ptr<NexaBase::Any>> mDense;
     mutable std::vector<std::pair<unsigned, std::unique_ptr<NexaBase::Any>>> mSparse;
 };

@@ -53,9 +53,9 @@ public:
     // Computed 2D layouts are made for at most this many atoms other than
     // hydrogens: the layout's time grows with the cube of the atom count (a
     // tenth of a second at the bound, seconds at a thousand atoms).
-    static const unsigned kMaxLaidOutAtoms = 300;
+    static const unsigned MaxLaidOutAtoms = 300;
     // True when the positions ("A_XY") would have to be computed (no usable
-    // layout in the file) and the structure is larger than kMaxLaidOutAtoms;
+    // layout in the file) and the structure is larger than MaxLaidOutAtoms;
     // the positions are then left as they are.
     bool layoutTooLarge() const;
 

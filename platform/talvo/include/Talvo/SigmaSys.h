@@ -46,6 +46,7 @@ private:
     friend class Compound;
     friend class CompoundBuilder;
     friend class RDKitBridge;
+    friend class RDKitMolecule;
     friend class StereoMarks;
     SigmaSys(
         Compound* compound, unsigned index, Atom* first, Atom* second, int order, bool aromatic);

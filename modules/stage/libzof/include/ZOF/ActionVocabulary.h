@@ -42,22 +42,22 @@ constexpr const char* GRID_LAYOUT_TYPE = "GRID_LAYOUT_TYPE";
 
 // Channels of "SPLIT_TAB_ACTION": 1 carries the chosen split mode.
 namespace SplitChannel {
-constexpr int OFFERED_MODES = 2; // Message<unsigned int>, from the action
+constexpr int OfferedModes = 2; // Message<unsigned int>, from the action
 }
 
 // Channels of "INDEX_ACTION": 1 sets the value (Message<int>); the others
 // are answered to Message<int&> and announced as Message<int>.
 namespace IndexChannel {
-constexpr int CURRENT = 2;
-constexpr int MINIMUM = 3;
-constexpr int MAXIMUM = 4;
-constexpr int SINGLE_STEP = 5;
-constexpr int PAGE_STEP = 6;
-constexpr int COUNT = 7;
+constexpr int Current = 2;
+constexpr int Minimum = 3;
+constexpr int Maximum = 4;
+constexpr int SingleStep = 5;
+constexpr int PageStep = 6;
+constexpr int Count = 7;
 } // namespace IndexChannel
 
 // Channels of "CHOISE_STRINGLIST_ACTION": 1 carries the chosen index.
 namespace ChoiceChannel {
-constexpr int CURRENT = 2; // Message<int> / Message<int&>
-constexpr int CHOICES = 3; // Message<QStringList> / Message<QStringList&>
+constexpr int Current = 2; // Message<int> / Message<int&>
+constexpr int Choices = 3; // Message<QStringList> / Message<QStringList&>
 } // namespace ChoiceChannel

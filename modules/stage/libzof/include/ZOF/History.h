@@ -17,15 +17,15 @@ public:
     using Entries = std::map<QDateTime, QString>;
 
     // The number of entries that add() keeps.
-    static constexpr int MAX_ENTRIES = 100;
-    static const char* const FILE_NAME;
+    static constexpr int MaxEntries = 100;
+    static const char* const FileName;
 
     History();
     ~History() override;
 
     // Records that the file was opened now: an earlier entry of the same
     // path goes, the new entry is the newest, and the oldest entry goes
-    // once there are more than MAX_ENTRIES.
+    // once there are more than MaxEntries.
     void add(const QString& path);
 
     Entries get() const;

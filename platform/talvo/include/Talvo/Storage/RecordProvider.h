@@ -44,10 +44,10 @@ struct RecordObject
 };
 
 // The message of a record that could not be read because its file changed.
-extern const char* const kFileChanged;
+extern const char* const FileChanged;
 // How the message of a record past a size bound begins, followed by the
 // bound: "Too large to read: 1,000,000 atoms (at most 100,000)".
-extern const char* const kTooLarge;
+extern const char* const TooLarge;
 
 class RecordProvider
 {
