@@ -134,11 +134,11 @@ TEST(RecordCheck, SdTitlesAndDamageAsTheBuildSeesThem)
 TEST(RecordCheck, SmilesNamesAndDamageAsTheBuildSeesThem)
 {
     const std::string file = std::string("CCO ethanol\n") + "c1ccccc1\tbenzene ring \t \n" +
-        "CCC\n" + "CC(=O)O   acetic  acid\r\n" + "C1CC unclosed ring\n" +
+        "CCC\n" + "CC(=O)O   acetic  acid\r\n" + "CCN inner\rreturn\n" + "C1CC unclosed ring\n" +
         "C(C)(C)(C)(C)C five bonds\n" + "c1cccc1 no kekule form\n" + "[Xx] no element\n" +
         std::string("CC\0O nul byte\n", 14) + "N#N \"quoted\" \\name\n";
     TempFile smi(".smi", file);
-    expectCheckAgreesWithBuild(smi.path(), 5);
+    expectCheckAgreesWithBuild(smi.path(), 6);
 }
 
 // The check leaves out what the build does after sanitizing (rings,
