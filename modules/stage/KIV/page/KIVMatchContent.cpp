@@ -238,7 +238,7 @@ void KIVMatchContent::buildComponents()
 
 void KIVMatchContent::buildSides()
 {
-    MatchSide::Spec subgraphs;
+    MatchSide::Traits subgraphs;
     subgraphs.side = MatchModel::SubgraphSide;
     subgraphs.name = QStringLiteral("Subgraph");
     subgraphs.other = QStringLiteral("Structure");
@@ -268,7 +268,7 @@ void KIVMatchContent::buildSides()
         mSubgraphHighlighter->setSource(source);
     };
 
-    MatchSide::Spec compounds;
+    MatchSide::Traits compounds;
     compounds.side = MatchModel::CompoundSide;
     compounds.name = QStringLiteral("Structure");
     compounds.other = QStringLiteral("Subgraph");

@@ -77,20 +77,20 @@ bool hasSlot(const QObject& receiver, const char* slot)
 
 } // namespace
 
-MatchSide::MatchSide(SplitContent& page, TabContent* tab, MatchModel& model, Spec spec)
-    : mPage(page), mTab(tab), mModel(model), mSpec(std::move(spec))
+MatchSide::MatchSide(SplitContent& page, TabContent* tab, MatchModel& model, Traits traits)
+    : mPage(page), mTab(tab), mModel(model), mTraits(std::move(traits))
 {
     const auto below = [tab](QWidget* frame) {
         tab->addContentControllerWidget(
             frame, TabContent::BelowPages, true, true, TabContent::Append);
     };
-    mPattern = new KIVFilterPatternWidget(tab, mSpec.name, &mPage, mSpec.patternSlot);
+    mPattern = new KIVFilterPatternWidget(tab, mTraits.name, &mPage, mTraits.patternSlot);
     below(mPattern);
     mFilter = new KIVFilterWidget(
-        tab, mSpec.name, mSpec.other, &mPage, mSpec.filterSlot, mSpec.switchSlot);
-    mFilter->setFilter(mSpec.startEntry + 1);
+        tab, mTraits.name, mTraits.other, &mPage, mTraits.filterSlot, mTraits.switchSlot);
+    mFilter->setFilter(mTraits.startEntry + 1);
     below(mFilter);
-    mStatus = new KIVStatusWidget(tab, mSpec.name, mSpec.other);
+    mStatus = new KIVStatusWidget(tab, mTraits.name, mTraits.other);
     below(mStatus);
 
     mHitNumbers = boost::make_shared<Graphics::CSRMLHitNumberDrawer>();
@@ -125,12 +125,12 @@ void MatchSide::dress(ChemContentView& view) const
     Graphics::SharedDrawer drawer = view.drawer();
     if (!drawer)
         return;
-    for (const std::string& name : mSpec.replacedDrawers)
+    for (const std::string& name : mTraits.replacedDrawers)
         eraseFromList0(*drawer, name);
-    drawer->list_insert(0, 0, mSpec.highlighter);
+    drawer->list_insert(0, 0, mTraits.highlighter);
     drawer->list_add(0, mHitNumbers);
-    if (mSpec.hydrogenRule)
-        drawer->attribute_set(1, mSpec.hydrogenRule);
+    if (mTraits.hydrogenRule)
+        drawer->attribute_set(1, mTraits.hydrogenRule);
     drawer->list_add(0, mLabels);
     // The label stands above the drawing: keep its line free of atoms.
     if (auto root = boost::dynamic_pointer_cast<Graphics::CompoundDrawer>(drawer))
@@ -142,11 +142,11 @@ ChemContentView* MatchSide::open(
 {
     if (!isExistingFile(path))
         return nullptr;
-    ChemContentView* view = mSpec.makeView(mTab);
-    QObject::connect(view, SIGNAL(selectionChanged()), &mPage, mSpec.selectionSlot);
+    ChemContentView* view = mTraits.makeView(mTab);
+    QObject::connect(view, SIGNAL(selectionChanged()), &mPage, mTraits.selectionSlot);
     dress(*view);
     deactivateOwnOpenAction(view);
-    view->gridView()->setFilteredEmptyNote(mSpec.filteredEmptyNote);
+    view->gridView()->setFilteredEmptyNote(mTraits.filteredEmptyNote);
     view->openFile(path);
     if (!view->source() || view->source()->empty()) {
         delete view;
@@ -160,15 +160,15 @@ ChemContentView* MatchSide::open(
         return nullptr;
     }
     mTab->addContent(view);
-    if (hasSlot(mPage, mSpec.copySlot))
+    if (hasSlot(mPage, mTraits.copySlot))
         view->addOverlayAction(QStringLiteral("qttalvo|chemgrid_copy.svg"),
-            QStringLiteral("Copy to Clipboard"), mSpec.copyEntries, &mPage, mSpec.copySlot);
+            QStringLiteral("Copy to Clipboard"), mTraits.copyEntries, &mPage, mTraits.copySlot);
     return view;
 }
 
 void MatchSide::takeCurrentView()
 {
-    mView = mSpec.viewOf(mTab->currentContent());
+    mView = mTraits.viewOf(mTab->currentContent());
     if (mView) {
         mSource = mView->source();
         mSelectedKey = Talvo::Source::getDataKey("SELECTED");
@@ -191,13 +191,13 @@ bool MatchSide::dropView(const Content* view)
 
 void MatchSide::followSource() const
 {
-    if (mSpec.followSource)
-        mSpec.followSource(mSource);
+    if (mTraits.followSource)
+        mTraits.followSource(mSource);
 }
 
 void MatchSide::updateSelection()
 {
-    MatchModel::IdSet& selected = mModel.selected(mSpec.side);
+    MatchModel::IdSet& selected = mModel.selected(mTraits.side);
     selected.clear();
     if (sourceValid())
         selected = mSource->findDataByURId(
@@ -231,7 +231,7 @@ void MatchSide::updateFilter(const KIVMatches* current)
         return;
     const QString pattern = mPattern->pattern();
     const std::unique_ptr<Talvo::Storage::Filter> filter =
-        mModel.filter(mSpec.side, filterEntry(), pattern, current, mLabelKey);
+        mModel.filter(mTraits.side, filterEntry(), pattern, current, mLabelKey);
     mSource->applyFilter(*filter);
     mLabels->setPattern(pattern);
     mView->updateView();
@@ -244,8 +244,8 @@ void MatchSide::bindCounts(const KIVMatches* current)
         return;
     }
     mHitNumbers->setContext(mSource,
-        mSpec.side == MatchModel::SubgraphSide ? &current->subgraphHitCounts
-                                               : &current->structureHitCounts);
+        mTraits.side == MatchModel::SubgraphSide ? &current->subgraphHitCounts
+                                                 : &current->structureHitCounts);
 }
 
 void MatchSide::updateStatus(const KIVMatches* current, bool otherValid)
@@ -254,7 +254,7 @@ void MatchSide::updateStatus(const KIVMatches* current, bool otherValid)
     Action* none = mTab->action(QString::fromLatin1(ActionType::SELECT_NONE), false);
     Action* invert = mTab->action(QString::fromLatin1(ActionType::SELECT_INVERT), false);
     std::vector<Action*> saves;
-    for (const char* category : mSpec.saveCategories)
+    for (const char* category : mTraits.saveCategories)
         saves.push_back(mPage.action(
             QString::fromLatin1(ActionType::SAVE_ACTION), QString::fromLatin1(category), false));
     if (!sourceValid()) {
@@ -265,8 +265,8 @@ void MatchSide::updateStatus(const KIVMatches* current, bool otherValid)
             enableAction(a, false);
         return;
     }
-    const int coverage = otherValid ? MatchModel::coverage(mSpec.side, current) : -1;
-    const bool filtered = mModel.filtered(mSpec.side, filterEntry(), mPattern->pattern());
+    const int coverage = otherValid ? MatchModel::coverage(mTraits.side, current) : -1;
+    const bool filtered = mModel.filtered(mTraits.side, filterEntry(), mPattern->pattern());
     const int shown = int(mSource->size());
     const int selectedCount = int(selected().size());
     mStatus->setStatus(int(mSource->base_size()), selectedCount, filtered ? shown : -1, coverage);
@@ -285,10 +285,10 @@ void MatchSide::redraw() const
 
 std::string MatchSide::label(int position) const
 {
-    return mSpec.label(sourceValid() ? mSource.get() : nullptr, position, mLabelKey);
+    return mTraits.label(sourceValid() ? mSource.get() : nullptr, position, mLabelKey);
 }
 
 std::string MatchSide::text(int position) const
 {
-    return mSpec.text(sourceValid() ? mSource.get() : nullptr, position);
+    return mTraits.text(sourceValid() ? mSource.get() : nullptr, position);
 }

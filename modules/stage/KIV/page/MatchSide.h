@@ -32,14 +32,14 @@ class CSRMLLabelDrawer;
 // side's filter, pattern and status frames, and the hit-number and label
 // drawers that every view of the side draws through. The selection and
 // highlight sets live in the match model under the side's name; what the
-// two sides do differently is the side's Spec.
+// two sides do differently is the side's Traits.
 //
 // A current source counts as present while the current view is set and
 // the source is held. GUI thread only.
 class MatchSide
 {
 public:
-    struct Spec
+    struct Traits
     {
         MatchModel::Side side;
         // The side's and the other side's name in the frames' texts.
@@ -82,14 +82,14 @@ public:
 
     // Builds the side's frames below the tab's pages (pattern, filter,
     // status) and its drawers.
-    MatchSide(SplitContent& page, TabContent* tab, MatchModel& model, Spec spec);
+    MatchSide(SplitContent& page, TabContent* tab, MatchModel& model, Traits traits);
     ~MatchSide();
 
     MatchSide(const MatchSide&) = delete;
     MatchSide& operator=(const MatchSide&) = delete;
 
-    MatchModel::Side side() const { return mSpec.side; }
-    const QString& name() const { return mSpec.name; }
+    MatchModel::Side side() const { return mTraits.side; }
+    const QString& name() const { return mTraits.name; }
     TabContent* tab() const { return mTab; }
     ChemContentView* view() const { return mView; }
     const Talvo::SharedSource& source() const { return mSource; }
@@ -99,8 +99,8 @@ public:
     KIVFilterWidget* filterFrame() const { return mFilter; }
     KIVFilterPatternWidget* patternFrame() const { return mPattern; }
     KIVStatusWidget* statusFrame() const { return mStatus; }
-    const MatchModel::IdSet& selected() const { return mModel.selected(mSpec.side); }
-    const MatchModel::IdSet& highlighted() const { return mModel.highlighted(mSpec.side); }
+    const MatchModel::IdSet& selected() const { return mModel.selected(mTraits.side); }
+    const MatchModel::IdSet& highlighted() const { return mModel.highlighted(mTraits.side); }
 
     bool sourceValid() const;
     // The filter frame's combo index, and whether it filters by selection.
@@ -149,7 +149,7 @@ private:
     SplitContent& mPage;
     TabContent* mTab;
     MatchModel& mModel;
-    Spec mSpec;
+    Traits mTraits;
     ChemContentView* mView = nullptr;
     Talvo::SharedSource mSource;
     void* mSelectedKey = nullptr;
