@@ -80,8 +80,8 @@ std::string tail(const std::string& line, int skip)
     return out;
 }
 
-// Canonical isomeric SMILES without hydrogen atoms; specifications that
-// describe no stereo element are dropped.
+// Canonical isomeric SMILES without hydrogen atoms; stereo marks on atoms
+// and bonds that are no stereo element are dropped.
 std::string canonical(RDKit::RWMol& mol)
 {
     RDKit::MolOps::RemoveHsParameters params;

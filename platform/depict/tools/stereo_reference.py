@@ -50,7 +50,7 @@ CHUNK = 400
 def own_smiles(mol):
     """Canonical isomeric SMILES without hydrogen atoms: a hydrogen that
     only names a double bond's geometry hands it to the other neighbour, and
-    specifications that describe no stereo element are dropped."""
+    stereo marks on atoms and bonds that are no stereo element are dropped."""
     params = Chem.RemoveHsParameters()
     params.removeDefiningBondStereo = True
     mol = Chem.RemoveHs(mol, params, sanitize=False)

@@ -20,8 +20,8 @@ public:
     // Perceives the stereochemistry of a sanitized molecule whose rings are
     // known: atom configurations from SMILES, a Mol block's wedges or its 3D
     // positions (set by the parser), double-bond geometry from SMILES bond
-    // directions or the positions, then the specifications that describe no
-    // real stereo element dropped. A molecule without any stereo
+    // directions or the positions, then the stereo marks on atoms and bonds
+    // that are no real stereo element dropped. A molecule without any stereo
     // information (no tetrahedral tag, bond direction, bond stereo or
     // unknown-stereo mark) is left alone.
     static void perceive(RDKit::RWMol& mol);
