@@ -401,6 +401,19 @@ std::string first(const std::vector<std::string>& faults, std::size_t count = 25
     return s;
 }
 
+// The drawing of one record of a fixture file, as the grid's generator makes it.
+boost::shared_ptr<CompoundPrimitive> fixtureDrawing(const std::string& file, unsigned record)
+{
+    Talvo::Source source;
+    if (!source.append(std::string(FIXTURE_DIR) + "/" + file))
+        return nullptr;
+    Talvo::Source::Ref ref = source.getRef(record);
+    if (!ref.valid())
+        return nullptr;
+    TalvoCompoundGenerator generator;
+    return boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(ref.object()));
+}
+
 } // namespace
 
 // The hard cases, every record, in a grid cell and in a small one.
@@ -437,13 +450,7 @@ TEST_P(Radical, DotsBesideTheLabel)
 {
     ensureGuiApp();
     const RadicalCase& c = GetParam();
-    Talvo::Source source;
-    ASSERT_TRUE(source.append(std::string(FIXTURE_DIR) + "/" + c.file));
-    Talvo::Source::Ref ref = source.getRef(c.record);
-    ASSERT_TRUE(ref.valid());
-    TalvoCompoundGenerator generator;
-    boost::shared_ptr<CompoundPrimitive> prim =
-        boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(ref.object()));
+    boost::shared_ptr<CompoundPrimitive> prim = fixtureDrawing(c.file, c.record);
     ASSERT_TRUE(prim);
     SCOPED_TRACE(prim->name);
     unsigned centre = unsigned(prim->atoms.size());
@@ -556,13 +563,7 @@ TEST(DrawingInvariants, MetalsGetDotsOnlyWhereTheRecordStatesThem)
         {"radicals.smi", 5, 2},
     };
     for (const Case& c : cases) {
-        Talvo::Source source;
-        ASSERT_TRUE(source.append(std::string(FIXTURE_DIR) + "/" + c.file));
-        Talvo::Source::Ref ref = source.getRef(c.record);
-        ASSERT_TRUE(ref.valid());
-        TalvoCompoundGenerator generator;
-        boost::shared_ptr<CompoundPrimitive> prim =
-            boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(ref.object()));
+        boost::shared_ptr<CompoundPrimitive> prim = fixtureDrawing(c.file, c.record);
         ASSERT_TRUE(prim);
         SCOPED_TRACE(prim->name);
         unsigned electrons = 0;

@@ -177,24 +177,26 @@ void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
     pool.join();
 
     // Counted afresh, so that a record filled again is not counted twice.
-    matches.matchedStructures = 0;
-    matches.matchedSubgraphs = 0;
-    for (unsigned r = 0; r < rows; ++r) {
-        int sum = 0;
-        for (unsigned c = 0; c < columns; ++c)
-            sum += matches.hits.at(r, c);
-        matches.structureHitCounts[r] = sum;
-        if (sum > 0)
-            ++matches.matchedStructures;
-    }
-    for (unsigned c = 0; c < columns; ++c) {
-        int sum = 0;
-        for (unsigned r = 0; r < rows; ++r)
-            sum += matches.hits.at(r, c);
-        matches.subgraphHitCounts[c] = sum;
-        if (sum > 0)
-            ++matches.matchedSubgraphs;
-    }
+    // Sums of `lines` lines of `length` entries each, entry(line, i) read
+    // from the matrix; every line with a sum above 0 counts as matched.
+    const auto sumLines = [](unsigned lines, unsigned length, auto entry, KIVMatches::Counts& sums,
+                              int& matched) {
+        matched = 0;
+        for (unsigned line = 0; line < lines; ++line) {
+            int sum = 0;
+            for (unsigned i = 0; i < length; ++i)
+                sum += entry(line, i);
+            sums[line] = sum;
+            if (sum > 0)
+                ++matched;
+        }
+    };
+    sumLines(
+        rows, columns, [&](unsigned r, unsigned c) { return matches.hits.at(r, c); },
+        matches.structureHitCounts, matches.matchedStructures);
+    sumLines(
+        columns, rows, [&](unsigned c, unsigned r) { return matches.hits.at(r, c); },
+        matches.subgraphHitCounts, matches.matchedSubgraphs);
 }
 
 namespace {
