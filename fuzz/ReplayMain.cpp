@@ -27,9 +27,15 @@ int main(int argc, char** argv)
         std::error_code error;
         if (fs::is_directory(path, error)) {
             std::vector<fs::path> found;
-            for (const auto& entry : fs::recursive_directory_iterator(path))
-                if (entry.is_regular_file())
-                    found.push_back(entry.path());
+            for (fs::recursive_directory_iterator entry(path, error), end; !error && entry != end;
+                 entry.increment(error))
+                if (entry->is_regular_file(error))
+                    found.push_back(entry->path());
+            if (error) {
+                std::cerr << "cannot read the folder " << path.string() << ": " << error.message()
+                          << "\n";
+                return 2;
+            }
             std::sort(found.begin(), found.end());
             inputs.insert(inputs.end(), found.begin(), found.end());
         } else if (fs::is_regular_file(path, error)) {

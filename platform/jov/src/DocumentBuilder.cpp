@@ -66,7 +66,7 @@ void DocumentBuilder::readEntity(const DOMElement& element)
 
 void DocumentBuilder::readChild(const DOMElement& element)
 {
-    if (xml::localName(element) == "subgraph")
+    if (xml::hasLocalName(element, "subgraph"))
         readSubgraph(element, mPosition++);
     else
         unknownElement(element, "<csrml>");

@@ -100,7 +100,7 @@ std::string parse(const char* data, std::size_t size, Pass pass, DocumentBuilder
     bool otherChildSeen = false;
     SafeDomParser parser(
         [&](const DOMElement& root, const XMLCh* localName) {
-            if (xml::localName(root) != "csrml")
+            if (!xml::hasLocalName(root, "csrml"))
                 return false;
             switch (pass) {
             case Pass::EntitiesOnly:

@@ -86,16 +86,20 @@ std::string localName(const DOMElement& element)
     return toUtf8(name ? name : element.getTagName());
 }
 
+bool hasLocalName(const DOMElement& element, const char* ascii)
+{
+    const XMLCh* name = element.getLocalName();
+    return equals(name ? name : element.getTagName(), ascii);
+}
+
 bool attribute(const DOMElement& element, const char* name, std::string& value)
 {
     // Attribute names of CSRML are short ASCII words: widened in place
-    // rather than through a transcoder.
-    XMLCh key[32];
-    std::size_t i = 0;
-    for (; name[i] && i + 1 < sizeof key / sizeof key[0]; ++i)
-        key[i] = XMLCh(static_cast<unsigned char>(name[i]));
-    key[i] = 0;
-    const DOMAttr* node = element.getAttributeNode(key);
+    // rather than through a transcoder; a longer name is widened whole.
+    std::basic_string<XMLCh> key;
+    for (std::size_t i = 0; name[i]; ++i)
+        key.push_back(XMLCh(static_cast<unsigned char>(name[i])));
+    const DOMAttr* node = element.getAttributeNode(key.c_str());
     if (!node) {
         value.clear();
         return false;

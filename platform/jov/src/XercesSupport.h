@@ -41,6 +41,10 @@ bool equals(const XMLCh* text, const char* ascii);
 // The element's local name as UTF-8.
 std::string localName(const xercesc::DOMElement& element);
 
+// Whether the element's local name (as localName gives it) is the ASCII
+// text, compared without a copy.
+bool hasLocalName(const xercesc::DOMElement& element, const char* ascii);
+
 // The attribute's value, and whether the element has it at all. The name is
 // ASCII.
 bool attribute(const xercesc::DOMElement& element, const char* name, std::string& value);

@@ -33,8 +33,8 @@
 namespace {
 
 const int DefaultCache = 512;
-const int MinDensity = 1, kMaxDensity = 200;
-const int MinArea = 100, kMaxArea = 1000;
+const int MinDensity = 1, MaxDensity = 200;
+const int MinArea = 100, MaxArea = 1000;
 
 struct Overlay
 {
@@ -61,12 +61,12 @@ QIcon iconFor(const QString& key)
 
 // Overlay icons sit in the cell's bottom right corner, from right to left:
 // the name, the record number and the drawing keep the other corners.
-const int IconSize = 16, kIconStep = 20, kIconMargin = 4;
+const int IconSize = 16, IconStep = 20, IconMargin = 4;
 
 QRect iconRect(const QRect& cell, int i)
 {
-    return QRect(cell.left() + cell.width() - kIconMargin - IconSize - i * kIconStep,
-        cell.top() + cell.height() - kIconMargin - IconSize, IconSize, IconSize);
+    return QRect(cell.left() + cell.width() - IconMargin - IconSize - i * IconStep,
+        cell.top() + cell.height() - IconMargin - IconSize, IconSize, IconSize);
 }
 
 // The part of the cell that the icons may take, with a gap around them.
@@ -264,14 +264,14 @@ void ChemGridView::setLayoutSize(const QSize& size)
 void ChemGridView::setLayoutDensity(int density)
 {
     d->layoutType = 1;
-    d->density = std::max(MinDensity, std::min(kMaxDensity, density));
+    d->density = std::max(MinDensity, std::min(MaxDensity, density));
     updateView();
 }
 
 void ChemGridView::setLayoutArea(int area)
 {
     d->layoutType = 2;
-    d->area = std::max(MinArea, std::min(kMaxArea, area));
+    d->area = std::max(MinArea, std::min(MaxArea, area));
     updateView();
 }
 
@@ -465,7 +465,7 @@ void ChemGridView::paintEvent(QPaintEvent*)
         return;
     if (!d->size) {
         // Records are there, but the filter shows none of them.
-        if (d->source->base_size() > 0 && !d->filteredEmptyNote.isEmpty()) {
+        if (!d->source->empty() && !d->filteredEmptyNote.isEmpty()) {
             QFont font;
             font.setPixelSize(14);
             painter.setFont(font);

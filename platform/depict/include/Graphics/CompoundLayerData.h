@@ -54,8 +54,8 @@ public:
     // The part of the cell the structure is fitted into.
     QRectF area;
     // The part of the cell where the grid puts its overlay icons, empty
-    // when it has none. Drawers that write text keep it out of here, so
-    // that an icon never hides a letter.
+    // when it has none. The record's name is written clear of it, so that
+    // an icon never hides a letter of the name.
     QRect overlay;
     CompoundPrimitive* compound;
     std::vector<double> size;

@@ -5,6 +5,7 @@
 // suffix of a row is a suffix that subgraph files are read from. Adding a
 // suffix is adding it here.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,9 @@ inline const std::vector<std::string>& fileSuffixes()
     static const std::vector<std::string> suffixes = [] {
         std::vector<std::string> all;
         for (const FileType& type : fileTypes())
-            for (const std::string& suffix : type.suffixes) {
-                bool seen = false;
-                for (const std::string& s : all)
-                    seen = seen || s == suffix;
-                if (!seen)
+            for (const std::string& suffix : type.suffixes)
+                if (std::find(all.begin(), all.end(), suffix) == all.end())
                     all.push_back(suffix);
-            }
         return all;
     }();
     return suffixes;

@@ -31,7 +31,11 @@ public:
 
     // hidden[i] is true for a hydrogen the drawing leaves out (written
     // into its neighbour's label or not at all); atoms past its end count
-    // as shown. Throws NexaBase::RuntimeException when RDKit fails.
+    // as shown. Lays the compound out when it has no positions yet and may
+    // move the positions of hidden hydrogens beside their wedges: like
+    // Compound::ensurePositions, it changes the compound's layout, so the
+    // caller holds the compound alone. Throws NexaBase::RuntimeException
+    // when RDKit fails.
     static std::vector<Mark> forDrawing(const Compound& compound, const std::vector<bool>& hidden);
 
 private:
