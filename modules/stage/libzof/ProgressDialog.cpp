@@ -32,8 +32,9 @@ public:
     void setValue(int value) override
     {
         // The first value goes through at once: it starts the dialog's clock
-        // for its minimum duration.
-        if (mSince.isValid() && mSince.elapsed() < Interval)
+        // for its minimum duration. The maximum always goes through, so that
+        // the dialog closes and shows its last text when the work is done.
+        if (mSince.isValid() && mSince.elapsed() < Interval && value < mDialog.maximum())
             return;
         takeLabel();
         mDialog.setValue(value);

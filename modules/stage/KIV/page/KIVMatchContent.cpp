@@ -35,7 +35,7 @@
 
 namespace {
 
-struct ActionSpec
+struct ActionRow
 {
     const char* type;
     const char* category;
@@ -47,7 +47,7 @@ struct ActionSpec
 
 // The page's own actions: saving (off until a side has records) and the
 // start page's entries (offered while another page is active).
-const ActionSpec PageActions[] = {
+const ActionRow PageActions[] = {
     {ActionType::SAVE_ACTION, KIVActionCategory::COMPOUNDS, SLOT(slot_save_compounds()),
         "Save Structures As ...", Channel::Label, false},
     {ActionType::SAVE_ACTION, KIVActionCategory::COMPOUND_LABELS, SLOT(slot_save_compound_labels()),
@@ -64,7 +64,7 @@ const ActionSpec PageActions[] = {
         "Open Structure File in Subgraph Match", Channel::Label, true},
 };
 
-const ActionSpec SubgraphSelectActions[] = {
+const ActionRow SubgraphSelectActions[] = {
     {ActionType::SELECT_ALL, "", SLOT(slot_select_all_subgraphs()), "Select All Subgraphs",
         Channel::Tooltip, false},
     {ActionType::SELECT_NONE, "", SLOT(slot_select_non_subgraphs()), "Unselect All Subgraphs",
@@ -73,7 +73,7 @@ const ActionSpec SubgraphSelectActions[] = {
         Channel::Tooltip, false},
 };
 
-const ActionSpec CompoundSelectActions[] = {
+const ActionRow CompoundSelectActions[] = {
     {ActionType::SELECT_ALL, "", SLOT(slot_select_all_compounds()), "Select All Compounds",
         Channel::Tooltip, false},
     {ActionType::SELECT_NONE, "", SLOT(slot_select_non_compounds()), "Unselect All Compounds",
@@ -147,7 +147,7 @@ void KIVMatchContent::bindTrigger(Action* action, const char* slot)
 
 void KIVMatchContent::buildActions()
 {
-    const auto make = [this](const ActionSpec& row, Content* owner) {
+    const auto make = [this](const ActionRow& row, Content* owner) {
         auto* action =
             new Action(QString::fromLatin1(row.type), QString::fromLatin1(row.category), this);
         bindTrigger(action, row.slot);
@@ -158,11 +158,11 @@ void KIVMatchContent::buildActions()
             action->setData<bool>(false, Channel::Enabled);
         owner->addContentAction(action);
     };
-    for (const ActionSpec& row : PageActions)
+    for (const ActionRow& row : PageActions)
         make(row, this);
-    for (const ActionSpec& row : SubgraphSelectActions)
+    for (const ActionRow& row : SubgraphSelectActions)
         make(row, mSubgraphTab);
-    for (const ActionSpec& row : CompoundSelectActions)
+    for (const ActionRow& row : CompoundSelectActions)
         make(row, mCompoundTab);
 }
 

@@ -37,3 +37,18 @@ TEST(ProgressDialogTest, ShowsTheNewestTextAndValueAMomentLater)
     EXPECT_EQ(dialog->labelText(), "Processing Structure 50001");
     EXPECT_EQ(dialog->value(), 50000);
 }
+
+TEST(ProgressDialogTest, TheMaximumGoesThroughAtOnceAndEndsTheDialog)
+{
+    testApplication();
+    ProgressDialog::reset();
+    QWidget page;
+    std::unique_ptr<ProgressDialog> progress = ProgressDialog::create(&page, "Saving", "", "", 10);
+    auto* dialog = page.findChild<QProgressDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    progress->setValue(0);
+    progress->setLabelText("Writing the last record");
+    progress->setValue(10);
+    EXPECT_EQ(dialog->labelText(), "Writing the last record");
+    EXPECT_EQ(dialog->value(), -1); // a dialog that reached its maximum resets itself
+}
