@@ -25,29 +25,40 @@ class Drawing:
 
 
 def read(path):
-    """Every drawing of a coordinates file, in file order."""
+    """Every drawing of a coordinates file, in file order. Raises ValueError
+    naming the file and line where a line is not as written by
+    depict_sheet --coords."""
     out = []
     with open(path) as f:
         for number, line in enumerate(f, 1):
-            if line.startswith("# "):
-                name, record = line[2:].rstrip("\n").rsplit(" ", 1)
-                out.append(Drawing(name, int(record)))
-                continue
+            def fault(what):
+                return ValueError("%s:%d: %s" % (path, number, what))
             words = line.split()
-            if not words:
-                continue
-            if not out:
-                raise ValueError("%s:%d: a line before the first record" % (path, number))
-            if words[0] == "bond" and len(words) == 5:
-                i, j, order = int(words[1]) - 1, int(words[2]) - 1, int(words[3])
-                if words[4] not in ("plain", "wedge", "hash", "either"):
-                    raise ValueError("%s:%d: unknown style %r" % (path, number, words[4]))
-                out[-1].bonds.append((i, j, order, words[4]))
-            elif len(words) == 4:
-                out[-1].atoms.append(
-                    (float(words[0]), float(words[1]), words[2], words[3] == "1"))
-            else:
-                raise ValueError("%s:%d: not an atom or bond line" % (path, number))
+            try:
+                if line.startswith("# "):
+                    name, record = line[2:].rstrip("\n").rsplit(" ", 1)
+                    out.append(Drawing(name, int(record)))
+                    continue
+                if not words:
+                    continue
+                if not out:
+                    raise fault("a line before the first record")
+                if words[0] == "bond":
+                    if len(words) != 5:
+                        raise fault("a bond line needs I J ORDER STYLE")
+                    i, j, order = int(words[1]) - 1, int(words[2]) - 1, int(words[3])
+                    if words[4] not in ("plain", "wedge", "hash", "either"):
+                        raise fault("unknown style %r" % words[4])
+                    out[-1].bonds.append((i, j, order, words[4]))
+                elif len(words) == 4:
+                    out[-1].atoms.append(
+                        (float(words[0]), float(words[1]), words[2], words[3] == "1"))
+                else:
+                    raise fault("not an atom or bond line")
+            except ValueError as e:
+                if str(e).startswith("%s:%d:" % (path, number)):
+                    raise
+                raise fault(str(e)) from None
     return out
 
 
@@ -85,6 +96,9 @@ def drawn_mol(drawing, record):
     hidden_h = [0] * len(shown)
     bonds = []
     for i, j, order, style in drawing.bonds:
+        if not (0 <= i < len(drawing.atoms) and 0 <= j < len(drawing.atoms)):
+            raise ValueError("%s record %d: a bond names an atom past its %d atoms"
+                             % (drawing.file, drawing.record, len(drawing.atoms)))
         if i in new and j in new:
             bonds.append((new[i], new[j], order, style))
         elif i in new:

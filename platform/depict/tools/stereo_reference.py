@@ -83,10 +83,13 @@ def draw(sheet, path, numbers, folder):
     for start in range(0, len(numbers), CHUNK):
         part = numbers[start : start + CHUNK]
         coords = os.path.join(folder, "coords.txt")
-        subprocess.run(
+        run = subprocess.run(
             [sheet, "--cell", "40", "--columns", "20", "--coords", coords,
              os.path.join(folder, "sheet.png"), "%s:%s" % (path, ",".join(map(str, part)))],
-            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if run.returncode != 0:
+            raise SystemExit("%s failed on %s (exit %d): %s"
+                             % (sheet, path, run.returncode, run.stderr.strip()))
         out.extend(drawn_coords.read(coords))
     return out
 
