@@ -4,6 +4,8 @@
 
 #include "AtomLabel.h"
 
+#include <Graphics/CellLabel.h>
+
 #include <Graphics/AtomCompoundFont.h>
 #include <Graphics/AtomDrawer.h>
 #include <Graphics/AtomLayerData.h>
@@ -84,14 +86,35 @@ double CompoundDrawer::nameHeight(const QRect& cell)
     return std::min(18.0, std::max(11.0, cell.height() * 0.09));
 }
 
-void CompoundDrawer::fit(CompoundLayerData& layer, int largestFont) const
+CompoundDrawer::Room CompoundDrawer::labelRoom(CompoundLayerData& layer) const
 {
     const QRectF cell(layer.cell);
     const double margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
-    const double below = nameHeight(layer.cell);
-    const double above = mLineAbove ? below : 0.0;
-    layer.area = QRectF(cell.left() + margin, cell.top() + margin + above,
-        cell.width() - 2 * margin, cell.height() - 2 * margin - above - below);
+    const double line = nameHeight(layer.cell);
+    Room room{cell.top() + margin + (mLineAbove ? line : 0.0), cell.bottom() + 1 - margin - line};
+    // A label above the middle of the cell pushes the drawing down, one
+    // below it pushes it up, with a gap of LabelGap pixels.
+    for (const SharedComponent& c : mSlots.entries(0)) {
+        CellLabel* label = dynamic_cast<CellLabel*>(c.get());
+        if (!label)
+            continue;
+        const QRectF r = label->labelRect(layer);
+        if (r.isEmpty())
+            continue;
+        if (r.center().y() < cell.center().y())
+            room.top = std::max(room.top, r.bottom() + LabelGap);
+        else
+            room.bottom = std::min(room.bottom, r.top() - LabelGap);
+    }
+    return room;
+}
+
+void CompoundDrawer::fit(CompoundLayerData& layer, const Room& room, int largestFont) const
+{
+    const QRectF cell(layer.cell);
+    const double margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
+    layer.area =
+        QRectF(cell.left() + margin, room.top, cell.width() - 2 * margin, room.bottom - room.top);
     if (layer.area.height() < 4)
         layer.area.setHeight(4);
     if (layer.area.width() < 4)
@@ -388,11 +411,12 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
     // know how much room each label takes. Where the cell is too small for
     // the labels to keep apart at the readable size, they get smaller, one
     // pixel at a time, down to the smallest size.
-    fit(layer, MaxFont);
+    const Room room = labelRoom(layer);
+    fit(layer, room, MaxFont);
     fitLabels(layer);
     for (int size = layer.atomFont.pixelSize() - 1; size >= SmallestFont && crowded(layer);
          --size) {
-        fit(layer, size);
+        fit(layer, room, size);
         fitLabels(layer);
     }
 

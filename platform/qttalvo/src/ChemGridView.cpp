@@ -14,6 +14,7 @@
 #include <boost/make_shared.hpp>
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -21,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -390,6 +393,41 @@ int ChemGridView::positionAt(const QPoint& p) const
         return -1;
     const int position = (d->topRow + p.y() / d->cell.height()) * d->columns + col;
     return position < d->size ? position : -1;
+}
+
+QString ChemGridView::nameAt(int position) const
+{
+    Talvo::URId id = 0;
+    if (!d->source || position < 0 || position >= d->size ||
+        !d->source->convertIndexToURId(unsigned(position), id))
+        return QString();
+    // The name the cell was drawn with, else the record's title.
+    if (const Graphics::SharedPrimitive primitive = d->cache.find(id)) {
+        const auto* compound = dynamic_cast<const Graphics::CompoundPrimitive*>(primitive.get());
+        if (compound && !compound->name.empty())
+            return QString::fromStdString(compound->name);
+    }
+    return QString::fromStdString(d->source->getNameByURId(id));
+}
+
+bool ChemGridView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int position = positionAt(help->pos());
+    const QString name = nameAt(position);
+    if (name.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // Shown as it is written, whatever marks it holds.
+    const QString text = Qt::mightBeRichText(name)
+        ? QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(name.toHtmlEscaped())
+        : name;
+    QToolTip::showText(help->globalPos(), text, this, cellRect(position));
+    return true;
 }
 
 QRect ChemGridView::overlayRect(int position, int overlay) const

@@ -5,6 +5,8 @@
 
 #include "components/KIVColorTable.h"
 
+#include "RecordingDevice.h"
+
 #include <QtTalvo/ChemGridView.h>
 
 #include <QImage>
@@ -169,4 +171,65 @@ TEST_F(KIVGridLooksTest, AFilterThatLeavesNothingSaysSo)
     choose(page->compoundSide().filterFrame(), 1);
     EXPECT_FALSE(noteShown(compoundGrid));
     EXPECT_EQ(compoundGrid->sourceSize(), 3);
+}
+
+// Long names on both sides of the page, at the default cell size and at
+// 120 pixels, with the structures highlighted: each name's lines stand
+// above the drawing and its highlights, apart from them, and clear of the
+// copy icon; the cell's tooltip gives the whole name.
+TEST_F(KIVGridLooksTest, LongNamesStandApartFromTheDrawingInBothGrids)
+{
+    const QByteArray spaced = "N-(3-bromophenyl)-6,7-bis(2-methoxyethoxy)quinazolin-4-amine "
+                              "hydrochloride monohydrate";
+    const QByteArray unbroken(100, 'W');
+    const QString subgraphs = write("long.csrml",
+        "<csrml><annotationEntity id=\"SSM\" featureKey=\"substructureMatch\"/>"
+        "<subgraph id=\"br\" nick=\"" +
+            spaced +
+            "\"><structure id=\"s1\">"
+            "<annotation entity=\"SSM\"/><atom id=\"a1\" element=\"Br\" x=\"1\" y=\"1\"/>"
+            "</structure></subgraph><subgraph id=\"n\" nick=\"" +
+            unbroken +
+            "\">"
+            "<structure id=\"s2\"><annotation entity=\"SSM\"/>"
+            "<atom id=\"a1\" element=\"N\" x=\"1\" y=\"1\"/></structure></subgraph></csrml>");
+    const QByteArray smiles = "COCCOc1cc2ncnc(Nc3cccc(Br)c3)c2cc1OCCOC ";
+    const QString structures = write("long.smi", smiles + spaced + "\n" + smiles + unbroken + "\n");
+    page->openCSRMLFile(subgraphs);
+    page->openCompFile(structures);
+    select(page->subgraphSide().source(), {0, 1});
+    page->slot_select_ext_subgraphs();
+    const QString names[] = {QString::fromLatin1(spaced), QString::fromLatin1(unbroken)};
+    for (const QSize size : {QSize(), QSize(120, 120)})
+        for (ChemGridView* grid : grids()) {
+            if (size.isValid())
+                grid->setLayoutSize(size);
+            RecordingDevice device(grid->size());
+            grid->render(&device);
+            for (int position = 0; position < 2; ++position) {
+                const QRect cell = grid->cellRect(position);
+                SCOPED_TRACE(
+                    std::to_string(cell.width()) + " px, record " + std::to_string(position + 1));
+                QRectF name, drawing;
+                for (const RecordingDevice::Text& t : device.texts) {
+                    if (!cell.contains(t.box.center().toPoint()))
+                        continue;
+                    if (t.text.size() >= 5)
+                        name |= t.box;
+                    else if (t.text.trimmed().toInt() == 0) // no record or hit number
+                        drawing |= t.box;
+                }
+                for (const QLineF& l : device.lines)
+                    if (cell.contains(l.p1().toPoint()) && cell.contains(l.p2().toPoint()))
+                        drawing |= QRectF(l.p1(), l.p2()).normalized();
+                for (const QRectF& e : device.ellipses)
+                    if (cell.contains(e.center().toPoint()))
+                        drawing |= e;
+                ASSERT_FALSE(name.isEmpty());
+                ASSERT_FALSE(drawing.isEmpty());
+                EXPECT_LT(name.bottom(), drawing.top());
+                EXPECT_FALSE(name.intersects(grid->overlayRect(position, 0)));
+                EXPECT_EQ(grid->nameAt(position), names[position]);
+            }
+        }
 }
