@@ -306,8 +306,32 @@ double CompoundDrawer::separatingFactor(const CompoundLayerData& layer)
     return need;
 }
 
+double CompoundDrawer::medianBond(const CompoundLayerData& layer)
+{
+    std::vector<double> lengths;
+    const unsigned n = layer.atomCount();
+    for (const BondPrimitive& bond : layer.compound->bonds)
+        if (bond.first < n && bond.second < n && layer.atomShown(bond.first) &&
+            layer.atomShown(bond.second))
+            lengths.push_back((layer.compound->atoms[bond.first].position -
+                layer.compound->atoms[bond.second].position)
+                                  .norm());
+    if (lengths.empty())
+        return 0.0;
+    std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
+    return lengths[lengths.size() / 2];
+}
+
 bool CompoundDrawer::crowded(const CompoundLayerData& layer)
 {
+    // Atoms that the layout puts closer than CrowdedPair bonds crowd their
+    // labels at any size that can still be read: smaller labels for the
+    // whole cell do not mend them, so they are left out here.
+    const double close = CrowdedPair * medianBond(layer);
+    auto apart = [&](unsigned a, unsigned b) {
+        return (layer.compound->atoms[a].position - layer.compound->atoms[b].position).norm() >=
+            close;
+    };
     // The glyphs' own boxes: the labels without the pixel of room kept
     // around them for the bonds.
     const LabelGrid grid(layer.labels);
@@ -318,7 +342,7 @@ bool CompoundDrawer::crowded(const CompoundLayerData& layer)
         const QRectF ra = layer.labels[a].adjusted(1, 1, -1, -1);
         grid.near(layer.labels[a], near);
         for (unsigned b : near) {
-            if (b <= a || layer.labels[b].isEmpty())
+            if (b <= a || layer.labels[b].isEmpty() || !apart(a, b))
                 continue;
             const QRectF both = ra.intersected(layer.labels[b].adjusted(1, 1, -1, -1));
             if (both.width() > 0.0 && both.height() > 0.0)
@@ -328,7 +352,8 @@ bool CompoundDrawer::crowded(const CompoundLayerData& layer)
     const unsigned n = layer.atomCount();
     for (const BondPrimitive& bond : layer.compound->bonds)
         if (bond.first < n && bond.second < n && layer.atomShown(bond.first) &&
-            layer.atomShown(bond.second) && BondDrawer::shortfall(layer, bond) > 0.25)
+            layer.atomShown(bond.second) && apart(bond.first, bond.second) &&
+            BondDrawer::shortfall(layer, bond) > 0.25)
             return true;
     return false;
 }

@@ -1,5 +1,6 @@
 // Record names beside the drawing: a long name takes a few lines, then is
-// elided, and the structure is fitted clear of it.
+// elided, and the structure is fitted clear of it; crowded atoms of a
+// layout do not shrink every label of the cell.
 #include "RecordingDevice.h"
 #include "TestApp.h"
 
@@ -135,4 +136,37 @@ TEST(CompoundNameDrawer, ALongNameStandsApartFromTheDrawing)
                     EXPECT_FALSE(d.name.intersects(layer.overlay));
                 }
             }
+}
+
+// A layout that puts two atoms almost on one another (artemisinin's
+// peroxide bridge) keeps the labels of the cell readable; a cell too small
+// for its structure still takes smaller labels.
+TEST(CompoundDrawer, CrowdedAtomsOfTheLayoutDoNotShrinkEveryLabel)
+{
+    ensureGuiApp();
+    struct Case
+    {
+        const char* smiles;
+        int side;
+        int smallestFont, largestFont;
+    } const cases[] = {
+        {"CC1CCC2C(C)C(=O)OC3OC4(C)CCC1C32OO4", 200, 10, 14},
+        {"CC1CCC2C(C)C(=O)OC3OC4(C)CCC1C32OO4", 120, 10, 14},
+        {"OC(=O)C=C", 200, 10, 14},
+        {"c1ccccc1[N+](=O)[O-]", 70, CompoundDrawer::SmallestFont, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.smiles) + " in " + std::to_string(c.side));
+        boost::shared_ptr<CompoundPrimitive> prim = fromSmiles(c.smiles);
+        RecordingDevice device(QSize(c.side, c.side));
+        CompoundLayerData layer;
+        QPainter painter(&device);
+        layer.painter = &painter;
+        layer.cell = QRect(0, 0, c.side, c.side);
+        layer.compound = prim.get();
+        CompoundDrawer drawer;
+        drawer.draw(layer);
+        EXPECT_GE(layer.atomFont.pixelSize(), c.smallestFont);
+        EXPECT_LE(layer.atomFont.pixelSize(), c.largestFont);
+    }
 }
