@@ -482,6 +482,25 @@ Graphics::SharedPrimitive notePrimitive(
     return note;
 }
 
+// Readers' messages run to a line or two; a longer one is cut, as the note
+// has a cell's room.
+const int MostReasonCharacters = 160;
+
+// What an invalid record's cell says: that it holds no structure and, in
+// brief, the reason the source knows; a record past a size bound says
+// which bound.
+std::string invalidRecordNote(const std::string& reason)
+{
+    if (reason.rfind(Talvo::Storage::TooLarge, 0) == 0)
+        return reason;
+    QString brief = QString::fromStdString(reason).simplified();
+    if (brief.isEmpty())
+        return "No structure in this record";
+    if (brief.size() > MostReasonCharacters)
+        brief = brief.left(MostReasonCharacters - 1).trimmed() + QChar(0x2026);
+    return "No structure in this record:\n" + brief.toStdString();
+}
+
 void drawNote(QPainter& painter, const QRect& cell, const QString& text, const QColor& color)
 {
     QFont font;
@@ -539,11 +558,8 @@ void ChemGridView::paintEvent(QPaintEvent*)
             if (known && !primitive) {
                 Talvo::Source::Ref const ref = source.getRefByURId(id);
                 if (!ref.valid()) {
-                    // A record past a size bound says which.
-                    const std::string reason = source.getErrorByURId(id);
-                    const bool tooLarge = reason.rfind(Talvo::Storage::TooLarge, 0) == 0;
-                    primitive = notePrimitive(tooLarge ? reason : "No structure in this record",
-                        source.getNameByURId(id));
+                    primitive = notePrimitive(
+                        invalidRecordNote(source.getErrorByURId(id)), source.getNameByURId(id));
                 } else if (!d->generator || !d->generator->accepts(ref.type())) {
                     primitive = notePrimitive("Not a record this view can draw");
                 } else {

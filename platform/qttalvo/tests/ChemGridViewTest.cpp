@@ -519,3 +519,20 @@ TEST_F(Grid, LongNamesStandApartFromTheDrawingAndTheTooltipGivesThemWhole)
     EXPECT_EQ(QToolTip::text(), names[0]);
     QToolTip::hideText();
 }
+
+// An invalid record's cell says that it holds no structure and why.
+TEST_F(Grid, AnInvalidRecordsCellGivesTheReason)
+{
+    Talvo::SharedSource source = fixture("structures.sdf");
+    view->setLayoutSize(QSize(200, 200));
+    view->setSource(source);
+    Talvo::URId id = 0;
+    ASSERT_TRUE(source->convertIndexToURId(8, id));
+    ASSERT_FALSE(source->getRefByURId(id).valid());
+    const std::string reason = source->getErrorByURId(id);
+    ASSERT_FALSE(reason.empty());
+    const QString said = drawnIn(*view, 8).texts.join(' ');
+    EXPECT_TRUE(said.contains("No structure in this record:")) << said.toStdString();
+    const QString firstWord = QString::fromStdString(reason).section(' ', 0, 0);
+    EXPECT_TRUE(said.contains(firstWord)) << said.toStdString() << " / " << reason;
+}
