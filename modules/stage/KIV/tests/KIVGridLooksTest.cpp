@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -47,27 +48,40 @@ TEST(KIVColorTableTest, DifferenceAndLabFollowTheirReferences)
     EXPECT_NEAR(red.b, 67.20, 0.01);
 }
 
-double smallestDifference(const std::vector<QColor>& colors, std::size_t count)
-{
-    double smallest = 1e9;
-    for (std::size_t i = 0; i < count; ++i)
-        for (std::size_t j = i + 1; j < count; ++j)
-            smallest = std::min(smallest, KIVColorTable::difference(colors[i], colors[j]));
-    return smallest;
-}
-
-// Any two of the first 20 subgraph colours differ clearly (a CIEDE2000
-// difference of 10 and more; two colours a chemist mistakes for one lie
-// below 5), and so do the subgraph cells' tints of the first 10.
-TEST(KIVColorTableTest, TheFirstColoursAreClearlyDistinct)
+// Any two of the first 20 subgraph colours differ clearly as painted: their
+// subgraph cells' tints on white and their discs over a structure cell's
+// background (a CIEDE2000 difference of 7.5 and more; two colours a
+// chemist mistakes for one lie below 5), and the tints of the first 10 by
+// 9 and more. The colours keep the hue, saturation and value ranges.
+TEST(KIVColorTableTest, TheFirstColoursAreClearlyDistinctAsPainted)
 {
     const std::vector<QColor>& colors = KIVColorTable::colors();
     ASSERT_EQ(colors.size(), std::size_t(KIVColorTable::Size));
-    EXPECT_GE(smallestDifference(colors, 20), 10.0);
-    std::vector<QColor> tints;
-    for (const QColor& c : colors)
-        tints.emplace_back((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2);
-    EXPECT_GE(smallestDifference(tints, 10), 7.0);
+    double painted = 1e9, tints = 1e9;
+    for (std::size_t i = 0; i < 20; ++i)
+        for (std::size_t j = i + 1; j < 20; ++j) {
+            painted = std::min(painted, KIVColorTable::paintedDifference(colors[i], colors[j]));
+            if (j < 10)
+                tints = std::min(tints,
+                    KIVColorTable::difference(
+                        KIVColorTable::tint(colors[i]), KIVColorTable::tint(colors[j])));
+        }
+    std::cout << "smallest painted difference of the first 20 colours: " << painted
+              << ", of the tints of the first 10: " << tints << std::endl;
+    EXPECT_GE(painted, 7.5);
+    EXPECT_GE(tints, 9.0);
+    for (const QColor& c : colors) {
+        EXPECT_EQ(c.hsvHue() % 6, 0);
+        EXPECT_GE(c.hsvSaturation(), 80);
+        EXPECT_LE(c.hsvSaturation(), 119);
+        EXPECT_GE(c.value(), 160);
+        EXPECT_LE(c.value(), 219);
+        EXPECT_EQ(c.alpha(), 255);
+    }
+    // What is painted: the cell tint, half way to white, and the disc at alpha
+    // 128 over the structure background.
+    EXPECT_EQ(KIVColorTable::tint(QColor(100, 0, 255)), QColor(177, 127, 255));
+    EXPECT_EQ(KIVColorTable::disc(QColor(3, 7, 10)), QColor(123, 127, 130));
 }
 
 } // namespace
