@@ -4,6 +4,8 @@
 
 #include "AtomLabel.h"
 
+#include <Graphics/CellLabel.h>
+
 #include <Graphics/AtomCompoundFont.h>
 #include <Graphics/AtomDrawer.h>
 #include <Graphics/AtomLayerData.h>
@@ -84,14 +86,35 @@ double CompoundDrawer::nameHeight(const QRect& cell)
     return std::min(18.0, std::max(11.0, cell.height() * 0.09));
 }
 
-void CompoundDrawer::fit(CompoundLayerData& layer, int largestFont) const
+CompoundDrawer::Room CompoundDrawer::labelRoom(CompoundLayerData& layer) const
 {
     const QRectF cell(layer.cell);
     const double margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
-    const double below = nameHeight(layer.cell);
-    const double above = mLineAbove ? below : 0.0;
-    layer.area = QRectF(cell.left() + margin, cell.top() + margin + above,
-        cell.width() - 2 * margin, cell.height() - 2 * margin - above - below);
+    const double line = nameHeight(layer.cell);
+    Room room{cell.top() + margin + (mLineAbove ? line : 0.0), cell.bottom() + 1 - margin - line};
+    // A label above the middle of the cell pushes the drawing down, one
+    // below it pushes it up, with a gap of LabelGap pixels.
+    for (const SharedComponent& c : mSlots.entries(0)) {
+        CellLabel* label = dynamic_cast<CellLabel*>(c.get());
+        if (!label)
+            continue;
+        const QRectF r = label->labelRect(layer);
+        if (r.isEmpty())
+            continue;
+        if (r.center().y() < cell.center().y())
+            room.top = std::max(room.top, r.bottom() + LabelGap);
+        else
+            room.bottom = std::min(room.bottom, r.top() - LabelGap);
+    }
+    return room;
+}
+
+void CompoundDrawer::fit(CompoundLayerData& layer, const Room& room, int largestFont) const
+{
+    const QRectF cell(layer.cell);
+    const double margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
+    layer.area =
+        QRectF(cell.left() + margin, room.top, cell.width() - 2 * margin, room.bottom - room.top);
     if (layer.area.height() < 4)
         layer.area.setHeight(4);
     if (layer.area.width() < 4)
@@ -283,8 +306,32 @@ double CompoundDrawer::separatingFactor(const CompoundLayerData& layer)
     return need;
 }
 
+double CompoundDrawer::medianBond(const CompoundLayerData& layer)
+{
+    std::vector<double> lengths;
+    const unsigned n = layer.atomCount();
+    for (const BondPrimitive& bond : layer.compound->bonds)
+        if (bond.first < n && bond.second < n && layer.atomShown(bond.first) &&
+            layer.atomShown(bond.second))
+            lengths.push_back((layer.compound->atoms[bond.first].position -
+                layer.compound->atoms[bond.second].position)
+                                  .norm());
+    if (lengths.empty())
+        return 0.0;
+    std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
+    return lengths[lengths.size() / 2];
+}
+
 bool CompoundDrawer::crowded(const CompoundLayerData& layer)
 {
+    // Atoms that the layout puts closer than CrowdedPair bonds crowd their
+    // labels at any size that can still be read: smaller labels for the
+    // whole cell do not mend them, so they are left out here.
+    const double close = CrowdedPair * medianBond(layer);
+    auto apart = [&](unsigned a, unsigned b) {
+        return (layer.compound->atoms[a].position - layer.compound->atoms[b].position).norm() >=
+            close;
+    };
     // The glyphs' own boxes: the labels without the pixel of room kept
     // around them for the bonds.
     const LabelGrid grid(layer.labels);
@@ -295,7 +342,7 @@ bool CompoundDrawer::crowded(const CompoundLayerData& layer)
         const QRectF ra = layer.labels[a].adjusted(1, 1, -1, -1);
         grid.near(layer.labels[a], near);
         for (unsigned b : near) {
-            if (b <= a || layer.labels[b].isEmpty())
+            if (b <= a || layer.labels[b].isEmpty() || !apart(a, b))
                 continue;
             const QRectF both = ra.intersected(layer.labels[b].adjusted(1, 1, -1, -1));
             if (both.width() > 0.0 && both.height() > 0.0)
@@ -305,7 +352,8 @@ bool CompoundDrawer::crowded(const CompoundLayerData& layer)
     const unsigned n = layer.atomCount();
     for (const BondPrimitive& bond : layer.compound->bonds)
         if (bond.first < n && bond.second < n && layer.atomShown(bond.first) &&
-            layer.atomShown(bond.second) && BondDrawer::shortfall(layer, bond) > 0.25)
+            layer.atomShown(bond.second) && apart(bond.first, bond.second) &&
+            BondDrawer::shortfall(layer, bond) > 0.25)
             return true;
     return false;
 }
@@ -388,11 +436,12 @@ void CompoundDrawer::draw(CompoundLayerData& layer)
     // know how much room each label takes. Where the cell is too small for
     // the labels to keep apart at the readable size, they get smaller, one
     // pixel at a time, down to the smallest size.
-    fit(layer, MaxFont);
+    const Room room = labelRoom(layer);
+    fit(layer, room, MaxFont);
     fitLabels(layer);
     for (int size = layer.atomFont.pixelSize() - 1; size >= SmallestFont && crowded(layer);
          --size) {
-        fit(layer, size);
+        fit(layer, room, size);
         fitLabels(layer);
     }
 

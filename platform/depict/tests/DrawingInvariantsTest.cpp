@@ -29,9 +29,6 @@ namespace {
 // whose labels had to take the smallest size).
 const double MinVisible = 6.0;
 const double MinVisibleSmallest = 3.0;
-// Labelled atoms closer than this (in bond lengths) lie almost on one
-// another: no scale and no label size keeps their labels apart.
-const double OnOneAnother = 0.25;
 
 // A V2000 record's atom block: positions of the file's atoms.
 struct FileLayout
@@ -217,13 +214,17 @@ std::vector<std::string> faults(
     // the end); the depictor's own layout of a crowded metal centre or cage
     // can still do it. Such a drawing is counted by the caller, and only
     // the cell and layout checks hold for it.
+    // Labelled atoms closer than CrowdedPair bonds lie almost on one
+    // another: no readable label size keeps their labels apart, and the
+    // drawer does not shrink the cell's labels for them.
+    const double onOneAnother = CompoundDrawer::CrowdedPair * CompoundDrawer::medianBond(layer);
     bool piled = false;
     for (unsigned i = 0; i < layer.atomCount() && !piled; ++i)
         for (unsigned j = i + 1; j < layer.atomCount() && !piled; ++j) {
             const double apart = (prim.atoms[i].position - prim.atoms[j].position).norm();
             piled = layer.atomShown(i) && layer.atomShown(j) &&
                 (apart < 0.1 ||
-                    (apart < OnOneAnother && !layer.labels[i].isEmpty() &&
+                    (apart < onOneAnother && !layer.labels[i].isEmpty() &&
                         !layer.labels[j].isEmpty()));
         }
     if (piled && excused)

@@ -14,6 +14,7 @@
 #include <boost/make_shared.hpp>
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -21,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -392,6 +395,41 @@ int ChemGridView::positionAt(const QPoint& p) const
     return position < d->size ? position : -1;
 }
 
+QString ChemGridView::nameAt(int position) const
+{
+    Talvo::URId id = 0;
+    if (!d->source || position < 0 || position >= d->size ||
+        !d->source->convertIndexToURId(unsigned(position), id))
+        return QString();
+    // The name the cell was drawn with, else the record's title.
+    if (const Graphics::SharedPrimitive primitive = d->cache.find(id)) {
+        const auto* compound = dynamic_cast<const Graphics::CompoundPrimitive*>(primitive.get());
+        if (compound && !compound->name.empty())
+            return QString::fromStdString(compound->name);
+    }
+    return QString::fromStdString(d->source->getNameByURId(id));
+}
+
+bool ChemGridView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int position = positionAt(help->pos());
+    const QString name = nameAt(position);
+    if (name.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // Shown as it is written, whatever marks it holds.
+    const QString text = Qt::mightBeRichText(name)
+        ? QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(name.toHtmlEscaped())
+        : name;
+    QToolTip::showText(help->globalPos(), text, this, cellRect(position));
+    return true;
+}
+
 QRect ChemGridView::overlayRect(int position, int overlay) const
 {
     const QRect cell = cellRect(position);
@@ -442,6 +480,25 @@ Graphics::SharedPrimitive notePrimitive(
     note->text = text;
     note->name = name;
     return note;
+}
+
+// Readers' messages run to a line or two; a longer one is cut, as the note
+// has a cell's room.
+const int MostReasonCharacters = 160;
+
+// What an invalid record's cell says: that it holds no structure and, in
+// brief, the reason the source knows; a record past a size bound says
+// which bound.
+std::string invalidRecordNote(const std::string& reason)
+{
+    if (reason.rfind(Talvo::Storage::TooLarge, 0) == 0)
+        return reason;
+    QString brief = QString::fromStdString(reason).simplified();
+    if (brief.isEmpty())
+        return "No structure in this record";
+    if (brief.size() > MostReasonCharacters)
+        brief = brief.left(MostReasonCharacters - 1).trimmed() + QChar(0x2026);
+    return "No structure in this record:\n" + brief.toStdString();
 }
 
 void drawNote(QPainter& painter, const QRect& cell, const QString& text, const QColor& color)
@@ -501,11 +558,8 @@ void ChemGridView::paintEvent(QPaintEvent*)
             if (known && !primitive) {
                 Talvo::Source::Ref const ref = source.getRefByURId(id);
                 if (!ref.valid()) {
-                    // A record past a size bound says which.
-                    const std::string reason = source.getErrorByURId(id);
-                    const bool tooLarge = reason.rfind(Talvo::Storage::TooLarge, 0) == 0;
-                    primitive = notePrimitive(tooLarge ? reason : "No structure in this record",
-                        source.getNameByURId(id));
+                    primitive = notePrimitive(
+                        invalidRecordNote(source.getErrorByURId(id)), source.getNameByURId(id));
                 } else if (!d->generator || !d->generator->accepts(ref.type())) {
                     primitive = notePrimitive("Not a record this view can draw");
                 } else {

@@ -1,5 +1,7 @@
 #include <QtTalvo/ChemGridView.h>
 
+#include "RecordingDevice.h"
+
 #include <Graphics/CompoundPrimitive.h>
 #include <Graphics/TalvoCompoundGenerator.h>
 #include <NexaBase/ScalarAny.h>
@@ -11,6 +13,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <gtest/gtest.h>
@@ -429,3 +432,107 @@ TEST_F(Grid, RendersTheFixturesForALook)
 }
 
 #include "ChemGridViewTest.moc"
+
+namespace {
+
+// What a grid drew into one cell, from a recording of its painting: the
+// texts of five letters and more (names and notes; atom labels and record
+// numbers are shorter) and the drawing (bond lines, short texts, discs).
+struct CellDrawn
+{
+    QRectF name, drawing;
+    QStringList texts;
+};
+
+CellDrawn drawnIn(const RecordingDevice& device, const QRect& cell)
+{
+    CellDrawn d;
+    for (const RecordingDevice::Text& t : device.texts) {
+        if (!cell.contains(t.box.center().toPoint()))
+            continue;
+        d.texts << t.text;
+        if (t.text.size() >= 5)
+            d.name |= t.box;
+        else if (t.text.trimmed().toInt() == 0) // not the record number
+            d.drawing |= t.box;
+    }
+    for (const QLineF& l : device.lines)
+        if (cell.contains(l.p1().toPoint()) && cell.contains(l.p2().toPoint()))
+            d.drawing |= QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+    return d;
+}
+
+CellDrawn drawnIn(ChemGridView& view, int position)
+{
+    RecordingDevice device(view.size());
+    view.render(&device);
+    return drawnIn(device, view.cellRect(position));
+}
+
+const QByteArray SpacedName =
+    "N-(3-bromophenyl)-6,7-bis(2-methoxyethoxy)quinazolin-4-amine hydrochloride monohydrate";
+
+// Two records of a brominated drug, with its long name and with a name of
+// 100 letters without a space.
+QString longNames(const QTemporaryDir& dir)
+{
+    const QString path = dir.path() + "/names.smi";
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    const QByteArray smiles = "COCCOc1cc2ncnc(Nc3cccc(Br)c3)c2cc1OCCOC ";
+    file.write(smiles + SpacedName + "\n" + smiles + QByteArray(100, 'W') + "\n");
+    return path;
+}
+
+} // namespace
+
+// At the default cell size and at 120 pixels, with the copy icon, a long
+// name is written below the drawing and apart from it, and the cell's
+// tooltip gives it whole.
+TEST_F(Grid, LongNamesStandApartFromTheDrawingAndTheTooltipGivesThemWhole)
+{
+    QTemporaryDir dir;
+    view->setSource(open(longNames(dir)));
+    OverlayReceiver receiver;
+    ASSERT_TRUE(view->addOverlayAction(
+        "qttalvo|chemgrid_copy.svg", "Copy", "Copy", &receiver, SLOT(chosen(int, int)), true));
+    const QString names[] = {QString::fromLatin1(SpacedName), QString(100, 'W')};
+    for (const QSize cell : {QSize(), QSize(120, 120)}) {
+        if (cell.isValid())
+            view->setLayoutSize(cell);
+        for (int position = 0; position < 2; ++position) {
+            SCOPED_TRACE(std::to_string(view->cellRect(position).width()) + " px, record " +
+                std::to_string(position + 1));
+            const CellDrawn d = drawnIn(*view, position);
+            ASSERT_FALSE(d.name.isEmpty());
+            ASSERT_FALSE(d.drawing.isEmpty());
+            EXPECT_FALSE(d.name.intersects(d.drawing));
+            EXPECT_FALSE(d.name.intersects(view->overlayRect(position, 0)));
+            EXPECT_EQ(view->nameAt(position), names[position]);
+        }
+    }
+    EXPECT_EQ(view->nameAt(2), QString());
+    // The tooltip itself, and a name that looks like markup shown as written.
+    QHelpEvent help(
+        QEvent::ToolTip, view->cellRect(0).center(), view->mapToGlobal(view->cellRect(0).center()));
+    QApplication::sendEvent(view.get(), &help);
+    EXPECT_EQ(QToolTip::text(), names[0]);
+    QToolTip::hideText();
+}
+
+// An invalid record's cell says that it holds no structure and why.
+TEST_F(Grid, AnInvalidRecordsCellGivesTheReason)
+{
+    Talvo::SharedSource source = fixture("structures.sdf");
+    view->setLayoutSize(QSize(200, 200));
+    view->setSource(source);
+    Talvo::URId id = 0;
+    ASSERT_TRUE(source->convertIndexToURId(8, id));
+    ASSERT_FALSE(source->getRefByURId(id).valid());
+    const std::string reason = source->getErrorByURId(id);
+    ASSERT_FALSE(reason.empty());
+    const QString said = drawnIn(*view, 8).texts.join(' ');
+    EXPECT_TRUE(said.contains("No structure in this record:")) << said.toStdString();
+    const QString firstWord = QString::fromStdString(reason).section(' ', 0, 0);
+    EXPECT_TRUE(said.contains(firstWord)) << said.toStdString() << " / " << reason;
+}

@@ -1,5 +1,6 @@
 #include "components/CSRMLCompoundHighlighter2.h"
 
+#include "components/KIVColorTable.h"
 #include "components/KIVMatchedGroups.h"
 
 #include <Graphics/CompoundPrimitive.h>
@@ -56,6 +57,10 @@ void CSRMLCompoundHighlighter2::draw(CompoundLayerData& layer)
     painter->setBrush(brush);
     painter->setPen(Qt::NoPen);
 
+    // Every highlighted hit's groups first, so that where they meet each
+    // shows its colour. With colours, each is painted as it looks at alpha
+    // 128 over the background, opaque, so that none tints another.
+    std::vector<KIVMatchedGroups::Highlight> highlights;
     bool first = true;
     mHits.forEachHighlightedHit(s, [&](unsigned k, const Talvo::PropertyKey* key) {
         if (first) {
@@ -71,13 +76,12 @@ void CSRMLCompoundHighlighter2::draw(CompoundLayerData& layer)
         if (groups.empty())
             return;
         QBrush groupBrush = brush;
-        if (!mColors.empty()) {
-            QColor color = mColors[k % mColors.size()];
-            color.setAlpha(128);
-            groupBrush = QBrush(color, Qt::SolidPattern);
-        }
-        KIVMatchedGroups::paint(layer, groups, groupBrush, true);
+        if (!mColors.empty())
+            groupBrush = QBrush(KIVColorTable::disc(mColors[k % mColors.size()]), Qt::SolidPattern);
+        highlights.push_back(KIVMatchedGroups::Highlight{groups, groupBrush});
     });
+    if (!highlights.empty())
+        KIVMatchedGroups::paintAll(layer, highlights);
 }
 
 } // namespace Graphics

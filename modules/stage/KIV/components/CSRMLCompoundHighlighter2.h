@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/KIVColorTable.h"
 #include "components/KIVHighlightedHits.h"
 
 #include <Graphics/CompoundLayerData.h>
@@ -15,7 +16,9 @@ namespace Graphics {
 
 // The structure highlighter: in every highlighted structure, covers the
 // atoms that each highlighted subgraph matches with discs and bars in the
-// subgraph's colour (alpha 128), on a light cell background.
+// subgraph's colour (as it looks at alpha 128), on a light cell background;
+// where several subgraphs meet on an atom or bond, each colour shows
+// (KIVMatchedGroups::paintAll).
 class CSRMLCompoundHighlighter2
     : public ComponentImpl<CSRMLCompoundHighlighter2, LayerComponent<CompoundLayerData>>
 {
@@ -37,7 +40,7 @@ public:
     void draw(CompoundLayerData& layer) override;
 
     // The background of a structure cell under matched groups.
-    static QColor background() { return QColor(243, 247, 250, 255); }
+    static QColor background() { return QColor(KIVColorTable::StructureBackground); }
 
 private:
     // Its lock guards the colours too.

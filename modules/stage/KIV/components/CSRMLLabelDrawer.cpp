@@ -6,9 +6,8 @@
 #include <CSRML/Subgraph.h>
 #include <Graphics/CompoundPrimitive.h>
 
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextOption>
@@ -28,6 +27,41 @@ QRegExp CSRMLLabelDrawer::pattern()
     return mPattern;
 }
 
+CSRMLLabelDrawer::Block CSRMLLabelDrawer::layout(const CompoundLayerData& layer)
+{
+    Block block;
+    if (!layer.compound)
+        return block;
+    const QFontMetricsF metrics(block.font);
+    const double numberWidth =
+        metrics.horizontalAdvance(QString::number(layer.compound->index + 1));
+    const QRect& cell = layer.cell;
+    const double left = cell.left() + 4, top = cell.top() + 4;
+    const double width = cell.right() - 8 - numberWidth - left + 1;
+    // A subgraph without a nick is named by its place in the file.
+    const bool subgraph =
+        layer.compound->value<const CSRML::Subgraph*>("const CSRML::Subgraph*") != nullptr;
+    const QString label =
+        QString::fromStdString(subgraph ? subgraphName(layer.compound->name, layer.compound->index)
+                                        : layer.compound->name);
+    block.lineHeight = metrics.lineSpacing();
+    int most = maxLines(cell, block.font);
+    // The lines stop above the grid's icons and the cell's bottom margin.
+    while (most > 1 &&
+        (top + most * block.lineHeight > cell.bottom() - 4 ||
+            QRectF(left, top, width, most * block.lineHeight).intersects(QRectF(layer.overlay))))
+        --most;
+    block.lines = wrap(label, block.font, width, most);
+    if (!block.lines.isEmpty())
+        block.rect = QRectF(left, top, width, block.lines.size() * block.lineHeight);
+    return block;
+}
+
+QRectF CSRMLLabelDrawer::labelRect(CompoundLayerData& layer)
+{
+    return layout(layer).rect;
+}
+
 void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
 {
     QMutexLocker lock(&mMutex);
@@ -35,47 +69,34 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         return;
     try {
         QPainter& painter = *layer.painter;
-        painter.setFont(QFont());
+        const Block block = layout(layer);
+        painter.setFont(block.font);
         painter.setPen(Qt::black);
-        const int numberWidth =
-            painter.fontMetrics().horizontalAdvance(QString::number(layer.compound->index + 1));
-        QRect r = layer.cell;
-        r.setLeft(r.left() + 4);
-        r.setTop(r.top() + 4);
-        r.setBottom(r.bottom() - 4);
-        r.setRight(r.right() - 8 - numberWidth);
-        // A long name that wraps far down stops above the grid's icons.
-        if (r.intersects(layer.overlay))
-            r.setBottom(layer.overlay.top() - 1);
-        // A subgraph without a nick is named by its place in the file.
-        const bool subgraph =
-            layer.compound->value<const CSRML::Subgraph*>("const CSRML::Subgraph*") != nullptr;
-        const QString label = QString::fromStdString(subgraph
-                ? subgraphName(layer.compound->name, layer.compound->index)
-                : layer.compound->name);
-
-        // Long names wrap between words; only a word wider than the cell is
-        // broken inside, so that the whole name stays readable.
-        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        if (block.lines.isEmpty())
+            return;
         if (mPattern.isEmpty()) {
-            painter.drawText(QRectF(r), label, option);
+            for (int i = 0; i < block.lines.size(); ++i)
+                painter.drawText(QRectF(block.rect.left(), block.rect.top() + i * block.lineHeight,
+                                     block.rect.width(), block.lineHeight),
+                    Qt::AlignLeft | Qt::AlignTop, block.lines[i]);
             return;
         }
-        QTextDocument document(label);
-        document.setDefaultFont(painter.font());
+        // The lines as laid out, one paragraph each, so that the pattern is
+        // coloured where it stands.
+        QTextDocument document(block.lines.join(QLatin1Char('\n')));
+        document.setDefaultFont(block.font);
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::NoWrap);
+        document.setDefaultTextOption(option);
+        document.setDocumentMargin(0);
         CSRMLLabelHighlighter highlighter(mPattern, nullptr);
         highlighter.setDocument(&document);
         // setDocument only schedules the highlighting for the event loop;
         // the label is drawn now.
         highlighter.rehighlight();
-        document.setDefaultTextOption(option);
-        document.setDocumentMargin(0);
-        const int width = r.right() - r.left() + 1;
-        document.setTextWidth(width);
         painter.save();
-        painter.translate(r.left(), r.top());
-        document.drawContents(&painter, QRectF(0, 0, width, r.bottom() - r.top() + 1));
+        painter.translate(block.rect.topLeft());
+        document.drawContents(&painter, QRectF(QPointF(0, 0), block.rect.size()));
         painter.restore();
         highlighter.setDocument(nullptr);
     } catch (...) {

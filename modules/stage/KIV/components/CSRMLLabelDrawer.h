@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Graphics/CellLabel.h>
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/CompoundLayerData.h>
 #include <Graphics/LayerComponent.h>
@@ -9,12 +10,16 @@
 
 namespace Graphics {
 
-// Writes a record's name at the top left of its cell, wrapped anywhere,
-// leaving room at the right for the record number and keeping above the
-// grid's overlay icons (the layer's overlay); a subgraph without a nick
-// gets the name subgraphName gives it. While a name pattern is
-// set, every match of it in the name is drawn in the highlight colour.
-class CSRMLLabelDrawer : public ComponentImpl<CSRMLLabelDrawer, LayerComponent<CompoundLayerData>>
+// Writes a record's name at the top left of its cell, wrapped between
+// words (inside a word only where it is wider than the line), leaving room
+// at the right for the record number and keeping above the grid's overlay
+// icons (the layer's overlay); a long name takes a few lines
+// (CellLabel::maxLines), the last one elided, and the root drawer fits the
+// structure below them. A subgraph without a nick gets the name
+// subgraphName gives it. While a name pattern is set, every match of it in
+// the lines is drawn in the highlight colour.
+class CSRMLLabelDrawer : public ComponentImpl<CSRMLLabelDrawer, LayerComponent<CompoundLayerData>>,
+                         public CellLabel
 {
 public:
     static std::string componentName() { return "CSRMLLabelDrawer"; }
@@ -24,8 +29,19 @@ public:
     QRegExp pattern();
 
     void draw(CompoundLayerData& layer) override;
+    QRectF labelRect(CompoundLayerData& layer) override;
 
 private:
+    struct Block
+    {
+        QFont font;
+        QStringList lines;
+        QRectF rect;
+        double lineHeight = 0.0;
+    };
+    // Reads nothing that the lock guards.
+    static Block layout(const CompoundLayerData& layer);
+
     QMutex mMutex;
     QRegExp mPattern;
 };

@@ -1,5 +1,7 @@
 #include "components/CSRMLSubgraphHighlighter.h"
 
+#include "components/KIVColorTable.h"
+
 #include <Graphics/CompoundPrimitive.h>
 #include <Talvo/Source.h>
 
@@ -30,8 +32,7 @@ void CSRMLSubgraphHighlighter::setColors(const std::vector<QColor>& colors)
 
 QColor CSRMLSubgraphHighlighter::tint(const QColor& color)
 {
-    return QColor(
-        (color.red() + 255) / 2, (color.green() + 255) / 2, (color.blue() + 255) / 2, 255);
+    return KIVColorTable::tint(color);
 }
 
 void CSRMLSubgraphHighlighter::draw(CompoundLayerData& layer)

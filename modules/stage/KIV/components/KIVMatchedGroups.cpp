@@ -13,7 +13,10 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <typeinfo>
+#include <utility>
 
 namespace KIVMatchedGroups {
 
@@ -87,6 +90,84 @@ void paint(Graphics::CompoundLayerData& layer, const Talvo::GroupContainer& grou
                     painter->drawLine(layer.trans(pa), layer.trans(pb));
                 painter->setPen(Qt::NoPen);
             }
+        }
+    }
+}
+
+void paintAll(Graphics::CompoundLayerData& layer, const std::vector<Highlight>& highlights)
+{
+    QPainter* painter = layer.painter;
+    const std::vector<Graphics::AtomPrimitive>& atoms = layer.compound->atoms;
+    // The highlights (by their first of each colour) on each atom and bond.
+    std::map<unsigned, std::vector<std::size_t>> onAtom;
+    std::map<std::pair<unsigned, unsigned>, std::vector<std::size_t>> onBond;
+    auto note = [](std::vector<std::size_t>& list, std::size_t h) {
+        if (std::find(list.begin(), list.end(), h) == list.end())
+            list.push_back(h);
+    };
+    for (std::size_t i = 0; i < highlights.size(); ++i) {
+        std::size_t h = i;
+        for (std::size_t j = 0; j < i; ++j)
+            if (highlights[j].brush == highlights[i].brush) {
+                h = j;
+                break;
+            }
+        for (const Talvo::Group& group : highlights[i].groups)
+            for (const Talvo::Atom* a : group) {
+                const unsigned ia = a->index();
+                if (ia >= atoms.size())
+                    break;
+                note(onAtom[ia], h);
+                for (const Talvo::Atom* b : group) {
+                    const unsigned ib = b->index();
+                    if (ib < ia && a->hasBondWith(*b))
+                        note(onBond[{ib, ia}], h);
+                }
+            }
+    }
+
+    painter->setPen(Qt::NoPen);
+    for (const auto& [bond, list] : onBond) {
+        const float ra = radius(layer, bond.second), rb = radius(layer, bond.first);
+        const qreal width = ra <= rb ? 2 * ra : 2 * rb;
+        const Position& pa = atoms[bond.second].position;
+        const Position& pb = atoms[bond.first].position;
+        const QPointF from = layer.trans(eighthTowards(pa, pb));
+        const QPointF to = layer.trans(eighthTowards(pb, pa));
+        if (list.size() == 1) {
+            painter->setPen(
+                QPen(highlights[list[0]].brush, width, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+            painter->drawLine(from, to);
+            continue;
+        }
+        const QLineF line(from, to);
+        if (line.length() < 1e-9)
+            continue;
+        const QPointF across = QPointF(-line.dy(), line.dx()) / line.length();
+        const qreal stripe = width / qreal(list.size());
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const QPointF shift = across * (-width / 2 + stripe * (qreal(k) + 0.5));
+            painter->setPen(
+                QPen(highlights[list[k]].brush, stripe, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+            painter->drawLine(from + shift, to + shift);
+        }
+    }
+    painter->setPen(Qt::NoPen);
+    for (const auto& [atom, list] : onAtom) {
+        const float r = radius(layer, atom);
+        const QPointF centre = layer.trans(atoms[atom].position);
+        const QRectF disc(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+        if (list.size() == 1) {
+            painter->setBrush(highlights[list[0]].brush);
+            painter->drawEllipse(disc);
+            continue;
+        }
+        // Qt's angles: sixteenths of a degree, counter-clockwise from three
+        // o'clock; the sectors go clockwise from twelve.
+        const int span = 360 * 16 / int(list.size());
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            painter->setBrush(highlights[list[k]].brush);
+            painter->drawPie(disc, 90 * 16 - int(k + 1) * span, span);
         }
     }
 }

@@ -2,14 +2,17 @@
 
 #include <Talvo/PropertyKey.h>
 
+#include <Talvo/GroupContainer.h>
+
 #include <QBrush>
+
+#include <vector>
 
 namespace Graphics {
 class CompoundLayerData;
 }
 namespace Talvo {
 class Compound;
-class GroupContainer;
 } // namespace Talvo
 
 // Reading and painting the atom groups that a subgraph matches in a
@@ -30,5 +33,21 @@ const Talvo::Compound* compoundOf(const Graphics::CompoundLayerData& layer);
 // their group.
 void paint(Graphics::CompoundLayerData& layer, const Talvo::GroupContainer& groups,
     const QBrush& brush, bool shortBars);
+
+// The groups of one subgraph with the brush they are painted in.
+struct Highlight
+{
+    Talvo::GroupContainer groups;
+    QBrush brush;
+};
+
+// Paints several subgraphs' groups as paint does with short bars, but where
+// highlights of different colours meet, each colour shows and none is laid
+// over another: an atom that several cover gets a disc split into equal
+// sectors, one per colour, clockwise from the top in the highlights'
+// order; a bond that several cover gets parallel stripes, one per colour,
+// together as wide as one bar. Bars are painted first, discs over their
+// ends. Highlights of one colour count as one.
+void paintAll(Graphics::CompoundLayerData& layer, const std::vector<Highlight>& highlights);
 
 } // namespace KIVMatchedGroups

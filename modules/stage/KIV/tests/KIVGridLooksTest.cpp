@@ -5,6 +5,8 @@
 
 #include "components/KIVColorTable.h"
 
+#include "RecordingDevice.h"
+
 #include <QtTalvo/ChemGridView.h>
 
 #include <QImage>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -45,27 +48,40 @@ TEST(KIVColorTableTest, DifferenceAndLabFollowTheirReferences)
     EXPECT_NEAR(red.b, 67.20, 0.01);
 }
 
-double smallestDifference(const std::vector<QColor>& colors, std::size_t count)
-{
-    double smallest = 1e9;
-    for (std::size_t i = 0; i < count; ++i)
-        for (std::size_t j = i + 1; j < count; ++j)
-            smallest = std::min(smallest, KIVColorTable::difference(colors[i], colors[j]));
-    return smallest;
-}
-
-// Any two of the first 20 subgraph colours differ clearly (a CIEDE2000
-// difference of 10 and more; two colours a chemist mistakes for one lie
-// below 5), and so do the subgraph cells' tints of the first 10.
-TEST(KIVColorTableTest, TheFirstColoursAreClearlyDistinct)
+// Any two of the first 20 subgraph colours differ clearly as painted: their
+// subgraph cells' tints on white and their discs over a structure cell's
+// background (a CIEDE2000 difference of 7.5 and more; two colours a
+// chemist mistakes for one lie below 5), and the tints of the first 10 by
+// 9 and more. The colours keep the hue, saturation and value ranges.
+TEST(KIVColorTableTest, TheFirstColoursAreClearlyDistinctAsPainted)
 {
     const std::vector<QColor>& colors = KIVColorTable::colors();
     ASSERT_EQ(colors.size(), std::size_t(KIVColorTable::Size));
-    EXPECT_GE(smallestDifference(colors, 20), 10.0);
-    std::vector<QColor> tints;
-    for (const QColor& c : colors)
-        tints.emplace_back((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2);
-    EXPECT_GE(smallestDifference(tints, 10), 7.0);
+    double painted = 1e9, tints = 1e9;
+    for (std::size_t i = 0; i < 20; ++i)
+        for (std::size_t j = i + 1; j < 20; ++j) {
+            painted = std::min(painted, KIVColorTable::paintedDifference(colors[i], colors[j]));
+            if (j < 10)
+                tints = std::min(tints,
+                    KIVColorTable::difference(
+                        KIVColorTable::tint(colors[i]), KIVColorTable::tint(colors[j])));
+        }
+    std::cout << "smallest painted difference of the first 20 colours: " << painted
+              << ", of the tints of the first 10: " << tints << std::endl;
+    EXPECT_GE(painted, 7.5);
+    EXPECT_GE(tints, 9.0);
+    for (const QColor& c : colors) {
+        EXPECT_EQ(c.hsvHue() % 6, 0);
+        EXPECT_GE(c.hsvSaturation(), 80);
+        EXPECT_LE(c.hsvSaturation(), 119);
+        EXPECT_GE(c.value(), 160);
+        EXPECT_LE(c.value(), 219);
+        EXPECT_EQ(c.alpha(), 255);
+    }
+    // What is painted: the cell tint, half way to white, and the disc at alpha
+    // 128 over the structure background.
+    EXPECT_EQ(KIVColorTable::tint(QColor(100, 0, 255)), QColor(177, 127, 255));
+    EXPECT_EQ(KIVColorTable::disc(QColor(3, 7, 10)), QColor(123, 127, 130));
 }
 
 } // namespace
@@ -169,4 +185,65 @@ TEST_F(KIVGridLooksTest, AFilterThatLeavesNothingSaysSo)
     choose(page->compoundSide().filterFrame(), 1);
     EXPECT_FALSE(noteShown(compoundGrid));
     EXPECT_EQ(compoundGrid->sourceSize(), 3);
+}
+
+// Long names on both sides of the page, at the default cell size and at
+// 120 pixels, with the structures highlighted: each name's lines stand
+// above the drawing and its highlights, apart from them, and clear of the
+// copy icon; the cell's tooltip gives the whole name.
+TEST_F(KIVGridLooksTest, LongNamesStandApartFromTheDrawingInBothGrids)
+{
+    const QByteArray spaced = "N-(3-bromophenyl)-6,7-bis(2-methoxyethoxy)quinazolin-4-amine "
+                              "hydrochloride monohydrate";
+    const QByteArray unbroken(100, 'W');
+    const QString subgraphs = write("long.csrml",
+        "<csrml><annotationEntity id=\"SSM\" featureKey=\"substructureMatch\"/>"
+        "<subgraph id=\"br\" nick=\"" +
+            spaced +
+            "\"><structure id=\"s1\">"
+            "<annotation entity=\"SSM\"/><atom id=\"a1\" element=\"Br\" x=\"1\" y=\"1\"/>"
+            "</structure></subgraph><subgraph id=\"n\" nick=\"" +
+            unbroken +
+            "\">"
+            "<structure id=\"s2\"><annotation entity=\"SSM\"/>"
+            "<atom id=\"a1\" element=\"N\" x=\"1\" y=\"1\"/></structure></subgraph></csrml>");
+    const QByteArray smiles = "COCCOc1cc2ncnc(Nc3cccc(Br)c3)c2cc1OCCOC ";
+    const QString structures = write("long.smi", smiles + spaced + "\n" + smiles + unbroken + "\n");
+    page->openCSRMLFile(subgraphs);
+    page->openCompFile(structures);
+    select(page->subgraphSide().source(), {0, 1});
+    page->slot_select_ext_subgraphs();
+    const QString names[] = {QString::fromLatin1(spaced), QString::fromLatin1(unbroken)};
+    for (const QSize size : {QSize(), QSize(120, 120)})
+        for (ChemGridView* grid : grids()) {
+            if (size.isValid())
+                grid->setLayoutSize(size);
+            RecordingDevice device(grid->size());
+            grid->render(&device);
+            for (int position = 0; position < 2; ++position) {
+                const QRect cell = grid->cellRect(position);
+                SCOPED_TRACE(
+                    std::to_string(cell.width()) + " px, record " + std::to_string(position + 1));
+                QRectF name, drawing;
+                for (const RecordingDevice::Text& t : device.texts) {
+                    if (!cell.contains(t.box.center().toPoint()))
+                        continue;
+                    if (t.text.size() >= 5)
+                        name |= t.box;
+                    else if (t.text.trimmed().toInt() == 0) // no record or hit number
+                        drawing |= t.box;
+                }
+                for (const QLineF& l : device.lines)
+                    if (cell.contains(l.p1().toPoint()) && cell.contains(l.p2().toPoint()))
+                        drawing |= QRectF(l.p1(), l.p2()).normalized();
+                for (const QRectF& e : device.ellipses)
+                    if (cell.contains(e.center().toPoint()))
+                        drawing |= e;
+                ASSERT_FALSE(name.isEmpty());
+                ASSERT_FALSE(drawing.isEmpty());
+                EXPECT_LT(name.bottom(), drawing.top());
+                EXPECT_FALSE(name.intersects(grid->overlayRect(position, 0)));
+                EXPECT_EQ(grid->nameAt(position), names[position]);
+            }
+        }
 }

@@ -4,6 +4,7 @@
 #include "components/CSRMLSpecialHydrogenVisible2.h"
 #include "components/CSRMLSubgraphHighlighter.h"
 #include "components/CSRMLSubgraphHydrogenVisible.h"
+#include "components/KIVColorTable.h"
 
 #include "../../libzof/tests/TestApplication.h"
 
@@ -210,6 +211,68 @@ TEST(KIVCompoundHighlighterTest, MatchedAtomsGetDiscsOnTheCellBackground)
     EXPECT_LT(disc.green(), 160);
     // Atom 1 (at 60, 50) is no member of the group.
     EXPECT_EQ(Graphics::CSRMLCompoundHighlighter2::background(), cell.image.pixelColor(66, 50));
+}
+
+// Two subgraphs that meet on one atom and one bond: the atom's disc is split
+// between their colours, the bond's bar striped with both, each colour as
+// it looks at alpha 128 over the background and no pixel of a blend of the
+// two; an atom only one of them covers keeps a whole disc of its colour.
+TEST(KIVCompoundHighlighterTest, HighlightsThatMeetShowEachColour)
+{
+    testApplication();
+    Cell cell({6, 6, 6}, {{0, 1}, {1, 2}});
+    // Subgraph 0 covers atoms 0 and 1, subgraph 1 atoms 1 and 2: they meet
+    // on atom 1; a third key covers 0 and 1 again, so bond 0-1 is shared.
+    const Talvo::PropertyKey first = cell.setGroups({{0, 1}});
+    Talvo::GroupContainer second;
+    Talvo::Group group;
+    group.addAtom(cell.compound->getAtomByIndex(1));
+    group.addAtom(cell.compound->getAtomByIndex(2));
+    second.add(group);
+    const Talvo::PropertyKey secondKey =
+        Talvo::PropertyManager::instance().getReadPropertyKey("KIV_TEST_GROUPS_2");
+    cell.compound->setProperty(secondKey, new NexaBase::ScalarAny<Talvo::GroupContainer>(second));
+    KIVMatches record;
+    record.hits.resize(1, 3);
+    record.hits(0, 0) = record.hits(0, 1) = record.hits(0, 2) = 1;
+    const Talvo::SharedSource source = structureSource();
+    const QColor red(200, 0, 0), blue(0, 0, 200);
+
+    Graphics::CSRMLCompoundHighlighter2 highlighter;
+    highlighter.setKeys({{0u, first}, {1u, secondKey}, {2u, first}});
+    highlighter.setColors({red, blue, QColor(0, 160, 0)});
+    highlighter.setSource(source);
+    highlighter.setMatches(&record);
+    highlighter.setHighlight({0}, {0, 1});
+    highlighter.draw(cell.layer);
+
+    const QColor paintedRed = KIVColorTable::disc(red), paintedBlue = KIVColorTable::disc(blue);
+    auto count = [&](const QRect& r, const QColor& c) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += cell.image.pixelColor(x, y) == c;
+        return n;
+    };
+    // Atom 1 at (60, 50): both colours; atom 0 at (50, 50) only red, atom 2
+    // at (70, 50) only blue (discs of radius 4).
+    const QRect atom1(57, 47, 7, 7), atom0(47, 47, 7, 7), atom2(67, 47, 7, 7);
+    EXPECT_GT(count(atom1, paintedRed), 8);
+    EXPECT_GT(count(atom1, paintedBlue), 8);
+    EXPECT_EQ(count(atom0, paintedBlue), 0);
+    EXPECT_EQ(count(atom2, paintedRed), 0);
+    // Right half of atom 1 the first colour, left half the second.
+    EXPECT_EQ(cell.image.pixelColor(62, 50), paintedRed);
+    EXPECT_EQ(cell.image.pixelColor(58, 49), paintedBlue);
+
+    // With the third key highlighted too, bond 0-1 carries red and green
+    // stripes: across the bond's middle (55, y) both colours show.
+    highlighter.setHighlight({0}, {0, 1, 2});
+    cell.image.fill(Qt::white);
+    highlighter.draw(cell.layer);
+    const QRect across(55, 44, 1, 13);
+    EXPECT_GT(count(across, paintedRed), 1);
+    EXPECT_GT(count(across, KIVColorTable::disc(QColor(0, 160, 0))), 1);
 }
 
 TEST(KIVSubgraphHighlighterTest, TintsHighlightedCellsWhileThePageHoldsTheSource)

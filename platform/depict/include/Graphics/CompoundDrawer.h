@@ -13,8 +13,12 @@ namespace Graphics {
 // are drawn, lays out the atom labels with the font of attribute 0
 // ("FONT") at a readable size (10 to 14 pixels, smaller only as far as a
 // crowded cell needs for labels to keep apart and bonds to show clear of
-// them, down to SmallestFont), then runs the components of list 0 ("DRAWERS") in order and
-// finally writes the primitive's error text, if any.
+// them, down to SmallestFont; atoms the layout itself puts almost on one
+// another, closer than CrowdedPair, never make them smaller), then runs
+// the components of list 0 ("DRAWERS") in order and finally writes the
+// primitive's error text, if any. Before any of it, the drawers of list 0
+// that write a label (CellLabel) say where, and the drawing is fitted
+// clear of their lines.
 //
 // A new instance carries the default tree: list 0 holds
 // "CompoundSelectionDrawer", "BondDrawer", "AtomDrawer" and
@@ -30,6 +34,12 @@ public:
     // The smallest label size, in pixels, for cells too small for the
     // readable sizes.
     static constexpr int SmallestFont = 7;
+    // Atoms closer than this share of the median bond are crowded by the
+    // layout: the labels of the cell are not made smaller for them.
+    static constexpr double CrowdedPair = 0.5;
+    // The median length of the layer's shown bonds, in model units (0 for
+    // none).
+    static double medianBond(const CompoundLayerData& layer);
 
     // Room kept free below the drawing for the record name, for a cell.
     static double nameHeight(const QRect& cell);
@@ -39,10 +49,22 @@ public:
     void setLineAbove(bool on) { mLineAbove = on; }
     bool lineAbove() const { return mLineAbove; }
 
+    // Pixels kept free between a record's label and the drawing.
+    static constexpr double LabelGap = 3.0;
+
 private:
-    // Scales the compound into the cell's area and sizes the label font to
-    // the bond length, at most largestFont pixels.
-    void fit(CompoundLayerData& layer, int largestFont) const;
+    // The band of the cell, top to bottom, that the drawing may take: the
+    // cell without its margins, the line kept for the name below (and
+    // above, with lineAbove) and the lines the labels of list 0 take
+    // (CellLabel).
+    struct Room
+    {
+        double top, bottom;
+    };
+    Room labelRoom(CompoundLayerData& layer) const;
+    // Scales the compound into the room's part of the cell and sizes the
+    // label font to the bond length, at most largestFont pixels.
+    void fit(CompoundLayerData& layer, const Room& room, int largestFont) const;
 
     bool mLineAbove = false;
     // Lays out every label; extent is the union of atoms and labels.
@@ -52,7 +74,7 @@ private:
     // needs it).
     static double separatingFactor(const CompoundLayerData& layer);
     // Whether two labels overlap or a bond lacks its visible stretch clear
-    // of its labels.
+    // of its labels, leaving out atoms the layout crowds (CrowdedPair).
     static bool crowded(const CompoundLayerData& layer);
     // Refits the transform so that atoms and labels together fit the area.
     void fitLabels(CompoundLayerData& layer) const;

@@ -1,19 +1,36 @@
 #pragma once
 
+#include <Graphics/CellLabel.h>
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/CompoundLayerData.h>
 #include <Graphics/LayerComponent.h>
 
+#include <QStringList>
+
 namespace Graphics {
 
-// Writes the record's name centred below the drawing, elided to the cell
-// and kept clear of the grid's overlay icons (the layer's overlay).
+// Writes the record's name centred below the drawing and kept clear of the
+// grid's overlay icons (the layer's overlay); a long name takes a few lines
+// (CellLabel::maxLines), the last one elided. The root drawer fits the
+// structure above it.
 class CompoundNameDrawer
-    : public ComponentImpl<CompoundNameDrawer, LayerComponent<CompoundLayerData>>
+    : public ComponentImpl<CompoundNameDrawer, LayerComponent<CompoundLayerData>>,
+      public CellLabel
 {
 public:
     static std::string componentName() { return "CompoundNameDrawer"; }
     void draw(CompoundLayerData& layer) override;
+    QRectF labelRect(CompoundLayerData& layer) override;
+
+private:
+    struct Block
+    {
+        QFont font;
+        QStringList lines;
+        QRectF rect;
+        double lineHeight = 0.0;
+    };
+    static Block layout(const CompoundLayerData& layer);
 };
 
 } // namespace Graphics

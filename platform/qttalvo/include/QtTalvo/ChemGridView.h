@@ -66,6 +66,9 @@ public:
     QRect cellRect(int position) const;
     // The position under a point, or -1.
     int positionAt(const QPoint& point) const;
+    // The whole name of the record at a position, as the cell's tooltip
+    // shows it (a long name is cut in the cell); "" when it has none.
+    QString nameAt(int position) const;
 
     // An icon in each cell (only under the mouse when hoverOnly) that opens
     // a menu of the entries; choosing one calls receiver's slot (a
@@ -115,6 +118,7 @@ signals:
     void selectionChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
