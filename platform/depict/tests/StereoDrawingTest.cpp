@@ -264,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmilesStereo,
         SmilesCase{"[2H][C@@H](C)O", "a centre with a deuterium"},
         SmilesCase{"[NH3+][C@@H](C)C(=O)[O-]", "a zwitterion"},
         SmilesCase{"C1C[C@H]2C[C@@H]1[C@@H]1C[C@@H]21", "a cage"},
-        SmilesCase{"CC=CC", "2-butene of open geometry (crossed)"}));
+        SmilesCase{"CC=CC", "2-butene of open geometry (wavy)"},
+        SmilesCase{"C/C=C/C(C)=CC", "a diene, one geometry open"}));
 
 // A ring junction shows its hydrogen, and carries the wedge on it.
 TEST(StereoDrawing, RingJunctionsShowTheirHydrogenWithTheWedge)
@@ -279,23 +280,97 @@ TEST(StereoDrawing, RingJunctionsShowTheirHydrogenWithTheWedge)
     EXPECT_EQ(stereoToH, 2);
 }
 
-// An open geometry is crossed, never drawn as one isomer; a geometry the
-// computed layout cannot keep (trans in a ten-membered ring) is crossed
-// rather than drawn cis.
-TEST(StereoDrawing, DoubleBondsOfUnknownOrLostGeometryAreCrossed)
+namespace {
+
+// The bond lines of a drawing: (first atom, second atom, order, style),
+// atoms counted from 1.
+struct BondLine
 {
-    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("CC=CC"))).has("bond 2 3 2 either"));
-    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("C/C=C/C"))).has("bond 2 3 2 plain"));
-    // Terminal and symmetric double bonds have no geometry to mark.
-    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("C=CC"))).has("bond 1 2 2 plain"));
-    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("CC(C)=CC"))).has("bond 2 4 2 plain"));
-    const Drawn ring = draw(held(Talvo::Compound::fromSmiles("C1CCCC/C=C/CCC1")));
-    EXPECT_TRUE(ring.has("bond 6 7 2 either"));
+    int first, second, order;
+    std::string style;
+};
+
+std::vector<BondLine> bondLines(const Drawn& d)
+{
+    std::vector<BondLine> out;
+    for (const std::string& line : d.lines) {
+        std::istringstream in(line);
+        std::string word;
+        BondLine b;
+        if (in >> word && word == "bond" && in >> b.first >> b.second >> b.order >> b.style)
+            out.push_back(b);
+    }
+    return out;
+}
+
+// The atoms (from 1) where wavy single bonds start, and whether any double
+// bond is marked (drawn crossed).
+std::vector<int> wavyStarts(const Drawn& d, bool& doubleMarked)
+{
+    std::vector<int> starts;
+    doubleMarked = false;
+    for (const BondLine& b : bondLines(d)) {
+        if (b.style == "plain")
+            continue;
+        if (b.order == 2)
+            doubleMarked = true;
+        else if (b.style == "either")
+            starts.push_back(b.first);
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
+struct WavyCase
+{
+    const char* smiles;
+    // Atoms (from 1) of the double bonds whose geometry is shown unknown:
+    // one wavy bond starts at one atom of each pair; none elsewhere.
+    std::vector<std::pair<int, int>> open;
+    const char* name;
+};
+
+} // namespace
+
+// An open geometry, and one the computed layout cannot keep (trans in a
+// ten-membered ring), is a wavy single bond from the double bond to one
+// substituent; no double bond is crossed or drawn as one isomer.
+TEST(StereoDrawing, UnknownGeometryIsAWavyBondToASubstituent)
+{
+    const std::vector<WavyCase> cases = {
+        {"CC=CC", {{2, 3}}, "2-butene"},
+        {"C/C=C/C", {}, "trans-2-butene"},
+        {"C=CC", {}, "a terminal double bond"},
+        {"CC(C)=CC", {}, "a symmetric end"},
+        {"CC=NO", {{2, 3}}, "an oxime"},
+        {"CN=NC", {{2, 3}}, "an azo compound"},
+        {"C1CCCC/C=C/CCC1", {{6, 7}}, "trans-cyclodecene"},
+        // The open bond takes the methyl, not the bond shared with the
+        // stated double bond.
+        {"C/C=C/C(C)=CC", {{4, 6}}, "a diene, one geometry open"},
+        // Not the bond to the stereocentre, where one is free.
+        {"C[C@H](O)C(C)=CC", {{4, 6}}, "beside a stereocentre"},
+    };
+    for (const WavyCase& c : cases) {
+        const Drawn d = draw(held(Talvo::Compound::fromSmiles(c.smiles)));
+        bool doubleMarked = false;
+        const std::vector<int> starts = wavyStarts(d, doubleMarked);
+        EXPECT_FALSE(doubleMarked) << c.name;
+        ASSERT_EQ(starts.size(), c.open.size()) << c.name;
+        for (std::size_t k = 0; k < starts.size(); ++k)
+            EXPECT_TRUE(starts[k] == c.open[k].first || starts[k] == c.open[k].second)
+                << c.name << ": wavy bond from atom " << starts[k];
+        for (const BondLine& b : bondLines(d))
+            if (b.style == "either") {
+                EXPECT_NE(b.second, 2) << c.name << ": the wavy bond ends at the stereocentre";
+                EXPECT_EQ(b.order, 1) << c.name;
+            }
+    }
 }
 
 // Records of a Mol file: a 2D file's own wedges are drawn as the author set
-// them (even on a ring bond, where none would be chosen), crossed and wavy
-// bonds of the file stay; 3D records get their E/Z and configurations from
+// them (even on a ring bond, where none would be chosen), a wavy bond of the
+// file stays and its crossed double bond is drawn as a wavy bond beside it; 3D records get their E/Z and configurations from
 // the coordinates.
 TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
 {
@@ -307,7 +382,7 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
     // hydrogen shows the hydrogen.
     const std::map<unsigned, std::vector<std::string>> fileMarks = {
         {0, {"bond 2 3 1 wedge", "bond 2 1 1 plain"}}, {1, {"bond 2 1 1 hash"}},
-        {2, {"bond 2 3 2 either"}}, {3, {"bond 2 5 1 either"}}, {10, {"bond 1 5 1 wedge"}}};
+        {2, {"bond 2 3 2 plain"}}, {3, {"bond 2 5 1 either"}}, {10, {"bond 1 5 1 wedge"}}};
     std::vector<std::string> readBacks;
     for (unsigned r = 0; r < source->size(); ++r) {
         const Drawn d = drawRecord(*source, r);
@@ -317,6 +392,13 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
         }
         if (r == 10) {
             EXPECT_EQ(tail(d.lines[4], 2), "H 1");
+        }
+        if (r == 2) {
+            bool doubleMarked = false;
+            const std::vector<int> starts = wavyStarts(d, doubleMarked);
+            EXPECT_FALSE(doubleMarked);
+            ASSERT_EQ(starts.size(), 1u);
+            EXPECT_TRUE(starts[0] == 2 || starts[0] == 3) << starts[0];
         }
         std::unique_ptr<RDKit::ROMol> mol(own->next());
         ASSERT_TRUE(mol);
