@@ -415,6 +415,50 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
     EXPECT_EQ(threeD, expected);
 }
 
+// An N-H+ has no configuration (it inverts through its free base), and
+// neither has a ring carbon that is a stereocentre only relative to one:
+// from 3D coordinates a piperazinium and a piperidinium get no mark at N or
+// at that carbon, while the other centres keep theirs; so does a SMILES
+// that states the configuration of an N-H+.
+TEST(StereoDrawing, ProtonatedAminesGetNoMarks)
+{
+    const std::string file = std::string(FIXTURE_DIR) + "/protonated_amines.sdf";
+    Talvo::SharedSource source(new Talvo::Source);
+    ASSERT_TRUE(source->append(file));
+    ASSERT_EQ(source->size(), 2u);
+    std::unique_ptr<RDKit::SDMolSupplier> own(new RDKit::SDMolSupplier(file, true, false));
+    struct Row
+    {
+        const char* name;
+        std::vector<int> unmarked; // atoms from 1
+        std::size_t centres; // atoms that carry a wedge or hash
+    };
+    const std::vector<Row> rows = {{"a piperazinium", {28, 29}, 6}, {"a piperidinium", {30, 4}, 0}};
+    std::vector<Drawn> drawings;
+    for (unsigned r = 0; r < rows.size(); ++r)
+        drawings.push_back(drawRecord(*source, r));
+    drawings.push_back(draw(held(Talvo::Compound::fromSmiles("C[N@@H+](CC)CCC"))));
+    for (std::size_t r = 0; r < drawings.size(); ++r) {
+        const Row row = r < rows.size() ? rows[r] : Row{"an acyclic N-H+", {2}, 0};
+        std::vector<int> marked;
+        for (const BondLine& b : bondLines(drawings[r]))
+            if (b.style != "plain")
+                marked.push_back(b.first);
+        for (int atom : row.unmarked)
+            EXPECT_EQ(std::count(marked.begin(), marked.end(), atom), 0)
+                << row.name << ": a mark at atom " << atom;
+        std::sort(marked.begin(), marked.end());
+        marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
+        EXPECT_EQ(marked.size(), row.centres) << row.name;
+        if (r < rows.size()) {
+            std::unique_ptr<RDKit::ROMol> mol(own->next());
+            ASSERT_TRUE(mol);
+            RDKit::RWMol copy(*mol);
+            EXPECT_EQ(readBack(drawings[r]), canonical(copy)) << row.name;
+        }
+    }
+}
+
 // Stereo changes nothing else of the drawing: the same atoms and bonds in
 // the same order, hydrogens hidden as before.
 TEST(StereoDrawing, WedgesLeaveTheRestOfTheDrawingAlone)

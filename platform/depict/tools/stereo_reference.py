@@ -52,10 +52,15 @@ CHUNK = 400
 def own_smiles(mol):
     """Canonical isomeric SMILES without hydrogen atoms: a hydrogen that
     only names a double bond's geometry hands it to the other neighbour, and
-    stereo marks on atoms and bonds that are no stereo element are dropped."""
+    stereo marks on atoms and bonds that are no stereo element are dropped,
+    among them the configuration of an N-H+ (it inverts through its free
+    base) and so of a centre that is one only through it."""
     params = Chem.RemoveHsParameters()
     params.removeDefiningBondStereo = True
     mol = Chem.RemoveHs(mol, params, sanitize=False)
+    for atom in mol.GetAtoms():
+        if atom.GetAtomicNum() == 7 and atom.GetFormalCharge() > 0 and atom.GetTotalNumHs(True):
+            atom.SetChiralTag(Chem.ChiralType.CHI_UNSPECIFIED)
     Chem.AssignStereochemistry(mol, cleanIt=True, force=True)
     return Chem.MolToSmiles(mol, isomericSmiles=True)
 

@@ -24,6 +24,25 @@ void RecordStereo::perceive(RDKit::RWMol& mol)
         RDKit::MolOps::detectBondStereochemistry(mol);
     }
     RDKit::MolOps::assignStereochemistry(mol, true, true);
+    // An N-H+ inverts through its free base: its configuration is not
+    // defined, whatever the record states, and neither is a centre that is
+    // a stereocentre only relative to it (the far carbon of a piperidinium).
+    // RDKit keeps such a nitrogen where its hydrogen is an atom (a 3D file).
+    bool dropped = false;
+    for (RDKit::Atom* a : mol.atoms())
+        if (protonatedNitrogen(a) && a->getChiralTag() != RDKit::Atom::CHI_UNSPECIFIED) {
+            a->setChiralTag(RDKit::Atom::CHI_UNSPECIFIED);
+            a->clearProp(RDKit::common_properties::_CIPCode);
+            dropped = true;
+        }
+    if (dropped)
+        RDKit::MolOps::assignStereochemistry(mol, true, true);
+}
+
+bool RecordStereo::protonatedNitrogen(const RDKit::Atom* atom)
+{
+    return atom->getAtomicNum() == 7 && atom->getFormalCharge() > 0 &&
+        atom->getTotalNumHs(true) > 0;
 }
 
 Atom::Chirality RecordStereo::chiralityOf(const RDKit::Atom* atom)
