@@ -368,6 +368,65 @@ TEST(StereoDrawing, UnknownGeometryIsAWavyBondToASubstituent)
     }
 }
 
+// The drawn positions of a drawing's atoms (from 1), in model units.
+std::vector<std::pair<double, double>> drawnPositions(const Drawn& d)
+{
+    std::vector<std::pair<double, double>> out(1);
+    for (const std::string& line : d.lines) {
+        std::istringstream in(line);
+        double x = 0, y = 0;
+        if (line.rfind("bond", 0) != 0 && in >> x >> y)
+            out.emplace_back(x, y);
+    }
+    return out;
+}
+
+// A cumulene of an odd number of double bonds keeps the geometry of its
+// ends: Z and E are drawn apart, the end substituents on one side of the
+// chain's line or on either; one whose ends the record leaves open gets a
+// wavy bond at an end, one with a symmetric end none.
+TEST(StereoDrawing, CumulenesKeepTheGeometryOfTheirEnds)
+{
+    struct Row
+    {
+        const char* smiles;
+        int end1, end2, sub1, sub2; // chain ends and their substituents, from 1
+        int sameSide; // 1 Z, 0 E, -1 open (wavy), -2 no geometry
+    };
+    const std::vector<Row> rows = {
+        {"C/C=C=C=C\\C", 2, 5, 1, 6, 1},
+        {"C/C=C=C=C/C", 2, 5, 1, 6, 0},
+        {"F/C=C=C=C/F", 2, 5, 1, 6, 0},
+        {"C/C=C=C=C=C=C\\C", 2, 7, 1, 8, 1},
+        {"C(/C)=C=C=C/C", 1, 4, 2, 5, 1},
+        {"CC=C=C=CC", 2, 5, 1, 6, -1},
+        {"CC(C)=C=C=CC", 2, 6, 1, 7, -2},
+    };
+    for (const Row& row : rows) {
+        const std::string smiles = row.smiles;
+        const Drawn d = draw(held(Talvo::Compound::fromSmiles(smiles)));
+        bool doubleMarked = false;
+        const std::vector<int> starts = wavyStarts(d, doubleMarked);
+        EXPECT_FALSE(doubleMarked) << smiles;
+        if (row.sameSide < 0) {
+            EXPECT_EQ(starts.size(), row.sameSide == -1 ? 1u : 0u) << smiles;
+            if (!starts.empty()) {
+                EXPECT_TRUE(starts[0] == row.end1 || starts[0] == row.end2) << smiles;
+            }
+            continue;
+        }
+        EXPECT_TRUE(starts.empty()) << smiles;
+        const auto pos = drawnPositions(d);
+        const auto [ax, ay] = pos[std::size_t(row.end1)];
+        const auto [bx, by] = pos[std::size_t(row.end2)];
+        auto side = [&](int atom) {
+            const auto [x, y] = pos[std::size_t(atom)];
+            return (bx - ax) * (y - ay) - (by - ay) * (x - ax) > 0;
+        };
+        EXPECT_EQ(side(row.sub1) == side(row.sub2), row.sameSide == 1) << smiles;
+    }
+}
+
 // Records of a Mol file: a 2D file's own wedges are drawn as the author set
 // them (even on a ring bond, where none would be chosen), a wavy bond of the
 // file stays and its crossed double bond is drawn as a wavy bond beside it; 3D records get their E/Z and configurations from

@@ -1,5 +1,7 @@
 #include "RecordStereo.h"
 
+#include "CumuleneStereo.h"
+
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
 
@@ -15,8 +17,10 @@ void RecordStereo::perceive(RDKit::RWMol& mol)
         any = any || b->getBondDir() != RDKit::Bond::NONE ||
             b->getStereo() != RDKit::Bond::STEREONONE ||
             b->hasProp(RDKit::common_properties::_UnknownStereo);
-    if (!any)
+    if (!any) {
+        CumuleneStereo::perceive(mol);
         return;
+    }
     if (mol.getNumConformers()) {
         // The Mol block reader read the geometry before the rings were
         // known: ring double bonds are no stereo bonds.
@@ -37,6 +41,7 @@ void RecordStereo::perceive(RDKit::RWMol& mol)
         }
     if (dropped)
         RDKit::MolOps::assignStereochemistry(mol, true, true);
+    CumuleneStereo::perceive(mol);
 }
 
 bool RecordStereo::protonatedNitrogen(const RDKit::Atom* atom)

@@ -23,7 +23,9 @@ public:
     // directions or the positions, then the stereo marks on atoms and bonds
     // that are no real stereo element dropped: so are the configurations of
     // protonated nitrogens (an N-H+, which inverts through its free base)
-    // and of centres that are stereocentres only through one. A molecule
+    // and of centres that are stereocentres only through one. The geometry
+    // of a cumulene with an odd number of double bonds is read as
+    // CumuleneStereo::perceive reads it. A molecule
     // without any stereo information (no tetrahedral tag, bond direction,
     // bond stereo or unknown-stereo mark) is left alone.
     static void perceive(RDKit::RWMol& mol);

@@ -2,12 +2,14 @@
 
 #include <Talvo/Compound.h>
 
+#include "CumuleneStereo.h"
 #include "RDKitGuard.h"
 #include "WavyGeometryBonds.h"
 
 #include <GraphMol/FileParsers/MolFileStereochem.h>
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
+#include <GraphMol/new_canon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -439,6 +441,19 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
                 continue;
             const SigmaSys& b = c.getSigmaSysByIndex(unsigned(d.oldBond[rb->getIdx()]));
             if (b.geometry() == SigmaSys::Geometry::None)
+                marks[b.index()].style = Style::Either;
+        }
+        // So are cumulenes of an odd number of double bonds, whose geometry
+        // RDKit does not perceive.
+        const std::vector<CumuleneStereo::Chain> chains = CumuleneStereo::oddChains(*d.mol);
+        if (chains.empty())
+            return;
+        std::vector<unsigned> ranks;
+        RDKit::Canon::rankMolAtoms(*d.mol, ranks, false, false, true);
+        for (const CumuleneStereo::Chain& chain : chains) {
+            const SigmaSys& b = c.getSigmaSysByIndex(unsigned(d.oldBond[chain.middle]));
+            if (b.geometry() == SigmaSys::Geometry::None &&
+                CumuleneStereo::hasGeometry(*d.mol, chain, ranks))
                 marks[b.index()].style = Style::Either;
         }
     });

@@ -61,11 +61,22 @@ unsigned WavyGeometryBonds::place(const std::vector<Bond>& bonds, const std::vec
     // 2 for a single bond that touches a double bond of shown geometry, 1
     // for one that touches another double bond of unknown geometry (one
     // wavy bond would then stand for both), 0 otherwise.
+    // The double bonds of a cumulated chain show no geometry of their own.
+    auto cumulated = [&](unsigned bond) {
+        for (unsigned atom : {bonds[bond].first, bonds[bond].second}) {
+            unsigned doubles = 0;
+            for (unsigned k : g.atomBonds[atom])
+                doubles += bonds[k].order == 2;
+            if (doubles > 1)
+                return true;
+        }
+        return false;
+    };
     auto touchesGeometry = [&](unsigned single, unsigned own) {
         int worst = 0;
         for (unsigned atom : {bonds[single].first, bonds[single].second})
             for (unsigned k : g.atomBonds[atom])
-                if (k != own && bonds[k].order == 2 && bonds[k].showsGeometry)
+                if (k != own && bonds[k].order == 2 && bonds[k].showsGeometry && !cumulated(k))
                     worst = std::max(worst, open[k] ? 1 : 2);
         return worst;
     };
