@@ -133,7 +133,7 @@ void separateFragments(CompoundPrimitive& prim)
         a.position[0] -= width / 2.0;
 }
 
-// Wedges, hashes, wavy and crossed bonds for the positions the compound
+// Wedges, hashes and wavy bonds for the positions the compound
 // will be drawn at, chosen for the hydrogens the grid's own rule leaves out
 // (a hydrogen that is to carry a wedge may be moved to where it shows
 // best, so the positions are read afterwards). A compound the chemistry
@@ -162,8 +162,9 @@ std::vector<Talvo::StereoMarks::Mark> stereoMarks(const Talvo::Compound& compoun
     }
 }
 
-// The marks on the bond primitives; a wedge or hash is turned so that its
-// first atom is the stereocentre.
+// The marks on the bond primitives; a wedge, hash or wavy bond is turned so
+// that its first atom is the mark's narrow end (the stereocentre, or the
+// atom of the double bond whose geometry a wavy bond leaves open).
 void applyStereo(const std::vector<Talvo::StereoMarks::Mark>& marks, CompoundPrimitive& prim)
 {
     for (std::size_t i = 0; i < marks.size() && i < prim.bonds.size(); ++i) {
@@ -178,6 +179,8 @@ void applyStereo(const std::vector<Talvo::StereoMarks::Mark>& marks, CompoundPri
             break;
         case Talvo::StereoMarks::Style::Either:
             b.stereo = BondPrimitive::Either;
+            if (marks[i].narrow == b.second)
+                std::swap(b.first, b.second);
             break;
         default:
             break;

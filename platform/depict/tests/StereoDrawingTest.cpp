@@ -264,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SmilesStereo,
         SmilesCase{"[2H][C@@H](C)O", "a centre with a deuterium"},
         SmilesCase{"[NH3+][C@@H](C)C(=O)[O-]", "a zwitterion"},
         SmilesCase{"C1C[C@H]2C[C@@H]1[C@@H]1C[C@@H]21", "a cage"},
-        SmilesCase{"CC=CC", "2-butene of open geometry (crossed)"}));
+        SmilesCase{"CC=CC", "2-butene of open geometry (wavy)"},
+        SmilesCase{"C/C=C/C(C)=CC", "a diene, one geometry open"}));
 
 // A ring junction shows its hydrogen, and carries the wedge on it.
 TEST(StereoDrawing, RingJunctionsShowTheirHydrogenWithTheWedge)
@@ -279,23 +280,156 @@ TEST(StereoDrawing, RingJunctionsShowTheirHydrogenWithTheWedge)
     EXPECT_EQ(stereoToH, 2);
 }
 
-// An open geometry is crossed, never drawn as one isomer; a geometry the
-// computed layout cannot keep (trans in a ten-membered ring) is crossed
-// rather than drawn cis.
-TEST(StereoDrawing, DoubleBondsOfUnknownOrLostGeometryAreCrossed)
+namespace {
+
+// The bond lines of a drawing: (first atom, second atom, order, style),
+// atoms counted from 1.
+struct BondLine
 {
-    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("CC=CC"))).has("bond 2 3 2 either"));
-    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("C/C=C/C"))).has("bond 2 3 2 plain"));
-    // Terminal and symmetric double bonds have no geometry to mark.
-    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("C=CC"))).has("bond 1 2 2 plain"));
-    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("CC(C)=CC"))).has("bond 2 4 2 plain"));
-    const Drawn ring = draw(held(Talvo::Compound::fromSmiles("C1CCCC/C=C/CCC1")));
-    EXPECT_TRUE(ring.has("bond 6 7 2 either"));
+    int first, second, order;
+    std::string style;
+};
+
+std::vector<BondLine> bondLines(const Drawn& d)
+{
+    std::vector<BondLine> out;
+    for (const std::string& line : d.lines) {
+        std::istringstream in(line);
+        std::string word;
+        BondLine b;
+        if (in >> word && word == "bond" && in >> b.first >> b.second >> b.order >> b.style)
+            out.push_back(b);
+    }
+    return out;
+}
+
+// The atoms (from 1) where wavy single bonds start, and whether any double
+// bond is marked (drawn crossed).
+std::vector<int> wavyStarts(const Drawn& d, bool& doubleMarked)
+{
+    std::vector<int> starts;
+    doubleMarked = false;
+    for (const BondLine& b : bondLines(d)) {
+        if (b.style == "plain")
+            continue;
+        if (b.order == 2)
+            doubleMarked = true;
+        else if (b.style == "either")
+            starts.push_back(b.first);
+    }
+    std::sort(starts.begin(), starts.end());
+    return starts;
+}
+
+struct WavyCase
+{
+    const char* smiles;
+    // Atoms (from 1) of the double bonds whose geometry is shown unknown:
+    // one wavy bond starts at one atom of each pair; none elsewhere.
+    std::vector<std::pair<int, int>> open;
+    const char* name;
+};
+
+} // namespace
+
+// An open geometry, and one the computed layout cannot keep (trans in a
+// ten-membered ring), is a wavy single bond from the double bond to one
+// substituent; no double bond is crossed or drawn as one isomer.
+TEST(StereoDrawing, UnknownGeometryIsAWavyBondToASubstituent)
+{
+    const std::vector<WavyCase> cases = {
+        {"CC=CC", {{2, 3}}, "2-butene"},
+        {"C/C=C/C", {}, "trans-2-butene"},
+        {"C=CC", {}, "a terminal double bond"},
+        {"CC(C)=CC", {}, "a symmetric end"},
+        {"CC=NO", {{2, 3}}, "an oxime"},
+        {"CN=NC", {{2, 3}}, "an azo compound"},
+        {"C1CCCC/C=C/CCC1", {{6, 7}}, "trans-cyclodecene"},
+        // The open bond takes the methyl, not the bond shared with the
+        // stated double bond.
+        {"C/C=C/C(C)=CC", {{4, 6}}, "a diene, one geometry open"},
+        // Not the bond to the stereocentre, where one is free.
+        {"C[C@H](O)C(C)=CC", {{4, 6}}, "beside a stereocentre"},
+    };
+    for (const WavyCase& c : cases) {
+        const Drawn d = draw(held(Talvo::Compound::fromSmiles(c.smiles)));
+        bool doubleMarked = false;
+        const std::vector<int> starts = wavyStarts(d, doubleMarked);
+        EXPECT_FALSE(doubleMarked) << c.name;
+        ASSERT_EQ(starts.size(), c.open.size()) << c.name;
+        for (std::size_t k = 0; k < starts.size(); ++k)
+            EXPECT_TRUE(starts[k] == c.open[k].first || starts[k] == c.open[k].second)
+                << c.name << ": wavy bond from atom " << starts[k];
+        for (const BondLine& b : bondLines(d))
+            if (b.style == "either") {
+                EXPECT_NE(b.second, 2) << c.name << ": the wavy bond ends at the stereocentre";
+                EXPECT_EQ(b.order, 1) << c.name;
+            }
+    }
+}
+
+// The drawn positions of a drawing's atoms (from 1), in model units.
+std::vector<std::pair<double, double>> drawnPositions(const Drawn& d)
+{
+    std::vector<std::pair<double, double>> out(1);
+    for (const std::string& line : d.lines) {
+        std::istringstream in(line);
+        double x = 0, y = 0;
+        if (line.rfind("bond", 0) != 0 && in >> x >> y)
+            out.emplace_back(x, y);
+    }
+    return out;
+}
+
+// A cumulene of an odd number of double bonds keeps the geometry of its
+// ends: Z and E are drawn apart, the end substituents on one side of the
+// chain's line or on either; one whose ends the record leaves open gets a
+// wavy bond at an end, one with a symmetric end none.
+TEST(StereoDrawing, CumulenesKeepTheGeometryOfTheirEnds)
+{
+    struct Row
+    {
+        const char* smiles;
+        int end1, end2, sub1, sub2; // chain ends and their substituents, from 1
+        int sameSide; // 1 Z, 0 E, -1 open (wavy), -2 no geometry
+    };
+    const std::vector<Row> rows = {
+        {"C/C=C=C=C\\C", 2, 5, 1, 6, 1},
+        {"C/C=C=C=C/C", 2, 5, 1, 6, 0},
+        {"F/C=C=C=C/F", 2, 5, 1, 6, 0},
+        {"C/C=C=C=C=C=C\\C", 2, 7, 1, 8, 1},
+        {"C(/C)=C=C=C/C", 1, 4, 2, 5, 1},
+        {"CC=C=C=CC", 2, 5, 1, 6, -1},
+        {"CC(C)=C=C=CC", 2, 6, 1, 7, -2},
+    };
+    for (const Row& row : rows) {
+        const std::string smiles = row.smiles;
+        const Drawn d = draw(held(Talvo::Compound::fromSmiles(smiles)));
+        bool doubleMarked = false;
+        const std::vector<int> starts = wavyStarts(d, doubleMarked);
+        EXPECT_FALSE(doubleMarked) << smiles;
+        if (row.sameSide < 0) {
+            EXPECT_EQ(starts.size(), row.sameSide == -1 ? 1u : 0u) << smiles;
+            if (!starts.empty()) {
+                EXPECT_TRUE(starts[0] == row.end1 || starts[0] == row.end2) << smiles;
+            }
+            continue;
+        }
+        EXPECT_TRUE(starts.empty()) << smiles;
+        const auto pos = drawnPositions(d);
+        const auto [ax, ay] = pos[std::size_t(row.end1)];
+        const auto [bx, by] = pos[std::size_t(row.end2)];
+        auto side = [&](int atom) {
+            const auto [x, y] = pos[std::size_t(atom)];
+            return (bx - ax) * (y - ay) - (by - ay) * (x - ax) > 0;
+        };
+        EXPECT_EQ(side(row.sub1) == side(row.sub2), row.sameSide == 1) << smiles;
+    }
 }
 
 // Records of a Mol file: a 2D file's own wedges are drawn as the author set
-// them (even on a ring bond, where none would be chosen), crossed and wavy
-// bonds of the file stay; 3D records get their E/Z and configurations from
+// them (even on a ring bond, where none would be chosen), a wavy bond of the
+// file stays and its crossed double bond is drawn as a wavy bond beside it; 3D records get their E/Z and configurations from
 // the coordinates.
 TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
 {
@@ -307,7 +441,7 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
     // hydrogen shows the hydrogen.
     const std::map<unsigned, std::vector<std::string>> fileMarks = {
         {0, {"bond 2 3 1 wedge", "bond 2 1 1 plain"}}, {1, {"bond 2 1 1 hash"}},
-        {2, {"bond 2 3 2 either"}}, {3, {"bond 2 5 1 either"}}, {10, {"bond 1 5 1 wedge"}}};
+        {2, {"bond 2 3 2 plain"}}, {3, {"bond 2 5 1 either"}}, {10, {"bond 1 5 1 wedge"}}};
     std::vector<std::string> readBacks;
     for (unsigned r = 0; r < source->size(); ++r) {
         const Drawn d = drawRecord(*source, r);
@@ -317,6 +451,13 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
         }
         if (r == 10) {
             EXPECT_EQ(tail(d.lines[4], 2), "H 1");
+        }
+        if (r == 2) {
+            bool doubleMarked = false;
+            const std::vector<int> starts = wavyStarts(d, doubleMarked);
+            EXPECT_FALSE(doubleMarked);
+            ASSERT_EQ(starts.size(), 1u);
+            EXPECT_TRUE(starts[0] == 2 || starts[0] == 3) << starts[0];
         }
         std::unique_ptr<RDKit::ROMol> mol(own->next());
         ASSERT_TRUE(mol);
@@ -331,6 +472,50 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
     const std::vector<std::string> expected = {"C/C=C\\C", "C/C=C/C", "O=C(O)/C=C\\C(=O)O",
         "O=C(O)/C=C/C(=O)O", "C[C@H](N)C(=O)O", "C[C@@H](N)C(=O)O"};
     EXPECT_EQ(threeD, expected);
+}
+
+// An N-H+ has no configuration (it inverts through its free base), and
+// neither has a ring carbon that is a stereocentre only relative to one:
+// from 3D coordinates a piperazinium and a piperidinium get no mark at N or
+// at that carbon, while the other centres keep theirs; so does a SMILES
+// that states the configuration of an N-H+.
+TEST(StereoDrawing, ProtonatedAminesGetNoMarks)
+{
+    const std::string file = std::string(FIXTURE_DIR) + "/protonated_amines.sdf";
+    Talvo::SharedSource source(new Talvo::Source);
+    ASSERT_TRUE(source->append(file));
+    ASSERT_EQ(source->size(), 2u);
+    std::unique_ptr<RDKit::SDMolSupplier> own(new RDKit::SDMolSupplier(file, true, false));
+    struct Row
+    {
+        const char* name;
+        std::vector<int> unmarked; // atoms from 1
+        std::size_t centres; // atoms that carry a wedge or hash
+    };
+    const std::vector<Row> rows = {{"a piperazinium", {28, 29}, 6}, {"a piperidinium", {30, 4}, 0}};
+    std::vector<Drawn> drawings;
+    for (unsigned r = 0; r < rows.size(); ++r)
+        drawings.push_back(drawRecord(*source, r));
+    drawings.push_back(draw(held(Talvo::Compound::fromSmiles("C[N@@H+](CC)CCC"))));
+    for (std::size_t r = 0; r < drawings.size(); ++r) {
+        const Row row = r < rows.size() ? rows[r] : Row{"an acyclic N-H+", {2}, 0};
+        std::vector<int> marked;
+        for (const BondLine& b : bondLines(drawings[r]))
+            if (b.style != "plain")
+                marked.push_back(b.first);
+        for (int atom : row.unmarked)
+            EXPECT_EQ(std::count(marked.begin(), marked.end(), atom), 0)
+                << row.name << ": a mark at atom " << atom;
+        std::sort(marked.begin(), marked.end());
+        marked.erase(std::unique(marked.begin(), marked.end()), marked.end());
+        EXPECT_EQ(marked.size(), row.centres) << row.name;
+        if (r < rows.size()) {
+            std::unique_ptr<RDKit::ROMol> mol(own->next());
+            ASSERT_TRUE(mol);
+            RDKit::RWMol copy(*mol);
+            EXPECT_EQ(readBack(drawings[r]), canonical(copy)) << row.name;
+        }
+    }
 }
 
 // Stereo changes nothing else of the drawing: the same atoms and bonds in

@@ -9,7 +9,9 @@ wedges; hidden hydrogens become hydrogen counts of their neighbours. Charges,
 isotopes and unpaired electrons come from the record itself (the drawing
 shows them as labels). Stereochemistry is perceived the way RDKit reads a
 2D Mol block: atom configurations from the wedges, double-bond geometry from
-the drawn positions, crossed double bonds and wavy bonds as unknown.
+the drawn positions; a wavy bond at a double bond's atom makes that double
+bond's geometry unknown (STEREOANY), as a crossed double bond does, and a
+wavy bond at a stereocentre its configuration.
 """
 from rdkit import Chem, RDLogger
 

@@ -17,6 +17,20 @@ from rdkit.Chem.Draw import rdMolDraw2D  # noqa: E402
 import drawn_coords  # noqa: E402
 
 
+def plain_doubles(mol, drawing):
+    """A double bond of unknown geometry that our drawing shows plain, with
+    a wavy bond beside it, is drawn plain here too (MolDraw2D would cross
+    it)."""
+    shown = {i for i, a in enumerate(drawing.atoms) if a[3]}
+    styles = [style for i, j, _, style in drawing.bonds if i in shown and j in shown]
+    for bond, style in zip(mol.GetBonds(), styles):
+        if bond.GetBondType() == Chem.BondType.DOUBLE and style == "plain":
+            if bond.GetStereo() == Chem.BondStereo.STEREOANY:
+                bond.SetStereo(Chem.BondStereo.STEREONONE)
+            if bond.GetBondDir() == Chem.BondDir.EITHERDOUBLE:
+                bond.SetBondDir(Chem.BondDir.NONE)
+
+
 def main():
     args = sys.argv[1:]
     cell, columns = 200, 8
@@ -41,6 +55,7 @@ def main():
         else:
             # The wedges as drawn, not as RDKit would choose them.
             Chem.ReapplyMolBlockWedging(mol)
+            plain_doubles(mol, drawing)
         mols.append(mol)
         legends.append("%s #%d" % (drawing.file.rsplit("/", 1)[-1], drawing.record))
     rows = (len(mols) + columns - 1) // columns

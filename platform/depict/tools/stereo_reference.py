@@ -3,7 +3,8 @@
 
 Draws records through `depict_sheet --coords`, reads each drawing back into
 a molecule as a chemist reads it (the shown atoms at their drawn positions,
-the drawn bond orders, wedges, hashes, wavy and crossed bonds; see
+the drawn bond orders, wedges, hashes and wavy bonds, a wavy bond beside a
+double bond as its geometry unknown; see
 drawn_coords.py) and compares its canonical isomeric SMILES with the one
 RDKit gives the record itself, record by record.
 
@@ -19,8 +20,9 @@ drawing.
 
 Known limit, counted apart: the computed layout draws a ring as a regular
 polygon, so a trans double bond in a ring (cyclodecene, cyclododecene) can
-only be laid out cis; the drawing then crosses the bond (geometry unknown)
-instead of showing it cis, and reads back with that geometry open. RDKit's
+only be laid out cis; the drawing then puts a wavy bond beside it
+(geometry unknown) instead of showing it cis, and reads back with that
+geometry open. RDKit's
 own depiction draws such a bond cis. The exit code is 0 when no drawing
 differs from its record other than by that limit.
 """
@@ -50,10 +52,15 @@ CHUNK = 400
 def own_smiles(mol):
     """Canonical isomeric SMILES without hydrogen atoms: a hydrogen that
     only names a double bond's geometry hands it to the other neighbour, and
-    stereo marks on atoms and bonds that are no stereo element are dropped."""
+    stereo marks on atoms and bonds that are no stereo element are dropped,
+    among them the configuration of an N-H+ (it inverts through its free
+    base) and so of a centre that is one only through it."""
     params = Chem.RemoveHsParameters()
     params.removeDefiningBondStereo = True
     mol = Chem.RemoveHs(mol, params, sanitize=False)
+    for atom in mol.GetAtoms():
+        if atom.GetAtomicNum() == 7 and atom.GetFormalCharge() > 0 and atom.GetTotalNumHs(True):
+            atom.SetChiralTag(Chem.ChiralType.CHI_UNSPECIFIED)
     Chem.AssignStereochemistry(mol, cleanIt=True, force=True)
     return Chem.MolToSmiles(mol, isomericSmiles=True)
 
@@ -127,7 +134,7 @@ def compare(drawings, show, hydrogens=False):
             continue
         if drawn == without_ring_geometry(record):
             known += 1
-            print("%s #%d: ring double bond drawn crossed (known limit)" % (d.file, d.record))
+            print("%s #%d: ring double bond of unknown geometry (known limit)" % (d.file, d.record))
             continue
         differ += 1
         if differ <= show:

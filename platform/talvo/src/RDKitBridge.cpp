@@ -3,6 +3,7 @@
 #include <Talvo/Compound.h>
 #include <Talvo/RDKitMolecule.h>
 
+#include "CumuleneStereo.h"
 #include "LinearCentres.h"
 #include "RDKitGuard.h"
 
@@ -279,7 +280,9 @@ void giveGeometry(RDKit::RWMol& mol, const Compound& c, const std::vector<int>& 
                     break;
                 }
         }
-        if (refs[0] < 0 || refs[1] < 0)
+        // A cumulene's references lie at its chain's ends (CumuleneStereo).
+        if (refs[0] < 0 || refs[1] < 0 ||
+            !mol.getBondBetweenAtoms(unsigned(first), unsigned(refs[0])))
             continue;
         RDKit::Bond* rb = mol.getBondBetweenAtoms(unsigned(first), unsigned(second));
         if (!rb || rb->getBondType() != RDKit::Bond::DOUBLE)
@@ -344,6 +347,7 @@ void RDKitBridge::computePositions(Compound& c)
             unpile(*mol);
         // Where the depictor bent a linear centre to clear a crowded part.
         LinearCentres::straighten(*mol);
+        CumuleneStereo::keepInLayout(*mol, c, newIndex);
         RDKit::Conformer const& conf = mol->getConformer();
         // Atoms keep their order in the smaller molecule.
         for (std::size_t k = 0; k < laidOut.size(); ++k) {

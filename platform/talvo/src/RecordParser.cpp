@@ -1,5 +1,7 @@
 #include "RecordParser.h"
 
+#include "CumuleneStereo.h"
+
 #include "LargeStackThread.h"
 #include "RDKitGuard.h"
 #include "RDKitLogs.h"
@@ -90,6 +92,7 @@ void RecordParser::readSmiles(
             if (!mol)
                 throw NexaBase::RuntimeException(
                     "Not a readable SMILES text: '" + quoted(smiles) + "'");
+            CumuleneStereo::readDirections(smiles, *mol);
             use(*mol);
         });
     });

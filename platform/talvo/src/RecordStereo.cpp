@@ -1,5 +1,7 @@
 #include "RecordStereo.h"
 
+#include "CumuleneStereo.h"
+
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
 
@@ -15,8 +17,10 @@ void RecordStereo::perceive(RDKit::RWMol& mol)
         any = any || b->getBondDir() != RDKit::Bond::NONE ||
             b->getStereo() != RDKit::Bond::STEREONONE ||
             b->hasProp(RDKit::common_properties::_UnknownStereo);
-    if (!any)
+    if (!any) {
+        CumuleneStereo::perceive(mol);
         return;
+    }
     if (mol.getNumConformers()) {
         // The Mol block reader read the geometry before the rings were
         // known: ring double bonds are no stereo bonds.
@@ -24,6 +28,26 @@ void RecordStereo::perceive(RDKit::RWMol& mol)
         RDKit::MolOps::detectBondStereochemistry(mol);
     }
     RDKit::MolOps::assignStereochemistry(mol, true, true);
+    // An N-H+ inverts through its free base: its configuration is not
+    // defined, whatever the record states, and neither is a centre that is
+    // a stereocentre only relative to it (the far carbon of a piperidinium).
+    // RDKit keeps such a nitrogen where its hydrogen is an atom (a 3D file).
+    bool dropped = false;
+    for (RDKit::Atom* a : mol.atoms())
+        if (protonatedNitrogen(a) && a->getChiralTag() != RDKit::Atom::CHI_UNSPECIFIED) {
+            a->setChiralTag(RDKit::Atom::CHI_UNSPECIFIED);
+            a->clearProp(RDKit::common_properties::_CIPCode);
+            dropped = true;
+        }
+    if (dropped)
+        RDKit::MolOps::assignStereochemistry(mol, true, true);
+    CumuleneStereo::perceive(mol);
+}
+
+bool RecordStereo::protonatedNitrogen(const RDKit::Atom* atom)
+{
+    return atom->getAtomicNum() == 7 && atom->getFormalCharge() > 0 &&
+        atom->getTotalNumHs(true) > 0;
 }
 
 Atom::Chirality RecordStereo::chiralityOf(const RDKit::Atom* atom)

@@ -21,10 +21,16 @@ public:
     // known: atom configurations from SMILES, a Mol block's wedges or its 3D
     // positions (set by the parser), double-bond geometry from SMILES bond
     // directions or the positions, then the stereo marks on atoms and bonds
-    // that are no real stereo element dropped. A molecule without any stereo
-    // information (no tetrahedral tag, bond direction, bond stereo or
-    // unknown-stereo mark) is left alone.
+    // that are no real stereo element dropped: so are the configurations of
+    // protonated nitrogens (an N-H+, which inverts through its free base)
+    // and of centres that are stereocentres only through one. The geometry
+    // of a cumulene with an odd number of double bonds is read as
+    // CumuleneStereo::perceive reads it. A molecule
+    // without any stereo information (no tetrahedral tag, bond direction,
+    // bond stereo or unknown-stereo mark) is left alone.
     static void perceive(RDKit::RWMol& mol);
+    // A nitrogen with a positive charge and a hydrogen (an atom or a count).
+    static bool protonatedNitrogen(const RDKit::Atom* atom);
     // The atom's tetrahedral configuration as perceived; Unspecified for
     // every other tag.
     static Atom::Chirality chiralityOf(const RDKit::Atom* atom);

@@ -2,11 +2,14 @@
 
 #include <Talvo/Compound.h>
 
+#include "CumuleneStereo.h"
 #include "RDKitGuard.h"
+#include "WavyGeometryBonds.h"
 
 #include <GraphMol/FileParsers/MolFileStereochem.h>
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
+#include <GraphMol/new_canon.h>
 
 #include <algorithm>
 #include <cmath>
@@ -258,11 +261,19 @@ struct StereoMarks::Detail
     }
 
     // Whether a double bond might show a geometry the record does not give:
-    // open, not aromatic, outside small rings, a shown neighbour at each end.
+    // open, not aromatic, and drawn so that it shows one.
     static bool openGeometryCandidate(
         const Compound& c, const SigmaSys& b, const std::vector<char>& hidden)
     {
-        if (b.geometry() != SigmaSys::Geometry::None || b.mOrder != 2 || b.mAromatic)
+        return b.geometry() == SigmaSys::Geometry::None && !b.mAromatic &&
+            showsGeometry(c, b, hidden);
+    }
+
+    // Whether a drawn double bond states a geometry: outside small rings, a
+    // shown neighbour at each end.
+    static bool showsGeometry(const Compound& c, const SigmaSys& b, const std::vector<char>& hidden)
+    {
+        if (b.mOrder != 2)
             return false;
         for (const Talvo::Atom* end : {&b.firstAtom(), &b.secondAtom()}) {
             const Talvo::Atom& across = &b.firstAtom() == end ? b.secondAtom() : b.firstAtom();
@@ -278,6 +289,27 @@ struct StereoMarks::Detail
                 return false;
         }
         return true;
+    }
+
+    // Unknown geometry as a wavy bond from the double bond to a substituent.
+    static void wavyForUnknownGeometry(
+        const Compound& c, std::vector<Mark>& marks, const std::vector<char>& hidden)
+    {
+        bool any = false;
+        for (const SigmaSys* b : c.bonds())
+            any = any || (b->mOrder == 2 && marks[b->index()].style == Style::Either);
+        if (!any)
+            return;
+        std::vector<WavyGeometryBonds::Bond> bonds(c.bonds().size());
+        for (const SigmaSys* b : c.bonds())
+            bonds[b->index()] = WavyGeometryBonds::Bond{b->firstAtom().index(),
+                b->secondAtom().index(), b->mOrder, b->mRing, showsGeometry(c, *b, hidden)};
+        std::vector<WavyGeometryBonds::Atom> atoms(c.atoms().size());
+        for (const Talvo::Atom* a : c.atoms())
+            atoms[a->index()] = WavyGeometryBonds::Atom{!hidden[a->index()],
+                a->chirality() != Atom::Chirality::Unspecified,
+                a->element() != CARBON || a->mCharge != 0 || a->mIsotope > 0};
+        WavyGeometryBonds::place(bonds, atoms, marks);
     }
 };
 
@@ -304,11 +336,15 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
     }
     for (const SigmaSys* b : c.bonds())
         open = open || Detail::openGeometryCandidate(c, *b, hidden);
-    if (!chiral && !fileWedges && !geometric && !open)
+    if (!chiral && !fileWedges && !geometric && !open) {
+        Detail::wavyForUnknownGeometry(c, marks, hidden);
         return marks;
+    }
     c.ensurePositions();
-    if (c.layoutTooLarge())
+    if (c.layoutTooLarge()) {
+        Detail::wavyForUnknownGeometry(c, marks, hidden);
         return marks;
+    }
     const bool fileLayout = !c.mLayoutComputed;
 
     guardRDKit([&] {
@@ -379,8 +415,8 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
         if (fileLayout)
             return;
         // A geometry the computed layout could not keep (a trans double bond
-        // in a ring the depictor draws as a regular polygon) is crossed
-        // rather than drawn the other way round.
+        // in a ring the depictor draws as a regular polygon) is shown as
+        // unknown rather than drawn the other way round.
         for (const SigmaSys* b : c.bonds()) {
             if (b->geometry() != SigmaSys::Geometry::Cis &&
                 b->geometry() != SigmaSys::Geometry::Trans)
@@ -394,7 +430,7 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
         if (!open)
             return;
         // Double bonds the drawn positions give a geometry that the record
-        // leaves open are crossed.
+        // leaves open are shown as of unknown geometry.
         DrawnMolecule d = Detail::drawnMolecule(c, hidden);
         RDKit::MolOps::clearSingleBondDirFlags(*d.mol);
         RDKit::MolOps::detectBondStereochemistry(*d.mol);
@@ -407,7 +443,21 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
             if (b.geometry() == SigmaSys::Geometry::None)
                 marks[b.index()].style = Style::Either;
         }
+        // So are cumulenes of an odd number of double bonds, whose geometry
+        // RDKit does not perceive.
+        const std::vector<CumuleneStereo::Chain> chains = CumuleneStereo::oddChains(*d.mol);
+        if (chains.empty())
+            return;
+        std::vector<unsigned> ranks;
+        RDKit::Canon::rankMolAtoms(*d.mol, ranks, false, false, true);
+        for (const CumuleneStereo::Chain& chain : chains) {
+            const SigmaSys& b = c.getSigmaSysByIndex(unsigned(d.oldBond[chain.middle]));
+            if (b.geometry() == SigmaSys::Geometry::None &&
+                CumuleneStereo::hasGeometry(*d.mol, chain, ranks))
+                marks[b.index()].style = Style::Either;
+        }
     });
+    Detail::wavyForUnknownGeometry(c, marks, hidden);
     Detail::hydrogensBesideWedges(c, marks, hidden);
     return marks;
 }

@@ -17,8 +17,10 @@ public:
     enum { Right = -1, Centred = 0, Left = 1, Unknown = 2 };
     // How a bond shows stereochemistry. Wedge (filled) and Hash (hashed
     // wedge) widen from the first atom, the stereocentre, towards the
-    // second. Either is a wavy single bond (unknown configuration at the
-    // first atom) or a crossed double bond (unknown geometry).
+    // second. Either is a wavy single bond: unknown configuration at the
+    // first atom, or unknown geometry of the double bond at the first atom.
+    // On a double bond (which the compound generator never marks) it is
+    // drawn crossed.
     enum StereoStyle { Plain = 0, Wedge = 1, Hash = 2, Either = 3 };
 
     BondPrimitive();

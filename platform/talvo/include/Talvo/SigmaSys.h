@@ -21,7 +21,10 @@ public:
 
     // Double-bond geometry as the record gives it: Cis or Trans tells where
     // the two reference neighbours lie (geometryReference(0) bonded to the
-    // first atom, geometryReference(1) to the second); Unknown when the
+    // first atom, geometryReference(1) to the second; on the middle bond of
+    // a cumulene of an odd number of double bonds, the substituents of the
+    // chain's end beyond the first atom and of the one beyond the second);
+    // Unknown when the
     // record says the geometry is unknown (a crossed bond, a wavy bond
     // beside it); None for every other bond.
     enum class Geometry { None, Cis, Trans, Unknown };

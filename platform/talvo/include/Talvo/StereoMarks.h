@@ -15,8 +15,13 @@ class Compound;
 // bonds to shown atoms: a centre in two rings or more (a ring junction), or
 // one left without a wedge, carries its wedge on its hydrogen, which the
 // drawing then has to show. A double bond whose geometry the record gives
-// as unknown, or leaves open where the drawn positions would state one, is
-// marked Either (drawn crossed); a wavy single bond is Either too.
+// as unknown (a file's crossed double bond too), leaves open where the drawn
+// positions would state one, or states in a way the computed layout cannot
+// draw, stays plain and gets a wavy single bond (Either, narrow at the
+// double bond's atom) to one of its substituents: a single bond to a shown
+// atom, outside a ring and not to a stereocentre where there is a choice,
+// never one that touches another double bond of shown geometry. A double
+// bond without such a substituent stays plain. No double bond is marked.
 class StereoMarks
 {
 public:
@@ -25,7 +30,8 @@ public:
     {
         Style style = Style::Plain;
         // Atom index at the narrow end of a Wedge or Hash (the
-        // stereocentre), at the bond's first atom otherwise.
+        // stereocentre), of a wavy bond for a double bond's geometry (the
+        // double bond's atom), at the bond's first atom otherwise.
         unsigned narrow = 0;
     };
 
