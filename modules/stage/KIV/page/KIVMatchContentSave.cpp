@@ -203,8 +203,18 @@ void KIVMatchContent::open_help()
 
 void KIVMatchContent::open_example()
 {
-    openCSRMLFile(helpFile(SampleSubgraphs));
-    openCompFile(helpFile(SampleStructures));
+    // A missing example is told as a missing tutorial is; the other one
+    // still opens.
+    const QString subgraphs = helpFile(SampleSubgraphs);
+    if (QFileInfo(subgraphs).isFile())
+        openCSRMLFile(subgraphs);
+    else
+        reportOpenFailure(subgraphs, QStringLiteral("The file seems to be missing."));
+    const QString structures = helpFile(SampleStructures);
+    if (QFileInfo(structures).isFile())
+        openCompFile(structures);
+    else
+        reportOpenFailure(structures, QStringLiteral("The file seems to be missing."));
 }
 
 void KIVMatchContent::welcome_open_csrml()

@@ -370,13 +370,28 @@ TEST_F(KIVPageSaveTest, TheTutorialIsHandedToTheViewerOrWhyNotIsShown)
 
 TEST_F(KIVPageSaveTest, TheExamplesOpenIntoBothTabsAndMatch)
 {
-    // A missing example is passed over without a box.
-    QTemporaryDir empty;
-    setHelpDir(empty.path());
+    // A missing example is told as a missing tutorial is, and the other
+    // one still opens.
+    QTemporaryDir help;
+    setHelpDir(help.path());
+    const QString sampleSubgraphs = QDir(help.path()).filePath("kiv_sample_csrml.xml");
+    const QString sampleStructures = QDir(help.path()).filePath("kiv_sample_structures.sdf");
+    const QString missing = " | The file seems to be missing.";
     page->open_example();
     EXPECT_EQ(page->currentSubgraphView(), nullptr);
     EXPECT_EQ(page->currentCompoundView(), nullptr);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(errors,
+        (QStringList{"KIV cannot open this file:<br>" + sampleSubgraphs + missing,
+            "KIV cannot open this file:<br>" + sampleStructures + missing}));
+    errors.clear();
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(HELP_DIR "/kiv_sample_structures.sdf"), sampleStructures));
+    page->open_example();
+    EXPECT_EQ(page->currentSubgraphView(), nullptr);
+    EXPECT_NE(page->currentCompoundView(), nullptr);
+    EXPECT_EQ(errors, QStringList{"KIV cannot open this file:<br>" + sampleSubgraphs + missing});
+    errors.clear();
+    page->compoundSide().tab()->closeCurrentTab();
 
     setHelpDir(QStringLiteral(HELP_DIR));
     page->open_example();
