@@ -1,5 +1,7 @@
 #include "ProgressDialog.h"
 
+#include "LoopInputGuard.h"
+
 #include <QElapsedTimer>
 #include <QProgressDialog>
 
@@ -64,7 +66,9 @@ std::unique_ptr<ProgressDialog> realProgressDialog(QWidget* parent, const QStrin
 
 } // namespace
 
-ProgressDialog::~ProgressDialog() { }
+ProgressDialog::ProgressDialog() : mGuard(std::make_unique<LoopInputGuard>()) { }
+
+ProgressDialog::~ProgressDialog() = default;
 
 ProgressDialog::Factory ProgressDialog::create = realProgressDialog;
 

@@ -144,6 +144,13 @@ std::string reason(int error)
     return std::string(" (") + std::strerror(error) + ")";
 }
 
+// What a failure to write a path is told about: the path, or for a
+// symbolic link the file it names, whose own failure it is.
+std::string writtenFile(const std::string& linkOrFile, const std::string& path)
+{
+    return path == linkOrFile ? linkOrFile + ":" : linkOrFile + ": links to " + path + ", which";
+}
+
 // Writes the bytes beside the file under a unique name, forces them to the
 // disk and renames the file over it: a reader, another process writing the
 // same path or a crash sees the old file or the new one whole. A path that
@@ -156,8 +163,17 @@ void replaceFile(const std::string& linkOrFile, const std::string& bytes)
     name.insert(name.end(), suffix.begin(), suffix.end());
     name.push_back('\0');
     Descriptor out{::mkostemp(name.data(), O_CLOEXEC)};
-    if (out.fd < 0)
-        throw RuntimeException(linkOrFile + ": cannot be opened for writing" + reason(errno));
+    if (out.fd < 0) {
+        // The reason is the temporary file's: told of a file that exists,
+        // it is why nothing can be made beside it.
+        const int error = errno;
+        struct stat st;
+        if (::stat(path.c_str(), &st) == 0)
+            throw RuntimeException(writtenFile(linkOrFile, path) +
+                " cannot be replaced: no file can be made beside it" + reason(error));
+        throw RuntimeException(
+            writtenFile(linkOrFile, path) + " cannot be opened for writing" + reason(error));
+    }
     const std::string temporary(name.data());
     bool ok = true;
     int error = 0;
@@ -187,7 +203,8 @@ void replaceFile(const std::string& linkOrFile, const std::string& bytes)
     }
     if (!ok) {
         std::remove(temporary.c_str());
-        throw RuntimeException(linkOrFile + ": cannot be written" + reason(error));
+        throw RuntimeException(
+            writtenFile(linkOrFile, path) + " cannot be written" + reason(error));
     }
 }
 

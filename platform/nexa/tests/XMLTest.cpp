@@ -137,6 +137,44 @@ TEST_F(XMLFileTest, FlushWritesThroughSymbolicLinks)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5);
 }
 
+// A failed flush tells of the file that could not be written: through a
+// link, the file the link names.
+TEST_F(XMLFileTest, AFailedFlushNamesTheFileWhoseFailureItIs)
+{
+    const std::string longName = std::string(250, 'x') + ".xml";
+    put(longName, "kept");
+    fs::create_directory(dir / "folder.xml");
+    fs::create_symlink("missing/end.xml", dir / "dangling.xml");
+    fs::create_symlink(longName, dir / "long.xml");
+    const struct
+    {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {file("no_such_dir/x.xml"),
+            file("no_such_dir/x.xml") +
+                ": cannot be opened for writing (No such file or directory)"},
+        {file("dangling.xml"),
+            file("dangling.xml") + ": links to " + file("missing/end.xml") +
+                ", which cannot be opened for writing (No such file or directory)"},
+        {file("long.xml"),
+            file("long.xml") + ": links to " + file(longName) +
+                ", which cannot be replaced: no file can be made beside it (File name too long)"},
+        {file("folder.xml"), file("folder.xml") + ": cannot be written (Is a directory)"},
+    };
+    for (const auto& c : cases) {
+        XMLFile out(c.path, true);
+        out.node("Test");
+        try {
+            out.flush();
+            ADD_FAILURE() << c.path << " was written";
+        } catch (const RuntimeException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    EXPECT_EQ(slurp(longName), "kept");
+}
+
 TEST_F(XMLFileTest, BadNamesAndUnstorableTextThrowBeforeWriting)
 {
     XMLFile out(file("b.xml"), true);

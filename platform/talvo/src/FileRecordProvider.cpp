@@ -16,6 +16,12 @@ std::string FileRecordProvider::text(std::size_t index) const
     return text;
 }
 
+bool FileRecordProvider::copyText(
+    std::size_t index, const std::function<bool(const char*, std::size_t)>& sink) const
+{
+    return mFile->copy(index, std::size_t(1) << 20, sink);
+}
+
 bool FileRecordProvider::readRecord(std::size_t index, std::string& text) const
 {
     releaseIfLarge(text);

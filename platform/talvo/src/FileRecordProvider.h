@@ -17,6 +17,9 @@ class FileRecordProvider : public Storage::RecordProvider
 public:
     std::size_t count() const override { return mFile->count(); }
     std::string text(std::size_t index) const override;
+    // The bytes straight from the file, a megabyte at a time.
+    bool copyText(std::size_t index,
+        const std::function<bool(const char*, std::size_t)>& sink) const override;
     bool plausible() const override { return mFile->plausible(); }
     bool changed() const override { return mFile->changed(); }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Talvo {
 
@@ -271,6 +272,33 @@ bool RecordFile::read(std::size_t index, std::string& text) const
         mChanged.store(true, std::memory_order_relaxed);
         text.clear();
         return false;
+    }
+    return true;
+}
+
+bool RecordFile::copy(std::size_t index, std::size_t chunk,
+    const std::function<bool(const char*, std::size_t)>& sink) const
+{
+    if (index >= mSpans.size() || mChanged.load(std::memory_order_relaxed))
+        return false;
+    const RecordSpan& s = mSpans[index];
+    std::vector<char> buffer(std::min(std::max<std::size_t>(chunk, 1), s.end - s.begin));
+    for (std::size_t at = s.begin; at < s.end;) {
+        const std::size_t want = std::min(buffer.size(), s.end - at);
+        std::size_t done = 0;
+        while (done < want) {
+            const ssize_t n = readAt(mFd, buffer.data() + done, want - done, at + done);
+            if (n <= 0)
+                break;
+            done += std::size_t(n);
+        }
+        if (done < want || changed()) {
+            mChanged.store(true, std::memory_order_relaxed);
+            return false;
+        }
+        if (!sink(buffer.data(), want))
+            return false;
+        at += want;
     }
     return true;
 }

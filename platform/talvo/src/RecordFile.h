@@ -13,6 +13,7 @@
 #include "RecordScanner.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -60,6 +61,13 @@ public:
     // is out of range or the file changed on disk since it was indexed.
     // Safe to call from several threads.
     bool read(std::size_t index, std::string& text) const;
+    // The bytes of a record handed to sink in pieces of at most chunk
+    // bytes, in file order, each checked as read() checks the whole before
+    // it goes. False when the index is out of range, when the file changed
+    // on disk (the pieces handed before are then only part of the record)
+    // or when sink returned false. Safe to call from several threads.
+    bool copy(std::size_t index, std::size_t chunk,
+        const std::function<bool(const char*, std::size_t)>& sink) const;
     bool changed() const;
 
 private:

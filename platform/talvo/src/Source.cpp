@@ -396,6 +396,27 @@ std::string Source::getTextByURId(URId id) const
         });
 }
 
+bool Source::copyText(
+    unsigned position, const std::function<bool(const char*, std::size_t)>& sink) const
+{
+    std::unique_lock<std::mutex> lock(d->mutex);
+    URId id = 0;
+    std::size_t local = 0;
+    const Impl::Segment* seg = d->toURId(position, id) ? d->segmentOf(id, local) : nullptr;
+    if (seg == nullptr)
+        return false;
+    const Storage::RecordProvider& provider = *seg->provider;
+    if (provider.reloadable()) {
+        lock.unlock();
+        return provider.copyText(local, sink);
+    }
+    // A provider that holds its records is read under the lock, and the
+    // sink is called without it.
+    const std::string text = provider.text(local);
+    lock.unlock();
+    return text.empty() || sink(text.data(), text.size());
+}
+
 bool Source::fileChanged() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);

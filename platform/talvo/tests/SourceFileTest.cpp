@@ -118,4 +118,51 @@ TEST_F(SourceFile, AFileChangedInPlaceIsNoticedAndGivesNoOtherBytes)
     EXPECT_EQ(s.base_size(), 8u);
 }
 
+TEST_F(SourceFile, ARecordIsCopiedInPiecesByteForByteAndNotFromAChangedFile)
+{
+    const std::string small = readAll(fixture("single.mol")) + "$$$$\n";
+    // A data field of some megabytes: its record comes in several pieces.
+    std::string field;
+    while (field.size() < (std::size_t(3) << 20) + 7)
+        field += std::string(99, 'x') + "\n";
+    const std::string large = "large\n  test\n\n  0  0  0  0  0  0  0  0  0  0999 V2000\n"
+                              "M  END\n> <FIELD>\n" +
+        field + "\n$$$$\n";
+    const std::string path = write("pieces.sdf", small + large + small);
+    Source s;
+    ASSERT_TRUE(s.append(path));
+    ASSERT_EQ(s.size(), 3u);
+    s.setFilteredView({1, 2});
+
+    std::string copied;
+    std::size_t pieces = 0;
+    std::size_t largest = 0;
+    const auto collect = [&](const char* bytes, std::size_t size) {
+        copied.append(bytes, size);
+        ++pieces;
+        largest = std::max(largest, size);
+        return true;
+    };
+    ASSERT_TRUE(s.copyText(0, collect));
+    EXPECT_EQ(copied, large);
+    EXPECT_GT(pieces, 3u);
+    EXPECT_LE(largest, std::size_t(1) << 20);
+    copied.clear();
+    ASSERT_TRUE(s.copyText(1, collect));
+    EXPECT_EQ(copied, s.getText(1));
+    EXPECT_FALSE(s.copyText(2, collect)); // past the filtered view
+
+    // A sink that refuses stops the copy.
+    pieces = 0;
+    EXPECT_FALSE(s.copyText(0, [&](const char*, std::size_t) { return ++pieces > 1000; }));
+    EXPECT_EQ(pieces, 1u);
+
+    // Changed in place: no piece goes.
+    write("pieces.sdf", small + small);
+    pieces = 0;
+    EXPECT_FALSE(s.copyText(0, collect));
+    EXPECT_EQ(pieces, 0u);
+    EXPECT_TRUE(s.fileChanged());
+}
+
 } // namespace

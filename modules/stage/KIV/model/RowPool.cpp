@@ -3,6 +3,7 @@
 #include <Talvo/RecordWorkers.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <exception>
 
@@ -57,7 +58,7 @@ unsigned RowPool::waitBeyond(unsigned k)
         if (!mChanged.wait_for(lock, kStep,
                 [this, k] { return mFinished == mRows || (mRoomWanted && mDone[k]); })) {
             lock.unlock();
-            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             lock.lock();
         }
     }

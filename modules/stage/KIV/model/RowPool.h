@@ -13,6 +13,10 @@
 // them the calling (GUI) thread, and lets the calling thread take the rows
 // in record order as they are done, handling the window's events while it
 // waits, so that the window repaints and the progress dialog stays live.
+// The user's input is left queued meanwhile: no slot of the page runs
+// before the loop is done. Once the loop's window-modal progress dialog
+// shows, the dialog's own event handling takes the input under its
+// modality (see LoopInputGuard).
 //
 // At most `window` rows (every row when 0) are computed ahead of the first
 // row not yet taken, so that the caller may keep the rows' results in a

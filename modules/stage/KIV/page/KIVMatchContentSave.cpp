@@ -45,17 +45,17 @@ void reportOpenFailure(const QString& path, const QString& reason)
         QStringLiteral("KIV cannot open this file:<br>") + path.toHtmlEscaped(), reason);
 }
 
-// Writes count pieces into name under a progress dialog titled title; an
-// existing file is replaced only once every piece was written. Shows the
+// Writes count records into name under a progress dialog titled title; an
+// existing file is replaced only once every record was written. Shows the
 // error box and returns false when the file could not be saved.
 bool saveWithProgress(QWidget* parent, const QString& name, const QString& title, int count,
-    const std::function<QByteArray(int)>& text)
+    const std::function<void(int, const KIVSave::Sink&)>& writeRecord)
 {
     std::unique_ptr<ProgressDialog> progress =
         ProgressDialog::create(parent, title, title, QString(), count);
     QString error;
     try {
-        error = KIVSave::writeAll(name, count, text, [&progress](int i) {
+        error = KIVSave::writeAll(name, count, writeRecord, [&progress](int i) {
             progress->setLabelText(QStringLiteral("Writing Record ") + QString::number(i + 1));
             progress->setValue(i);
         });
@@ -125,14 +125,14 @@ void KIVMatchContent::slot_save_compounds()
         return;
     try {
         saveWithProgress(this, name, QStringLiteral("Saving Structure File"), int(source->size()),
-            [&source](int i) {
-                const std::string text = source->getText(unsigned(i));
-                // A file changed on disk gives no text: saving on would
-                // write empty records.
-                if (text.empty() && source->fileChanged())
+            [&source](int i, const KIVSave::Sink& sink) {
+                // Straight from the structure file, piece by piece: a record
+                // of any size is saved without being held. A file changed on
+                // disk gives no bytes: saving on would write empty or cut
+                // records.
+                if (!source->copyText(unsigned(i), sink) && source->fileChanged())
                     throw NexaBase::RuntimeException(
                         "The structure file changed on disk after it was opened.");
-                return QByteArray::fromStdString(text);
             });
     } catch (const std::exception& e) {
         reportSaveFailure(name, QString::fromStdString(e.what()));
@@ -151,10 +151,9 @@ void KIVMatchContent::saveLabels(const MatchSide& side)
         return;
     try {
         saveWithProgress(this, name, QStringLiteral("Saving %1 Names").arg(side.name()),
-            int(source->size()), [&side](int i) {
-                QByteArray line = QByteArray::fromStdString(side.label(i));
-                line += '\n';
-                return line;
+            int(source->size()), [&side](int i, const KIVSave::Sink& sink) {
+                const std::string line = side.label(i) + '\n';
+                sink(line.data(), line.size());
             });
     } catch (const std::exception& e) {
         reportSaveFailure(name, QString::fromStdString(e.what()));
@@ -204,8 +203,18 @@ void KIVMatchContent::open_help()
 
 void KIVMatchContent::open_example()
 {
-    openCSRMLFile(helpFile(SampleSubgraphs));
-    openCompFile(helpFile(SampleStructures));
+    // A missing example is told as a missing tutorial is; the other one
+    // still opens.
+    const QString subgraphs = helpFile(SampleSubgraphs);
+    if (QFileInfo(subgraphs).isFile())
+        openCSRMLFile(subgraphs);
+    else
+        reportOpenFailure(subgraphs, QStringLiteral("The file seems to be missing."));
+    const QString structures = helpFile(SampleStructures);
+    if (QFileInfo(structures).isFile())
+        openCompFile(structures);
+    else
+        reportOpenFailure(structures, QStringLiteral("The file seems to be missing."));
 }
 
 void KIVMatchContent::welcome_open_csrml()

@@ -8,14 +8,16 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 const char* const compoundNameError = "Structure Name Error :-(";
 const char* const subgraphNameError = "Subgraph Name Error :-(";
 
-qint64 deviceWrite(QIODevice& device, const QByteArray& bytes)
+qint64 deviceWrite(QIODevice& device, const char* bytes, qint64 size)
 {
-    return device.write(bytes);
+    return device.write(bytes, size);
 }
 
 // prefix followed by the record's 1-based position among all records.
@@ -31,7 +33,7 @@ std::string positionName(const Talvo::Source& source, int position, const char* 
 
 namespace KIVSave {
 
-std::function<qint64(QIODevice&, const QByteArray&)> writeBytes = deviceWrite;
+std::function<qint64(QIODevice&, const char*, qint64)> writeBytes = deviceWrite;
 
 void resetWriteBytes()
 {
@@ -90,17 +92,29 @@ std::string subgraphText(const Talvo::Source* source, int position)
     return position < 0 ? std::string() : source->getText(static_cast<unsigned>(position));
 }
 
-QString writeAll(const QString& path, int count, const std::function<QByteArray(int)>& text,
+QString writeAll(const QString& path, int count,
+    const std::function<void(int, const Sink&)>& writeRecord,
     const std::function<void(int)>& beforeRecord)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("The file cannot be opened for output operations.");
+    bool written = true;
+    const Sink sink = [&file, &written](const char* bytes, std::size_t size) {
+        // Handed on in pieces Qt's sizes can hold, whatever the writer's.
+        constexpr std::size_t Most = std::size_t(1) << 30;
+        for (std::size_t done = 0; written && done < size;) {
+            const qint64 piece = qint64(std::min(size - done, Most));
+            written = writeBytes(file, bytes + done, piece) == piece;
+            done += std::size_t(piece);
+        }
+        return written;
+    };
     for (int i = 0; i < count; ++i) {
         if (beforeRecord)
             beforeRecord(i);
-        const QByteArray bytes = text(i);
-        if (writeBytes(file, bytes) != bytes.size()) {
+        writeRecord(i, sink);
+        if (!written) {
             const QString reason = file.errorString();
             file.cancelWriting();
             return QStringLiteral("Writing record %1 failed: %2").arg(i + 1).arg(reason);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -37,15 +38,22 @@ std::string subgraphLabel(const Talvo::Source* source, int position);
 std::string compoundText(const Talvo::Source* source, int position);
 std::string subgraphText(const Talvo::Source* source, int position);
 
-// Writes count pieces, text(i) for i from 0, into a temporary file beside
-// path and renames it over path once all of them were written; before each
-// piece beforeRecord(i) is called. Empty on success, else why the file
-// could not be saved; on failure an existing file at path is left as it was.
-QString writeAll(const QString& path, int count, const std::function<QByteArray(int)>& text,
+// Where the bytes of a record go, in as many pieces as the record's writer
+// likes; false once they could not be written.
+using Sink = std::function<bool(const char* bytes, std::size_t size)>;
+
+// Writes count records, writeRecord(i, sink) for i from 0, into a temporary
+// file beside path and renames it over path once all of them were written;
+// before each record beforeRecord(i) is called. A writer that cannot give
+// its record throws, which ends the save. Empty on success, else why the
+// file could not be saved; on failure (and on a throw) an existing file at
+// path is left as it was.
+QString writeAll(const QString& path, int count,
+    const std::function<void(int, const Sink&)>& writeRecord,
     const std::function<void(int)>& beforeRecord);
 
 // The one place bytes reach the file; tests put in one that fails.
-extern std::function<qint64(QIODevice& device, const QByteArray& bytes)> writeBytes;
+extern std::function<qint64(QIODevice& device, const char* bytes, qint64 size)> writeBytes;
 void resetWriteBytes();
 
 } // namespace KIVSave

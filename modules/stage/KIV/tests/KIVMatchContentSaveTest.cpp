@@ -231,8 +231,9 @@ TEST_F(KIVPageSaveTest, AFailedSaveShowsWhyAndKeepsTheOldFile)
 
         // A stream that fails at the second record, as a full disk would.
         int calls = 0;
-        KIVSave::writeBytes = [&calls](QIODevice& device, const QByteArray& bytes) -> qint64 {
-            return ++calls == 2 ? -1 : device.write(bytes);
+        KIVSave::writeBytes = [&calls](
+                                  QIODevice& device, const char* bytes, qint64 size) -> qint64 {
+            return ++calls == 2 ? -1 : device.write(bytes, size);
         };
         saveTo = old;
         save(page);
@@ -241,6 +242,46 @@ TEST_F(KIVPageSaveTest, AFailedSaveShowsWhyAndKeepsTheOldFile)
         EXPECT_TRUE(errors.takeFirst().startsWith("KIV cannot save this file:<br>" + old + " | "));
         EXPECT_EQ(read(old), QByteArray("old contents"));
     }
+}
+
+// Whether two files hold the same bytes, read a piece at a time.
+bool sameBytes(const QString& a, const QString& b)
+{
+    QFile one(a);
+    QFile two(b);
+    if (!one.open(QIODevice::ReadOnly) || !two.open(QIODevice::ReadOnly) ||
+        one.size() != two.size())
+        return false;
+    while (!one.atEnd())
+        if (one.read(1 << 20) != two.read(1 << 20))
+            return false;
+    return true;
+}
+
+TEST_F(KIVPageSaveTest, ARecordPastTheByteBoundIsSavedByteForByte)
+{
+    // Between two small records, one whose data field is larger than a
+    // record may be to be read (64 MiB).
+    const QString path = files.filePath("huge.sdf");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(recordOf(ThreeRecords, "aspirin", "$$$$\n"));
+        file.write("huge\n  kiv_tests\n\n  0  0  0  0  0  0  0  0  0  0999 V2000\n"
+                   "M  END\n> <FIELD>\n");
+        const QByteArray line = QByteArray(1023, 'x') + '\n';
+        const QByteArray block = line.repeated(1024);
+        for (int i = 0; i < 65; ++i)
+            file.write(block);
+        file.write("\n$$$$\n");
+        file.write(recordOf(ThreeRecords, "caffeine", "$$$$\n"));
+    }
+    page->openCompFile(path);
+    ASSERT_EQ(page->compoundSide().source()->size(), 3u);
+    saveTo = files.filePath("out.sdf");
+    page->slot_save_compounds();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(sameBytes(path, saveTo));
 }
 
 TEST_F(KIVPageSaveTest, AStructureFileChangedOnDiskIsNotSavedAsEmptyRecords)
@@ -329,13 +370,28 @@ TEST_F(KIVPageSaveTest, TheTutorialIsHandedToTheViewerOrWhyNotIsShown)
 
 TEST_F(KIVPageSaveTest, TheExamplesOpenIntoBothTabsAndMatch)
 {
-    // A missing example is passed over without a box.
-    QTemporaryDir empty;
-    setHelpDir(empty.path());
+    // A missing example is told as a missing tutorial is, and the other
+    // one still opens.
+    QTemporaryDir help;
+    setHelpDir(help.path());
+    const QString sampleSubgraphs = QDir(help.path()).filePath("kiv_sample_csrml.xml");
+    const QString sampleStructures = QDir(help.path()).filePath("kiv_sample_structures.sdf");
+    const QString missing = " | The file seems to be missing.";
     page->open_example();
     EXPECT_EQ(page->currentSubgraphView(), nullptr);
     EXPECT_EQ(page->currentCompoundView(), nullptr);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(errors,
+        (QStringList{"KIV cannot open this file:<br>" + sampleSubgraphs + missing,
+            "KIV cannot open this file:<br>" + sampleStructures + missing}));
+    errors.clear();
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(HELP_DIR "/kiv_sample_structures.sdf"), sampleStructures));
+    page->open_example();
+    EXPECT_EQ(page->currentSubgraphView(), nullptr);
+    EXPECT_NE(page->currentCompoundView(), nullptr);
+    EXPECT_EQ(errors, QStringList{"KIV cannot open this file:<br>" + sampleSubgraphs + missing});
+    errors.clear();
+    page->compoundSide().tab()->closeCurrentTab();
 
     setHelpDir(QStringLiteral(HELP_DIR));
     page->open_example();

@@ -58,11 +58,17 @@ protected:
         return source;
     }
 
-    static std::function<QByteArray(int)> textsOf(const Talvo::Source& source)
+    static std::function<void(int, const KIVSave::Sink&)> textsOf(const Talvo::Source& source)
     {
-        return [&source](int i) {
-            return QByteArray::fromStdString(source.getText(static_cast<unsigned>(i)));
+        return [&source](int i, const KIVSave::Sink& sink) {
+            source.copyText(static_cast<unsigned>(i), sink);
         };
+    }
+
+    // Every record the same text.
+    static std::function<void(int, const KIVSave::Sink&)> each(const char* text)
+    {
+        return [text](int, const KIVSave::Sink& sink) { sink(text, qstrlen(text)); };
     }
 
     QTemporaryDir dir;
@@ -154,19 +160,18 @@ TEST_F(KIVSaveTest, AFailedSaveLeavesTheOldFileAsItWas)
     const QString target = write("old.sdf", "old contents");
     // A stream that fails at the second record, as a full disk would.
     int calls = 0;
-    KIVSave::writeBytes = [&calls](QIODevice& device, const QByteArray& bytes) -> qint64 {
-        return ++calls == 2 ? -1 : device.write(bytes);
+    KIVSave::writeBytes = [&calls](QIODevice& device, const char* bytes, qint64 size) -> qint64 {
+        return ++calls == 2 ? -1 : device.write(bytes, size);
     };
-    const auto text = [](int) { return QByteArray("record\n"); };
-    EXPECT_FALSE(KIVSave::writeAll(target, 3, text, nullptr).isEmpty());
+    EXPECT_FALSE(KIVSave::writeAll(target, 3, each("record\n"), nullptr).isEmpty());
     EXPECT_EQ(read(target), QByteArray("old contents"));
 
     // A record whose text cannot be had ends the save the same way.
     KIVSave::resetWriteBytes();
-    const auto throwing = [](int i) -> QByteArray {
+    const auto throwing = [](int i, const KIVSave::Sink& sink) {
         if (i == 1)
             throw std::runtime_error("no text");
-        return "record\n";
+        sink("record\n", 7);
     };
     EXPECT_THROW(KIVSave::writeAll(target, 3, throwing, nullptr), std::runtime_error);
     EXPECT_EQ(read(target), QByteArray("old contents"));
@@ -178,8 +183,7 @@ TEST_F(KIVSaveTest, AnUnwritableTargetIsReportedAndLeftAlone)
 {
     QDir(dir.path()).mkdir("folder");
     for (const QString& target : {dir.filePath("missing/out.sdf"), dir.filePath("folder")}) {
-        const QString error = KIVSave::writeAll(
-            target, 1, [](int) { return QByteArray("x"); }, nullptr);
+        const QString error = KIVSave::writeAll(target, 1, each("x"), nullptr);
         EXPECT_FALSE(error.isEmpty()) << target.toStdString();
     }
     EXPECT_TRUE(QFileInfo(dir.filePath("folder")).isDir());

@@ -95,7 +95,9 @@ TEST_F(BoxTextTest, APathWithMarkupCharactersIsShownAsWritten)
             },
             "TALVO cannot save the list of recently used files:<br>" +
                 (odd + "/zof_history.xml").toHtmlEscaped(),
-            "The file cannot be opened for writing (No such file or directory)."},
+            "The file links to " + odd +
+                "/missing/zof_history.xml, which cannot be opened for writing (No such file or "
+                "directory)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -279,6 +279,43 @@ TEST_F(HistoryTest, ASymlinkedHistoryStaysALinkAndItsTargetIsWritten)
         QStringList{QStringLiteral("zof_history.xml")});
 }
 
+// The box tells why the file the history links to cannot be written, not
+// the reason of the temporary file made beside it.
+TEST_F(HistoryTest, AFailedWriteThroughALinkTellsOfTheFileItNames)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    // A name that leaves no room for the temporary name beside it.
+    const QString existing = elsewhere.filePath(QString(248, QLatin1Char('h')) + ".xml");
+    writeText(existing, QStringLiteral("kept"));
+    const QString missing = elsewhere.filePath(QStringLiteral("missing/zof_history.xml"));
+    struct Case
+    {
+        QString target;
+        QString why;
+    } const cases[] = {
+        {missing, "cannot be opened for writing (No such file or directory)"},
+        {existing, "cannot be replaced: no file can be made beside it (File name too long)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        QFile::remove(historyFile());
+        ASSERT_EQ(::symlink(QFile::encodeName(c.target).constData(),
+                      QFile::encodeName(historyFile()).constData()),
+            0);
+        errors.clear();
+        History().add(QStringLiteral("/a.sdf"));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors.first(),
+            QStringLiteral("TALVO cannot save the list of recently used files:<br>") +
+                historyFile() + QStringLiteral(" | The file links to ") + c.target +
+                QStringLiteral(", which ") + c.why +
+                QStringLiteral(". The files opened now are remembered until the program ends; "
+                               "the file keeps the list it had."));
+    }
+    EXPECT_EQ(readBytes(existing), QByteArray("kept"));
+}
+
 TEST_F(HistoryTest, PathXmlCannotStoreIsLeftOutOfTheFileOnly)
 {
     const QString odd = QStringLiteral("/data/odd\x01name.sdf");

@@ -40,8 +40,9 @@ public:
     // stays whole until the new one is. A path that is a symbolic link is
     // written through: the file the link names is replaced (made when
     // missing) and the link stays. Throws RuntimeException, with the
-    // system's reason, when the file cannot be written whole. Does nothing
-    // in read mode.
+    // system's reason, when the file cannot be written whole; the message
+    // names the path and, for a link, the file it names, whose failure it
+    // is. Does nothing in read mode.
     void flush();
 
 private:

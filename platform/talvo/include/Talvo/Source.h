@@ -6,6 +6,7 @@
 #include <boost/enable_shared_from_this.hpp>
 #include <boost/shared_ptr.hpp>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -137,6 +138,14 @@ public:
     // "$$$$" line); "" when out of range or the file changed on disk.
     std::string getText(unsigned position) const;
     std::string getTextByURId(URId id) const;
+    // The same bytes as getText(position), handed to sink in pieces of at
+    // most a megabyte, in order, so that a record of any size is copied
+    // without being held. Each piece is checked as getText() checks the
+    // whole, before it goes. False when the position is out of range, when
+    // the file changed on disk (the pieces handed before are then only part
+    // of the record: the caller discards them) or when sink returned false.
+    bool copyText(
+        unsigned position, const std::function<bool(const char*, std::size_t)>& sink) const;
     // Why the record is invalid: the reader's message ("" for a valid
     // record or an id out of range).
     std::string getErrorByURId(URId id) const;

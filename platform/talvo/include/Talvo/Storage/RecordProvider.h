@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -56,6 +57,12 @@ public:
     virtual std::size_t count() const = 0;
     // The record's text as it stood in the file.
     virtual std::string text(std::size_t index) const = 0;
+    // The record's text handed to sink in pieces, in order, so that a large
+    // record is copied without being held whole; false when the record
+    // gives no text (out of range, its file changed on disk) or sink
+    // returned false. The default hands text() in one piece.
+    virtual bool copyText(
+        std::size_t index, const std::function<bool(const char*, std::size_t)>& sink) const;
     // The record's title without parsing it; "" when it has none.
     virtual std::string title(std::size_t index) const;
     // Loads a record. An empty result or an exception marks the record as

@@ -1,0 +1,122 @@
+// The user's clicks in the first moments of a long loop, before its
+// progress dialog shows, reach no slot of the page: neither a button of a
+// tab's bar nor the close button of the tab whose view the loop reads.
+#include "KIVPageFixture.h"
+
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Controllers/PushButtonController.h>
+#include <ZOF/ProgressDialog.h>
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// A progress dialog that does not show yet, as in a loop's first 100 ms;
+// the user clicks when the loop shows its first text.
+class ClickedProgress : public ProgressDialog
+{
+public:
+    explicit ClickedProgress(std::function<void()>& click) : mClick(click) { }
+    void setLabelText(const QString&) override
+    {
+        if (mClick)
+            std::exchange(mClick, nullptr)();
+    }
+    void setValue(int) override { }
+
+private:
+    std::function<void()>& mClick;
+};
+
+class KIVLoopInputTest : public KIVPageTest
+{
+protected:
+    void SetUp() override
+    {
+        KIVPageTest::SetUp();
+        window->resize(1200, 800);
+        window->setCurrentContent(page);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ZOFDialogs::saveFileName = [this](QWidget*, const QString&, const QString&,
+                                       const QString&) { return files.filePath("saved.smi"); };
+    }
+    void TearDown() override
+    {
+        ProgressDialog::reset();
+        KIVPageTest::TearDown();
+    }
+
+    static QPushButton* barButton(TabContent* tab, const char* type)
+    {
+        for (PushButtonController* button : tab->findChildren<PushButtonController*>())
+            if (button->actionType() == QLatin1String(type))
+                return button;
+        return nullptr;
+    }
+
+    // Runs the loop; at its first text the user clicks "select all" and
+    // the close button of the structure tab.
+    void runClickedInto(const std::function<void()>& loop)
+    {
+        TabContent* tab = page->compoundSide().tab();
+        QPushButton* selectAll = barButton(tab, "SELECT_ALL");
+        QPushButton* close = barButton(tab, ActionType::CLOSE_TAB_ACTION);
+        ASSERT_TRUE(selectAll && selectAll->isEnabled());
+        ASSERT_TRUE(close && close->isEnabled());
+        bool clicked = false;
+        std::function<void()> click = [&] {
+            QTest::mouseClick(selectAll, Qt::LeftButton);
+            QTest::mouseClick(close, Qt::LeftButton);
+            clicked = true;
+        };
+        ProgressDialog::create = [&click](QWidget*, const QString&, const QString&, const QString&,
+                                     int) {
+            return std::unique_ptr<ProgressDialog>(new ClickedProgress(click));
+        };
+        loop();
+        ProgressDialog::reset();
+        EXPECT_TRUE(clicked);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+TEST_F(KIVLoopInputTest, ClicksBeforeTheProgressDialogShowsReachNoSlot)
+{
+    page->openCompFile(structureFile);
+    CompoundContentView* structures = page->currentCompoundView();
+    ASSERT_NE(structures, nullptr);
+    const struct
+    {
+        const char* loop;
+        std::function<void()> run;
+        int structureViews; // afterwards
+    } cases[] = {
+        {"name scanning", [this] { page->openCompFile(otherStructureFile); }, 2},
+        {"match calculation", [this] { page->openCSRMLFile(subgraphFile); }, 2},
+        {"saving", [this] { page->slot_save_compounds(); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loop);
+        runClickedInto(c.run);
+        EXPECT_EQ(page->compoundSide().tab()->childContents().size(), c.structureViews);
+        EXPECT_TRUE(page->compoundSide().selected().empty());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+    // The structures were matched whole while the user clicked.
+    const KIVMatchContent::Matches& record =
+        page->model().matches().at(page->currentSubgraphView()).at(structures);
+    ASSERT_EQ(record.subgraphHitCounts.size(), 3u);
+    EXPECT_EQ(record.subgraphHitCounts[0], 3); // carbon
+    EXPECT_EQ(record.subgraphHitCounts[1], 2); // oxygen
+    EXPECT_EQ(record.subgraphHitCounts[2], 1); // nitrogen
+    // Once the loop is done, the same clicks reach the page.
+    QTest::mouseClick(barButton(page->compoundSide().tab(), "SELECT_ALL"), Qt::LeftButton);
+    EXPECT_FALSE(page->compoundSide().selected().empty());
+}
+
+} // namespace
