@@ -2,6 +2,7 @@
 
 #include <GraphMol/ROMol.h>
 
+#include <unordered_map>
 #include <utility>
 
 namespace CSRML {
@@ -11,11 +12,20 @@ CompiledFile::CompiledFile(boost::shared_ptr<const Document> document)
 {
     std::set<std::string> ignored;
     std::size_t tooLarge = 0;
-    mQueries.reserve(mDocument->getSubgraphs().size());
+    // Queries by what they are compiled from; the empty text is the query
+    // that never matches.
+    std::unordered_map<std::string, std::uint32_t> known{{std::string(), 0}};
+    mQueries.emplace_back();
+    mQueryOf.reserve(mDocument->getSubgraphs().size());
     for (const Subgraph& s : mDocument->getSubgraphs()) {
-        mQueries.emplace_back(s, &ignored);
-        tooLarge += mQueries.back().tooLarge();
+        const auto found =
+            known.emplace(SubgraphQuery::compiledFrom(s), std::uint32_t(mQueries.size()));
+        if (found.second)
+            mQueries.emplace_back(s, &ignored);
+        mQueryOf.push_back(found.first->second);
+        tooLarge += mQueries[found.first->second].tooLarge();
     }
+    mQueries.shrink_to_fit();
     mWarnings = mDocument->getWarnings();
     if (tooLarge > 0)
         mWarnings.push_back(std::to_string(tooLarge) +
@@ -33,9 +43,15 @@ CompiledFile::CompiledFile(boost::shared_ptr<const Document> document)
 std::vector<bool> CompiledFile::fingerprint(const RDKit::ROMol& molecule) const
 {
     const AtomClassProfile profile = AtomClassProfile::of(molecule);
-    std::vector<bool> bits(mQueries.size());
-    for (std::size_t i = 0; i < mQueries.size(); ++i)
-        bits[i] = mQueries[i].mayOccurIn(profile) && mQueries[i].occursIn(molecule);
+    // Per distinct query: 0 not yet searched, 1 absent, 2 present.
+    std::vector<unsigned char> found(mQueries.size(), 0);
+    std::vector<bool> bits(mQueryOf.size());
+    for (std::size_t i = 0; i < mQueryOf.size(); ++i) {
+        const std::uint32_t q = mQueryOf[i];
+        if (found[q] == 0)
+            found[q] = mQueries[q].mayOccurIn(profile) && mQueries[q].occursIn(molecule) ? 2 : 1;
+        bits[i] = found[q] == 2;
+    }
     return bits;
 }
 

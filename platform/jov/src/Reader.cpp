@@ -146,11 +146,11 @@ std::string parse(const char* data, std::size_t size, Pass pass, DocumentBuilder
 // The document of a file that passed the checks on its bytes. Most files
 // define their entities before everything else and are read in one pass.
 boost::shared_ptr<const Document> readChildren(
-    const char* data, std::size_t size, const std::string& path)
+    const char* data, std::size_t size, const std::string& path, std::size_t maxSubgraphs)
 {
     try {
         boost::shared_ptr<Document> doc(new Document(path));
-        DocumentBuilder builder(*doc);
+        DocumentBuilder builder(*doc, maxSubgraphs);
         const std::string error = parse(data, size, Pass::AllInOrder, builder);
         if (!error.empty())
             return failed(path, error);
@@ -158,7 +158,7 @@ boost::shared_ptr<const Document> readChildren(
         return doc;
     } catch (const EntityAfterOtherChildren&) { }
     boost::shared_ptr<Document> doc(new Document(path));
-    DocumentBuilder builder(*doc);
+    DocumentBuilder builder(*doc, maxSubgraphs);
     std::string error = parse(data, size, Pass::EntitiesOnly, builder);
     if (error.empty())
         error = parse(data, size, Pass::OthersOnly, builder);
@@ -170,7 +170,8 @@ boost::shared_ptr<const Document> readChildren(
 
 } // namespace
 
-boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std::size_t maxBytes)
+boost::shared_ptr<const Document> Reader::readFile(
+    const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs)
 {
     auto fail = [&](const std::string& why) { return failed(path, why); };
     struct stat info;
@@ -187,11 +188,11 @@ boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std:
     std::vector<char> data(static_cast<std::size_t>(info.st_size));
     if (!data.empty() && !in.read(data.data(), static_cast<std::streamsize>(data.size())))
         return fail("The file cannot be read.");
-    return readMemory(data.data(), data.size(), path, maxBytes);
+    return readMemory(data.data(), data.size(), path, maxBytes, maxSubgraphs);
 }
 
-boost::shared_ptr<const Document> Reader::readMemory(
-    const char* data, std::size_t size, const std::string& path, std::size_t maxBytes)
+boost::shared_ptr<const Document> Reader::readMemory(const char* data, std::size_t size,
+    const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs)
 {
     if (size > maxBytes)
         return failed(path,
@@ -209,7 +210,7 @@ boost::shared_ptr<const Document> Reader::readMemory(
         return failed(path, limit);
     xml::ensureInitialized();
     try {
-        return readChildren(data, size, path);
+        return readChildren(data, size, path, maxSubgraphs);
     } catch (const OutOfMemoryException&) {
         return failed(path, "The file is too large to be read into memory.");
     } catch (const XMLException& e) {

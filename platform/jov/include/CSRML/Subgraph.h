@@ -28,19 +28,28 @@ public:
     const std::string& getProblem() const { return mProblem; }
 
     // The subgraph's element as XML text, as read from the file.
-    const std::string& getXml() const { return mXml; }
+    std::string getXml() const { return std::string(mXml, mXmlSize); }
 
     void setId(const std::string& id) { mId = id; }
     void setProblem(const std::string& problem) { mProblem = problem; }
-    void setXml(std::string xml) { mXml = std::move(xml); }
+    // The text stays where it is for as long as the subgraph: its document
+    // keeps the texts of its subgraphs (Document::keepText).
+    void setXml(const char* xml, std::size_t size)
+    {
+        mXml = xml;
+        mXmlSize = size;
+    }
     void addStructure(Structure structure) { mStructures.push_back(std::move(structure)); }
+    // Once the structures are all added: gives back the room they grew by.
+    void finishStructures() { mStructures.shrink_to_fit(); }
 
 private:
     std::string mId;
     std::string mNick;
     std::vector<Structure> mStructures;
     std::string mProblem;
-    std::string mXml;
+    const char* mXml = "";
+    std::size_t mXmlSize = 0;
 };
 
 } // namespace CSRML

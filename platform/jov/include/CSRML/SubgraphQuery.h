@@ -32,6 +32,8 @@ public:
 class SubgraphQuery
 {
 public:
+    // A query that never matches.
+    SubgraphQuery();
     // Feature keys on atoms or bonds that matching does not use are added to
     // ignoredFeatureKeys when it is given.
     explicit SubgraphQuery(
@@ -64,6 +66,11 @@ public:
     // Each atom's test also counts the steps of occursIn and matches; in any
     // other match it tests as the atom's own test alone.
     const RDKit::ROMol* query() const;
+
+    // What the query is compiled from: equal texts for two subgraphs give
+    // equal queries. Empty for a subgraph that never matches for want of
+    // validity or of matching atoms.
+    static std::string compiledFrom(const Subgraph& subgraph);
 
     // Most embeddings looked at when collecting matches; a limit against
     // runaway symmetric patterns.
