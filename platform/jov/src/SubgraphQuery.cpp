@@ -160,6 +160,8 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
 }
 
 SubgraphQuery::~SubgraphQuery() = default;
+SubgraphQuery::SubgraphQuery(const SubgraphQuery&) = default;
+SubgraphQuery& SubgraphQuery::operator=(const SubgraphQuery&) = default;
 SubgraphQuery::SubgraphQuery(SubgraphQuery&&) noexcept = default;
 SubgraphQuery& SubgraphQuery::operator=(SubgraphQuery&&) noexcept = default;
 

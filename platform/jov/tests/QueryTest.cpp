@@ -41,7 +41,7 @@ const CompiledFile& patterns()
     return file;
 }
 
-const SubgraphQuery& pattern(const std::string& id)
+SubgraphQuery pattern(const std::string& id)
 {
     const int i = patterns().document()->findSubgraph(id);
     if (i < 0)
@@ -211,11 +211,12 @@ TEST(Query, AlikeSubgraphsShareOneQueryAndMatchAsTheirOwn)
     ASSERT_EQ(doc->getError(), "");
     const CompiledFile file(doc);
     ASSERT_EQ(file.size(), 13u);
-    std::map<std::string, std::set<const SubgraphQuery*>> queriesOf;
-    std::set<const SubgraphQuery*> all;
+    // By their molecules, which copies of a query share.
+    std::map<std::string, std::set<const RDKit::ROMol*>> queriesOf;
+    std::set<const RDKit::ROMol*> all;
     for (std::size_t i = 0; i < file.size(); ++i) {
-        queriesOf[doc->getSubgraphs()[i].getNick()].insert(&file.query(i));
-        all.insert(&file.query(i));
+        queriesOf[doc->getSubgraphs()[i].getNick()].insert(file.query(i).query());
+        all.insert(file.query(i).query());
     }
     for (const auto& q : queriesOf)
         EXPECT_EQ(q.second.size(), 1u) << q.first;
@@ -230,6 +231,31 @@ TEST(Query, AlikeSubgraphsShareOneQueryAndMatchAsTheirOwn)
             EXPECT_EQ(bits[i], own.canMatch() && own.occursIn(*mol)) << smiles << " " << i;
             EXPECT_EQ(file.query(i).matches(*mol), own.matches(*mol)) << smiles << " " << i;
         }
+    }
+}
+
+TEST(Query, QueriesPastTheBudgetAreCompiledAtUseAndMatchAlike)
+{
+    // With no atoms kept every query is compiled at each use, with 30
+    // atoms some are; all give what the kept queries give.
+    for (std::size_t kept : {std::size_t(0), std::size_t(30)}) {
+        const CompiledFile file(patterns().document(), kept);
+        SCOPED_TRACE(kept);
+        ASSERT_EQ(file.size(), patterns().size());
+        EXPECT_GT(file.compiledAtUse(), 0u);
+        EXPECT_EQ(patterns().compiledAtUse(), 0u);
+        EXPECT_LT(
+            file.compiledAtUse(), kept == 0 ? file.distinctQueries() : file.distinctQueries() - 2);
+        for (const Case& c : Cases) {
+            const auto mol = molecule(c.smiles, c.hydrogens);
+            EXPECT_EQ(file.fingerprint(*mol), patterns().fingerprint(*mol)) << c.smiles;
+            for (std::size_t i = 0; i < file.size(); ++i) {
+                EXPECT_EQ(file.query(i).canMatch(), patterns().query(i).canMatch());
+                EXPECT_EQ(file.query(i).matches(*mol), patterns().query(i).matches(*mol))
+                    << c.smiles << " " << i;
+            }
+        }
+        EXPECT_EQ(file.warnings(), patterns().warnings());
     }
 }
 

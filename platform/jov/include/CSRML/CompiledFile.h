@@ -20,16 +20,32 @@ namespace CSRML {
 // bond type texts, annotations and bond ends, in the same order) share one
 // query, so that a file of many alike subgraphs holds one query molecule for
 // them all rather than one each.
+//
+// A query molecule takes a few kilobytes, far more than its subgraph's text,
+// so that a file of many distinct subgraphs would take many times its size
+// in memory. The molecules of the distinct queries are kept while they hold
+// at most keptQueryAtoms atoms in all; a query past that is compiled again
+// from its subgraph each time it is used (slower, the same result), so that
+// the memory of a file follows its size.
 class CompiledFile
 {
 public:
-    explicit CompiledFile(boost::shared_ptr<const Document> document);
+    // Query atoms kept compiled: some hundred megabytes of query molecules,
+    // some ten thousand ordinary subgraphs.
+    static constexpr std::size_t KeptQueryAtoms = 250000;
+
+    explicit CompiledFile(
+        boost::shared_ptr<const Document> document, std::size_t keptQueryAtoms = KeptQueryAtoms);
 
     const boost::shared_ptr<const Document>& document() const { return mDocument; }
     std::size_t size() const { return mQueryOf.size(); }
-    const SubgraphQuery& query(std::size_t position) const { return mQueries[mQueryOf[position]]; }
+    // The query of the subgraph at a position: the kept one, shared, or one
+    // compiled now for the caller alone.
+    SubgraphQuery query(std::size_t position) const;
     // The number of distinct queries the subgraphs share.
     std::size_t distinctQueries() const { return mQueries.size(); }
+    // How many of them are compiled again at each use.
+    std::size_t compiledAtUse() const { return mCompiledAtUse; }
 
     // For each subgraph, whether it occurs in the molecule; subgraphs whose
     // atom classes the molecule cannot hold are not searched. Throws
@@ -42,8 +58,14 @@ public:
 
 private:
     boost::shared_ptr<const Document> mDocument;
-    // The distinct queries; the first never matches.
+    // The distinct queries; the first never matches. Those past the budget
+    // keep their atom classes but not their molecules.
     std::vector<SubgraphQuery> mQueries;
+    // For each distinct query, whether it is compiled at each use, and the
+    // first subgraph it is compiled from.
+    std::vector<bool> mAtUse;
+    std::vector<std::uint32_t> mSource;
+    std::size_t mCompiledAtUse = 0;
     // For each subgraph, the position of its query in mQueries.
     std::vector<std::uint32_t> mQueryOf;
     std::vector<std::string> mWarnings;
