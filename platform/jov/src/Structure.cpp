@@ -16,15 +16,15 @@ const Atom* Structure::getAtom(const std::string& reference) const
 
 int Structure::atomIndex(const std::string& reference) const
 {
-    if (mAtomOrder.size() != mAtoms.size() || mAtoms.empty()) {
+    if (!mAtomOrder || mAtomOrder->size() != mAtoms.size()) {
         for (std::size_t i = 0; i < mAtoms.size(); ++i)
             if (mAtoms[i].getId() == reference)
                 return static_cast<int>(i);
         return -1;
     }
-    const auto it = std::lower_bound(mAtomOrder.begin(), mAtomOrder.end(), reference,
+    const auto it = std::lower_bound(mAtomOrder->begin(), mAtomOrder->end(), reference,
         [this](std::uint32_t atom, const std::string& id) { return mAtoms[atom].getId() < id; });
-    return it != mAtomOrder.end() && mAtoms[*it].getId() == reference ? static_cast<int>(*it) : -1;
+    return it != mAtomOrder->end() && mAtoms[*it].getId() == reference ? static_cast<int>(*it) : -1;
 }
 
 bool Structure::isSubstructureMatch() const
@@ -39,14 +39,15 @@ void Structure::indexAtoms()
 {
     mAtoms.shrink_to_fit();
     mBonds.shrink_to_fit();
-    mAtomOrder.clear();
+    mAtomOrder.reset();
     if (mAtoms.size() <= UnindexedAtoms)
         return;
-    mAtomOrder.resize(mAtoms.size());
+    auto order = std::make_shared<std::vector<std::uint32_t>>(mAtoms.size());
     for (std::size_t i = 0; i < mAtoms.size(); ++i)
-        mAtomOrder[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(mAtomOrder.begin(), mAtomOrder.end(),
+        (*order)[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order->begin(), order->end(),
         [this](std::uint32_t a, std::uint32_t b) { return mAtoms[a].getId() < mAtoms[b].getId(); });
+    mAtomOrder = std::move(order);
 }
 
 } // namespace CSRML

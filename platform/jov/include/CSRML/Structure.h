@@ -5,6 +5,7 @@
 #include <CSRML/Bond.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,9 @@ private:
     std::vector<Atom> mAtoms;
     std::vector<Bond> mBonds;
     // Positions of the atoms ordered by identifier, atoms of one identifier
-    // in file order; empty when not indexed.
-    std::vector<std::uint32_t> mAtomOrder;
+    // in file order; null when not indexed. Copies of the structure share
+    // it; one that gains atoms no longer uses it.
+    std::shared_ptr<const std::vector<std::uint32_t>> mAtomOrder;
 };
 
 } // namespace CSRML

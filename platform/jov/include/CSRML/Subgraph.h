@@ -2,6 +2,7 @@
 
 #include <CSRML/Structure.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,15 @@ public:
     const std::string& getNick() const { return mNick; }
     const std::vector<Structure>& getStructures() const { return mStructures; }
 
-    bool isValid() const { return mProblem.empty(); }
+    bool isValid() const { return !mProblem; }
     // Why the subgraph is invalid; empty when it is valid.
-    const std::string& getProblem() const { return mProblem; }
+    const std::string& getProblem() const;
 
     // The subgraph's element as XML text, as read from the file.
     std::string getXml() const { return std::string(mXml, mXmlSize); }
 
     void setId(const std::string& id) { mId = id; }
-    void setProblem(const std::string& problem) { mProblem = problem; }
+    void setProblem(const std::string& problem);
     // The text stays where it is for as long as the subgraph: its document
     // keeps the texts of its subgraphs (Document::keepText).
     void setXml(const char* xml, std::size_t size)
@@ -47,7 +48,8 @@ private:
     std::string mId;
     std::string mNick;
     std::vector<Structure> mStructures;
-    std::string mProblem;
+    // Null for a valid subgraph, as most are.
+    std::shared_ptr<const std::string> mProblem;
     const char* mXml = "";
     std::size_t mXmlSize = 0;
 };
