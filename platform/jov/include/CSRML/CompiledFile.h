@@ -30,8 +30,8 @@ namespace CSRML {
 class CompiledFile
 {
 public:
-    // Query atoms kept compiled: some hundred megabytes of query molecules,
-    // some ten thousand ordinary subgraphs.
+    // Query atoms kept compiled: some 200 MB of query molecules, the
+    // distinct queries of some 80,000 subgraphs of three atoms.
     static constexpr std::size_t KeptQueryAtoms = 250000;
 
     explicit CompiledFile(
@@ -40,7 +40,8 @@ public:
     const boost::shared_ptr<const Document>& document() const { return mDocument; }
     std::size_t size() const { return mQueryOf.size(); }
     // The query of the subgraph at a position: the kept one, shared, or one
-    // compiled now for the caller alone.
+    // compiled now for the caller alone (its molecule then lives as long as
+    // the returned query and its copies).
     SubgraphQuery query(std::size_t position) const;
     // The number of distinct queries the subgraphs share.
     std::size_t distinctQueries() const { return mQueries.size(); }

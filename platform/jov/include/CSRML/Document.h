@@ -5,8 +5,8 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>

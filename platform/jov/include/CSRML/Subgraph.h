@@ -15,6 +15,10 @@ namespace CSRML {
 // structure, a second bond between the same atoms, a repeated atom or bond
 // identifier) stays in the document so that record positions stay aligned
 // with the file, but it never matches.
+//
+// A subgraph read from a file keeps its XML text in its document: a copy of
+// it is used while the document lives (Document::shareSubgraph hands out
+// subgraphs that keep it alive).
 class Subgraph
 {
 public:
