@@ -21,7 +21,7 @@ public:
     // Every subgraph takes some hundred bytes however little its text holds
     // (its id, display name, structures and compiled query), so that a file
     // of up to this many subgraphs stays within some two gigabytes.
-    static constexpr std::size_t DefaultMaxSubgraphs = 5000000;
+    static constexpr std::size_t DefaultMaxSubgraphs = 4000000;
 
     // Never null; on failure the document holds no subgraphs and says why.
     static boost::shared_ptr<const Document> readFile(const std::string& path,
