@@ -7,10 +7,10 @@
 
 namespace CSRML {
 
-CompiledFile::CompiledFile(boost::shared_ptr<const Document> document, std::size_t keptQueryAtoms)
+CompiledFile::CompiledFile(boost::shared_ptr<const Document> document, std::size_t keptQuerySize)
     : mDocument(std::move(document))
 {
-    std::size_t keptAtoms = 0;
+    std::size_t keptSize = 0;
     std::set<std::string> ignored;
     std::size_t tooLarge = 0;
     // Queries by what they are compiled from; the empty text is the query
@@ -28,13 +28,14 @@ CompiledFile::CompiledFile(boost::shared_ptr<const Document> document, std::size
             // Compiled once in any case, for its atom classes and warnings.
             mQueries.emplace_back(subgraphs[i], &ignored);
             SubgraphQuery& q = mQueries.back();
-            const std::size_t atoms = q.mQuery ? q.mQuery->getNumAtoms() : 0;
-            const bool atUse = atoms > 0 && keptAtoms + atoms > keptQueryAtoms;
+            const std::size_t size =
+                q.mQuery ? q.mQuery->getNumAtoms() + q.mQuery->getNumBonds() : 0;
+            const bool atUse = size > 0 && keptSize + size > keptQuerySize;
             if (atUse) {
                 q.mQuery.reset();
                 ++mCompiledAtUse;
             } else {
-                keptAtoms += atoms;
+                keptSize += size;
             }
             mAtUse.push_back(atUse);
             mSource.push_back(static_cast<std::uint32_t>(i));

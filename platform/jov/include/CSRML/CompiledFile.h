@@ -24,18 +24,18 @@ namespace CSRML {
 // A query molecule takes a few kilobytes, far more than its subgraph's text,
 // so that a file of many distinct subgraphs would take many times its size
 // in memory. The molecules of the distinct queries are kept while they hold
-// at most keptQueryAtoms atoms in all; a query past that is compiled again
-// from its subgraph each time it is used (slower, the same result), so that
-// the memory of a file follows its size.
+// at most keptQuerySize atoms and bonds in all; a query past that is
+// compiled again from its subgraph each time it is used (slower, the same
+// result), so that the memory of a file follows its size.
 class CompiledFile
 {
 public:
-    // Query atoms kept compiled: some 200 MB of query molecules, the
-    // distinct queries of some 80,000 subgraphs of three atoms.
-    static constexpr std::size_t KeptQueryAtoms = 250000;
+    // Query atoms and bonds kept compiled: some 200 MB of query molecules,
+    // the distinct queries of some 50,000 subgraphs of three atoms.
+    static constexpr std::size_t KeptQuerySize = 250000;
 
     explicit CompiledFile(
-        boost::shared_ptr<const Document> document, std::size_t keptQueryAtoms = KeptQueryAtoms);
+        boost::shared_ptr<const Document> document, std::size_t keptQuerySize = KeptQuerySize);
 
     const boost::shared_ptr<const Document>& document() const { return mDocument; }
     std::size_t size() const { return mQueryOf.size(); }
