@@ -1,13 +1,15 @@
-// Reading large CSRML files: files of 10,000 to 100,000 small subgraphs and
-// one subgraph with a 50 MB nick, each read and compiled in a process of its
-// own so that its peak resident memory is its own. Prints per case the time
-// to read the file into a document, the time to compile its queries, the
-// processor time of both (the figure to trust on a loaded machine), the peak
-// resident memory above the process's start and its ratio to the file's
-// size, then the growth of the processor time per subgraph from the
-// smallest to the largest file.
+// Reading large CSRML files: files of 10,000 to 100,000 small subgraphs, one
+// subgraph with a 50 MB nick, and files of 100,000, 1,000,000 and 4,000,000
+// one-atom subgraphs (the last 244 MiB, near the reader's size bound), each
+// read and compiled in a process of its own so that its peak resident
+// memory is its own. Prints per case the time to read the file into a
+// document, the time to compile its queries, the processor time of both
+// (the figure to trust on a loaded machine), the peak resident memory above
+// the process's start and its ratio to the file's size, then for each
+// series the growth of the processor time and of the peak memory per
+// subgraph from its smallest to its largest file.
 // Goals: linear growth, 100,000 small subgraphs under 3 s, memory under 20
-// times the file's size.
+// times the file's size, every one-atom file under 2 GB of peak memory.
 //
 //   jov_read_bench              every case
 //   jov_read_bench --one FILE   one case in this process (used by the above)
@@ -79,6 +81,18 @@ std::string smallSubgraphs(unsigned count)
         text += "</structure></subgraph>\n";
     }
     return text + "</csrml>\n";
+}
+
+// Subgraphs of one atom and nothing else, 64 bytes each: the most subgraphs
+// a file of a given size holds with an atom in each.
+void writeOneAtomSubgraphs(const fs::path& path, unsigned count)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << "<csrml>\n";
+    const std::string line = "<subgraph><structure><atom element=\"C\"/></structure></subgraph>\n";
+    for (unsigned i = 0; i < count; ++i)
+        out << line;
+    out << "</csrml>\n";
 }
 
 std::string longNick(std::size_t bytes)
@@ -187,39 +201,66 @@ int main(int argc, char** argv)
         std::string label;
         std::string path;
         unsigned subgraphs;
+        // Cases of one series are compared with each other.
+        int series;
     };
     std::vector<Case> cases;
     for (unsigned n : {10000u, 20000u, 40000u, 100000u})
         cases.push_back({std::to_string(n) + " small subgraphs",
-            writeFile(dir, "small" + std::to_string(n) + ".xml", smallSubgraphs(n)), n});
-    cases.push_back({"one 50 MB nick", writeFile(dir, "nick.xml", longNick(50u << 20)), 1});
+            writeFile(dir, "small" + std::to_string(n) + ".xml", smallSubgraphs(n)), n, 0});
+    cases.push_back({"one 50 MB nick", writeFile(dir, "nick.xml", longNick(50u << 20)), 1, -1});
+    for (unsigned n : {100000u, 1000000u, 4000000u}) {
+        const fs::path path = dir / ("one" + std::to_string(n) + ".xml");
+        writeOneAtomSubgraphs(path, n);
+        cases.push_back({std::to_string(n) + " one-atom subgraphs", path.string(), n, 1});
+    }
 
-    double firstPer = 0, lastPer = 0;
+    struct Series
+    {
+        const char* name;
+        double firstTime = 0, lastTime = 0, firstMemory = 0, lastMemory = 0;
+        unsigned first = 0, last = 0;
+    };
+    Series series[] = {{"small"}, {"one-atom"}};
     bool allOk = true;
     for (const Case& c : cases) {
         const double mb = double(fs::file_size(c.path)) / (1 << 20);
         const Figures f = runChild(self, c.path);
         if (!f.ok || f.subgraphs != c.subgraphs) {
-            std::printf("%-24s %6.1f MB: FAILED\n", c.label.c_str(), mb);
+            std::printf("%-26s %6.1f MB: FAILED\n", c.label.c_str(), mb);
             allOk = false;
             continue;
         }
         const double peakMb = double(f.peakKb) / 1024;
-        std::printf("%-22s %5.1f MB: read %6.3f s, compile %6.3f s, total %6.3f s "
-                    "(processor %6.3f s), peak %6.1f MB above start (%4.1f x the file, "
+        std::printf("%-26s %5.1f MB: read %7.3f s, compile %6.3f s, total %7.3f s "
+                    "(processor %7.3f s), peak %7.1f MB above start (%4.1f x the file, "
                     "%4.1f x after reading)\n",
             c.label.c_str(), mb, f.read, f.compile, f.read + f.compile, f.processor, peakMb,
             peakMb / mb, double(f.readPeakKb) / 1024 / mb);
-        if (c.subgraphs > 1) {
-            const double per = f.processor / c.subgraphs;
-            if (firstPer == 0)
-                firstPer = per;
-            lastPer = per;
+        if (c.series < 0)
+            continue;
+        Series& s = series[c.series];
+        const double time = f.processor / c.subgraphs;
+        const double memory = double(f.peakKb) * 1024 / c.subgraphs;
+        if (s.first == 0) {
+            s.first = c.subgraphs;
+            s.firstTime = time;
+            s.firstMemory = memory;
+        }
+        s.last = c.subgraphs;
+        s.lastTime = time;
+        s.lastMemory = memory;
+        if (c.series == 1 && peakMb >= 2048) {
+            std::printf("  peak above the goal of 2 GB\n");
+            allOk = false;
         }
     }
-    if (firstPer > 0)
-        std::printf(
-            "processor time per subgraph, 100000 beside 10000: %.2f x\n", lastPer / firstPer);
+    for (const Series& s : series)
+        if (s.first > 0 && s.last > s.first)
+            std::printf("%s subgraphs, %u beside %u: processor time per subgraph %.2f x, "
+                        "peak memory per subgraph %.2f x (%.0f bytes)\n",
+                s.name, s.last, s.first, s.lastTime / s.firstTime, s.lastMemory / s.firstMemory,
+                s.lastMemory);
     fs::remove_all(dir);
     return allOk ? 0 : 1;
 }

@@ -37,7 +37,7 @@ void CalcJOV::calcForCompound(Compound& compound)
         file->document()->findSubgraph(CsrmlCalculation::textParameter(*this, "RULE"));
     GroupContainer groups;
     if (position >= 0) {
-        const CSRML::SubgraphQuery& query = file->query(static_cast<std::size_t>(position));
+        const CSRML::SubgraphQuery query = file->query(static_cast<std::size_t>(position));
         if (query.canMatch()) {
             const auto molecule = RDKitMolecule::build(compound, RDKitMolecule::ForMatching);
             for (const std::vector<unsigned>& match : query.matches(*molecule)) {

@@ -1,15 +1,25 @@
 #include <CSRML/Document.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace CSRML {
 
 Document::Document(std::string path) : mPath(std::move(path)) { }
 
+namespace {
+
+// Texts of subgraphs are kept in blocks of this size; a longer text gets a
+// block of its own.
+constexpr std::size_t TextBlockSize = std::size_t(1) << 20;
+
+} // namespace
+
 int Document::findSubgraph(const std::string& id) const
 {
-    const auto it = mSubgraphIndex.find(id);
-    return it == mSubgraphIndex.end() ? -1 : it->second;
+    const auto it = std::lower_bound(mSubgraphOrder.begin(), mSubgraphOrder.end(), id,
+        [this](std::uint32_t s, const std::string& key) { return mSubgraphs[s].getId() < key; });
+    return it != mSubgraphOrder.end() && mSubgraphs[*it].getId() == id ? static_cast<int>(*it) : -1;
 }
 
 boost::shared_ptr<const Subgraph> Document::shareSubgraph(
@@ -44,15 +54,42 @@ Subgraph& Document::addSubgraph(Subgraph subgraph)
 void Document::setError(const std::string& error)
 {
     mError = error;
-    mSubgraphs.clear();
-    mSubgraphIndex.clear();
+    std::vector<Subgraph>().swap(mSubgraphs);
+    std::vector<std::uint32_t>().swap(mSubgraphOrder);
+    mTextBlocks.clear();
+    mTextBlockUsed = mTextBlockSize = 0;
 }
 
 void Document::indexSubgraphs()
 {
-    mSubgraphIndex.clear();
+    mSubgraphOrder.resize(mSubgraphs.size());
     for (std::size_t i = 0; i < mSubgraphs.size(); ++i)
-        mSubgraphIndex.emplace(mSubgraphs[i].getId(), static_cast<int>(i));
+        mSubgraphOrder[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(
+        mSubgraphOrder.begin(), mSubgraphOrder.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return mSubgraphs[a].getId() < mSubgraphs[b].getId();
+        });
+}
+
+const char* Document::keepText(const std::string& text)
+{
+    if (text.size() > TextBlockSize) {
+        // A long text has a block of its own, before the current one.
+        std::unique_ptr<char[]> block(new char[text.size()]);
+        text.copy(block.get(), text.size());
+        const char* kept = block.get();
+        mTextBlocks.insert(mTextBlocks.end() - (mTextBlocks.empty() ? 0 : 1), std::move(block));
+        return kept;
+    }
+    if (mTextBlocks.empty() || mTextBlockSize - mTextBlockUsed < text.size()) {
+        mTextBlocks.emplace_back(new char[TextBlockSize]);
+        mTextBlockUsed = 0;
+        mTextBlockSize = TextBlockSize;
+    }
+    char* kept = mTextBlocks.back().get() + mTextBlockUsed;
+    text.copy(kept, text.size());
+    mTextBlockUsed += text.size();
+    return kept;
 }
 
 } // namespace CSRML

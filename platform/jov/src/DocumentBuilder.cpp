@@ -1,7 +1,11 @@
 #include "DocumentBuilder.h"
 #include "XercesSupport.h"
 
+#include "SafeDomParser.h"
+
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -16,6 +20,15 @@ namespace {
 std::string quoted(const std::string& text)
 {
     return "\"" + text + "\"";
+}
+
+// The number with a comma between each group of three digits.
+std::string thousands(std::size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (std::size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, ",");
+    return digits;
 }
 
 std::vector<std::string> splitWhitespace(const std::string& text)
@@ -46,7 +59,9 @@ void forEachChild(const DOMElement& parent, F f)
 
 } // namespace
 
-DocumentBuilder::DocumentBuilder(Document& document) : mDocument(document) { }
+DocumentBuilder::DocumentBuilder(Document& document, std::size_t maxSubgraphs)
+    : mDocument(document), mMaxSubgraphs(maxSubgraphs)
+{ }
 
 void DocumentBuilder::readEntity(const DOMElement& element)
 {
@@ -66,9 +81,13 @@ void DocumentBuilder::readEntity(const DOMElement& element)
 
 void DocumentBuilder::readChild(const DOMElement& element)
 {
-    if (xml::hasLocalName(element, "subgraph"))
+    if (xml::hasLocalName(element, "subgraph")) {
+        if (mPosition == mMaxSubgraphs)
+            throw LimitExceeded("The file holds more than " + thousands(mMaxSubgraphs) +
+                (mMaxSubgraphs == 1 ? " subgraph" : " subgraphs") +
+                "; CSRML files with more are not read.");
         readSubgraph(element, mPosition++);
-    else
+    } else
         unknownElement(element, "<csrml>");
 }
 
@@ -106,7 +125,9 @@ void DocumentBuilder::readSubgraph(const DOMElement& element, std::size_t positi
             break;
         }
     }
-    subgraph.setXml(mWriter.write(element));
+    const std::string& xml = mWriter.write(element);
+    subgraph.setXml(mDocument.keepText(xml), xml.size());
+    subgraph.finishStructures();
     mDocument.addSubgraph(std::move(subgraph));
 }
 
@@ -141,6 +162,7 @@ Structure DocumentBuilder::readStructure(const DOMElement& element, const std::s
             unknownElement(child, where);
         }
     });
+    structure.indexAtoms();
     return structure;
 }
 
@@ -226,27 +248,48 @@ std::string DocumentBuilder::checkStructure(const Structure& structure)
 
 void DocumentBuilder::assignUniqueIds()
 {
-    const std::size_t n = mDocument.getSubgraphs().size();
-    std::set<std::string> used;
+    // The subgraphs ordered by id, those of one id in file order: the first
+    // of each id keeps it. Ids are compared where they stand, without a copy
+    // of each.
+    const std::vector<Subgraph>& subgraphs = mDocument.getSubgraphs();
+    const std::size_t n = subgraphs.size();
+    std::vector<std::uint32_t> byId(n);
+    for (std::size_t i = 0; i < n; ++i)
+        byId[i] = static_cast<std::uint32_t>(i);
+    const auto idOf = [&](std::uint32_t s) -> const std::string& { return subgraphs[s].getId(); };
+    std::stable_sort(byId.begin(), byId.end(),
+        [&](std::uint32_t a, std::uint32_t b) { return idOf(a) < idOf(b); });
     std::vector<bool> keep(n, false);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::string& id = mDocument.getSubgraphs()[i].getId();
-        keep[i] = !id.empty() && used.insert(id).second;
+    std::vector<std::uint32_t> kept; // ordered by id
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint32_t s = byId[k];
+        if (!idOf(s).empty() && (k == 0 || idOf(byId[k - 1]) != idOf(s))) {
+            keep[s] = true;
+            kept.push_back(s);
+        }
     }
+    std::vector<std::uint32_t>().swap(byId);
+    const auto isKept = [&](const std::string& id) {
+        const auto it = std::lower_bound(kept.begin(), kept.end(), id,
+            [&](std::uint32_t s, const std::string& key) { return idOf(s) < key; });
+        return it != kept.end() && idOf(*it) == id;
+    };
+    // A new id is "subgraph_" and the position, with "_2", "_3", ... after
+    // it while a kept id has that text; new ids of different positions
+    // never meet, so only the kept ids are looked at, and a subgraph is
+    // renamed at once: no kept id changes.
     for (std::size_t i = 0; i < n; ++i) {
         if (keep[i])
             continue;
-        Subgraph& s = mDocument.subgraph(i);
         const std::string base = "subgraph_" + std::to_string(i + 1);
         std::string id = base;
-        for (int k = 2; used.count(id); ++k)
+        for (int k = 2; isKept(id); ++k)
             id = base + "_" + std::to_string(k);
-        used.insert(id);
+        const std::string& old = subgraphs[i].getId();
         mTally.add("Subgraphs with a missing or repeated id, given a unique one",
             "subgraph " + std::to_string(i + 1) +
-                (s.getId().empty() ? std::string() : " " + quoted(s.getId())) + " is now " +
-                quoted(id));
-        s.setId(id);
+                (old.empty() ? std::string() : " " + quoted(old)) + " is now " + quoted(id));
+        mDocument.subgraph(i).setId(id);
     }
 }
 

@@ -20,7 +20,8 @@ namespace CSRML {
 class DocumentBuilder
 {
 public:
-    explicit DocumentBuilder(Document& document);
+    // A subgraph past maxSubgraphs ends the reading (LimitExceeded).
+    DocumentBuilder(Document& document, std::size_t maxSubgraphs);
 
     // An <annotationEntity> child of the root.
     void readEntity(const xercesc::DOMElement& element);
@@ -45,6 +46,7 @@ private:
     Document& mDocument;
     ProblemTally mTally;
     ElementWriter mWriter;
+    std::size_t mMaxSubgraphs;
     std::size_t mPosition = 0;
 };
 

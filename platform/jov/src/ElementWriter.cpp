@@ -32,16 +32,14 @@ ElementWriter::ElementWriter()
     mOutput->setEncoding(utf8.get());
 }
 
-std::string ElementWriter::write(const DOMElement& element)
+const std::string& ElementWriter::write(const DOMElement& element)
 {
-    mTarget.text.clear();
-    mWriter->write(&element, mOutput.get());
-    // The text is kept at its size, without the room the buffer grew by;
-    // the buffer is kept for the next element unless it grew large.
-    std::string out(mTarget.text);
+    // The buffer is kept for the next element unless it grew large.
     if (mTarget.text.capacity() > (std::size_t(1) << 20))
         std::string().swap(mTarget.text);
-    return out;
+    mTarget.text.clear();
+    mWriter->write(&element, mOutput.get());
+    return mTarget.text;
 }
 
 } // namespace CSRML

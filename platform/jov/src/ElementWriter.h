@@ -19,7 +19,8 @@ class ElementWriter
 public:
     ElementWriter();
 
-    std::string write(const xercesc::DOMElement& element);
+    // The text stays valid until the next call.
+    const std::string& write(const xercesc::DOMElement& element);
 
 private:
     // Appends what the serializer writes to a string.

@@ -8,11 +8,14 @@
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/InputSource.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -95,7 +98,7 @@ bool isEntity(const XMLCh* localName)
 
 // One parse of the file, handing the children of its root to the builder as
 // the pass says. Empty when the file was read, else why not.
-std::string parse(const char* data, std::size_t size, Pass pass, DocumentBuilder& builder)
+std::string parse(const InputSource& source, Pass pass, DocumentBuilder& builder)
 {
     bool otherChildSeen = false;
     SafeDomParser parser(
@@ -121,7 +124,6 @@ std::string parse(const char* data, std::size_t size, Pass pass, DocumentBuilder
                 builder.readEntity(child);
             }
         });
-    MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), size, "csrml", false);
     try {
         parser.parse(source);
     } catch (const LimitExceeded& e) {
@@ -146,31 +148,105 @@ std::string parse(const char* data, std::size_t size, Pass pass, DocumentBuilder
 // The document of a file that passed the checks on its bytes. Most files
 // define their entities before everything else and are read in one pass.
 boost::shared_ptr<const Document> readChildren(
-    const char* data, std::size_t size, const std::string& path)
+    const InputSource& source, const std::string& path, std::size_t maxSubgraphs)
 {
     try {
         boost::shared_ptr<Document> doc(new Document(path));
-        DocumentBuilder builder(*doc);
-        const std::string error = parse(data, size, Pass::AllInOrder, builder);
+        DocumentBuilder builder(*doc, maxSubgraphs);
+        const std::string error = parse(source, Pass::AllInOrder, builder);
         if (!error.empty())
             return failed(path, error);
         builder.finish();
         return doc;
     } catch (const EntityAfterOtherChildren&) { }
     boost::shared_ptr<Document> doc(new Document(path));
-    DocumentBuilder builder(*doc);
-    std::string error = parse(data, size, Pass::EntitiesOnly, builder);
+    DocumentBuilder builder(*doc, maxSubgraphs);
+    std::string error = parse(source, Pass::EntitiesOnly, builder);
     if (error.empty())
-        error = parse(data, size, Pass::OthersOnly, builder);
+        error = parse(source, Pass::OthersOnly, builder);
     if (!error.empty())
         return failed(path, error);
     builder.finish();
     return doc;
 }
 
+// The bytes of a file from the disk, at most a given number of them: the
+// parser reads a file in small pieces rather than from a copy of it whole.
+class FileStream : public BinInputStream
+{
+public:
+    FileStream(const std::string& path, XMLSize_t limit) : mIn(path, std::ios::binary), mLeft(limit)
+    { }
+
+    XMLFilePos curPos() const override { return mPosition; }
+    XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override
+    {
+        if (!mIn || mLeft == 0)
+            return 0;
+        mIn.read(reinterpret_cast<char*>(toFill),
+            static_cast<std::streamsize>(std::min(maxToRead, mLeft)));
+        const auto read = static_cast<XMLSize_t>(mIn.gcount());
+        mPosition += read;
+        mLeft -= read;
+        return read;
+    }
+    const XMLCh* getContentType() const override { return nullptr; }
+
+private:
+    std::ifstream mIn;
+    XMLSize_t mLeft;
+    XMLFilePos mPosition = 0;
+};
+
+class FileSource : public InputSource
+{
+public:
+    FileSource(std::string path, XMLSize_t size)
+        : InputSource("csrml"), mPath(std::move(path)), mSize(size)
+    { }
+    BinInputStream* makeStream() const override { return new FileStream(mPath, mSize); }
+
+private:
+    std::string mPath;
+    XMLSize_t mSize;
+};
+
+// Why bytes cannot be read as a CSRML file before they are parsed, or "".
+std::string checkBytes(const char* data, std::size_t size, std::size_t maxBytes)
+{
+    if (size > maxBytes)
+        return "The file is larger than " + megabytes(maxBytes) +
+            "; CSRML files of that size are not read.";
+    if (size == 0)
+        return "The file is empty.";
+    const std::string nul = nulByte(data, size);
+    if (!nul.empty())
+        return nul;
+    // Elements past the limits are refused before the parser spends time
+    // on them; the parser checks the same limits for what this pass skips.
+    return LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes);
+}
+
+boost::shared_ptr<const Document> readSource(
+    const InputSource& source, const std::string& path, std::size_t maxSubgraphs)
+{
+    try {
+        return readChildren(source, path, maxSubgraphs);
+    } catch (const OutOfMemoryException&) {
+        return failed(path, "The file is too large to be read into memory.");
+    } catch (const XMLException& e) {
+        return failed(path, "The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
+    } catch (const DOMException& e) {
+        return failed(path, "The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
+    } catch (const std::bad_alloc&) {
+        return failed(path, "The file is too large to be read into memory.");
+    }
+}
+
 } // namespace
 
-boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std::size_t maxBytes)
+boost::shared_ptr<const Document> Reader::readFile(
+    const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs)
 {
     auto fail = [&](const std::string& why) { return failed(path, why); };
     struct stat info;
@@ -181,44 +257,37 @@ boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std:
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)
         return fail("The file is larger than " + megabytes(maxBytes) +
             "; CSRML files of that size are not read.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return fail("The file cannot be opened: " + std::string(std::strerror(errno)) + ".");
-    std::vector<char> data(static_cast<std::size_t>(info.st_size));
-    if (!data.empty() && !in.read(data.data(), static_cast<std::streamsize>(data.size())))
-        return fail("The file cannot be read.");
-    return readMemory(data.data(), data.size(), path, maxBytes);
+    std::size_t size = 0;
+    {
+        // The checks look at the whole file; the copy is gone before the
+        // parser reads the file again in pieces, so that the file and its
+        // document are not held at once.
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            return fail("The file cannot be opened: " + std::string(std::strerror(errno)) + ".");
+        std::vector<char> data(static_cast<std::size_t>(info.st_size));
+        if (!data.empty() && !in.read(data.data(), static_cast<std::streamsize>(data.size())))
+            return fail("The file cannot be read.");
+        const std::string problem = checkBytes(data.data(), data.size(), maxBytes);
+        if (!problem.empty())
+            return fail(problem);
+        size = data.size();
+    }
+    // Only the bytes checked are parsed, should the file grow meanwhile.
+    xml::ensureInitialized();
+    const FileSource source(path, size);
+    return readSource(source, path, maxSubgraphs);
 }
 
-boost::shared_ptr<const Document> Reader::readMemory(
-    const char* data, std::size_t size, const std::string& path, std::size_t maxBytes)
+boost::shared_ptr<const Document> Reader::readMemory(const char* data, std::size_t size,
+    const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs)
 {
-    if (size > maxBytes)
-        return failed(path,
-            "The file is larger than " + megabytes(maxBytes) +
-                "; CSRML files of that size are not read.");
-    if (size == 0)
-        return failed(path, "The file is empty.");
-    const std::string nul = nulByte(data, size);
-    if (!nul.empty())
-        return failed(path, nul);
-    // Elements past the limits are refused before the parser spends time
-    // on them; the parser checks the same limits for what this pass skips.
-    const std::string limit = LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes);
-    if (!limit.empty())
-        return failed(path, limit);
+    const std::string problem = checkBytes(data, size, maxBytes);
+    if (!problem.empty())
+        return failed(path, problem);
     xml::ensureInitialized();
-    try {
-        return readChildren(data, size, path);
-    } catch (const OutOfMemoryException&) {
-        return failed(path, "The file is too large to be read into memory.");
-    } catch (const XMLException& e) {
-        return failed(path, "The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
-    } catch (const DOMException& e) {
-        return failed(path, "The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
-    } catch (const std::bad_alloc&) {
-        return failed(path, "The file is too large to be read into memory.");
-    }
+    const MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), size, "csrml", false);
+    return readSource(source, path, maxSubgraphs);
 }
 
 } // namespace CSRML

@@ -1,4 +1,5 @@
 #include <CSRML/SubgraphQuery.h>
+#include <CSRML/AnnotationEntity.h>
 #include <CSRML/Subgraph.h>
 
 #include "QueryRules.h"
@@ -10,6 +11,7 @@
 #include <GraphMol/Substruct/SubstructMatch.h>
 
 #include <memory>
+#include <string>
 
 namespace CSRML {
 
@@ -64,7 +66,58 @@ void addStepCount(RDKit::RWMol& query)
                 q->setQuery(new CountedTest(q->getQuery()->copy()));
 }
 
+// Appends a text with its length before it, so that no two sequences of
+// texts give the same result.
+void appendText(std::string& out, const std::string& text)
+{
+    out += std::to_string(text.size());
+    out += ':';
+    out += text;
+}
+
+void appendAnnotations(std::string& out, const AnnotatedObject& object)
+{
+    for (const Annotation& a : object.getAnnotations()) {
+        out += a.getNegation() ? '!' : '+';
+        appendText(out, a.getAnnotationEntity()->getFeatureKey());
+    }
+    out += ';';
+}
+
 } // namespace
+
+SubgraphQuery::SubgraphQuery() = default;
+
+std::string SubgraphQuery::compiledFrom(const Subgraph& subgraph)
+{
+    // Everything the constructor below reads, in the order it reads it.
+    std::string out;
+    if (!subgraph.isValid())
+        return out;
+    unsigned atoms = 0;
+    for (const Structure& s : subgraph.getStructures()) {
+        if (!s.isSubstructureMatch())
+            continue;
+        const unsigned first = atoms;
+        for (auto a = s.atoms(); a != s.noMoreAtoms(); ++a, ++atoms) {
+            out += 'a';
+            appendText(out, a->getElement());
+            appendAnnotations(out, *a);
+        }
+        for (auto b = s.bonds(); b != s.noMoreBonds(); ++b) {
+            const auto& refs = b->getAtomReferences();
+            out += 'b';
+            appendText(out, b->getBondType());
+            out += std::to_string(first + static_cast<unsigned>(s.atomIndex(refs[0])));
+            out += '-';
+            out += std::to_string(first + static_cast<unsigned>(s.atomIndex(refs[1])));
+            appendAnnotations(out, *b);
+        }
+    }
+    if (atoms == 0)
+        out.clear();
+    return out;
+}
 
 SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ignoredFeatureKeys)
 {
@@ -107,6 +160,8 @@ SubgraphQuery::SubgraphQuery(const Subgraph& subgraph, std::set<std::string>* ig
 }
 
 SubgraphQuery::~SubgraphQuery() = default;
+SubgraphQuery::SubgraphQuery(const SubgraphQuery&) = default;
+SubgraphQuery& SubgraphQuery::operator=(const SubgraphQuery&) = default;
 SubgraphQuery::SubgraphQuery(SubgraphQuery&&) noexcept = default;
 SubgraphQuery& SubgraphQuery::operator=(SubgraphQuery&&) noexcept = default;
 

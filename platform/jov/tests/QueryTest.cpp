@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -40,7 +41,7 @@ const CompiledFile& patterns()
     return file;
 }
 
-const SubgraphQuery& pattern(const std::string& id)
+SubgraphQuery pattern(const std::string& id)
 {
     const int i = patterns().document()->findSubgraph(id);
     if (i < 0)
@@ -175,6 +176,87 @@ TEST(Query, FingerprintHasOneBitPerSubgraphAndUnknownKeysWarnOnce)
     EXPECT_NE(file.warnings()[0].find("\"charge\", \"ringAtom\", \"ringBond\""), std::string::npos)
         << file.warnings()[0];
     EXPECT_TRUE(file.query(0).occursIn(*molecule("CC")));
+}
+
+TEST(Query, AlikeSubgraphsShareOneQueryAndMatchAsTheirOwn)
+{
+    // Subgraphs of the same nick share a query, and only they; a repeated id
+    // is given a new one.
+    const std::string text = R"(<csrml>
+      <annotationEntity id="ar" featureKey="aromaticAtom"/>
+      <subgraph id="co" nick="co"><structure><atom id="1" element="C"/><atom id="2" element="O"/>
+        <bond atomRefs="1 2"/></structure></subgraph>
+      <subgraph id="co" nick="co"><structure id="s"><atom id="x" element="C" x="3"/>
+        <atom id="y" element="O"/><bond id="b" type="single" atomRefs="x y"/></structure></subgraph>
+      <subgraph id="co_double" nick="co_double"><structure><atom id="1" element="C"/><atom id="2" element="O"/>
+        <bond atomRefs="1 2" type="double"/></structure></subgraph>
+      <subgraph id="oc" nick="oc"><structure><atom id="2" element="O"/><atom id="1" element="C"/>
+        <bond atomRefs="1 2"/></structure></subgraph>
+      <subgraph id="c_ar" nick="c_ar"><structure><atom id="1" element="C"><annotation entity="ar"/></atom>
+        </structure></subgraph>
+      <subgraph id="c_ar" nick="c_ar"><structure><atom id="1" element="C">
+        <annotation featureKey="aromaticAtom"/></atom></structure></subgraph>
+      <subgraph id="c_al" nick="c_al"><structure><atom id="1" element="C">
+        <annotation entity="ar" negation="true"/></atom></structure></subgraph>
+      <subgraph id="c" nick="c"><structure><atom id="1" element="C"/></structure></subgraph>
+      <subgraph id="c" nick="c"><structure><annotation featureKey="other"/><atom element="N"/></structure>
+        <structure><atom id="1" element="C"/></structure></subgraph>
+      <subgraph id="cc_apart" nick="cc_apart"><structure><atom element="C"/></structure>
+        <structure><atom element="C"/></structure></subgraph>
+      <subgraph id="cc_apart" nick="cc_apart"><structure><atom element="C"/><atom element="C"/></structure></subgraph>
+      <subgraph id="none" nick="none"><structure><atom id="1"/><bond atomRefs="1 1"/></structure></subgraph>
+      <subgraph id="none" nick="none"/>
+    </csrml>)";
+    const auto doc = Reader::readMemory(text.data(), text.size());
+    ASSERT_EQ(doc->getError(), "");
+    const CompiledFile file(doc);
+    ASSERT_EQ(file.size(), 13u);
+    // By their molecules, which copies of a query share.
+    std::map<std::string, std::set<const RDKit::ROMol*>> queriesOf;
+    std::set<const RDKit::ROMol*> all;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        queriesOf[doc->getSubgraphs()[i].getNick()].insert(file.query(i).query());
+        all.insert(file.query(i).query());
+    }
+    for (const auto& q : queriesOf)
+        EXPECT_EQ(q.second.size(), 1u) << q.first;
+    EXPECT_EQ(all.size(), queriesOf.size());
+    EXPECT_EQ(file.distinctQueries(), queriesOf.size());
+
+    for (const char* smiles : {"CO", "C=O", "c1ccccc1", "c1ccccc1O", "N", "CC"}) {
+        const auto mol = molecule(smiles);
+        const std::vector<bool> bits = file.fingerprint(*mol);
+        for (std::size_t i = 0; i < file.size(); ++i) {
+            const SubgraphQuery own(doc->getSubgraphs()[i]);
+            EXPECT_EQ(bits[i], own.canMatch() && own.occursIn(*mol)) << smiles << " " << i;
+            EXPECT_EQ(file.query(i).matches(*mol), own.matches(*mol)) << smiles << " " << i;
+        }
+    }
+}
+
+TEST(Query, QueriesPastTheBudgetAreCompiledAtUseAndMatchAlike)
+{
+    // With no atoms kept every query is compiled at each use, with 30
+    // atoms some are; all give what the kept queries give.
+    for (std::size_t kept : {std::size_t(0), std::size_t(30)}) {
+        const CompiledFile file(patterns().document(), kept);
+        SCOPED_TRACE(kept);
+        ASSERT_EQ(file.size(), patterns().size());
+        EXPECT_GT(file.compiledAtUse(), 0u);
+        EXPECT_EQ(patterns().compiledAtUse(), 0u);
+        EXPECT_LT(
+            file.compiledAtUse(), kept == 0 ? file.distinctQueries() : file.distinctQueries() - 2);
+        for (const Case& c : Cases) {
+            const auto mol = molecule(c.smiles, c.hydrogens);
+            EXPECT_EQ(file.fingerprint(*mol), patterns().fingerprint(*mol)) << c.smiles;
+            for (std::size_t i = 0; i < file.size(); ++i) {
+                EXPECT_EQ(file.query(i).canMatch(), patterns().query(i).canMatch());
+                EXPECT_EQ(file.query(i).matches(*mol), patterns().query(i).matches(*mol))
+                    << c.smiles << " " << i;
+            }
+        }
+        EXPECT_EQ(file.warnings(), patterns().warnings());
+    }
 }
 
 TEST(Query, SampleFileCompilesAndMatchesCommonStructures)

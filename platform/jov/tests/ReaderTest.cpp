@@ -298,6 +298,53 @@ TEST(Reader, RefusesFilesAboveTheSizeLimitAndDeepNesting)
     EXPECT_NE(nested->getError().find("deeper than"), std::string::npos) << nested->getError();
 }
 
+TEST(Reader, RefusesFilesAboveTheSubgraphLimit)
+{
+    const std::string one = "<subgraph><structure><atom element=\"C\"/></structure></subgraph>";
+    for (const std::string& entities : {std::string(), std::string("<annotationEntity id=\"e\"/>")})
+        for (std::size_t count : {2u, 3u}) {
+            std::string text = "<csrml>";
+            for (std::size_t i = 0; i < count; ++i)
+                text += one;
+            // An entity after the subgraphs reads the file in two passes.
+            text += entities + "</csrml>";
+            const auto doc = Reader::readMemory(
+                text.data(), text.size(), "many.xml", Reader::DefaultMaxBytes, 2);
+            SCOPED_TRACE(text);
+            if (count == 2) {
+                EXPECT_EQ(doc->getError(), "");
+                EXPECT_EQ(doc->getSubgraphs().size(), 2u);
+            } else {
+                EXPECT_TRUE(doc->getSubgraphs().empty());
+                EXPECT_EQ(doc->getError(),
+                    "The file holds more than 2 subgraphs; CSRML files with more are not read.");
+            }
+        }
+}
+
+TEST(Reader, BondsNameAtomsOfLargeStructuresByTheirIds)
+{
+    // Past a few atoms a structure looks its atoms up in an index; both ways
+    // give the first atom of an id and know unknown ids.
+    for (int atoms : {3, 8, 9, 40}) {
+        std::string text = "<csrml><subgraph id=\"g\"><structure>";
+        for (int i = atoms; i >= 1; --i)
+            text += "<atom id=\"a" + std::to_string(i) + "\" element=\"C\"/>";
+        text += "<atom element=\"O\"/><bond atomRefs=\"a1 a" + std::to_string(atoms) +
+            "\"/></structure></subgraph></csrml>";
+        const auto doc = readText(text);
+        SCOPED_TRACE(atoms);
+        ASSERT_EQ(doc->getError(), "");
+        const Structure& s = doc->getSubgraphs()[0].getStructures()[0];
+        EXPECT_TRUE(doc->getSubgraphs()[0].isValid()) << doc->getSubgraphs()[0].getProblem();
+        for (int i = 1; i <= atoms; ++i)
+            EXPECT_EQ(s.atomIndex("a" + std::to_string(i)), atoms - i);
+        EXPECT_EQ(s.atomIndex(""), atoms);
+        EXPECT_EQ(s.atomIndex("a0"), -1);
+        EXPECT_EQ(s.getAtom("a" + std::to_string(atoms + 1)), nullptr);
+    }
+}
+
 // Hostile files are refused while they are parsed, before the document
 // holds their elements.
 TEST(Reader, RefusesElementsBeyondTheLimitsWhileParsing)

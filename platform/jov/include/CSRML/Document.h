@@ -5,8 +5,10 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,13 +49,23 @@ public:
     void setError(const std::string& error);
     void addWarning(const std::string& warning) { mWarnings.push_back(warning); }
     void indexSubgraphs();
+    // A copy of the text that stays where it is while the document lives:
+    // the texts of all subgraphs are kept in a few large blocks rather than
+    // one allocation each.
+    const char* keepText(const std::string& text);
 
 private:
     std::string mPath;
     std::deque<AnnotationEntity> mEntities;
     std::map<std::string, const AnnotationEntity*> mEntityIndex;
     std::vector<Subgraph> mSubgraphs;
-    std::map<std::string, int> mSubgraphIndex;
+    // Positions of the subgraphs ordered by identifier.
+    std::vector<std::uint32_t> mSubgraphOrder;
+    // Blocks of kept texts; texts are added to the last one while it has
+    // room.
+    std::vector<std::unique_ptr<char[]>> mTextBlocks;
+    std::size_t mTextBlockUsed = 0;
+    std::size_t mTextBlockSize = 0;
     std::string mError;
     std::vector<std::string> mWarnings;
 };

@@ -2,6 +2,7 @@
 
 #include <CSRML/Structure.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace CSRML {
 // structure, a second bond between the same atoms, a repeated atom or bond
 // identifier) stays in the document so that record positions stay aligned
 // with the file, but it never matches.
+//
+// A subgraph read from a file keeps its XML text in its document: a copy of
+// it is used while the document lives (Document::shareSubgraph hands out
+// subgraphs that keep it alive).
 class Subgraph
 {
 public:
@@ -23,24 +28,34 @@ public:
     const std::string& getNick() const { return mNick; }
     const std::vector<Structure>& getStructures() const { return mStructures; }
 
-    bool isValid() const { return mProblem.empty(); }
+    bool isValid() const { return !mProblem; }
     // Why the subgraph is invalid; empty when it is valid.
-    const std::string& getProblem() const { return mProblem; }
+    const std::string& getProblem() const;
 
     // The subgraph's element as XML text, as read from the file.
-    const std::string& getXml() const { return mXml; }
+    std::string getXml() const { return std::string(mXml, mXmlSize); }
 
     void setId(const std::string& id) { mId = id; }
-    void setProblem(const std::string& problem) { mProblem = problem; }
-    void setXml(std::string xml) { mXml = std::move(xml); }
+    void setProblem(const std::string& problem);
+    // The text stays where it is for as long as the subgraph: its document
+    // keeps the texts of its subgraphs (Document::keepText).
+    void setXml(const char* xml, std::size_t size)
+    {
+        mXml = xml;
+        mXmlSize = size;
+    }
     void addStructure(Structure structure) { mStructures.push_back(std::move(structure)); }
+    // Once the structures are all added: gives back the room they grew by.
+    void finishStructures() { mStructures.shrink_to_fit(); }
 
 private:
     std::string mId;
     std::string mNick;
     std::vector<Structure> mStructures;
-    std::string mProblem;
-    std::string mXml;
+    // Null for a valid subgraph, as most are.
+    std::shared_ptr<const std::string> mProblem;
+    const char* mXml = "";
+    std::size_t mXmlSize = 0;
 };
 
 } // namespace CSRML

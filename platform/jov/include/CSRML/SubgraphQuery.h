@@ -32,11 +32,16 @@ public:
 class SubgraphQuery
 {
 public:
+    // A query that never matches.
+    SubgraphQuery();
     // Feature keys on atoms or bonds that matching does not use are added to
     // ignoredFeatureKeys when it is given.
     explicit SubgraphQuery(
         const Subgraph& subgraph, std::set<std::string>* ignoredFeatureKeys = nullptr);
     ~SubgraphQuery();
+    // Copies share the compiled query molecule, which no one changes.
+    SubgraphQuery(const SubgraphQuery&);
+    SubgraphQuery& operator=(const SubgraphQuery&);
     SubgraphQuery(SubgraphQuery&&) noexcept;
     SubgraphQuery& operator=(SubgraphQuery&&) noexcept;
 
@@ -60,10 +65,16 @@ public:
     // indices in the order of the query's atoms.
     std::vector<std::vector<unsigned>> matches(const RDKit::ROMol& molecule) const;
 
-    // The compiled query molecule, or null when the subgraph never matches.
-    // Each atom's test also counts the steps of occursIn and matches; in any
-    // other match it tests as the atom's own test alone.
+    // The compiled query molecule, or null when the subgraph never matches;
+    // it lives as long as this query or a copy of it. Each atom's test also
+    // counts the steps of occursIn and matches; in any other match it tests
+    // as the atom's own test alone.
     const RDKit::ROMol* query() const;
+
+    // What the query is compiled from: equal texts for two subgraphs give
+    // equal queries. Empty for a subgraph that never matches for want of
+    // validity or of matching atoms.
+    static std::string compiledFrom(const Subgraph& subgraph);
 
     // Most embeddings looked at when collecting matches; a limit against
     // runaway symmetric patterns.
@@ -77,8 +88,11 @@ public:
     static constexpr unsigned MaxQueryAtoms = 1000;
 
 private:
+    // Keeps the queries past its budget without their molecules.
+    friend class CompiledFile;
+
     // The query, with a step count on every atom comparison.
-    std::unique_ptr<RDKit::RWMol> mQuery;
+    std::shared_ptr<const RDKit::RWMol> mQuery;
     // The class and degree of every query atom.
     AtomClassProfile mRequired;
     bool mTooLarge = false;
