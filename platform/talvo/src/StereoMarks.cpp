@@ -3,6 +3,7 @@
 #include <Talvo/Compound.h>
 
 #include "RDKitGuard.h"
+#include "RingPerception.h"
 
 #include <GraphMol/FileParsers/MolFileStereochem.h>
 #include <GraphMol/MolOps.h>
@@ -234,7 +235,7 @@ struct StereoMarks::Detail
                 atom->invertChirality();
         }
         d.mol->updatePropertyCache(false);
-        RDKit::MolOps::findSSSR(*d.mol);
+        RingPerception::findRings(*d.mol);
         // Symmetry (which centres and double bonds are real) is judged on the
         // aromatic form, as for the record itself.
         try {
