@@ -10,7 +10,9 @@
 
 #include "RingRecords.h"
 
+#include <Talvo/Atom.h>
 #include <Talvo/Compound.h>
+#include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 #include <Talvo/StereoMarks.h>
 
@@ -60,8 +62,10 @@ Outcome readInChild(const std::string& path)
             const Talvo::Source::Ref ref = source.getPrivateRefByURId(0);
             if (ref.valid()) {
                 const Talvo::Compound& c = *ref.compound();
-                c.ensurePerception();
-                c.ensurePositions();
+                // Ring perception and the positions, as the grid asks.
+                Talvo::PropertyManager& pm = Talvo::PropertyManager::instance();
+                c.getAtomByIndex(0).getProperty(pm.getCalculablePropertyKey("A_NRING", "", ""));
+                c.getAtomByIndex(0).getProperty(pm.getCalculablePropertyKey("A_XY", "", ""));
                 Talvo::StereoMarks::forDrawing(c, std::vector<bool>(c.nAtom(), false));
                 answer = "read, " + std::to_string(c.nAtom()) + " atoms" +
                     (c.layoutTooLarge() ? ", too large to lay out" : "");
