@@ -10,9 +10,9 @@
 // The counts are taken from the record's text without parsing it: the
 // COUNTS and bond lines of a V3000 Mol block (a V2000 counts line cannot
 // write more than 999 atoms), the atom tokens and ring closures of a SMILES
-// text. The hydrogens that become atoms, and the ring systems of a SMILES
-// text, are counted once the record is parsed, before any ring is looked
-// for.
+// text (each pair of closure marks one ring). The hydrogens that become
+// atoms, the ring systems of a SMILES text and those of a V2000 block are
+// counted once the record is parsed, before any ring is looked for.
 
 #include "RingSystems.h"
 
