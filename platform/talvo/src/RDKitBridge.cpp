@@ -6,6 +6,7 @@
 #include "CumuleneStereo.h"
 #include "LinearCentres.h"
 #include "RDKitGuard.h"
+#include "RingPerception.h"
 
 #include <GraphMol/Depictor/DepictUtils.h>
 #include <GraphMol/Depictor/RDDepictor.h>
@@ -28,7 +29,7 @@ void RDKitBridge::perceive(Compound& c)
     guardRDKit([&] {
         std::unique_ptr<RDKit::RWMol> mol = RDKitMolecule::build(c, RDKitMolecule::ForPerception);
         mol->updatePropertyCache(false);
-        RDKit::MolOps::findSSSR(*mol);
+        RingPerception::findRings(*mol);
         if (!given) {
             // Compounds of any kind arrive here (query-like ones among them):
             // when RDKit cannot tell aromaticity, nothing is aromatic.

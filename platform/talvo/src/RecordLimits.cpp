@@ -109,18 +109,20 @@ RecordLimits::Counts RecordLimits::molBlockCounts(const std::string& block)
     return counts;
 }
 
-std::size_t RecordLimits::molBlockRingSystem(const std::string& block)
+RingSystems::Systems RecordLimits::molBlockRingSystems(const std::string& block)
 {
     // Bond lines "index type first second ..." between BEGIN BOND and END
     // BOND; the atoms are named by their index numbers, which hold within
     // one connection table.
-    std::size_t largest = 0;
+    RingSystems::Systems systems;
     std::unordered_map<std::size_t, std::size_t> nodes;
     std::vector<RingSystems::Edge> edges;
     bool inBonds = false;
     auto node = [&](std::size_t label) { return nodes.emplace(label, nodes.size()).first->second; };
     auto finish = [&] {
-        largest = std::max(largest, RingSystems::largestAtoms(nodes.size(), edges));
+        const RingSystems::Systems found = RingSystems::find(nodes.size(), edges);
+        systems.nodes.insert(systems.nodes.end(), found.nodes.begin(), found.nodes.end());
+        systems.rings.insert(systems.rings.end(), found.rings.begin(), found.rings.end());
         nodes.clear();
         edges.clear();
     };
@@ -144,7 +146,7 @@ std::size_t RecordLimits::molBlockRingSystem(const std::string& block)
         }
     });
     finish();
-    return largest;
+    return systems;
 }
 
 RecordLimits::Counts RecordLimits::smilesCounts(const std::string& smiles)
@@ -181,7 +183,8 @@ RecordLimits::Counts RecordLimits::smilesCounts(const std::string& smiles)
             }
         }
     }
-    counts.bonds = counts.atoms + closures / 2;
+    counts.rings = closures / 2;
+    counts.bonds = counts.atoms + counts.rings;
     return counts;
 }
 
@@ -203,6 +206,7 @@ void RecordLimits::check(const Counts& counts)
         throw NexaBase::RuntimeException(tooLarge(counts.atoms, "atoms", MaxAtoms));
     if (counts.bonds > MaxBonds)
         throw NexaBase::RuntimeException(tooLarge(counts.bonds, "bonds", MaxBonds));
+    checkRings(counts.rings);
 }
 
 void RecordLimits::checkRingSystem(std::size_t atoms)
@@ -212,13 +216,39 @@ void RecordLimits::checkRingSystem(std::size_t atoms)
             tooLarge(atoms, "atoms in one ring system", MaxRingSystemAtoms));
 }
 
+void RecordLimits::checkRings(std::size_t rings)
+{
+    if (rings > MaxRings)
+        throw NexaBase::RuntimeException(tooLarge(rings, "rings", MaxRings));
+}
+
+void RecordLimits::checkRingSystems(const RingSystems::Systems& systems)
+{
+    std::size_t largest = 0;
+    std::size_t large = 0;
+    for (const std::size_t atoms : systems.nodes) {
+        largest = std::max(largest, atoms);
+        if (atoms > LargeRingSystemAtoms)
+            large += atoms;
+    }
+    std::size_t rings = 0;
+    for (const std::size_t inSystem : systems.rings)
+        rings += inSystem;
+    checkRings(rings);
+    checkRingSystem(largest);
+    if (large > MaxLargeRingSystemsAtoms)
+        throw NexaBase::RuntimeException(tooLarge(large,
+            "atoms in ring systems of more than " + grouped(LargeRingSystemAtoms) + " atoms",
+            MaxLargeRingSystemsAtoms));
+}
+
 void RecordLimits::checkMolBlock(const std::string& molBlock, Counts& counts)
 {
     counts = molBlockCounts(molBlock);
     check(counts);
-    // A ring system cannot hold more atoms than the block.
-    if (counts.atoms > MaxRingSystemAtoms)
-        checkRingSystem(molBlockRingSystem(molBlock));
+    // Ring systems cannot hold more atoms than the block.
+    if (counts.atoms > LargeRingSystemAtoms)
+        checkRingSystems(molBlockRingSystems(molBlock));
 }
 
 void RecordLimits::checkWithHydrogens(std::size_t atoms)

@@ -3,6 +3,7 @@
 #include "RDKitLogs.h"
 #include "RecordLimits.h"
 #include "RecordStereo.h"
+#include "RingPerception.h"
 #include "RingSystems.h"
 
 #include <GraphMol/MolOps.h>
@@ -18,18 +19,32 @@ void RecordPreparation::checkReadable(RDKit::RWMol& mol)
     RDKitLogs::silence();
     // Ring finding (in sanitizing, Kekule assignment and below) grows fast
     // with the size of a ring system, so that is bounded before.
-    if (mol.getNumAtoms() > RecordLimits::MaxRingSystemAtoms) {
+    if (mol.getNumAtoms() > RecordLimits::LargeRingSystemAtoms) {
         std::vector<RingSystems::Edge> edges;
         edges.reserve(mol.getNumBonds());
         for (const RDKit::Bond* b : mol.bonds())
             edges.emplace_back(b->getBeginAtomIdx(), b->getEndAtomIdx());
-        RecordLimits::checkRingSystem(RingSystems::largestAtoms(mol.getNumAtoms(), edges));
+        RecordLimits::checkRingSystems(RingSystems::find(mol.getNumAtoms(), edges));
     }
-    unsigned failed = 0;
-    unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^
-        MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
-        MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
-    MolOps::sanitizeMol(mol, failed, ops);
+    if (RingPerception::wholeIsCheap(mol)) {
+        unsigned failed = 0;
+        unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^
+            MolOps::SANITIZE_SETAROMATICITY ^ MolOps::SANITIZE_SETCONJUGATION ^
+            MolOps::SANITIZE_SETHYBRIDIZATION ^ MolOps::SANITIZE_CLEANUPCHIRALITY;
+        MolOps::sanitizeMol(mol, failed, ops);
+    } else {
+        // The same steps as sanitizing, the rings found one ring system at a
+        // time before the Kekule assignment takes them (sanitizing would
+        // drop them and search the whole molecule).
+        mol.clearComputedProps();
+        MolOps::cleanUp(mol);
+        mol.updatePropertyCache(true);
+        RingPerception::findRings(mol);
+        MolOps::Kekulize(mol);
+        MolOps::assignRadicals(mol);
+        MolOps::adjustHs(mol);
+        mol.updatePropertyCache(true);
+    }
     // Each hydrogen becomes an atom in the build: a few bracket atoms can
     // ask for any number of them.
     std::size_t withHydrogens = mol.getNumAtoms();
@@ -43,7 +58,7 @@ void RecordPreparation::prepare(RDKit::RWMol& mol, std::vector<int>& orders)
     using namespace RDKit;
     checkReadable(mol);
     if (!mol.getRingInfo()->isInitialized())
-        MolOps::findSSSR(mol);
+        RingPerception::findRings(mol);
     // Bonds are visited by iteration: looking one up by its index walks the
     // bond list, which would make the build quadratic in the bond count.
     orders.assign(mol.getNumBonds(), 1);

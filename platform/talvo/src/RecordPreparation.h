@@ -16,10 +16,11 @@ class RecordPreparation
 {
 public:
     // The steps of the build that can find a record unreadable, in the
-    // order of the build: the ring system bound, sanitizing (valences,
-    // Kekule form, radicals, hydrogens; rings are the plain smallest set, no
-    // symmetrisation; conjugation is not needed) and the bound on atoms with
-    // hydrogens. What the build does to a molecule that passed these (ring
+    // order of the build: the ring bounds, sanitizing (valences, Kekule
+    // form, radicals, hydrogens; rings are the plain smallest set, no
+    // symmetrisation, found one ring system at a time where the whole
+    // molecule would take long; conjugation is not needed) and the bound on
+    // atoms with hydrogens. What the build does to a molecule that passed these (ring
     // perception, aromaticity, hybridization, stereochemistry) finds no
     // record unreadable, so the check of a record runs these and nothing
     // more. Takes the molecule as its parser left it (not sanitized).

@@ -6,6 +6,13 @@ namespace Talvo {
 
 std::size_t RingSystems::largestAtoms(std::size_t nodes, const std::vector<Edge>& edges)
 {
+    const Systems systems = find(nodes, edges);
+    return systems.nodes.empty() ? 0
+                                 : *std::max_element(systems.nodes.begin(), systems.nodes.end());
+}
+
+RingSystems::Systems RingSystems::find(std::size_t nodes, const std::vector<Edge>& edges)
+{
     // Adjacency in one array: the edges of node v are at
     // adjacent[start[v]] .. adjacent[start[v + 1]], each with its edge index.
     std::vector<std::size_t> start(nodes + 1, 0);
@@ -70,7 +77,7 @@ std::size_t RingSystems::largestAtoms(std::size_t nodes, const std::vector<Edge>
     std::vector<std::size_t> root(nodes);
     for (std::size_t v = 0; v < nodes; ++v)
         root[v] = v;
-    auto find = [&](std::size_t v) {
+    auto rootOf = [&](std::size_t v) {
         while (root[v] != v) {
             root[v] = root[root[v]];
             v = root[v];
@@ -83,14 +90,31 @@ std::size_t RingSystems::largestAtoms(std::size_t nodes, const std::vector<Edge>
         if (e.first == e.second || e.first >= nodes || e.second >= nodes || bridge[i])
             continue;
         inRing[e.first] = inRing[e.second] = 1;
-        root[find(e.first)] = find(e.second);
+        root[rootOf(e.first)] = rootOf(e.second);
     }
-    std::vector<std::size_t> size(nodes, 0);
-    std::size_t largest = 0;
+    Systems systems;
+    std::vector<std::size_t> number(nodes, None);
     for (std::size_t v = 0; v < nodes; ++v)
-        if (inRing[v])
-            largest = std::max(largest, ++size[find(v)]);
-    return largest;
+        if (inRing[v]) {
+            std::size_t& n = number[rootOf(v)];
+            if (n == None) {
+                n = systems.nodes.size();
+                systems.nodes.push_back(0);
+            }
+            ++systems.nodes[n];
+        }
+    systems.ofEdge.assign(edges.size(), None);
+    systems.rings.assign(systems.nodes.size(), 1);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const Edge& e = edges[i];
+        if (e.first != e.second && e.first < nodes && e.second < nodes && !bridge[i]) {
+            systems.ofEdge[i] = number[rootOf(e.first)];
+            ++systems.rings[systems.ofEdge[i]];
+        }
+    }
+    for (std::size_t k = 0; k < systems.nodes.size(); ++k)
+        systems.rings[k] -= systems.nodes[k];
+    return systems;
 }
 
 } // namespace Talvo

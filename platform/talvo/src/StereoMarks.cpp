@@ -4,6 +4,7 @@
 
 #include "CumuleneStereo.h"
 #include "RDKitGuard.h"
+#include "RingPerception.h"
 #include "WavyGeometryBonds.h"
 
 #include <GraphMol/FileParsers/MolFileStereochem.h>
@@ -237,7 +238,7 @@ struct StereoMarks::Detail
                 atom->invertChirality();
         }
         d.mol->updatePropertyCache(false);
-        RDKit::MolOps::findSSSR(*d.mol);
+        RingPerception::findRings(*d.mol);
         // Symmetry (which centres and double bonds are real) is judged on the
         // aromatic form, as for the record itself.
         try {

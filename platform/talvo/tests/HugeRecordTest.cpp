@@ -7,6 +7,7 @@
 #include "HugeRecords.h"
 #include "RecordLimits.h"
 #include "RecordScanner.h"
+#include "RingRecords.h"
 #include "RingSystems.h"
 #include "TestSupport.h"
 
@@ -58,6 +59,19 @@ const HugeRecord Records[] = {
     {"LadderPastTheRingSystemBound", "sdf",
         [] { return HugeRecords::v3000Ladder(RecordLimits::MaxRingSystemAtoms / 2 + 1); },
         "Too large to read: 3,002 atoms in one ring system (at most 3,000)", 0},
+    // Many ring systems: their rings are found one system at a time, within
+    // the bound on rings and on the atoms of large systems together.
+    {"SmilesRingChain", "smi", [] { return RingRecords::ringChain(300, true) + " chain\n"; }, "",
+        3005},
+    {"SmilesRingChainPastTheRingBound", "smi",
+        [] { return RingRecords::ringChain(RecordLimits::MaxRings + 1, false) + " chain\n"; },
+        "Too large to read: 3,001 rings (at most 3,000)", 0},
+    {"V3000DiamondClusters", "sdf",
+        [] { return RingRecords::v3000("clusters", RingRecords::diamondClusters(12, 3)); }, "",
+        5228},
+    {"V3000DiamondClustersPastTheLargeSystemsBound", "sdf",
+        [] { return RingRecords::v3000("clusters", RingRecords::diamondClusters(6, 4)); },
+        "Too large to read: 3,462 atoms in ring systems of more than 400 atoms (at most 3,000)", 0},
     {"SmilesChainPastTheAtomBound", "smi", [] { return std::string(1000000, 'C') + " chain\n"; },
         "Too large to read: 1,000,000 atoms (at most 100,000)", 0},
     {"SmilesLadderPastTheRingSystemBound", "smi",

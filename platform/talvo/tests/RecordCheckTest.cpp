@@ -3,6 +3,7 @@
 // from the text alone), on every kind of title and every kind of damage.
 
 #include "RecordLimits.h"
+#include "RingRecords.h"
 #include "TestSupport.h"
 
 #include <Talvo/Source.h>
@@ -182,6 +183,24 @@ TEST(RecordCheck, HostileChemistryAsTheBuildSeesIt)
     sd += sdRecord("Crossed double bond", {"C", "C", "F", "F"}, {"1 2 2", "1 3 1", "2 4 1"});
     TempFile sdf(".sdf", sd);
     expectCheckAgreesWithBuild(sdf.path(), 5);
+}
+
+// Records whose rings are found one ring system at a time, sanitized step
+// by step: readable, unreadable chemistry among the rings, and past the
+// ring bounds.
+TEST(RecordCheck, ManyRingSystemsAsTheBuildSeesThem)
+{
+    const std::string chain = RingRecords::ringChain(250, true);
+    const std::string file = chain + " benzene chain\n" + RingRecords::ringChain(250, false) +
+        " cyclohexane chain\n" + chain.substr(0, chain.size() - 1) + "c1cccc1 no Kekule form\n" +
+        chain.substr(0, chain.size() - 1) + "[CH5] five hydrogens\n" +
+        RingRecords::ringChain(RecordLimits::MaxRings + 1, true) + " past the ring bound\n";
+    TempFile smi(".smi", file);
+    expectCheckAgreesWithBuild(smi.path(), 2);
+    TempFile sdf(".sdf",
+        RingRecords::v3000("clusters", RingRecords::diamondClusters(10, 3)) +
+            RingRecords::v3000("large clusters", RingRecords::diamondClusters(6, 4)));
+    expectCheckAgreesWithBuild(sdf.path(), 1);
 }
 
 TEST(RecordCheck, TheBadInputCorpusAsTheBuildSeesIt)
