@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Talvo;
@@ -156,4 +158,27 @@ TEST(LayoutChoice, LongLayoutsRunAlongTheWidth)
         }
         EXPECT_GT(maxX - minX, 2.0 * (maxY - minY));
     }
+}
+
+// Records laid out again on several threads at once (CoordGen's calls take
+// turns) come out as clear as on one.
+TEST(LayoutChoice, LayoutsOnSeveralThreads)
+{
+    const char* cases[] = {
+        "O=C1C2=C(C(=O)c3ccccc31)C1c3ccccc3C2c2ccccc21",
+        "CC1CCC2C(C)C(=O)OC3OC4(C)CCC1C32OO4",
+        "C1CCCC/C=C/CCCC1",
+        "CC12CCC(CC1)C(C)(C)NC(=N)S2",
+    };
+    std::vector<double> closest(4 * std::size(cases), 0.0);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < closest.size(); ++i)
+        threads.emplace_back([&closest, &cases, i] {
+            auto c = Compound::fromSmiles(cases[i % std::size(cases)]);
+            closest[i] = closestShownPair(*c);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (std::size_t i = 0; i < closest.size(); ++i)
+        EXPECT_GE(closest[i], 0.5) << cases[i % std::size(cases)];
 }
