@@ -97,7 +97,7 @@ void nciLayouts()
         try {
             c = Talvo::Compound::fromSmiles(smi);
         } catch (const std::exception&) { }
-        if (!c || c->atoms().empty() || c->heavyAtomCount() > Talvo::Compound::MaxLaidOutAtoms)
+        if (!c || c->atoms().empty() || c->layoutTooLarge())
             continue;
         ++records;
         Clock::time_point const start = Clock::now();
