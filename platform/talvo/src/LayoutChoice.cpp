@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
-#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace Talvo {
@@ -19,9 +19,10 @@ namespace {
 const double OnOneAnother = 0.3;
 // Below this the labels of the pair touch.
 const double Crowded = 0.5;
-// CoordGen's minimisation grows fast with the atoms; larger structures keep
-// the depictor's layout.
-const unsigned MaxCoordGenAtoms = 200;
+// CoordGen's minimisation grows fast with the atoms (a fifth of a second
+// past 120 atoms, on the thread that draws): larger structures keep the
+// depictor's layout.
+const unsigned MaxCoordGenAtoms = 100;
 
 // CoordGen keeps its ring templates in one static that it fills on its
 // first call, and reads the template folder into it on every call.
@@ -29,20 +30,25 @@ std::mutex coordGenMutex;
 
 double closestPair(const RDKit::Conformer& conf, unsigned n)
 {
-    std::vector<unsigned> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(),
-        [&](unsigned a, unsigned b) { return conf.getAtomPos(a).x < conf.getAtomPos(b).x; });
-    double best = std::numeric_limits<double>::infinity();
-    for (unsigned k = 0; k < n; ++k) {
-        const RDGeom::Point3D& p = conf.getAtomPos(order[k]);
+    std::vector<std::pair<double, double>> points(n);
+    for (unsigned a = 0; a < n; ++a)
+        points[a] = {conf.getAtomPos(a).x, conf.getAtomPos(a).y};
+    // Sorted along x, a closer pair than the best so far lies within the
+    // best distance along x.
+    std::sort(points.begin(), points.end());
+    double best2 = std::numeric_limits<double>::infinity(), best = best2;
+    for (unsigned k = 0; k < n; ++k)
         for (unsigned m = k + 1; m < n; ++m) {
-            const RDGeom::Point3D& q = conf.getAtomPos(order[m]);
-            if (q.x - p.x >= best)
+            const double dx = points[m].first - points[k].first;
+            if (dx >= best)
                 break;
-            best = std::min(best, std::hypot(p.x - q.x, p.y - q.y));
+            const double dy = points[m].second - points[k].second;
+            const double d2 = dx * dx + dy * dy;
+            if (d2 < best2) {
+                best2 = d2;
+                best = std::sqrt(d2);
+            }
         }
-    }
     return best;
 }
 
