@@ -19,7 +19,8 @@ const double NearlyAsLong = 0.97;
 // A long layout whose extent along x is at least this share of its longest
 // stays as it is.
 const double Along = 0.9;
-// A rounder layout taller than this many times its width is turned upright.
+// A rounder layout taller than this many times its width is given a quarter
+// turn.
 const double Portrait = 1.2;
 
 } // namespace
