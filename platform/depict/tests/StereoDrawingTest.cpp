@@ -279,9 +279,10 @@ TEST(StereoDrawing, RingJunctionsShowTheirHydrogenWithTheWedge)
     EXPECT_EQ(stereoToH, 2);
 }
 
-// An open geometry is crossed, never drawn as one isomer; a geometry the
-// computed layout cannot keep (trans in a ten-membered ring) is crossed
-// rather than drawn cis.
+// An open geometry is crossed, never drawn as one isomer; a geometry no
+// computed layout can keep (trans in an eight-membered ring) is crossed
+// rather than drawn cis, one that a layout keeps (trans in a ten-membered
+// ring) is drawn plain.
 TEST(StereoDrawing, DoubleBondsOfUnknownOrLostGeometryAreCrossed)
 {
     EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("CC=CC"))).has("bond 2 3 2 either"));
@@ -289,8 +290,8 @@ TEST(StereoDrawing, DoubleBondsOfUnknownOrLostGeometryAreCrossed)
     // Terminal and symmetric double bonds have no geometry to mark.
     EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("C=CC"))).has("bond 1 2 2 plain"));
     EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("CC(C)=CC"))).has("bond 2 4 2 plain"));
-    const Drawn ring = draw(held(Talvo::Compound::fromSmiles("C1CCCC/C=C/CCC1")));
-    EXPECT_TRUE(ring.has("bond 6 7 2 either"));
+    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("C1CCC/C=C/CC1"))).has("bond 5 6 2 either"));
+    EXPECT_TRUE(draw(held(Talvo::Compound::fromSmiles("C1CCCC/C=C/CCC1"))).has("bond 6 7 2 plain"));
 }
 
 // Records of a Mol file: a 2D file's own wedges are drawn as the author set

@@ -12,16 +12,13 @@ namespace Talvo {
 namespace {
 
 // A layout at least this many times as long as it is wide runs along x.
-const double Long = 2.0;
+const double Long = 3.0;
 // A direction within this share of the longest extent counts as long as it;
 // one on the grid of 30 degrees is then taken.
 const double NearlyAsLong = 0.97;
 // A long layout whose extent along x is at least this share of its longest
 // stays as it is.
 const double Along = 0.9;
-// A rounder layout taller than this many times its width is given a quarter
-// turn.
-const double Portrait = 1.2;
 
 } // namespace
 
@@ -67,15 +64,9 @@ void LayoutTurn::alongWidth(RDKit::ROMol& mol)
         longestAngle = latticeAngle;
     const std::pair<double, double> kept = extents(0.0);
     const std::pair<double, double> turned = extents(longestAngle);
-    double angle = 0.0;
-    if (turned.first >= Long * turned.second) {
-        if (kept.first < Along * turned.first)
-            angle = longestAngle;
-    } else if (kept.second > Portrait * kept.first) {
-        angle = pi / 2.0;
-    }
-    if (angle == 0.0)
+    if (turned.first < Long * turned.second || kept.first >= Along * turned.first)
         return;
+    const double angle = longestAngle;
     const double c = std::cos(angle), s = std::sin(angle);
     for (unsigned a = 0; a < n; ++a) {
         const RDGeom::Point3D p = conf.getAtomPos(a);

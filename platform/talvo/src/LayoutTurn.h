@@ -9,8 +9,7 @@ namespace Talvo {
 // Turns a computed 2D layout so that its longest extent runs along x, the
 // wider side of a cell's drawing area (a cell's name takes its lines below
 // the drawing). A long layout (a polyene, a fatty acid) is turned until its
-// longest extent runs along x; a rounder one is given a quarter turn when it
-// stands clearly taller than wide, and otherwise keeps the depictor's
+// longest extent runs along x; a rounder one keeps the depictor's
 // orientation.
 // The turn is a rotation (a mirror image would invert the drawn centres),
 // by a multiple of 30 degrees where that serves nearly as well, which keeps
