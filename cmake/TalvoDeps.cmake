@@ -13,12 +13,20 @@ find_path(RDKIT_INCLUDE_DIR GraphMol/ROMol.h PATH_SUFFIXES rdkit)
 if(NOT RDKIT_INCLUDE_DIR)
   message(FATAL_ERROR "RDKit headers (GraphMol/ROMol.h) not found: install librdkit-dev (scripts/setup)")
 endif()
+# RDKit's CoordGen layout (GraphMol/CoordGen.h) is a template compiled in
+# the caller: it needs libcoordgen's headers and library. Debian's package
+# puts its CMake file where find_package does not look.
+find_path(COORDGEN_INCLUDE_DIR coordgen/sketcherMinimizer.h)
+find_library(COORDGEN_LIBRARY coordgen)
+if(NOT COORDGEN_INCLUDE_DIR OR NOT COORDGEN_LIBRARY)
+  message(FATAL_ERROR "CoordGen headers (coordgen/sketcherMinimizer.h) or library not found: install libcoordgen-dev (scripts/setup)")
+endif()
 add_library(rdkit INTERFACE)
-target_include_directories(rdkit SYSTEM INTERFACE ${RDKIT_INCLUDE_DIR})
+target_include_directories(rdkit SYSTEM INTERFACE ${RDKIT_INCLUDE_DIR} ${COORDGEN_INCLUDE_DIR})
 target_link_libraries(rdkit INTERFACE
   RDKitDepictor RDKitFileParsers RDKitSmilesParse RDKitSubstructMatch
   RDKitChemTransforms RDKitDescriptors RDKitFingerprints RDKitGraphMol
-  RDKitRDGeometryLib RDKitRDGeneral Boost::boost)
+  RDKitRDGeometryLib RDKitRDGeneral ${COORDGEN_LIBRARY} Boost::boost)
 
 # RDKit's data folder (Debian's rdkit-data): the public structure sets that
 # tests and benchmarks read. Looked for under RDBASE, beside the headers'

@@ -1,8 +1,11 @@
 // Prints how long the structure grid takes to show the first page of a
 // 100,000-record SD file (or of RECORDS records), and to paint a page of
 // about 20 drug-like records the first time and again from its cache, and
-// what the stereo marks (wedges, hashes, crossed bonds) cost per cell. Runs
-// offscreen.
+// what the stereo marks (wedges, hashes, crossed bonds) cost per cell; then
+// the computed layouts of the NCI SMILES set: the share of records whose
+// depictor layout crowds atoms or loses a stated geometry and is laid out
+// again with CoordGen, what either kind costs per record, and what choosing
+// and turning add to a depictor layout. Runs offscreen.
 //
 //   talvo_grid_bench [RECORDS]
 //
@@ -16,6 +19,14 @@
 #include <Talvo/Source.h>
 #include <Talvo/StereoMarks.h>
 
+#include "LayoutChoice.h"
+#include "LayoutTurn.h"
+#include "RDKitBridge.h"
+
+#include <GraphMol/Depictor/RDDepictor.h>
+#include <GraphMol/RWMol.h>
+#include <GraphMol/SmilesParse/SmilesParse.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -25,6 +36,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +77,56 @@ void paint(ChemGridView& view)
     if (image.size() != view.size())
         image = QImage(view.size(), QImage::Format_ARGB32);
     view.render(&image);
+}
+
+// Lays out every record of the NCI SMILES set, timing each layout.
+void nciLayouts()
+{
+    std::ifstream in(std::string(RDKIT_DATA_DIR) + "/Data/NCI/first_5K.smi");
+    std::vector<std::string> smiles;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string smi;
+        if (fields >> smi)
+            smiles.push_back(smi);
+    }
+    unsigned records = 0, second = 0;
+    double firstCost = 0.0, secondCost = 0.0, depictor = 0.0, choosing = 0.0;
+    for (const std::string& smi : smiles) {
+        std::unique_ptr<Talvo::Compound> c;
+        try {
+            c = Talvo::Compound::fromSmiles(smi);
+        } catch (const std::exception&) { }
+        if (!c || c->atoms().empty() || c->layoutTooLarge())
+            continue;
+        ++records;
+        Clock::time_point const start = Clock::now();
+        const bool again = Talvo::RDKitBridge::computePositions(*c);
+        const double ms = msSince(start);
+        (again ? secondCost : firstCost) += ms;
+        second += again;
+        // What the choice adds to a depictor layout: its measure and the turn.
+        std::unique_ptr<RDKit::RWMol> mol;
+        try {
+            mol.reset(RDKit::SmilesToMol(smi));
+        } catch (const std::exception&) { }
+        if (!mol)
+            continue;
+        Clock::time_point const laid = Clock::now();
+        RDDepict::compute2DCoords(*mol);
+        depictor += msSince(laid);
+        Clock::time_point const chose = Clock::now();
+        Talvo::LayoutChoice::clarity(*mol).wanting();
+        Talvo::LayoutTurn::alongWidth(*mol);
+        choosing += msSince(chose);
+    }
+    const unsigned first = records - second;
+    std::printf("NCI SMILES set (%u records laid out): %u (%.2f%%) laid out again with CoordGen, "
+                "%.3f ms per record; the others %.3f ms per record; choosing and turning add "
+                "%.4f ms to a depictor layout of %.3f ms (%.1f%%)\n",
+        records, second, 100.0 * second / std::max(1u, records), secondCost / std::max(1u, second),
+        firstCost / std::max(1u, first), choosing / std::max(1u, records),
+        depictor / std::max(1u, records), 100.0 * choosing / std::max(1e-9, depictor));
 }
 
 } // namespace
@@ -150,5 +216,6 @@ int main(int argc, char** argv)
                     "generation %.3f ms per cell\n",
             file, refs.size(), marks, generated / std::max<std::size_t>(1, refs.size()));
     }
+    nciLayouts();
     return 0;
 }

@@ -332,8 +332,8 @@ struct WavyCase
 
 } // namespace
 
-// An open geometry, and one the computed layout cannot keep (trans in a
-// ten-membered ring), is a wavy single bond from the double bond to one
+// An open geometry, and one no computed layout can keep (trans in an
+// eight-membered ring), is a wavy single bond from the double bond to one
 // substituent; no double bond is crossed or drawn as one isomer.
 TEST(StereoDrawing, UnknownGeometryIsAWavyBondToASubstituent)
 {
@@ -344,7 +344,10 @@ TEST(StereoDrawing, UnknownGeometryIsAWavyBondToASubstituent)
         {"CC(C)=CC", {}, "a symmetric end"},
         {"CC=NO", {{2, 3}}, "an oxime"},
         {"CN=NC", {{2, 3}}, "an azo compound"},
-        {"C1CCCC/C=C/CCC1", {{6, 7}}, "trans-cyclodecene"},
+        // Trans in an eight-membered ring: no layout keeps it.
+        {"C1CCC/C=C/CC1", {{5, 6}}, "trans-cyclooctene"},
+        // Trans in a ten-membered ring: a layout keeps it.
+        {"C1CCCC/C=C/CCC1", {}, "trans-cyclodecene"},
         // The open bond takes the methyl, not the bond shared with the
         // stated double bond.
         {"C/C=C/C(C)=CC", {{4, 6}}, "a diene, one geometry open"},

@@ -4,8 +4,11 @@
 #include <Talvo/RDKitMolecule.h>
 
 #include "CumuleneStereo.h"
+#include "LayoutChoice.h"
+#include "LayoutTurn.h"
 #include "LinearCentres.h"
 #include "RDKitGuard.h"
+#include "RingBridges.h"
 #include "RingPerception.h"
 
 #include <GraphMol/Depictor/DepictUtils.h>
@@ -295,12 +298,29 @@ void giveGeometry(RDKit::RWMol& mol, const Compound& c, const std::vector<int>& 
     }
 }
 
+// The steps after a layout is made: parts piled up on each other are moved
+// apart, bridges drawn on one another unfolded, linear centres straightened.
+void tidy(RDKit::ROMol& mol)
+{
+    // Branched centres (four phenyls on two carbons, metal complexes)
+    // can come out with whole rings on top of each other, which reads
+    // as a different, fused structure: parts are then moved about
+    // their rotatable bonds while that clears atoms.
+    if (piledUp(mol))
+        unpile(mol);
+    // Two bridges of a bridged ring system drawn on one another.
+    RingBridges::unfold(mol);
+    // Where the layout bent a linear centre to clear a crowded part.
+    LinearCentres::straighten(mol);
+}
+
 } // namespace
 
-void RDKitBridge::computePositions(Compound& c)
+bool RDKitBridge::computePositions(Compound& c)
 {
+    bool second = false;
     if (c.mAtoms.empty())
-        return;
+        return second;
     guardRDKit([&] {
         // The depictor lays out the given atoms only: hydrogens added to them
         // would count as real neighbours and bend or spread the skeleton. An
@@ -340,15 +360,27 @@ void RDKitBridge::computePositions(Compound& c)
             RDKit::MolOps::setHybridization(*mol);
         } catch (std::exception const&) { }
         RDDepict::compute2DCoords(*mol);
-        // Branched centres (four phenyls on two carbons, metal complexes)
-        // can come out with whole rings on top of each other, which reads
-        // as a different, fused structure: parts are then moved about
-        // their rotatable bonds while that clears atoms.
-        if (piledUp(*mol))
-            unpile(*mol);
-        // Where the depictor bent a linear centre to clear a crowded part.
-        LinearCentres::straighten(*mol);
+        tidy(*mol);
+        // Where the depictor crowds atoms or cannot keep a stated geometry
+        // (a trans double bond in a ring of nine or more atoms, drawn as a
+        // regular polygon), CoordGen's layout is tried and the clearer one
+        // kept.
+        const LayoutChoice::Clarity first = LayoutChoice::clarity(*mol);
+        if (first.wanting()) {
+            RDKit::RWMol other(*mol);
+            if (LayoutChoice::coordGen(other)) {
+                tidy(other);
+                if (LayoutChoice::clarity(other).clearerThan(first)) {
+                    RDKit::Conformer& kept = mol->getConformer();
+                    for (unsigned a = 0; a < mol->getNumAtoms(); ++a)
+                        kept.setAtomPos(a, other.getConformer().getAtomPos(a));
+                    second = true;
+                }
+            }
+        }
+        // A cumulene of stated geometry whose ends came out the other way.
         CumuleneStereo::keepInLayout(*mol, c, newIndex);
+        LayoutTurn::alongWidth(*mol);
         RDKit::Conformer const& conf = mol->getConformer();
         // Atoms keep their order in the smaller molecule.
         for (std::size_t k = 0; k < laidOut.size(); ++k) {
@@ -427,6 +459,7 @@ void RDKitBridge::computePositions(Compound& c)
             }
         }
     });
+    return second;
 }
 
 } // namespace Talvo

@@ -12,7 +12,10 @@ class RDKitBridge
 {
 public:
     static void perceive(Compound& compound);
-    static void computePositions(Compound& compound);
+    // Lays out the compound's atoms in 2D; true when CoordGen's layout was
+    // kept in place of the depictor's, which crowded atoms or lost a stated
+    // double-bond geometry.
+    static bool computePositions(Compound& compound);
 };
 
 } // namespace Talvo
