@@ -14,6 +14,8 @@
 #include <Talvo/Source.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +31,45 @@ namespace {
 constexpr std::size_t Window = 4096;
 constexpr unsigned MaxThreads = 1024;
 
-enum Exit { OK = 0, USAGE_ERROR = 2, UNKNOWN_CALCULATOR = 3, UNREADABLE_FILE = 4 };
+enum Exit {
+    OK = 0,
+    USAGE_ERROR = 2,
+    UNKNOWN_CALCULATOR = 3,
+    UNREADABLE_FILE = 4,
+    UNWRITABLE_OUTPUT = 5
+};
+
+// The output stream refused bytes: the system's reason, taken when the
+// write failed.
+class OutputFailed : public std::exception
+{
+public:
+    explicit OutputFailed(int error)
+        : mReason(error != 0 ? std::strerror(error) : "the output stream refused the bytes")
+    { }
+    const char* what() const noexcept override { return mReason.c_str(); }
+
+private:
+    std::string mReason;
+};
+
+// Writes the bytes to out, or throws OutputFailed with the reason of the
+// write (a full disk, a pipe whose reader is gone).
+void writeOut(std::ostream& out, const char* data, std::size_t size)
+{
+    errno = 0;
+    out.write(data, std::streamsize(size));
+    if (!out)
+        throw OutputFailed(errno);
+}
+
+void flushOut(std::ostream& out)
+{
+    errno = 0;
+    out.flush();
+    if (!out)
+        throw OutputFailed(errno);
+}
 
 std::string joined(const std::vector<std::string>& names)
 {
@@ -251,8 +291,8 @@ int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
             return escapeForLine(source.getNameByURId(Talvo::URId(i))) + '\t' +
                 escapeForLine("error: " + message) + '\n';
         },
-        [&](std::string& line) { out.write(line.data(), std::streamsize(line.size())); });
-    out.flush();
+        [&](std::string& line) { writeOut(out, line.data(), line.size()); });
+    flushOut(out);
     return OK;
 }
 
@@ -279,6 +319,11 @@ int CalcCommand::run(const NexaBase::Command& command)
     std::ostream& err = command.err() ? *command.err() : std::cerr;
     try {
         return runCalc(command.arguments(), out, err);
+    } catch (const OutputFailed& e) {
+        // The lines written so far stay; the run stops at the first one
+        // that could not be written.
+        err << "talvo calc: cannot write the output: " << e.what() << ".\n";
+        return UNWRITABLE_OUTPUT;
     } catch (const std::exception& e) {
         err << "talvo calc: " << e.what() << "\n";
     } catch (...) {
