@@ -111,6 +111,16 @@ bool setParameters(Talvo::CalculatorDescription& description,
     return true;
 }
 
+// A reader's reason, a sentence of its own, as the end of one of ours.
+std::string asClause(std::string why)
+{
+    if (why.size() > 1 && why[0] >= 'A' && why[0] <= 'Z' && why[1] >= 'a' && why[1] <= 'z')
+        why[0] = char(why[0] - 'A' + 'a');
+    if (why.back() != '.')
+        why += '.';
+    return why;
+}
+
 bool readableRegularFile(const std::string& path, bool nonEmpty)
 {
     std::error_code error;
@@ -152,16 +162,10 @@ int checkParameters(const Talvo::CalculatorEntry& entry,
             return UNREADABLE_FILE;
         }
         if (p.isFile && p.fileProblem) {
-            std::string why = p.fileProblem(text);
+            const std::string why = p.fileProblem(text);
             if (!why.empty()) {
-                // The reason is a sentence of its own; here it goes on ours.
-                if (why.size() > 1 && why[0] >= 'A' && why[0] <= 'Z' && why[1] >= 'a' &&
-                    why[1] <= 'z')
-                    why[0] = char(why[0] - 'A' + 'a');
-                if (why.back() != '.')
-                    why += '.';
                 err << "talvo calc: the file \"" << text << "\" of the parameter \"" << p.name
-                    << "\" cannot be used: " << why << "\n";
+                    << "\" cannot be used: " << asClause(why) << "\n";
                 return UNREADABLE_FILE;
             }
         }
@@ -272,9 +276,14 @@ int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
         return UNREADABLE_FILE;
     }
     Talvo::Source source;
-    if (!source.append(file)) {
-        err << "talvo calc: the file \"" << file
-            << "\" holds no records of a known structure format.\n";
+    std::string reason;
+    if (!source.append(file, &reason)) {
+        if (reason.empty())
+            err << "talvo calc: the file \"" << file
+                << "\" holds no records of a known structure format.\n";
+        else
+            err << "talvo calc: the file \"" << file << "\" cannot be read: " << asClause(reason)
+                << "\n";
         return UNREADABLE_FILE;
     }
     // Each record is computed by one thread; the lines are written in file

@@ -122,6 +122,30 @@ std::string writeFile(const std::string& name, const std::string& text)
     return path;
 }
 
+// The reader's reason, as the window's box gives it, ends the message.
+TEST(CalcCommand, AnUnreadableFileGetsTheReadersReason)
+{
+    const struct
+    {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {writeFile("binary.sdf", std::string("\x89PNG\r\n\0\0\x01", 9)),
+            "cannot be read: the file holds NUL bytes (binary data). None of its records can be "
+            "read.\n"},
+        {writeFile("empty.smi", ""), "cannot be read: the file is empty.\n"},
+        {writeFile("prose.sdf", "no structure\n"),
+            "cannot be read: the file holds no counts line of a Mol block (V2000 or V3000). None "
+            "of its records can be read.\n"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", c.path});
+        EXPECT_EQ(r.code, 4);
+        EXPECT_EQ(r.err, "talvo calc: the file \"" + c.path + "\" " + c.reason);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
 {
     const std::string empty = writeFile("empty.xml", "");
@@ -188,6 +212,16 @@ TEST(CalcCommand, EscapesRecordNamesThatWouldBreakTheLine)
     ASSERT_EQ(out.size(), 2u) << r.out;
     EXPECT_EQ(out[0].substr(0, out[0].find('\t')), "a\\tb\\\\c\\x01\\x1B[31m");
     EXPECT_EQ(out[1].substr(0, out[1].find('\t')), "W\xc3\xa4sser \\xFF\\xC2\\x9B");
+
+    // A NUL byte in a SMILES line's name stays in the name; in its SMILES
+    // text it makes the record invalid.
+    const std::string smiles = writeFile("nul.smi", std::string("CCO a\0b\nC\0C cut\n", 16));
+    const CalcRun nul = calc({"CalcMDLKeys", "M_MDLKEYS", smiles});
+    EXPECT_EQ(nul.code, 0) << nul.err;
+    const std::vector<std::string> got = lines(nul.out);
+    ASSERT_EQ(got.size(), 2u) << nul.out;
+    EXPECT_EQ(got[0].substr(0, 8), "a\\x00b\t0");
+    EXPECT_EQ(got[1], "cut\terror: the record cannot be read: The SMILES text holds a NUL byte");
 }
 
 struct ProgramRun

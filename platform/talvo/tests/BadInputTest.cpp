@@ -144,6 +144,52 @@ TEST(BadInputFiles, BinaryDataIsRefusedAndNulBytesInvalidateTheirRecord)
     fs::remove_all(dir);
 }
 
+// A file that does not open gives the reader's reason, a sentence of our
+// own, for the box of the window and the message of the command line.
+TEST(BadInputFiles, AFileThatDoesNotOpenSaysWhy)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("talvo_why_" + std::to_string(getpid()));
+    fs::create_directories(dir / "folder.sdf");
+    auto write = [&](const char* name, const std::string& content) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        return (dir / name).string();
+    };
+    const std::string none = " None of its records can be read.";
+    const struct
+    {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {fixture("bad/empty.sdf"), "The file is empty."},
+        {fixture("bad/whitespace.sdf"), "The file holds only white space."},
+        {fixture("bad/binary.sdf"), "The file holds NUL bytes (binary data)." + none},
+        {write("nul.mol", std::string("title\n\0\n", 9)),
+            "The file holds NUL bytes (binary data)." + none},
+        {write("prose.sdf", "Dear reader,\nthis is no structure.\n$$$$\n"),
+            "The file holds no counts line of a Mol block (V2000 or V3000)." + none},
+        {write("latin1.smi", "\xe9\xe8 \xe0\n\xff x\n"),
+            "The file holds no line that begins with a printable character." + none},
+        {(dir / "missing.sdf").string(), "The file cannot be opened: No such file or directory."},
+        {(dir / "folder.sdf").string(), "The file cannot be opened: Is a directory."},
+        // No reader for the suffix: nothing to say beyond that.
+        {write("molecules.txt", readAll(fixture("molecules.sdf"))), ""},
+    };
+    for (const auto& c : cases) {
+        Source s;
+        std::string reason = "stale";
+        EXPECT_FALSE(s.append(c.path, &reason)) << c.path;
+        EXPECT_EQ(reason, c.reason) << c.path;
+        EXPECT_TRUE(s.empty());
+    }
+    // A file that opens leaves no reason.
+    Source good;
+    std::string reason = "stale";
+    EXPECT_TRUE(good.append(fixture("molecules.sdf"), &reason));
+    EXPECT_EQ(reason, "");
+    fs::remove_all(dir);
+}
+
 } // namespace
 
 namespace {
