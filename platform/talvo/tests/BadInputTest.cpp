@@ -190,6 +190,58 @@ TEST(BadInputFiles, AFileThatDoesNotOpenSaysWhy)
     fs::remove_all(dir);
 }
 
+// What RDKit finds wrong with a record is told in our words: where the
+// text cannot be read, the line; where it is no valid structure, the atoms.
+TEST(BadInputFiles, ARecordRDKitRefusesSaysWhyInOurWords)
+{
+    const std::string carbon =
+        "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n";
+    std::string pentavalent = "five\n  test\n\n  6  5  0  0  0  0  0  0  0  0999 V2000\n";
+    for (int i = 0; i < 6; ++i)
+        pentavalent += carbon;
+    for (int i = 2; i <= 6; ++i)
+        pentavalent += "  1  " + std::to_string(i) + "  1  0\n";
+    pentavalent += "M  END\n$$$$\n";
+    const struct
+    {
+        const char* suffix;
+        std::string record;
+        // How the error begins.
+        std::string error;
+    } cases[] = {
+        {"sdf",
+            "counts\n  test\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\n"
+            "M  V30 COUNTS -5 -1 0 0 0\nM  V30 BEGIN ATOM\nM  V30 END ATOM\nM  V30 END CTAB\n"
+            "M  END\n$$$$\n",
+            "Not a readable Mol block on line 6: a number there cannot be read"},
+        {"sdf", "short\n  test\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n    0.0\nM  END\n$$$$\n",
+            "Not a readable Mol block on line 5 ("},
+        {"sdf", pentavalent,
+            "Not a valid structure: atom 1 (C) has more bonds than its element allows"},
+        {"smi", "C(C)(C)(C)(C)C five\n",
+            "Not a valid structure: atom 1 (C) has more bonds than its element allows"},
+        {"smi", "c1cccc1 five\n",
+            "Not a valid structure: the aromatic atoms 1, 2, 3, 4, 5 cannot be given alternating "
+            "single and double bonds"},
+        {"smi", "C1CC open\n", "Not a readable SMILES text: 'C1CC'"},
+    };
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("talvo_words_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (const auto& c : cases) {
+        const fs::path path = dir / (std::string("record.") + c.suffix);
+        const bool sd = std::string(c.suffix) == "sdf";
+        std::ofstream(path, std::ios::binary)
+            << (sd ? readAll(fixture("single.mol")) + "$$$$\n" : "CCO ethanol\n") << c.record;
+        Source s;
+        ASSERT_TRUE(s.append(path.string()));
+        ASSERT_EQ(s.base_size(), 2u) << c.record;
+        EXPECT_FALSE(s.getRefByURId(1).valid());
+        EXPECT_EQ(s.getErrorByURId(1).substr(0, c.error.size()), c.error) << s.getErrorByURId(1);
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace
 
 namespace {
