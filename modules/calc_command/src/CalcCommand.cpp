@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Lines held at most while the one before them is still being computed:
@@ -128,6 +131,20 @@ bool readableRegularFile(const std::string& path, bool nonEmpty)
         return false;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     return !error && (!nonEmpty || size > 0) && std::ifstream(path).good();
+}
+
+// The system's reason why a file that is not a readable regular file
+// cannot be opened.
+std::string whyNotOpen(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return std::strerror(EISDIR);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return "not a regular file";
 }
 
 // Checks the parameters the library describes beyond their type: a value
@@ -272,7 +289,7 @@ int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 
     // A directory opens as a stream too; only a readable regular file will do.
     if (!readableRegularFile(file, false)) {
-        err << "talvo calc: cannot open the file \"" << file << "\".\n";
+        err << "talvo calc: cannot open the file \"" << file << "\": " << whyNotOpen(file) << ".\n";
         return UNREADABLE_FILE;
     }
     Talvo::Source source;

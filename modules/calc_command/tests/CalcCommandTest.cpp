@@ -93,12 +93,16 @@ TEST(CalcCommand, RefusesBadCallsWithAMessage)
     struct
     {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     } cases[] = {
         {{"CalcMDLKeys", "M_MDLKEYS"}, "usage"},
         {{}, "usage"},
         {{"CalcNothing", "M_NOTHING", fixture("calc.sdf")}, "unknown calculator"},
-        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Basic", fixture("missing.sdf")}, "cannot open"},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Basic", fixture("missing.sdf")},
+            "cannot open the file \"" + fixture("missing.sdf") +
+                "\": No such file or directory.\n"},
+        {{"CalcMDLKeys", "M_MDLKEYS", FIXTURE_DIR},
+            "cannot open the file \"" FIXTURE_DIR "\": Is a directory.\n"},
         {{"CalcMDLKeys", "M_MDLKEYS", "Width=3", fixture("calc.sdf")}, "no parameter \"Width\""},
         {{"CalcMDLKeys", "M_MDLKEY", fixture("calc.sdf")}, "computes no property \"M_MDLKEY\""},
         {{"CalcMDLKeys", "M_MDLKEYS", "Basic", fixture("calc.sdf")}, "NAME=VALUE"},
