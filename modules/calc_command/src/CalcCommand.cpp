@@ -14,6 +14,8 @@
 #include <Talvo/Source.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // Lines held at most while the one before them is still being computed:
@@ -29,7 +34,45 @@ namespace {
 constexpr std::size_t Window = 4096;
 constexpr unsigned MaxThreads = 1024;
 
-enum Exit { OK = 0, USAGE_ERROR = 2, UNKNOWN_CALCULATOR = 3, UNREADABLE_FILE = 4 };
+enum Exit {
+    OK = 0,
+    USAGE_ERROR = 2,
+    UNKNOWN_CALCULATOR = 3,
+    UNREADABLE_FILE = 4,
+    UNWRITABLE_OUTPUT = 5
+};
+
+// The output stream refused bytes: the system's reason, taken when the
+// write failed.
+class OutputFailed : public std::exception
+{
+public:
+    explicit OutputFailed(int error)
+        : mReason(error != 0 ? std::strerror(error) : "the output stream refused the bytes")
+    { }
+    const char* what() const noexcept override { return mReason.c_str(); }
+
+private:
+    std::string mReason;
+};
+
+// Writes the bytes to out, or throws OutputFailed with the reason of the
+// write (a full disk, a pipe whose reader is gone).
+void writeOut(std::ostream& out, const char* data, std::size_t size)
+{
+    errno = 0;
+    out.write(data, std::streamsize(size));
+    if (!out)
+        throw OutputFailed(errno);
+}
+
+void flushOut(std::ostream& out)
+{
+    errno = 0;
+    out.flush();
+    if (!out)
+        throw OutputFailed(errno);
+}
 
 std::string joined(const std::vector<std::string>& names)
 {
@@ -71,6 +114,16 @@ bool setParameters(Talvo::CalculatorDescription& description,
     return true;
 }
 
+// A reader's reason, a sentence of its own, as the end of one of ours.
+std::string asClause(std::string why)
+{
+    if (why.size() > 1 && why[0] >= 'A' && why[0] <= 'Z' && why[1] >= 'a' && why[1] <= 'z')
+        why[0] = char(why[0] - 'A' + 'a');
+    if (why.back() != '.')
+        why += '.';
+    return why;
+}
+
 bool readableRegularFile(const std::string& path, bool nonEmpty)
 {
     std::error_code error;
@@ -78,6 +131,20 @@ bool readableRegularFile(const std::string& path, bool nonEmpty)
         return false;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     return !error && (!nonEmpty || size > 0) && std::ifstream(path).good();
+}
+
+// The system's reason why a file that is not a readable regular file
+// cannot be opened.
+std::string whyNotOpen(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return std::strerror(EISDIR);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return "not a regular file";
 }
 
 // Checks the parameters the library describes beyond their type: a value
@@ -112,16 +179,10 @@ int checkParameters(const Talvo::CalculatorEntry& entry,
             return UNREADABLE_FILE;
         }
         if (p.isFile && p.fileProblem) {
-            std::string why = p.fileProblem(text);
+            const std::string why = p.fileProblem(text);
             if (!why.empty()) {
-                // The reason is a sentence of its own; here it goes on ours.
-                if (why.size() > 1 && why[0] >= 'A' && why[0] <= 'Z' && why[1] >= 'a' &&
-                    why[1] <= 'z')
-                    why[0] = char(why[0] - 'A' + 'a');
-                if (why.back() != '.')
-                    why += '.';
                 err << "talvo calc: the file \"" << text << "\" of the parameter \"" << p.name
-                    << "\" cannot be used: " << why << "\n";
+                    << "\" cannot be used: " << asClause(why) << "\n";
                 return UNREADABLE_FILE;
             }
         }
@@ -228,13 +289,18 @@ int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 
     // A directory opens as a stream too; only a readable regular file will do.
     if (!readableRegularFile(file, false)) {
-        err << "talvo calc: cannot open the file \"" << file << "\".\n";
+        err << "talvo calc: cannot open the file \"" << file << "\": " << whyNotOpen(file) << ".\n";
         return UNREADABLE_FILE;
     }
     Talvo::Source source;
-    if (!source.append(file)) {
-        err << "talvo calc: the file \"" << file
-            << "\" holds no records of a known structure format.\n";
+    std::string reason;
+    if (!source.append(file, &reason)) {
+        if (reason.empty())
+            err << "talvo calc: the file \"" << file
+                << "\" holds no records of a known structure format.\n";
+        else
+            err << "talvo calc: the file \"" << file << "\" cannot be read: " << asClause(reason)
+                << "\n";
         return UNREADABLE_FILE;
     }
     // Each record is computed by one thread; the lines are written in file
@@ -251,8 +317,8 @@ int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
             return escapeForLine(source.getNameByURId(Talvo::URId(i))) + '\t' +
                 escapeForLine("error: " + message) + '\n';
         },
-        [&](std::string& line) { out.write(line.data(), std::streamsize(line.size())); });
-    out.flush();
+        [&](std::string& line) { writeOut(out, line.data(), line.size()); });
+    flushOut(out);
     return OK;
 }
 
@@ -279,6 +345,11 @@ int CalcCommand::run(const NexaBase::Command& command)
     std::ostream& err = command.err() ? *command.err() : std::cerr;
     try {
         return runCalc(command.arguments(), out, err);
+    } catch (const OutputFailed& e) {
+        // The lines written so far stay; the run stops at the first one
+        // that could not be written.
+        err << "talvo calc: cannot write the output: " << e.what() << ".\n";
+        return UNWRITABLE_OUTPUT;
     } catch (const std::exception& e) {
         err << "talvo calc: " << e.what() << "\n";
     } catch (...) {

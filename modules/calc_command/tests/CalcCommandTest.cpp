@@ -11,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -89,12 +93,16 @@ TEST(CalcCommand, RefusesBadCallsWithAMessage)
     struct
     {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     } cases[] = {
         {{"CalcMDLKeys", "M_MDLKEYS"}, "usage"},
         {{}, "usage"},
         {{"CalcNothing", "M_NOTHING", fixture("calc.sdf")}, "unknown calculator"},
-        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Basic", fixture("missing.sdf")}, "cannot open"},
+        {{"CalcMDLKeys", "M_MDLKEYS", "Bitlength=Basic", fixture("missing.sdf")},
+            "cannot open the file \"" + fixture("missing.sdf") +
+                "\": No such file or directory.\n"},
+        {{"CalcMDLKeys", "M_MDLKEYS", FIXTURE_DIR},
+            "cannot open the file \"" FIXTURE_DIR "\": Is a directory.\n"},
         {{"CalcMDLKeys", "M_MDLKEYS", "Width=3", fixture("calc.sdf")}, "no parameter \"Width\""},
         {{"CalcMDLKeys", "M_MDLKEY", fixture("calc.sdf")}, "computes no property \"M_MDLKEY\""},
         {{"CalcMDLKeys", "M_MDLKEYS", "Basic", fixture("calc.sdf")}, "NAME=VALUE"},
@@ -116,6 +124,30 @@ std::string writeFile(const std::string& name, const std::string& text)
     const std::string path = (dir / name).string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
+}
+
+// The reader's reason, as the window's box gives it, ends the message.
+TEST(CalcCommand, AnUnreadableFileGetsTheReadersReason)
+{
+    const struct
+    {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {writeFile("binary.sdf", std::string("\x89PNG\r\n\0\0\x01", 9)),
+            "cannot be read: the file holds NUL bytes (binary data). None of its records can be "
+            "read.\n"},
+        {writeFile("empty.smi", ""), "cannot be read: the file is empty.\n"},
+        {writeFile("prose.sdf", "no structure\n"),
+            "cannot be read: the file holds no counts line of a Mol block (V2000 or V3000). None "
+            "of its records can be read.\n"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun r = calc({"CalcMDLKeys", "M_MDLKEYS", c.path});
+        EXPECT_EQ(r.code, 4);
+        EXPECT_EQ(r.err, "talvo calc: the file \"" + c.path + "\" " + c.reason);
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
@@ -184,6 +216,16 @@ TEST(CalcCommand, EscapesRecordNamesThatWouldBreakTheLine)
     ASSERT_EQ(out.size(), 2u) << r.out;
     EXPECT_EQ(out[0].substr(0, out[0].find('\t')), "a\\tb\\\\c\\x01\\x1B[31m");
     EXPECT_EQ(out[1].substr(0, out[1].find('\t')), "W\xc3\xa4sser \\xFF\\xC2\\x9B");
+
+    // A NUL byte in a SMILES line's name stays in the name; in its SMILES
+    // text it makes the record invalid.
+    const std::string smiles = writeFile("nul.smi", std::string("CCO a\0b\nC\0C cut\n", 16));
+    const CalcRun nul = calc({"CalcMDLKeys", "M_MDLKEYS", smiles});
+    EXPECT_EQ(nul.code, 0) << nul.err;
+    const std::vector<std::string> got = lines(nul.out);
+    ASSERT_EQ(got.size(), 2u) << nul.out;
+    EXPECT_EQ(got[0].substr(0, 8), "a\\x00b\t0");
+    EXPECT_EQ(got[1], "cut\terror: the record cannot be read: The SMILES text holds a NUL byte");
 }
 
 struct ProgramRun
@@ -300,6 +342,117 @@ TEST(CalcCommand, ThreadsGiveTheOutputOfOneThread)
         EXPECT_NE(r.err.find("--threads"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
+}
+
+struct SpawnRun
+{
+    // The exit code, or -1 when a signal ended the program.
+    int code;
+    int signal;
+    std::string err;
+};
+
+// The installed program run with its output on outFd and SIGPIPE at its
+// default or ignored (as a caller may leave it): how it ended and its error
+// stream.
+SpawnRun runWithOutput(const std::vector<std::string>& arguments, int outFd, bool ignorePipeSignal)
+{
+    std::string command = std::string(ignorePipeSignal ? "trap '' PIPE; " : "") +
+        "exec env -u TALVO_MODULES " + TALVO_BUILD_DIR + "/bin/talvo";
+    for (const std::string& a : arguments)
+        command += " '" + a + "'";
+    int errPipe[2];
+    if (pipe(errPipe) != 0)
+        return {-1, 0, "no pipe"};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(
+        &pid, "/bin/sh", &actions, &attributes, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(errPipe[1]);
+    SpawnRun run{-1, 0, ""};
+    char buffer[4096];
+    for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;)
+        run.err.append(buffer, std::size_t(n));
+    close(errPipe[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid)
+        return {-1, 0, "not run"};
+    if (WIFEXITED(status))
+        run.code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        run.signal = WTERMSIG(status);
+    return run;
+}
+
+// Output that cannot be written stops the run with the system's reason and
+// code 5; a pipe whose reader is gone ends it quietly by SIGPIPE, as other
+// command-line tools end, unless the caller ignores that signal.
+TEST(CalcCommand, ReportsOutputThatCannotBeWritten)
+{
+    // More lines than a pipe holds, so that a write meets the closed pipe.
+    std::string smiles;
+    for (int i = 0; i < 2000; ++i)
+        smiles += "CCO ethanol" + std::to_string(i) + "\n";
+    const std::vector<std::string> args = {
+        "calc", "CalcMDLKeys", "M_MDLKEYS", writeFile("many.smi", smiles)};
+    const struct
+    {
+        const char* what;
+        bool pipe;
+        bool ignorePipeSignal;
+        int code;
+        int signal;
+        const char* message;
+    } cases[] = {
+        {"/dev/full", false, false, 5, 0,
+            "talvo calc: cannot write the output: No space left on device.\n"},
+        {"a closed pipe", true, false, -1, SIGPIPE, ""},
+        {"a closed pipe, SIGPIPE ignored", true, true, 5, 0,
+            "talvo calc: cannot write the output: Broken pipe.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int outFd = -1;
+        if (c.pipe) {
+            int ends[2];
+            ASSERT_EQ(pipe(ends), 0);
+            close(ends[0]);
+            outFd = ends[1];
+        } else {
+            outFd = open("/dev/full", O_WRONLY);
+            ASSERT_GE(outFd, 0);
+        }
+        const SpawnRun run = runWithOutput(args, outFd, c.ignorePipeSignal);
+        close(outFd);
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_EQ(run.signal, c.signal);
+        EXPECT_EQ(run.err.substr(0, std::strlen(c.message)), c.message) << run.err;
+        if (*c.message == '\0')
+            EXPECT_EQ(run.err, "");
+    }
+
+    // A stream that refuses bytes, in the same process.
+    registerCalculators();
+    std::ofstream closed;
+    std::ostringstream err;
+    EXPECT_EQ(CalcCommand::run(NexaBase::Command(
+                  "calc", {"CalcMDLKeys", "M_MDLKEYS", fixture("calc.sdf")}, &closed, &err)),
+        5);
+    EXPECT_EQ(err.str().rfind("talvo calc: cannot write the output: ", 0), 0u) << err.str();
 }
 
 } // namespace

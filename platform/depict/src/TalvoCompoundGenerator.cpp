@@ -18,10 +18,24 @@
 #include <cmath>
 #include <map>
 #include <limits>
+#include <string>
 
 namespace Graphics {
 
 namespace {
+
+// Digits grouped by thousands, as the read bounds write them: 25,001.
+std::string grouped(std::size_t n)
+{
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
 
 struct Keys
 {
@@ -220,7 +234,8 @@ SharedPrimitive TalvoCompoundGenerator::generate(const boost::shared_ptr<void>& 
         unsigned given = 0;
         for (const Talvo::Atom* a : compound.atoms())
             given += a->element() != Talvo::HYDROGEN;
-        prim->text = "Too large to lay out: " + std::to_string(given) + " atoms";
+        prim->text = "Too large to lay out: " + grouped(given) + " atoms (at most " +
+            grouped(Talvo::Compound::MaxLaidOutAtoms) + ")";
         return prim;
     }
 

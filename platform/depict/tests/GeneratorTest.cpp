@@ -142,13 +142,18 @@ TEST(TalvoCompoundGenerator, SmilesRecordsGetComputedPositions)
 
 TEST(TalvoCompoundGenerator, StructuresTooLargeToLayOutGetANote)
 {
-    const unsigned n = Talvo::Compound::MaxLaidOutAtoms + 1;
-    boost::shared_ptr<void> chain(Talvo::Compound::fromSmiles(std::string(n, 'C')).release(),
-        [](void* p) { delete static_cast<Talvo::Compound*>(p); });
-    TalvoCompoundGenerator generator;
-    SharedPrimitive p = generator.generate(chain);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->text, "Too large to lay out: " + std::to_string(n) + " atoms");
+    // The bound and the count written as the read bounds write theirs.
+    for (const auto& [n, text] :
+        {std::pair<unsigned, const char*>{
+             Talvo::Compound::MaxLaidOutAtoms + 1, "Too large to lay out: 301 atoms (at most 300)"},
+            {1000, "Too large to lay out: 1,000 atoms (at most 300)"}}) {
+        boost::shared_ptr<void> chain(Talvo::Compound::fromSmiles(std::string(n, 'C')).release(),
+            [](void* p) { delete static_cast<Talvo::Compound*>(p); });
+        TalvoCompoundGenerator generator;
+        SharedPrimitive p = generator.generate(chain);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->text, text);
+    }
 }
 
 // Labels as a chemist writes them: heteroatoms with their hydrogens,

@@ -210,6 +210,12 @@ double DocumentBuilder::readCoordinate(
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec == std::errc::result_out_of_range && result.ptr == end) {
+        // A number, but one no coordinate can hold (a thousand digits).
+        mTally.add("Coordinates too large or too small to be held as numbers, read as 0.0",
+            std::string(name) + " of " + where);
+        return 0.0;
+    }
     if (text.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
         mTally.add(
             "Coordinates that are not numbers, read as 0.0", std::string(name) + " of " + where);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -569,6 +570,27 @@ TEST(Reader, EntitiesAnywhereInTheFileReadAsIfTheyCameFirst)
     EXPECT_NE(end.getXml().find("nick=\"n" + std::to_string(n - 1) + "\""), std::string::npos)
         << end.getXml();
     EXPECT_EQ(first->getWarnings().size(), 4u) << summary(*first);
+}
+
+// A coordinate that is a number too large to hold is told apart from one
+// that is no number.
+TEST(Reader, ACoordinatePastTheRangeOfNumbersSaysSo)
+{
+    const auto doc =
+        readText("<csrml><subgraph id=\"s\"><structure><atom id=\"a\" element=\"C\" x=\"" +
+            std::string(100000, '9') +
+            "\" y=\"1e-999\"/><atom id=\"b\" element=\"C\" x=\"abc\"/>"
+            "</structure></subgraph></csrml>");
+    ASSERT_EQ(doc->getError(), "");
+    const std::vector<std::string>& w = doc->getWarnings();
+    EXPECT_EQ(w.size(), 2u);
+    for (const char* line : {"Coordinates too large or too small to be held as numbers, read as "
+                             "0.0: 2 (first: ",
+             "Coordinates that are not numbers, read as 0.0: 1 (first: x of atom \"b\""})
+        EXPECT_EQ(std::count_if(w.begin(), w.end(),
+                      [&](const std::string& l) { return l.rfind(line, 0) == 0; }),
+            1)
+            << line;
 }
 
 TEST(Reader, FaultyRecordsStayAlignedWithOneWarningPerKind)

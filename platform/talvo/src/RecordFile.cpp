@@ -43,6 +43,7 @@ struct Piece
     RecordStream stream{spans};
     bool nul = false;
     bool failed = false;
+    int error = 0; // errno of a failed read
 
     // Reads [begin, end) through a buffer of `chunk` bytes, or less when the
     // file ends before; end is then where it ended.
@@ -63,6 +64,7 @@ struct Piece
             const ssize_t n = want > 0 ? readAt(fd, buffer.data() + held, want, offset) : 0;
             if (n < 0) {
                 failed = true;
+                error = errno;
                 return;
             }
             offset += std::size_t(n);
@@ -130,35 +132,55 @@ std::vector<RecordSpan> joined(std::vector<Piece>& pieces, RecordFile::Kind kind
     return spans;
 }
 
+// "The file cannot be opened: Permission denied." for the error.
+std::string failure(const char* what, int error)
+{
+    return std::string("The file cannot be ") + what + ": " + std::strerror(error) + ".";
+}
+
 } // namespace
 
-RecordFile::RecordFile(int fd, const struct stat& identity) : mFd(fd), mIdentity(identity) { }
+RecordFile::RecordFile(int fd, const struct stat& identity, Kind kind)
+    : mFd(fd), mIdentity(identity), mKind(kind)
+{ }
 
 RecordFile::~RecordFile()
 {
     ::close(mFd);
 }
 
-std::unique_ptr<RecordFile> RecordFile::open(const std::string& path, Kind kind)
+std::unique_ptr<RecordFile> RecordFile::open(
+    const std::string& path, Kind kind, std::string* reason)
 {
-    return open(path, kind, ScanPlan());
+    return open(path, kind, ScanPlan(), reason);
 }
 
 std::unique_ptr<RecordFile> RecordFile::open(
-    const std::string& path, Kind kind, const ScanPlan& plan)
+    const std::string& path, Kind kind, const ScanPlan& plan, std::string* reason)
 {
-    if (path.empty())
+    auto fail = [reason](const std::string& why) {
+        if (reason)
+            *reason = why;
         return nullptr;
+    };
+    if (path.empty())
+        return fail(failure("opened", ENOENT));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return nullptr;
+        return fail(failure("opened", errno));
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
         ::close(fd);
-        return nullptr;
+        return fail(failure("opened", error));
     }
-    std::unique_ptr<RecordFile> file(new RecordFile(fd, st));
-    if (!file->scan(kind, plan))
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(st.st_mode) ? failure("opened", EISDIR)
+                                        : std::string("The file is not a regular file."));
+    }
+    std::unique_ptr<RecordFile> file(new RecordFile(fd, st, kind));
+    if (!file->scan(plan, reason))
         return nullptr;
     return file;
 }
@@ -204,8 +226,9 @@ std::vector<std::size_t> RecordFile::pieceStarts(const ScanPlan& plan, std::size
     return starts;
 }
 
-bool RecordFile::scan(Kind kind, const ScanPlan& plan)
+bool RecordFile::scan(const ScanPlan& plan, std::string* reason)
 {
+    const Kind kind = mKind;
     const std::size_t size = static_cast<std::size_t>(mIdentity.st_size);
     const std::vector<std::size_t> starts = pieceStarts(plan, size);
     std::vector<Piece> pieces(starts.size());
@@ -223,8 +246,11 @@ bool RecordFile::scan(Kind kind, const ScanPlan& plan)
     bool nul = false;
     bool recognised = false;
     for (const Piece& p : pieces) {
-        if (p.failed)
+        if (p.failed) {
+            if (reason)
+                *reason = failure("read", p.error != 0 ? p.error : EIO);
             return false;
+        }
         nul = nul || p.nul;
         recognised = recognised || p.stream.recognised;
     }
@@ -232,6 +258,7 @@ bool RecordFile::scan(Kind kind, const ScanPlan& plan)
     // A list that grew by doubling is copied once to its size.
     if (mSpans.capacity() > mSpans.size() + mSpans.size() / 8 + 16)
         mSpans.shrink_to_fit();
+    mNul = nul;
     mPlausible = !nul && recognised;
     // A file written to while it was indexed counts as changed: its index
     // may not fit the bytes it holds now.
@@ -249,17 +276,49 @@ bool RecordFile::changed() const
     return mChanged.load(std::memory_order_relaxed);
 }
 
+std::string RecordFile::implausibility() const
+{
+    if (mIdentity.st_size == 0)
+        return "The file is empty.";
+    if (mSpans.empty())
+        return "The file holds only white space.";
+    if (mNul)
+        return "The file holds NUL bytes (binary data).";
+    if (mPlausible)
+        return std::string();
+    return mKind == SdRecords ? "The file holds no counts line of a Mol block (V2000 or V3000)."
+                              : "The file holds no line that begins with a printable character.";
+}
+
 bool RecordFile::read(std::size_t index, std::string& text) const
 {
     text.clear();
-    if (index >= mSpans.size() || mChanged.load(std::memory_order_relaxed))
+    if (index >= mSpans.size())
+        return false;
+    return readSpan(mSpans[index].begin, mSpans[index].end, text);
+}
+
+bool RecordFile::readPart(
+    std::size_t index, std::size_t offset, std::size_t n, std::string& text) const
+{
+    text.clear();
+    if (index >= mSpans.size())
         return false;
     const RecordSpan& s = mSpans[index];
-    text.resize(s.end - s.begin);
+    const std::size_t begin = s.begin + std::min(offset, s.end - s.begin);
+    return readSpan(begin, begin + std::min(n, s.end - begin), text);
+}
+
+bool RecordFile::readSpan(std::size_t begin, std::size_t end, std::string& text) const
+{
+    text.clear();
+    if (mChanged.load(std::memory_order_relaxed))
+        return false;
+    text.resize(end - begin);
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n =
-            ::pread(mFd, &text[done], text.size() - done, static_cast<off_t>(s.begin + done));
+            ::pread(mFd, &text[done], text.size() - done, static_cast<off_t>(begin + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -39,10 +39,13 @@ public:
         unsigned threads = 0;
     };
 
-    // Indexes a regular file; null when it cannot be opened or read.
-    static std::unique_ptr<RecordFile> open(const std::string& path, Kind kind);
+    // Indexes a regular file; null when it cannot be opened or read, and
+    // then reason (if given) says why in a sentence ("The file cannot be
+    // opened: Permission denied.").
     static std::unique_ptr<RecordFile> open(
-        const std::string& path, Kind kind, const ScanPlan& plan);
+        const std::string& path, Kind kind, std::string* reason = nullptr);
+    static std::unique_ptr<RecordFile> open(
+        const std::string& path, Kind kind, const ScanPlan& plan, std::string* reason = nullptr);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -57,6 +60,14 @@ public:
     // Whether the text may hold records at all: false when it holds a NUL
     // byte or no line the reader of its kind recognises.
     bool plausible() const { return mPlausible; }
+    // Why the file holds no record ("The file is empty.") or does not look
+    // like its kind ("The file holds NUL bytes (binary data)."), in a
+    // sentence; "" when it holds records and looks like its kind.
+    std::string implausibility() const;
+    // Up to n bytes of a record from offset within it into text (fewer at
+    // the record's end); false as read() fails. Reads a part of a record
+    // that is not read whole.
+    bool readPart(std::size_t index, std::size_t offset, std::size_t n, std::string& text) const;
     // The bytes of a record into text; false (and text empty) when the index
     // is out of range or the file changed on disk since it was indexed.
     // Safe to call from several threads.
@@ -71,14 +82,17 @@ public:
     bool changed() const;
 
 private:
-    RecordFile(int fd, const struct stat& identity);
-    bool scan(Kind kind, const ScanPlan& plan);
+    RecordFile(int fd, const struct stat& identity, Kind kind);
+    bool scan(const ScanPlan& plan, std::string* reason);
+    bool readSpan(std::size_t begin, std::size_t end, std::string& text) const;
     std::vector<std::size_t> pieceStarts(const ScanPlan& plan, std::size_t size) const;
 
     int mFd;
     struct stat mIdentity;
+    Kind mKind;
     std::vector<RecordSpan> mSpans;
     bool mPlausible = false;
+    bool mNul = false;
     mutable std::atomic<bool> mChanged{false};
 };
 

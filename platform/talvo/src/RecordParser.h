@@ -23,7 +23,10 @@ public:
     // molecule lives only during the call. Throws
     // NexaBase::RuntimeException past a bound, "Not a readable Mol block"
     // when RDKit gives no molecule, and RDKit's failures (also those of use)
-    // as guardRDKit turns them.
+    // in sentences of ours: "Not a readable Mol block on line 6: a number
+    // there cannot be read", "Not a valid structure: atom 1 (C) has more
+    // bonds than its element allows"; RDKit's own text follows in
+    // parentheses where ours can say no more.
     static void readMolBlock(const std::string& molBlock,
         const std::function<void(RDKit::RWMol&, const std::string&)>& use);
     // Reads a SMILES text (no CXSMILES extensions, no name after it) and

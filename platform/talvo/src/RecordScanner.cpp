@@ -245,12 +245,29 @@ void RecordScanner::splitSmilesLine(
     while (i < size && !isBlank(data[i]))
         ++i;
     smiles.assign(data + s, i - s);
+    name = smilesName(data + i, size - i);
+}
+
+std::size_t RecordScanner::smilesTextEnd(const char* data, std::size_t size, bool& started)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        if (!isBlank(data[i]))
+            started = true;
+        else if (started)
+            return i;
+    }
+    return std::string::npos;
+}
+
+std::string RecordScanner::smilesName(const char* data, std::size_t size)
+{
+    std::size_t i = 0;
     while (i < size && (data[i] == ' ' || data[i] == '\t'))
         ++i;
     std::size_t e = size;
     while (e > i && isBlank(data[e - 1]))
         --e;
-    name.assign(data + i, e - i);
+    return std::string(data + i, e - i);
 }
 
 } // namespace Talvo

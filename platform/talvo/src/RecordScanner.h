@@ -93,6 +93,12 @@ public:
     // The SMILES text and the name of a SMILES line.
     static void splitSmilesLine(
         const char* data, std::size_t size, std::string& smiles, std::string& name);
+    // The same for a line read piece by piece: where the SMILES text ends
+    // in this piece (its first blank after the text), or npos when it goes
+    // on past it; started tells whether the text began in a piece before.
+    static std::size_t smilesTextEnd(const char* data, std::size_t size, bool& started);
+    // The name of a SMILES line from the text that follows its SMILES text.
+    static std::string smilesName(const char* data, std::size_t size);
 };
 
 } // namespace Talvo

@@ -17,6 +17,15 @@ std::unique_ptr<Storage::RecordProvider> SdRecordProvider::open(const std::strin
 
 std::string SdRecordProvider::title(std::size_t index) const
 {
+    if (pastByteBound(index))
+        return keptTitle(index, [&] {
+            // The counts line stands near the top, the bulk of such a
+            // record (a data field) further down.
+            std::string head;
+            if (!readPart(index, 0, MaxTitleBytes, head))
+                return std::string();
+            return RecordScanner::sdTitle(head.data(), head.size());
+        });
     // A buffer kept per thread, as for load().
     thread_local std::string text;
     if (!readForTitle(index, text))

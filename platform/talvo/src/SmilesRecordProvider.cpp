@@ -17,6 +17,25 @@ std::unique_ptr<Storage::RecordProvider> SmilesRecordProvider::open(const std::s
 
 std::string SmilesRecordProvider::title(std::size_t index) const
 {
+    if (pastByteBound(index))
+        return keptTitle(index, [&] {
+            // The name follows the first blank after the SMILES text, which
+            // is looked for piece by piece.
+            std::string piece;
+            bool started = false;
+            for (std::size_t offset = 0; offset < bytes(index); offset += piece.size()) {
+                if (!readPart(index, offset, MaxTitleBytes, piece) || piece.empty())
+                    return std::string();
+                const std::size_t end =
+                    RecordScanner::smilesTextEnd(piece.data(), piece.size(), started);
+                if (end == std::string::npos)
+                    continue;
+                if (!readPart(index, offset + end, MaxTitleBytes, piece))
+                    return std::string();
+                return RecordScanner::smilesName(piece.data(), piece.size());
+            }
+            return std::string();
+        });
     // Buffers kept per thread, as for load().
     thread_local std::string text, smiles;
     std::string name;

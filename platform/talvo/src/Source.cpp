@@ -263,10 +263,21 @@ bool Source::append(const std::string& path, std::string* reason)
     } catch (...) {
         provider.reset();
     }
-    if (!provider || provider->count() == 0)
+    if (!provider)
         return false;
-    if (!provider->plausible() && !anyRecordLoads(*provider))
+    if (provider->count() == 0) {
+        if (reason)
+            *reason = provider->implausibility();
         return false;
+    }
+    if (!provider->plausible() && !anyRecordLoads(*provider)) {
+        if (reason) {
+            *reason = provider->implausibility();
+            *reason +=
+                (reason->empty() ? "" : " ") + std::string("None of its records can be read.");
+        }
+        return false;
+    }
     std::lock_guard<std::mutex> lock(d->mutex);
     std::size_t n = provider->count();
     Impl::Segment seg;

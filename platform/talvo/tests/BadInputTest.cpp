@@ -144,6 +144,104 @@ TEST(BadInputFiles, BinaryDataIsRefusedAndNulBytesInvalidateTheirRecord)
     fs::remove_all(dir);
 }
 
+// A file that does not open gives the reader's reason, a sentence of our
+// own, for the box of the window and the message of the command line.
+TEST(BadInputFiles, AFileThatDoesNotOpenSaysWhy)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("talvo_why_" + std::to_string(getpid()));
+    fs::create_directories(dir / "folder.sdf");
+    auto write = [&](const char* name, const std::string& content) {
+        std::ofstream(dir / name, std::ios::binary) << content;
+        return (dir / name).string();
+    };
+    const std::string none = " None of its records can be read.";
+    const struct
+    {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {fixture("bad/empty.sdf"), "The file is empty."},
+        {fixture("bad/whitespace.sdf"), "The file holds only white space."},
+        {fixture("bad/binary.sdf"), "The file holds NUL bytes (binary data)." + none},
+        {write("nul.mol", std::string("title\n\0\n", 9)),
+            "The file holds NUL bytes (binary data)." + none},
+        {write("prose.sdf", "Dear reader,\nthis is no structure.\n$$$$\n"),
+            "The file holds no counts line of a Mol block (V2000 or V3000)." + none},
+        {write("latin1.smi", "\xe9\xe8 \xe0\n\xff x\n"),
+            "The file holds no line that begins with a printable character." + none},
+        {(dir / "missing.sdf").string(), "The file cannot be opened: No such file or directory."},
+        {(dir / "folder.sdf").string(), "The file cannot be opened: Is a directory."},
+        // No reader for the suffix: nothing to say beyond that.
+        {write("molecules.txt", readAll(fixture("molecules.sdf"))), ""},
+    };
+    for (const auto& c : cases) {
+        Source s;
+        std::string reason = "stale";
+        EXPECT_FALSE(s.append(c.path, &reason)) << c.path;
+        EXPECT_EQ(reason, c.reason) << c.path;
+        EXPECT_TRUE(s.empty());
+    }
+    // A file that opens leaves no reason.
+    Source good;
+    std::string reason = "stale";
+    EXPECT_TRUE(good.append(fixture("molecules.sdf"), &reason));
+    EXPECT_EQ(reason, "");
+    fs::remove_all(dir);
+}
+
+// What RDKit finds wrong with a record is told in our words: where the
+// text cannot be read, the line; where it is no valid structure, the atoms.
+TEST(BadInputFiles, ARecordRDKitRefusesSaysWhyInOurWords)
+{
+    const std::string carbon =
+        "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n";
+    std::string pentavalent = "five\n  test\n\n  6  5  0  0  0  0  0  0  0  0999 V2000\n";
+    for (int i = 0; i < 6; ++i)
+        pentavalent += carbon;
+    for (int i = 2; i <= 6; ++i)
+        pentavalent += "  1  " + std::to_string(i) + "  1  0\n";
+    pentavalent += "M  END\n$$$$\n";
+    const struct
+    {
+        const char* suffix;
+        std::string record;
+        // How the error begins.
+        std::string error;
+    } cases[] = {
+        {"sdf",
+            "counts\n  test\n\n  0  0  0     0  0            999 V3000\nM  V30 BEGIN CTAB\n"
+            "M  V30 COUNTS -5 -1 0 0 0\nM  V30 BEGIN ATOM\nM  V30 END ATOM\nM  V30 END CTAB\n"
+            "M  END\n$$$$\n",
+            "Not a readable Mol block on line 6: a number there cannot be read"},
+        {"sdf", "short\n  test\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n    0.0\nM  END\n$$$$\n",
+            "Not a readable Mol block on line 5 ("},
+        {"sdf", pentavalent,
+            "Not a valid structure: atom 1 (C) has more bonds than its element allows"},
+        {"smi", "C(C)(C)(C)(C)C five\n",
+            "Not a valid structure: atom 1 (C) has more bonds than its element allows"},
+        {"smi", "c1cccc1 five\n",
+            "Not a valid structure: the aromatic atoms 1, 2, 3, 4, 5 cannot be given alternating "
+            "single and double bonds"},
+        {"smi", "C1CC open\n", "Not a readable SMILES text: 'C1CC'"},
+    };
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("talvo_words_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    for (const auto& c : cases) {
+        const fs::path path = dir / (std::string("record.") + c.suffix);
+        const bool sd = std::string(c.suffix) == "sdf";
+        std::ofstream(path, std::ios::binary)
+            << (sd ? readAll(fixture("single.mol")) + "$$$$\n" : "CCO ethanol\n") << c.record;
+        Source s;
+        ASSERT_TRUE(s.append(path.string()));
+        ASSERT_EQ(s.base_size(), 2u) << c.record;
+        EXPECT_FALSE(s.getRefByURId(1).valid());
+        EXPECT_EQ(s.getErrorByURId(1).substr(0, c.error.size()), c.error) << s.getErrorByURId(1);
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace
 
 namespace {

@@ -32,7 +32,30 @@ struct HugeRecord
     std::string error;
     // Atoms of the built record, hydrogens included.
     unsigned atoms;
+    // The name of a record past the byte bound, read without reading the
+    // record whole.
+    std::string title = "";
 };
+
+// An SD record whose data field holds more than the byte bound.
+std::string sdWithBigField()
+{
+    std::string s = HugeRecords::sdAtom("bigfield");
+    s.resize(s.size() - 5); // without its "$$$$" line
+    s += "> <DATA>\n";
+    s.resize(s.size() + RecordLimits::MaxRecordBytes, 'x');
+    return s + "\n\n$$$$\n";
+}
+
+std::string smilesPastTheByteBound()
+{
+    return std::string(RecordLimits::MaxRecordBytes, 'C') + " \tlong line\r\n";
+}
+
+std::string pastTheByteBound(const std::string& text)
+{
+    return RecordLimits::tooLarge(text.size(), "bytes", RecordLimits::MaxRecordBytes);
+}
 
 const std::string SdBefore = HugeRecords::sdAtom("methane");
 const std::string SdAfter = HugeRecords::sdAtom("benzene");
@@ -96,6 +119,10 @@ const HugeRecord Records[] = {
     {"SmilesLinePastTheByteBound", "smi",
         [] { return std::string(RecordLimits::MaxRecordBytes, 'C') + "\n"; },
         "Too large to read: 67,108,865 bytes (at most 67,108,864)", 0},
+    {"SdDataFieldPastTheByteBound", "sdf", sdWithBigField, pastTheByteBound(sdWithBigField()), 0,
+        "bigfield"},
+    {"SmilesNamePastTheByteBound", "smi", smilesPastTheByteBound,
+        pastTheByteBound(smilesPastTheByteBound()), 0, "long line"},
 };
 
 void PrintTo(const HugeRecord& r, std::ostream* os)
@@ -130,9 +157,11 @@ TEST_P(HugeRecordRead, IsBuiltOrSaysWhichBoundItIsPast)
         EXPECT_EQ(ref.compound()->nAtom(), r.atoms);
     } else {
         EXPECT_FALSE(ref.valid());
-        // A record past the byte bound is not read, not even for its name.
+        // A record past the byte bound keeps its name, read from its parts;
+        // asked again, it is the name found first.
         if (r.error.find(" bytes ") != std::string::npos) {
-            EXPECT_EQ(s.getNameByURId(1), "");
+            EXPECT_EQ(s.getNameByURId(1), r.title);
+            EXPECT_EQ(s.getNameByURId(1), r.title);
         }
     }
     EXPECT_EQ(s.getNameByURId(2), "benzene");

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 
+#include <exception>
 #include <string>
 
 namespace {
@@ -199,6 +200,10 @@ void ChemContentView::openFileIntoGrid(const QString& path)
     try {
         // The file system's own encoding, so that any file name opens.
         source->append(QFile::encodeName(path).toStdString(), &reason);
+    } catch (const std::exception& e) {
+        // A reader's failure is its reason, shown as one it gave.
+        source.reset(new Talvo::Source);
+        reason = e.what();
     } catch (...) {
         source.reset(new Talvo::Source);
     }

@@ -11,6 +11,7 @@
 
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>
+#include <Talvo/Storage/RecordProvider.h>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include <memory>
 
@@ -114,8 +117,23 @@ TEST_F(ViewTest, OpeningAFileFillsTheViewAndTheHistory)
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 
+// A reader that fails while it reads its file.
+class FailingProvider : public Talvo::Storage::RecordProvider
+{
+public:
+    std::size_t count() const override { throw std::runtime_error("The index <broke> & stopped."); }
+    std::string text(std::size_t) const override { return std::string(); }
+    Talvo::Storage::RecordObject load(std::size_t) const override
+    {
+        return Talvo::Storage::RecordObject();
+    }
+};
+
 TEST_F(ViewTest, UnreadableFilesShowOneErrorBoxAndLeaveTheHistoryAlone)
 {
+    Talvo::Storage::registerRecordProvider({"failing"}, [](const std::string&) {
+        return std::unique_ptr<Talvo::Storage::RecordProvider>(new FailingProvider);
+    });
     const QString odd = dir.path() + "/<b>bold</b> & empty.sdf";
     QFile(odd).open(QIODevice::WriteOnly);
     // Random bytes under a structure file's suffix.
@@ -128,15 +146,23 @@ TEST_F(ViewTest, UnreadableFilesShowOneErrorBoxAndLeaveTheHistoryAlone)
             noise.append(char((i * 2654435761u) >> 13));
         f.write(noise);
     }
+    // The reader's reason follows the sentence on a line of its own.
     struct Case
     {
         QString path;
         QString shownPath;
+        QString reason;
     } const cases[] = {
-        {fixture("empty.sdf"), fixture("empty.sdf")},
-        {dir.path() + "/missing.sdf", dir.path() + "/missing.sdf"},
-        {odd, dir.path().toHtmlEscaped() + "/&lt;b&gt;bold&lt;/b&gt; &amp; empty.sdf"},
-        {binary, binary},
+        {fixture("empty.sdf"), fixture("empty.sdf"), "The file is empty."},
+        {dir.path() + "/missing.sdf", dir.path() + "/missing.sdf",
+            "The file cannot be opened: No such file or directory."},
+        // The "/" of "</b>" makes a folder of "<b>bold<", which is missing.
+        {odd, dir.path().toHtmlEscaped() + "/&lt;b&gt;bold&lt;/b&gt; &amp; empty.sdf",
+            "The file cannot be opened: No such file or directory."},
+        {binary, binary,
+            "The file holds NUL bytes (binary data). None of its records can be read."},
+        {dir.path() + "/index.failing", dir.path() + "/index.failing",
+            "The index &lt;broke&gt; &amp; stopped."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -146,7 +172,8 @@ TEST_F(ViewTest, UnreadableFilesShowOneErrorBoxAndLeaveTheHistoryAlone)
         v.openFile(c.path);
         ASSERT_EQ(errors.shown.size(), 1u);
         EXPECT_EQ(errors.shown[0].first, "KIV cannot open this file:<br>" + c.shownPath);
-        EXPECT_EQ(errors.shown[0].second, "The file seems to be empty or not readable.");
+        EXPECT_EQ(
+            errors.shown[0].second, "The file seems to be empty or not readable.<br>" + c.reason);
         EXPECT_TRUE(v.empty());
         EXPECT_EQ(v.contentLabel(), QFileInfo(c.path).fileName());
         EXPECT_EQ(ZOF::history()->get(), before);

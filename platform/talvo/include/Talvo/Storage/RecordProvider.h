@@ -85,6 +85,10 @@ public:
     // no line the reader recognises); the source then reads it only when
     // one of its records can be loaded.
     virtual bool plausible() const { return true; }
+    // Why the file holds no record or does not look like one of its kind,
+    // in a sentence of its own ("The file holds NUL bytes (binary data).");
+    // "" when the provider cannot tell (the default).
+    virtual std::string implausibility() const { return std::string(); }
     // True once the provider's file was changed on disk after it was read:
     // its records' texts are no longer handed out.
     virtual bool changed() const { return false; }
