@@ -441,8 +441,9 @@ TEST(CalcCommand, ReportsOutputThatCannotBeWritten)
         EXPECT_EQ(run.code, c.code) << run.err;
         EXPECT_EQ(run.signal, c.signal);
         EXPECT_EQ(run.err.substr(0, std::strlen(c.message)), c.message) << run.err;
-        if (*c.message == '\0')
+        if (*c.message == '\0') {
             EXPECT_EQ(run.err, "");
+        }
     }
 
     // A stream that refuses bytes, in the same process.

@@ -8,6 +8,7 @@
 
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
+#include <GraphMol/SanitException.h>
 
 #include <cstddef>
 
@@ -26,6 +27,11 @@ void RecordPreparation::checkReadable(RDKit::RWMol& mol)
             edges.emplace_back(b->getBeginAtomIdx(), b->getEndAtomIdx());
         RecordLimits::checkRingSystems(RingSystems::find(mol.getNumAtoms(), edges));
     }
+    // An aromatic atom without a bond is in no ring; RDKit's Kekule step
+    // would stop at a precondition of its ring search instead of saying so.
+    for (const RDKit::Atom* a : mol.atoms())
+        if (a->getIsAromatic() && a->getDegree() == 0)
+            throw AtomKekulizeException("non-ring atom marked aromatic", a->getIdx());
     if (RingPerception::wholeIsCheap(mol)) {
         unsigned failed = 0;
         unsigned ops = MolOps::SANITIZE_ALL ^ MolOps::SANITIZE_SYMMRINGS ^

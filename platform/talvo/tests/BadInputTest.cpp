@@ -223,6 +223,8 @@ TEST(BadInputFiles, ARecordRDKitRefusesSaysWhyInOurWords)
         {"smi", "c1cccc1 five\n",
             "Not a valid structure: the aromatic atoms 1, 2, 3, 4, 5 cannot be given alternating "
             "single and double bonds"},
+        {"smi", "Cc tail\n", "Not a valid structure: atom 2 (C) is marked aromatic outside a ring"},
+        {"smi", "c alone\n", "Not a valid structure: atom 1 (C) is marked aromatic outside a ring"},
         {"smi", "C1CC open\n", "Not a readable SMILES text: 'C1CC'"},
     };
     namespace fs = std::filesystem;
