@@ -1,6 +1,6 @@
-#include "Action.h"
+#include <ZOF/Action.h>
 
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 
 template class ChannelData<bool>;
 template class ChannelData<QString>;

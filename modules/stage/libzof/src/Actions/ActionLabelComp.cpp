@@ -1,6 +1,6 @@
-#include "ActionLabelComp.h"
+#include "Actions/ActionLabelComp.h"
 
-#include "Action.h"
+#include <ZOF/Action.h>
 
 bool ActionLabelComp::operator()(const Action* a, const Action* b) const
 {

@@ -1,3 +1,3 @@
-#include "ChannelDataBase.h"
+#include <ZOF/ChannelDataBase.h>
 
 ChannelDataBase::~ChannelDataBase() = default;

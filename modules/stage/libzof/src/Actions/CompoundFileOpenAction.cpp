@@ -1,4 +1,4 @@
-#include "CompoundFileOpenAction.h"
+#include "Actions/CompoundFileOpenAction.h"
 
 #include <NexaBase/StringUtils.h>
 #include <Talvo/ChemObj.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileOpenAction.h"
+#include <ZOF/FileOpenAction.h>
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "CreateControllerAction.h"
+#include "Actions/CreateControllerAction.h"
 
 CreateControllerAction::CreateControllerAction(const QString& type, QObject* parent)
     : Action(type, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Action.h"
+#include <ZOF/Action.h>
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "FileOpenAction.h"
+#include <ZOF/FileOpenAction.h>
 
-#include "ActionVocabulary.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
 
 #include <QByteArray>

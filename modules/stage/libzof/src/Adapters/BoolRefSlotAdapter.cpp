@@ -1,6 +1,6 @@
-#include "BoolRefSlotAdapter.h"
+#include "Adapters/BoolRefSlotAdapter.h"
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 BoolRefSlotAdapter::BoolRefSlotAdapter() = default;
 

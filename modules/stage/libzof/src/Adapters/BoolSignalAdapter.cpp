@@ -1,7 +1,7 @@
-#include "BoolSignalAdapter.h"
+#include "Adapters/BoolSignalAdapter.h"
 
-#include "Message.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 BoolSignalAdapter::BoolSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)

@@ -1,6 +1,6 @@
-#include "BoolSlotAdapter.h"
+#include "Adapters/BoolSlotAdapter.h"
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 BoolSlotAdapter::BoolSlotAdapter() = default;
 

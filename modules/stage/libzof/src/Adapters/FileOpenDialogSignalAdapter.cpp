@@ -1,7 +1,7 @@
-#include "FileOpenDialogSignalAdapter.h"
+#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
 
-#include "FileOpenAction.h"
-#include "ZOFDialogs.h"
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/ZOFDialogs.h>
 
 FileOpenDialogSignalAdapter::FileOpenDialogSignalAdapter(MessageSender& sender, int channel)
     : FileOpenSignalAdapter(sender, channel)

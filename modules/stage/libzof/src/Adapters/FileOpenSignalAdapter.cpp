@@ -1,13 +1,13 @@
-#include "FileOpenSignalAdapter.h"
+#include <ZOF/Adapters/FileOpenSignalAdapter.h>
 
-#include "ChooseZOFActionDialog.h"
-#include "Contents/Content.h"
-#include "Controllers/Controller.h"
-#include "FileOpenAction.h"
-#include "Message.h"
-#include "MessageSender.h"
-#include "ZOF.h"
-#include "ZOFDialogs.h"
+#include "Window/ChooseZOFActionDialog.h"
+#include <ZOF/Contents/Content.h>
+#include <ZOF/Controllers/Controller.h>
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
+#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <QDialog>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "IntRefSignalAdapter.h"
+#include "Adapters/IntRefSignalAdapter.h"
 
-#include "Message.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 IntRefSignalAdapter::IntRefSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)

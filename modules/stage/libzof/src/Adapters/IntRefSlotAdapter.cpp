@@ -1,6 +1,6 @@
-#include "IntRefSlotAdapter.h"
+#include "Adapters/IntRefSlotAdapter.h"
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 IntRefSlotAdapter::IntRefSlotAdapter() = default;
 

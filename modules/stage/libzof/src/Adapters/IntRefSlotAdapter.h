@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/SlotAdapter.h>
 
 // Emits the reference of a Message<int&>, so that a connected slot can write
 // the answer into the sender's variable.

@@ -1,7 +1,7 @@
-#include "IntSignalAdapter.h"
+#include "Adapters/IntSignalAdapter.h"
 
-#include "Message.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 IntSignalAdapter::IntSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)

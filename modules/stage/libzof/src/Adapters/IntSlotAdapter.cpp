@@ -1,6 +1,6 @@
-#include "IntSlotAdapter.h"
+#include "Adapters/IntSlotAdapter.h"
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 IntSlotAdapter::IntSlotAdapter() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/SlotAdapter.h>
 
 // Emits the payload of a Message<int>.
 class IntSlotAdapter : public SlotAdapter

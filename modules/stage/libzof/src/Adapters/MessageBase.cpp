@@ -1,4 +1,4 @@
-#include "MessageBase.h"
+#include <ZOF/Adapters/MessageBase.h>
 
 MessageBase::MessageBase() : channel(0), origin(nullptr) { }
 

@@ -1,4 +1,4 @@
-#include "MessageHub.h"
+#include <ZOF/Adapters/MessageHub.h>
 
 MessageHub::MessageHub() : mSender(*this), mReceiver(*this), mContent(nullptr) { }
 

@@ -1,8 +1,8 @@
-#include "MessageReceiver.h"
+#include <ZOF/Adapters/MessageReceiver.h>
 
-#include "MessageBase.h"
-#include "MessageHub.h"
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/MessageBase.h>
+#include <ZOF/Adapters/MessageHub.h>
+#include <ZOF/Adapters/SlotAdapter.h>
 
 #include <set>
 

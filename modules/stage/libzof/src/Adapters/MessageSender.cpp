@@ -1,7 +1,7 @@
-#include "MessageSender.h"
+#include <ZOF/Adapters/MessageSender.h>
 
-#include "MessageBase.h"
-#include "SignalAdapter.h"
+#include <ZOF/Adapters/MessageBase.h>
+#include <ZOF/Adapters/SignalAdapter.h>
 
 MessageSender::MessageSender(MessageHub& hub) : mHub(hub) { }
 

@@ -1,7 +1,7 @@
-#include "QStringListRefSignalAdapter.h"
+#include "Adapters/QStringListRefSignalAdapter.h"
 
-#include "Message.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 QStringListRefSignalAdapter::QStringListRefSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)

@@ -1,6 +1,6 @@
-#include "QStringListRefSlotAdapter.h"
+#include "Adapters/QStringListRefSlotAdapter.h"
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 QStringListRefSlotAdapter::QStringListRefSlotAdapter() = default;
 

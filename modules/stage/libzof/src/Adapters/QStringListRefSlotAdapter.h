@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/SlotAdapter.h>
 #include <QStringList>
 
 // Emits the reference of a Message<QStringList&>, so that a connected slot can write

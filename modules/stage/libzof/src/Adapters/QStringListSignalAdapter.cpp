@@ -1,7 +1,7 @@
-#include "QStringListSignalAdapter.h"
+#include "Adapters/QStringListSignalAdapter.h"
 
-#include "Message.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 QStringListSignalAdapter::QStringListSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SignalAdapter.h"
+#include <ZOF/Adapters/SignalAdapter.h>
 #include <QStringList>
 
 // Dispatches Message<QStringList> on its channel for every call of its slot.

@@ -1,6 +1,6 @@
-#include "QStringListSlotAdapter.h"
+#include "Adapters/QStringListSlotAdapter.h"
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 QStringListSlotAdapter::QStringListSlotAdapter() = default;
 

@@ -1,7 +1,7 @@
-#include "QStringRefSignalAdapter.h"
+#include "Adapters/QStringRefSignalAdapter.h"
 
-#include "Message.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 QStringRefSignalAdapter::QStringRefSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)

@@ -1,6 +1,6 @@
-#include "QStringRefSlotAdapter.h"
+#include "Adapters/QStringRefSlotAdapter.h"
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 QStringRefSlotAdapter::QStringRefSlotAdapter() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/SlotAdapter.h>
 #include <QString>
 
 // Emits the reference of a Message<QString&>, so that a connected slot can write

@@ -1,7 +1,7 @@
-#include "QStringSignalAdapter.h"
+#include "Adapters/QStringSignalAdapter.h"
 
-#include "Message.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 QStringSignalAdapter::QStringSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SignalAdapter.h"
+#include <ZOF/Adapters/SignalAdapter.h>
 #include <QString>
 
 // Dispatches Message<QString> on its channel for every call of its slot.

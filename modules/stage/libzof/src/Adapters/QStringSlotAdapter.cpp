@@ -1,6 +1,6 @@
-#include "QStringSlotAdapter.h"
+#include "Adapters/QStringSlotAdapter.h"
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 QStringSlotAdapter::QStringSlotAdapter() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/SlotAdapter.h>
 #include <QString>
 
 // Emits the payload of a Message<QString>.

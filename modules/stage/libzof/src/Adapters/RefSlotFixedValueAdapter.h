@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Message.h"
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/SlotAdapter.h>
 
 // Answers every Message<T&> on its channel with one fixed value.
 // It emits no signal; file it with MessageHub::addSlot.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Message.h"
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/SlotAdapter.h>
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "SignalAdapter.h"
+#include <ZOF/Adapters/SignalAdapter.h>
 
 SignalAdapter::SignalAdapter(MessageSender& sender, int channel)
     : mSender(sender), mChannel(channel)

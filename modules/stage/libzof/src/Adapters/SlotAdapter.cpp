@@ -1,3 +1,3 @@
-#include "SlotAdapter.h"
+#include <ZOF/Adapters/SlotAdapter.h>
 
 SlotAdapter::SlotAdapter() = default;

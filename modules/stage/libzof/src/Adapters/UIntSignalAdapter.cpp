@@ -1,7 +1,7 @@
-#include "UIntSignalAdapter.h"
+#include "Adapters/UIntSignalAdapter.h"
 
-#include "Message.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 UIntSignalAdapter::UIntSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)

@@ -1,6 +1,6 @@
-#include "UIntSlotAdapter.h"
+#include "Adapters/UIntSlotAdapter.h"
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 UIntSlotAdapter::UIntSlotAdapter() = default;
 

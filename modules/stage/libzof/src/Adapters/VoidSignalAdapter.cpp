@@ -1,7 +1,7 @@
-#include "VoidSignalAdapter.h"
+#include "Adapters/VoidSignalAdapter.h"
 
-#include "Message.h"
-#include "MessageSender.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 VoidSignalAdapter::VoidSignalAdapter(MessageSender& sender, int channel)
     : SignalAdapter(sender, channel)

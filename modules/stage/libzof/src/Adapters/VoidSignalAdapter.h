@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SignalAdapter.h"
+#include <ZOF/Adapters/SignalAdapter.h>
 
 // Dispatches MessageBase on its channel for every call of its slot.
 class VoidSignalAdapter : public SignalAdapter

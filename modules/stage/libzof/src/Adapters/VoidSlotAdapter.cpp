@@ -1,6 +1,6 @@
-#include "VoidSlotAdapter.h"
+#include <ZOF/Adapters/VoidSlotAdapter.h>
 
-#include "Message.h"
+#include <ZOF/Adapters/Message.h>
 
 VoidSlotAdapter::VoidSlotAdapter() = default;
 

@@ -1,15 +1,15 @@
-#include "BrowseContent.h"
+#include "Contents/BrowseContent.h"
 
-#include "ActionVocabulary.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
-#include "ContentView.h"
-#include "FileOpenAction.h"
-#include "FileOpenPushButtonController.h"
-#include "History.h"
+#include <ZOF/Contents/ContentView.h>
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include <ZOF/History.h>
 #include "Style/Style.h"
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TabContent.h"
+#include <ZOF/Contents/TabContent.h>
 
 class ContentView;
 class FileOpenPushButtonController;

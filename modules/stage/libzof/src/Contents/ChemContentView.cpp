@@ -1,17 +1,17 @@
-#include "ChemContentView.h"
+#include <ZOF/Contents/ChemContentView.h>
 
-#include "Action.h"
-#include "ActionVocabulary.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
 #include "Adapters/IntSignalAdapter.h"
 #include "Adapters/IntSlotAdapter.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringListRefSlotAdapter.h"
 #include "Adapters/RefSlotFixedValueAdapter.h"
 #include "Adapters/RefSlotReturnValueAdapter.h"
-#include "Controllers/IndexNavigationController.h"
-#include "Controllers/ScrollBarController.h"
-#include "History.h"
-#include "ZOF.h"
+#include <ZOF/Controllers/IndexNavigationController.h>
+#include <ZOF/Controllers/ScrollBarController.h>
+#include <ZOF/History.h>
+#include <ZOF/ZOF.h>
 
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>

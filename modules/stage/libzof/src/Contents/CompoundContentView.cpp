@@ -1,6 +1,6 @@
-#include "CompoundContentView.h"
+#include <ZOF/Contents/CompoundContentView.h>
 
-#include "CompoundFileOpenAction.h"
+#include "Actions/CompoundFileOpenAction.h"
 
 #include <Graphics/TalvoCompoundGenerator.h>
 #include <QtTalvo/ChemGridView.h>

@@ -1,7 +1,7 @@
-#include "Content.h"
+#include <ZOF/Contents/Content.h>
 
-#include "Action.h"
-#include "Controllers/Controller.h"
+#include <ZOF/Action.h>
+#include <ZOF/Controllers/Controller.h>
 
 #include <QObject>
 #include <vector>

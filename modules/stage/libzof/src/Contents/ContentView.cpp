@@ -1,4 +1,4 @@
-#include "ContentView.h"
+#include <ZOF/Contents/ContentView.h>
 
 ContentView::ContentView(QWidget* parent) : WidgetContent(parent) { }
 

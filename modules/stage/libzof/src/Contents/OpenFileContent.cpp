@@ -1,3 +1,3 @@
-#include "OpenFileContent.h"
+#include <ZOF/Contents/OpenFileContent.h>
 
 OpenFileContent::~OpenFileContent() = default;

@@ -1,3 +1,3 @@
-#include "ReplaceContent.h"
+#include <ZOF/Contents/ReplaceContent.h>
 
 ReplaceContent::~ReplaceContent() = default;

@@ -1,4 +1,4 @@
-#include "SplitContent.h"
+#include <ZOF/Contents/SplitContent.h>
 
 #include "Style/Style.h"
 

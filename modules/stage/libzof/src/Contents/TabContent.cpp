@@ -1,14 +1,14 @@
-#include "TabContent.h"
+#include <ZOF/Contents/TabContent.h>
 
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/UIntSlotAdapter.h"
-#include "Adapters/VoidSlotAdapter.h"
-#include "Controllers/Controller.h"
-#include "PushButtonController.h"
-#include "PushButtonMenuController.h"
-#include "TabScrollEventFiler.h"
+#include <ZOF/Adapters/VoidSlotAdapter.h>
+#include <ZOF/Controllers/Controller.h>
+#include <ZOF/Controllers/PushButtonController.h>
+#include "Controllers/PushButtonMenuController.h"
+#include "Contents/TabScrollEventFiler.h"
 #include "Style/Style.h"
 
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // Closing and splitting of tab contents: how panes are created, nested,
 // reused and collapsed in the split contents around a tab content.
-#include "TabContent.h"
+#include <ZOF/Contents/TabContent.h>
 
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Adapters/Message.h"
-#include "ReplaceContent.h"
-#include "SplitContent.h"
-#include "ZOF.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Contents/ReplaceContent.h>
+#include <ZOF/Contents/SplitContent.h>
+#include <ZOF/ZOF.h>
 
 #include <NexaBase/Logging/Logger.h>
 

@@ -1,5 +1,5 @@
 // The style sheets of TabContent's widgets.
-#include "TabContent.h"
+#include <ZOF/Contents/TabContent.h>
 
 const char* const style_TabContent_content =
     "QWidget#TabContent_content {  background: transparent;}";

@@ -1,4 +1,4 @@
-#include "TabScrollEventFiler.h"
+#include "Contents/TabScrollEventFiler.h"
 
 #include <QEvent>
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "TextContent.h"
+#include "Contents/TextContent.h"
 
 #include <QTextBrowser>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WidgetContent.h"
+#include <ZOF/Contents/WidgetContent.h>
 
 class QTextBrowser;
 

@@ -1,11 +1,11 @@
-#include "TextContentView.h"
+#include "Contents/TextContentView.h"
 
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
-#include "FileOpenAction.h"
-#include "History.h"
-#include "TextFileReader.h"
-#include "ZOF.h"
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/History.h>
+#include "Contents/TextFileReader.h"
+#include <ZOF/ZOF.h>
 
 #include <QFileInfo>
 #include <QTextBrowser>

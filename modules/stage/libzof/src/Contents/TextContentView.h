@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ContentView.h"
-#include "OpenFileContent.h"
+#include <ZOF/Contents/ContentView.h>
+#include <ZOF/Contents/OpenFileContent.h>
 
 class FileOpenAction;
 class QTextBrowser;

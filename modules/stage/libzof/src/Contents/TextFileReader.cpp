@@ -1,4 +1,4 @@
-#include "TextFileReader.h"
+#include "Contents/TextFileReader.h"
 
 #include <QFile>
 #include <QFileInfo>

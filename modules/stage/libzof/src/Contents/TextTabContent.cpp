@@ -1,11 +1,11 @@
-#include "TextTabContent.h"
+#include "Contents/TextTabContent.h"
 
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
-#include "FileOpenAction.h"
-#include "FileOpenPushButtonController.h"
-#include "TextContent.h"
-#include "TextFileReader.h"
+#include <ZOF/FileOpenAction.h>
+#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include "Contents/TextContent.h"
+#include "Contents/TextFileReader.h"
 #include "Style/Style.h"
 
 TextTabContent::TextTabContent(QWidget* parent) : TabContent(parent)

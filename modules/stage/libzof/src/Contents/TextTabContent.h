@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TabContent.h"
+#include <ZOF/Contents/TabContent.h>
 
 // A tab content that opens each text file (suffix txt) into a new tab.
 class TextTabContent : public TabContent

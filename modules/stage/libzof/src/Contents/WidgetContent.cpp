@@ -1,4 +1,4 @@
-#include "WidgetContent.h"
+#include <ZOF/Contents/WidgetContent.h>
 
 #include "Style/Style.h"
 

@@ -1,10 +1,10 @@
-#include "ComboBoxController.h"
+#include "Controllers/ComboBoxController.h"
 
-#include "ActionVocabulary.h"
+#include <ZOF/ActionVocabulary.h>
 #include "Adapters/BoolSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageChannels.h>
 
 #include <NexaBase/Logging.h>
 

@@ -1,8 +1,8 @@
-#include "Controller.h"
+#include <ZOF/Controllers/Controller.h>
 
-#include "Action.h"
-#include "Adapters/MessageChannels.h"
-#include "Contents/Content.h"
+#include <ZOF/Action.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Contents/Content.h>
 
 #include <vector>
 

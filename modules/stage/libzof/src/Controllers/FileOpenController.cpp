@@ -1,8 +1,8 @@
-#include "FileOpenController.h"
+#include "Controllers/FileOpenController.h"
 
-#include "ActionVocabulary.h"
-#include "Adapters/FileOpenDialogSignalAdapter.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
+#include <ZOF/Adapters/MessageChannels.h>
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controller.h"
+#include <ZOF/Controllers/Controller.h>
 
 class QObject;
 

@@ -1,9 +1,9 @@
-#include "FileOpenPushButtonController.h"
+#include <ZOF/Controllers/FileOpenPushButtonController.h>
 
-#include "ActionVocabulary.h"
+#include <ZOF/ActionVocabulary.h>
 #include "Adapters/BoolSlotAdapter.h"
-#include "Adapters/FileOpenDialogSignalAdapter.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
+#include <ZOF/Adapters/MessageChannels.h>
 
 FileOpenPushButtonController::FileOpenPushButtonController(QWidget* parent) : QPushButton(parent)
 {

@@ -1,11 +1,11 @@
-#include "IndexSlider.h"
+#include "Controllers/IndexSlider.h"
 
 #include <QSignalBlocker>
 #include <QAbstractSlider>
 
-#include "ActionVocabulary.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageSender.h"
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 namespace IndexSlider {
 

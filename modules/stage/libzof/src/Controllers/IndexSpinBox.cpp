@@ -1,4 +1,4 @@
-#include "IndexSpinBox.h"
+#include "Controllers/IndexSpinBox.h"
 
 #include <QSignalBlocker>
 #include <QSpinBox>

@@ -1,8 +1,8 @@
-#include "IndexState.h"
+#include <ZOF/Controllers/IndexState.h>
 
-#include "ActionVocabulary.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageSender.h"
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageSender.h>
 
 int* IndexState::field(int channel)
 {

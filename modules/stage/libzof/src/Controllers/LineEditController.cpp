@@ -1,7 +1,7 @@
-#include "LineEditController.h"
+#include "Controllers/LineEditController.h"
 
 #include "Adapters/BoolSlotAdapter.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSignalAdapter.h"
 
 LineEditController::LineEditController(QWidget* parent) : QLineEdit(parent)

@@ -1,8 +1,8 @@
-#include "MenuItemController.h"
+#include "Controllers/MenuItemController.h"
 
-#include "Action.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Action.h>
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageChannels.h>
 
 #include <QAction>
 #include <QMenu>

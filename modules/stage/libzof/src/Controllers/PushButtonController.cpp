@@ -1,6 +1,6 @@
-#include "PushButtonController.h"
+#include <ZOF/Controllers/PushButtonController.h>
 
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/VoidSignalAdapter.h"
 #include "Style/Style.h"
 

@@ -1,7 +1,7 @@
-#include "PushButtonMenuController.h"
+#include "Controllers/PushButtonMenuController.h"
 
 #include "Adapters/BoolSlotAdapter.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/UIntSignalAdapter.h"
 #include "Adapters/UIntSlotAdapter.h"
 

@@ -1,9 +1,9 @@
-#include "RecordSelectionController.h"
+#include "Controllers/RecordSelectionController.h"
 
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "LineEditController.h"
-#include "PushButtonController.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include "Controllers/LineEditController.h"
+#include <ZOF/Controllers/PushButtonController.h>
 #include "Style/Style.h"
 
 #include <QHBoxLayout>

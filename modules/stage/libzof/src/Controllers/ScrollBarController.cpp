@@ -1,11 +1,11 @@
-#include "ScrollBarController.h"
+#include <ZOF/Controllers/ScrollBarController.h>
 
-#include "ActionVocabulary.h"
-#include "IndexSlider.h"
+#include <ZOF/ActionVocabulary.h>
+#include "Controllers/IndexSlider.h"
 #include "Adapters/BoolSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageChannels.h>
 
 ScrollBarController::ScrollBarController(QWidget* parent)
     : QScrollBar(Qt::Vertical, parent), mAutoHide(false)

@@ -1,11 +1,11 @@
-#include "SliderController.h"
+#include "Controllers/SliderController.h"
 
-#include "ActionVocabulary.h"
-#include "IndexSlider.h"
+#include <ZOF/ActionVocabulary.h>
+#include "Controllers/IndexSlider.h"
 #include "Adapters/BoolSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageChannels.h>
 
 SliderController::SliderController(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {

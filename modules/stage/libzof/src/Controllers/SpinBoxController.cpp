@@ -1,11 +1,11 @@
-#include "SpinBoxController.h"
+#include "Controllers/SpinBoxController.h"
 
-#include "ActionVocabulary.h"
-#include "IndexSpinBox.h"
+#include <ZOF/ActionVocabulary.h>
+#include "Controllers/IndexSpinBox.h"
 #include "Adapters/BoolSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageChannels.h>
 
 SpinBoxController::SpinBoxController(QWidget* parent) : QSpinBox(parent)
 {

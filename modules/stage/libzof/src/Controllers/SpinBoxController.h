@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controller.h"
-#include "IndexState.h"
+#include <ZOF/Controllers/Controller.h>
+#include <ZOF/Controllers/IndexState.h>
 
 #include <QSpinBox>
 

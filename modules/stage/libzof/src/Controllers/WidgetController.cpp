@@ -1,8 +1,8 @@
-#include "WidgetController.h"
+#include <ZOF/Controllers/WidgetController.h>
 
-#include "Action.h"
+#include <ZOF/Action.h>
 #include "Adapters/BoolSlotAdapter.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Adapters/MessageChannels.h>
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ProgressDialog.h"
+#include <ZOF/ProgressDialog.h>
 
 #include <QElapsedTimer>
 #include <QProgressDialog>

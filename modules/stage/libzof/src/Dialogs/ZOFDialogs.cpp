@@ -1,4 +1,4 @@
-#include "ZOFDialogs.h"
+#include <ZOF/ZOFDialogs.h>
 
 #include <QDesktopServices>
 #include <QDialog>

@@ -1,13 +1,13 @@
-#include "ControllerDock.h"
+#include "Docks/ControllerDock.h"
 
-#include "Action.h"
-#include "ActionVocabulary.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageChannels.h"
+#include <ZOF/Action.h>
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageChannels.h>
 #include "Controllers/ComboBoxController.h"
 #include "Controllers/SliderController.h"
-#include "WidgetProxyController.h"
-#include "ZOF.h"
+#include "Docks/WidgetProxyController.h"
+#include <ZOF/ZOF.h>
 
 #include <QBoxLayout>
 #include <QScrollArea>

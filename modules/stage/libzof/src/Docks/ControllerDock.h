@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controllers/Controller.h"
-#include "DockPage.h"
+#include <ZOF/Controllers/Controller.h>
+#include "Frame/DockPage.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "DirDock.h"
+#include "Docks/DirDock.h"
 
 #include <QBoxLayout>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DockPage.h"
+#include "Frame/DockPage.h"
 
 class QFileSystemModel;
 class QTreeView;

@@ -1,6 +1,6 @@
-#include "DisplayDock.h"
+#include "Docks/DisplayDock.h"
 
-#include "ActionVocabulary.h"
+#include <ZOF/ActionVocabulary.h>
 
 DisplayDock::DisplayDock()
     : ControllerDock(QStringLiteral("Display"), QString::fromLatin1(ActionCategory::DISPLAY))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControllerDock.h"
+#include "Docks/ControllerDock.h"
 
 // The controller dock "Display": input widgets for the actions of category
 // "DISPLAY".

@@ -1,6 +1,6 @@
-#include "FilterDock.h"
+#include "Docks/FilterDock.h"
 
-#include "ActionVocabulary.h"
+#include <ZOF/ActionVocabulary.h>
 
 FilterDock::FilterDock()
     : ControllerDock(QStringLiteral("Filter"), QString::fromLatin1(ActionCategory::FILTER))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControllerDock.h"
+#include "Docks/ControllerDock.h"
 
 // The controller dock "Filter": input widgets for the actions of category
 // "FILTER".

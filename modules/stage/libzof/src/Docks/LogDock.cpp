@@ -1,6 +1,6 @@
-#include "LogDock.h"
+#include "Docks/LogDock.h"
 
-#include "LogModel.h"
+#include "Docks/LogModel.h"
 
 #include <NexaBase/Logging/Logger.h>
 #include <NexaBase/Logging/LoggingManager.h>

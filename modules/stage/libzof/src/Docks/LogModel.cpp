@@ -1,4 +1,4 @@
-#include "LogModel.h"
+#include "Docks/LogModel.h"
 
 #include <NexaBase/Locker.h>
 #include <NexaBase/Logging/Logger.h>

@@ -1,7 +1,7 @@
-#include "WidgetProxyController.h"
+#include "Docks/WidgetProxyController.h"
 
-#include "Action.h"
-#include "Contents/Content.h"
+#include <ZOF/Action.h>
+#include <ZOF/Contents/Content.h>
 
 #include <QGridLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/Controller.h"
+#include <ZOF/Controllers/Controller.h>
 
 #include <QWidget>
 

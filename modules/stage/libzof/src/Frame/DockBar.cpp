@@ -1,9 +1,9 @@
-#include "DockBar.h"
+#include "Frame/DockBar.h"
 
-#include "DockPage.h"
-#include "DockTab.h"
-#include "ZOF.h"
-#include "ZOFSheets.h"
+#include "Frame/DockPage.h"
+#include "Frame/DockTab.h"
+#include <ZOF/ZOF.h>
+#include "Style/ZOFSheets.h"
 
 DockBar::DockBar(QWidget* parent) : QSplitter(Qt::Vertical, parent)
 {

@@ -1,9 +1,9 @@
-#include "DockPage.h"
+#include "Frame/DockPage.h"
 
-#include "DockBar.h"
-#include "DockTab.h"
-#include "ZOF.h"
-#include "ZOFSheets.h"
+#include "Frame/DockBar.h"
+#include "Frame/DockTab.h"
+#include <ZOF/ZOF.h>
+#include "Style/ZOFSheets.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,7 @@
-#include "DockTab.h"
+#include "Frame/DockTab.h"
 
-#include "DockPage.h"
-#include "ZOFSheets.h"
+#include "Frame/DockPage.h"
+#include "Style/ZOFSheets.h"
 
 #include <QButtonGroup>
 #include <QFrame>

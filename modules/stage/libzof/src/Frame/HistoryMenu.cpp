@@ -1,8 +1,8 @@
-#include "HistoryMenu.h"
+#include "Frame/HistoryMenu.h"
 
 #include "Controllers/FileOpenController.h"
-#include "History.h"
-#include "ZOF.h"
+#include <ZOF/History.h>
+#include <ZOF/ZOF.h>
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "PageButton.h"
+#include "Frame/PageButton.h"
 
-#include "Contents/WidgetContent.h"
-#include "ZOF.h"
-#include "ZOFSheets.h"
+#include <ZOF/Contents/WidgetContent.h>
+#include <ZOF/ZOF.h>
+#include "Style/ZOFSheets.h"
 
 #include <QSignalBlocker>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "StartButton.h"
+#include "Frame/StartButton.h"
 
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "History.h"
+#include <ZOF/History.h>
 
-#include "XMLHistoryEntry.h"
-#include "ZOF.h"
+#include "History/XMLHistoryEntry.h"
+#include <ZOF/ZOF.h>
 
 #include <NexaBase/Logging.h>
 #include <NexaBase/Serialization.h>

@@ -1,10 +1,10 @@
-#include "StandardPages.h"
+#include <ZOF/StandardPages.h>
 
 #include "Contents/BrowseContent.h"
-#include "Contents/CompoundContentView.h"
+#include <ZOF/Contents/CompoundContentView.h>
 #include "Contents/TextContentView.h"
 #include "Welcome/Welcome.h"
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 void addStandardPages(ZOF* window)
 {

@@ -1,8 +1,8 @@
-#include "ZOFModule.h"
+#include "Module/ZOFModule.h"
 
-#include "Adapters/MessageBase.h"
-#include "StandardPages.h"
-#include "ZOF.h"
+#include <ZOF/Adapters/MessageBase.h>
+#include <ZOF/StandardPages.h>
+#include <ZOF/ZOF.h>
 
 #include <NexaBase/Logging.h>
 #include <NexaBase/ModuleExports.h>

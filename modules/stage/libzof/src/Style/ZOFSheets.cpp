@@ -1,4 +1,4 @@
-#include "ZOFSheets.h"
+#include "Style/ZOFSheets.h"
 
 // Qt's style sheet parser takes the comma between gradient stops as
 // optional; some stops below are written without it.

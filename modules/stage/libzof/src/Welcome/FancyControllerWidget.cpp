@@ -1,9 +1,9 @@
-#include "FancyControllerWidget.h"
+#include "Welcome/FancyControllerWidget.h"
 
-#include "Action.h"
-#include "Adapters/Message.h"
-#include "Adapters/MessageChannels.h"
-#include "FancyItem.h"
+#include <ZOF/Action.h>
+#include <ZOF/Adapters/Message.h>
+#include <ZOF/Adapters/MessageChannels.h>
+#include "Welcome/FancyItem.h"
 
 #include <map>
 

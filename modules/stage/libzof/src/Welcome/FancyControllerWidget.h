@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controllers/Controller.h"
-#include "FancyItemWidget.h"
+#include <ZOF/Controllers/Controller.h>
+#include "Welcome/FancyItemWidget.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "FancyHistoryWidget.h"
+#include "Welcome/FancyHistoryWidget.h"
 
-#include "History.h"
-#include "ZOF.h"
+#include <ZOF/History.h>
+#include <ZOF/ZOF.h>
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FancyItemWidget.h"
+#include "Welcome/FancyItemWidget.h"
 
 // The start page list of the most recently opened files, newest first.
 // An item reports the file's full path.

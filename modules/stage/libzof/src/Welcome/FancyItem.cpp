@@ -1,6 +1,6 @@
-#include "FancyItem.h"
+#include "Welcome/FancyItem.h"
 
-#include "RichPushButton.h"
+#include "Welcome/RichPushButton.h"
 #include "Style/Style.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "FancyItemWidget.h"
+#include "Welcome/FancyItemWidget.h"
 
-#include "FancyItem.h"
-#include "WelcomeParts.h"
+#include "Welcome/FancyItem.h"
+#include <ZOF/Welcome/WelcomeParts.h>
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "RichPushButton.h"
+#include "Welcome/RichPushButton.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "StartPage.h"
+#include <ZOF/Welcome/StartPage.h>
 
-#include "WelcomeParts.h"
+#include <ZOF/Welcome/WelcomeParts.h>
 #include "Style/Style.h"
 
 #include <QFrame>

@@ -1,13 +1,13 @@
-#include "Welcome.h"
+#include "Welcome/Welcome.h"
 
-#include "ActionVocabulary.h"
-#include "FancyControllerWidget.h"
-#include "FancyHistoryWidget.h"
-#include "FileOpenController.h"
-#include "WelcomeParts.h"
-#include "WelcomeStyle.h"
+#include <ZOF/ActionVocabulary.h>
+#include "Welcome/FancyControllerWidget.h"
+#include "Welcome/FancyHistoryWidget.h"
+#include "Controllers/FileOpenController.h"
+#include <ZOF/Welcome/WelcomeParts.h>
+#include "Welcome/WelcomeStyle.h"
 #include "Style/Style.h"
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>

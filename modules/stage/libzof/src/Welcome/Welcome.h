@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StartPage.h"
+#include <ZOF/Welcome/StartPage.h>
 
 class FancyControllerWidget;
 class FancyHistoryWidget;

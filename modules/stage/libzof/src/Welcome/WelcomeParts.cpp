@@ -1,4 +1,4 @@
-#include "WelcomeParts.h"
+#include <ZOF/Welcome/WelcomeParts.h>
 
 #include "Style/Style.h"
 

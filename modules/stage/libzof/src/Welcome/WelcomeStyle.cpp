@@ -1,4 +1,4 @@
-#include "WelcomeStyle.h"
+#include "Welcome/WelcomeStyle.h"
 
 const char* const style_Welcome_panel =
     "QWidget#kiv_welcome {"

@@ -1,6 +1,6 @@
-#include "ChooseZOFActionDialog.h"
+#include "Window/ChooseZOFActionDialog.h"
 
-#include "Contents/Content.h"
+#include <ZOF/Contents/Content.h>
 
 #include <QFrame>
 #include <QHBoxLayout>

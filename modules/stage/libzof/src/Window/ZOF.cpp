@@ -1,6 +1,6 @@
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
-#include "ZOFImplementation.h"
+#include "Window/ZOFImplementation.h"
 
 ZOF* ZOF::mInstance = nullptr;
 

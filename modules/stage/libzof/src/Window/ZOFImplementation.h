@@ -2,8 +2,8 @@
 
 #include "Style/Style.h"
 
-#include "History.h"
-#include "ZOF.h"
+#include <ZOF/History.h>
+#include <ZOF/ZOF.h>
 
 #include <QMap>
 #include <set>

@@ -1,11 +1,11 @@
 // The pages of the main window: adding, inserting, switching, replacing.
 
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
-#include "Contents/WidgetContent.h"
-#include "DockBar.h"
-#include "PageButton.h"
-#include "ZOFImplementation.h"
+#include <ZOF/Contents/WidgetContent.h>
+#include "Frame/DockBar.h"
+#include "Frame/PageButton.h"
+#include "Window/ZOFImplementation.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

@@ -1,18 +1,18 @@
 // Building the main window's frame and its start menu; the window's
 // static services.
 
-#include "ZOF.h"
+#include <ZOF/ZOF.h>
 
 #include "Controllers/FileOpenController.h"
 #include "Controllers/MenuItemController.h"
-#include "ActionVocabulary.h"
-#include "Contents/ContentView.h"
-#include "DockBar.h"
-#include "HistoryMenu.h"
-#include "StartButton.h"
-#include "ZOFDialogs.h"
-#include "ZOFImplementation.h"
-#include "ZOFSheets.h"
+#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Contents/ContentView.h>
+#include "Frame/DockBar.h"
+#include "Frame/HistoryMenu.h"
+#include "Frame/StartButton.h"
+#include <ZOF/ZOFDialogs.h>
+#include "Window/ZOFImplementation.h"
+#include "Style/ZOFSheets.h"
 
 #include <QAction>
 #include <QApplication>
