@@ -1,15 +1,12 @@
 #include <ZOF/Adapters/FileOpenSignalAdapter.h>
 
-#include "Window/ChooseZOFActionDialog.h"
+#include <ZOF/Adapters/FileOpenPageChoice.h>
 #include <ZOF/Contents/Content.h>
 #include <ZOF/Controllers/Controller.h>
 #include <ZOF/FileOpenAction.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageSender.h>
-#include <ZOF/ZOF.h>
-#include <ZOF/ZOFDialogs.h>
 
-#include <QDialog>
 #include <QFileInfo>
 #include <map>
 
@@ -93,8 +90,8 @@ void FileOpenSignalAdapter::adapter_slot(const QString& path)
         chosen = searchActive(home, active);
         if (!chosen)
             chosen = firstAmong(active, home);
-        ZOF* window = dynamic_cast<ZOF*>(home);
-        if (!chosen && window) {
+        auto* chooser = dynamic_cast<FileOpenPageChoice*>(home);
+        if (!chosen && chooser) {
             std::map<Content*, FileOpenAction*> pages;
             for (Content* page : home->childContents())
                 if (FileOpenAction* action = firstAmong(inactive, page))
@@ -102,10 +99,9 @@ void FileOpenSignalAdapter::adapter_slot(const QString& path)
             if (pages.size() == 1) {
                 chosen = pages.begin()->second;
             } else if (pages.size() > 1) {
-                ChooseZOFActionDialog dialog(window, pages, info.fileName());
-                if (ZOFDialogs::execDialog(dialog) != QDialog::Accepted || !dialog.fileOpenAction())
+                chosen = chooser->choosePage(pages, info.fileName());
+                if (!chosen)
                     return;
-                chosen = dialog.fileOpenAction();
             }
         }
         if (!chosen)

@@ -2,13 +2,20 @@
 
 #include "Frame/DockPage.h"
 #include "Frame/DockTab.h"
-#include <ZOF/ZOF.h>
+#include "Style/Style.h"
 #include "Style/ZOFSheets.h"
 
 DockBar::DockBar(QWidget* parent) : QSplitter(Qt::Vertical, parent)
 {
-    setStyleSheet(ZOF::expand(QString::fromLatin1(style_DockBar)));
+    setStyleSheet(Style::expand(QString::fromLatin1(style_DockBar)));
     setHandleWidth(3);
+    DockPage::setHome(this);
+}
+
+DockBar::~DockBar()
+{
+    if (DockPage::home() == this)
+        DockPage::setHome(nullptr);
 }
 
 DockPage* DockBar::addDockPage(DockPage* page)

@@ -12,7 +12,10 @@ class DockBar : public QSplitter
     Q_OBJECT
 
 public:
+    // New dock pages are created under the dock bar built last, while it
+    // stands.
     explicit DockBar(QWidget* parent);
+    ~DockBar() override;
 
     // Adds the page in a new tab; a page filed under the same id before is
     // replaced in the map and stays in its tab.

@@ -1,19 +1,18 @@
 #include "Frame/DockPage.h"
 
-#include "Frame/DockBar.h"
-#include "Frame/DockTab.h"
-#include <ZOF/ZOF.h>
 #include "Style/ZOFSheets.h"
 
 #include <QPushButton>
 
+QWidget* DockPage::mHome = nullptr;
+
 DockPage::DockPage(const QString& name, const QString& id)
-    : QFrame(ZOF::dockBar()),
+    : QFrame(mHome),
       mDockVisible(false),
       mId(id),
       mName(name),
       mTab(nullptr),
-      mButton(new QPushButton(ZOF::dockBar()))
+      mButton(new QPushButton(mHome))
 {
     setObjectName(QStringLiteral("DockPage"));
     setStyleSheet(QString::fromLatin1(style_DockPage));
@@ -65,8 +64,18 @@ void DockPage::setDockVisible(bool visible)
     mButton->setVisible(visible);
 }
 
+QWidget* DockPage::home()
+{
+    return mHome;
+}
+
+void DockPage::setHome(QWidget* bar)
+{
+    mHome = bar;
+}
+
 void DockPage::buttonClicked()
 {
     if (mTab)
-        mTab->showDockPage(this);
+        emit showRequested(this);
 }

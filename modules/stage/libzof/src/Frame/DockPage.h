@@ -5,8 +5,9 @@
 class DockTab;
 class QPushButton;
 
-// A page of the dock bar with its button. Created under the main window's
-// dock bar, so the window must exist first.
+// A page of the dock bar with its button. Created under the dock bar that
+// stands (the main window's), so the window must exist first. Its button
+// asks the page's tab to show it.
 class DockPage : public QFrame
 {
     Q_OBJECT
@@ -23,6 +24,15 @@ public:
     // Shows or hides the page and its button.
     void setDockVisible(bool visible);
 
+    // The widget new pages and their buttons are created under: the dock
+    // bar sets itself while it stands.
+    static QWidget* home();
+    static void setHome(QWidget* bar);
+
+signals:
+    // The page's button was clicked: its tab shows the page.
+    void showRequested(DockPage* page);
+
 public slots:
     void buttonClicked();
 
@@ -32,4 +42,5 @@ private:
     QString mName;
     DockTab* mTab;
     QPushButton* mButton;
+    static QWidget* mHome;
 };

@@ -39,6 +39,7 @@ void DockTab::addDockPage(DockPage* page)
     if (!page)
         return;
     page->setDockTab(this);
+    connect(page, &DockPage::showRequested, this, &DockTab::showDockPage, Qt::UniqueConnection);
     mButtonRow->addWidget(page->dockButton());
     mStack->addWidget(page);
     mStack->setCurrentWidget(page);
@@ -52,6 +53,7 @@ void DockTab::removeDockPage(DockPage* page)
     if (!page || mStack->indexOf(page) < 0)
         return;
     page->setDockTab(nullptr);
+    disconnect(page, &DockPage::showRequested, this, &DockTab::showDockPage);
     mButtonRow->removeWidget(page->dockButton());
     mGroup->removeButton(page->dockButton());
     mStack->removeWidget(page);

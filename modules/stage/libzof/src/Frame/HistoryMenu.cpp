@@ -2,29 +2,22 @@
 
 #include "Controllers/FileOpenController.h"
 #include <ZOF/History.h>
-#include <ZOF/ZOF.h>
 
 #include <QAction>
 #include <QFileInfo>
 
 const char* const HistoryMenu::EntryProperty = "HISTORY_ENTRY";
 
-HistoryMenu::HistoryMenu(QWidget* parent) : QMenu(parent)
+HistoryMenu::HistoryMenu(QWidget* parent, History* history, FileOpenController* opener)
+    : QMenu(parent), mHistory(history)
 {
     for (int i = 0; i < ItemCount; ++i)
         items.push_back(addAction(QString()));
 
-    ZOF* window = ZOF::instance();
-    if (window) {
-        for (Controller* controller : window->contentControllers()) {
-            if (auto* open = dynamic_cast<FileOpenController*>(controller)) {
-                open->addDefaultSignal(this, SIGNAL(triggeredEntry(QString)));
-                break;
-            }
-        }
-    }
-    if (History* history = ZOF::history())
-        connect(history, &History::historyChanged, this, &HistoryMenu::historyChanged);
+    if (opener)
+        opener->addDefaultSignal(this, SIGNAL(triggeredEntry(QString)));
+    if (mHistory)
+        connect(mHistory, &History::historyChanged, this, &HistoryMenu::historyChanged);
     connect(this, &QMenu::triggered, this, &HistoryMenu::triggeredItem);
     historyChanged();
 }
@@ -36,8 +29,7 @@ const std::vector<QAction*>& HistoryMenu::menuItems() const
 
 void HistoryMenu::historyChanged()
 {
-    History* history = ZOF::history();
-    const History::Entries newest = history ? history->get(ItemCount) : History::Entries();
+    const History::Entries newest = mHistory ? mHistory->get(ItemCount) : History::Entries();
     auto entry = newest.rbegin();
     for (QAction* item : items) {
         if (entry == newest.rend()) {

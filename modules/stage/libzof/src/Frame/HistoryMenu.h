@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <vector>
 
+class FileOpenController;
+class History;
 class QAction;
 
 // The "Open Recent" menu: up to ten recently opened files, newest first.
@@ -15,7 +17,9 @@ public:
     static constexpr int ItemCount = 10;
     static const char* const EntryProperty;
 
-    explicit HistoryMenu(QWidget* parent);
+    // The entries of history (none when null); a chosen entry goes to
+    // opener (nowhere when null).
+    HistoryMenu(QWidget* parent, History* history, FileOpenController* opener);
 
     const std::vector<QAction*>& menuItems() const;
 
@@ -28,4 +32,5 @@ public slots:
 
 private:
     std::vector<QAction*> items;
+    History* mHistory;
 };

@@ -1,7 +1,6 @@
 #include "Frame/PageButton.h"
 
 #include <ZOF/Contents/WidgetContent.h>
-#include <ZOF/ZOF.h>
 #include "Style/ZOFSheets.h"
 
 #include <QSignalBlocker>
@@ -76,6 +75,5 @@ void PageButton::activate_page(bool checked)
     }
     setStyleSheet(
         QString::fromLatin1(mTop ? style_ZOFPageFrameCheckedTop : style_ZOFPageFrameChecked));
-    if (ZOF* window = ZOF::instance())
-        window->setCurrentContent(mPage);
+    emit pageChosen(mPage);
 }

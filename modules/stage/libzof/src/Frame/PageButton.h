@@ -7,7 +7,8 @@ class WidgetContent;
 
 // The button of one page in the main window's side column. Its object name
 // is "page_button_" followed by the page's address in hexadecimal, by which
-// the window finds it.
+// the window finds it. Checking it asks for its page (pageChosen), which
+// the window shows.
 class PageButton : public QFrame
 {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     void setChecked(bool checked);
     // A new page behind the button; the text stays.
     void setContent(WidgetContent* page);
+
+signals:
+    void pageChosen(WidgetContent* page);
 
 public slots:
     void activate_page(bool checked);

@@ -1,6 +1,6 @@
 #include "Frame/StartButton.h"
 
-#include <ZOF/ZOF.h>
+#include "Style/Style.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -103,7 +103,7 @@ void StartButton::paintEvent(QPaintEvent*)
 
     QFont bold = font();
     bold.setWeight(QFont::Bold);
-    QImage indicator(ZOF::icon(QStringLiteral("zof|start_button_menu_indicator.png")));
+    QImage indicator(Style::icon(QStringLiteral("zof|start_button_menu_indicator.png")));
     indicator = indicator.convertToFormat(QImage::Format_ARGB32);
 
     const QString word = QString::fromLatin1(ProductWord);

@@ -1,7 +1,7 @@
 #include <ZOF/History.h>
 
 #include "History/XMLHistoryEntry.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <NexaBase/Logging.h>
 #include <NexaBase/Serialization.h>
@@ -257,7 +257,8 @@ void History::writeFailed(const QString& path, const QString& reason)
         why = QStringLiteral("The file ") + why.mid(path.size() + 2);
     if (!why.isEmpty() && !why.endsWith(QLatin1Char('.')))
         why += QLatin1Char('.');
-    ZOF::showErrorMessage(QStringLiteral("TALVO cannot save the list of recently used files:<br>") +
+    ZOFDialogs::errorMessage(
+        QStringLiteral("TALVO cannot save the list of recently used files:<br>") +
             path.toHtmlEscaped(),
         (why.isEmpty() ? QString() : why.toHtmlEscaped() + QLatin1Char(' ')) +
             QStringLiteral("The files opened now are remembered until the program ends; the "

@@ -1,13 +1,17 @@
-// The pages of the main window: adding, inserting, switching, replacing.
+// The pages of the main window: adding, inserting, switching, replacing,
+// and choosing the one that opens a file.
 
 #include <ZOF/ZOF.h>
 
 #include <ZOF/Contents/WidgetContent.h>
 #include "Frame/DockBar.h"
 #include "Frame/PageButton.h"
+#include "Window/ChooseZOFActionDialog.h"
 #include "Window/ZOFImplementation.h"
+#include <ZOF/ZOFDialogs.h>
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -20,6 +24,7 @@ PageButton* ZOF::Implementation::pageButton(WidgetContent* page) const
 PageButton* ZOF::Implementation::createPageButton(WidgetContent* page, int index)
 {
     auto* button = new PageButton(page, pages);
+    QObject::connect(button, &PageButton::pageChosen, window, &ZOF::setCurrentContent);
     if (pageGroup->buttons().isEmpty())
         button->setTop(true);
     pagesLayout->insertWidget(index, button);
@@ -153,4 +158,12 @@ void ZOF::childContentActivated(Content* child)
     const int index = indexOf(page);
     if (index >= 0)
         mImpl->showPage(index);
+}
+
+FileOpenAction* ZOF::choosePage(std::map<Content*, FileOpenAction*>& pages, const QString& fileName)
+{
+    ChooseZOFActionDialog dialog(this, pages, fileName);
+    if (ZOFDialogs::execDialog(dialog) != QDialog::Accepted)
+        return nullptr;
+    return dialog.fileOpenAction();
 }

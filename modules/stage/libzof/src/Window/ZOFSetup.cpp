@@ -129,7 +129,7 @@ void ZOF::Implementation::setupMenu()
     QAction* open = startMenu->addAction(QStringLiteral("Open File ..."));
     fileOpenController->addDefaultSignal(open, SIGNAL(triggered()));
 
-    historyMenu = new HistoryMenu(startMenu);
+    historyMenu = new HistoryMenu(startMenu, &history, fileOpenController);
     historyMenu->setTitle(QStringLiteral("Open Recent"));
     startMenu->addMenu(historyMenu);
 
