@@ -24,7 +24,10 @@ const char* const style_IndexNavigationController_button =
 
 } // namespace
 
-IndexNavigationController::IndexNavigationController(QWidget* parent) : QWidget(parent)
+IndexNavigationController::IndexNavigationController(QWidget* parent)
+    : QWidget(parent),
+      IndexController({IndexChannel::Current, IndexChannel::Minimum, IndexChannel::Maximum,
+          IndexChannel::SingleStep, IndexChannel::PageStep, IndexChannel::Count})
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::Trigger), this,
@@ -132,31 +135,6 @@ void IndexNavigationController::buttonClicked()
     else
         return;
     emit currentIndexChangedSignal(position);
-}
-
-bool IndexNavigationController::intercept(MessageBase& message)
-{
-    if (message.channel < IndexChannel::Current)
-        return Controller::intercept(message);
-    mIndex.take(message);
-    updateStatus();
-    return true;
-}
-
-void IndexNavigationController::actionsChanged()
-{
-    if (Controller::actions().empty())
-        initStatus();
-    else
-        mIndex.request(messageSender(),
-            {IndexChannel::Current, IndexChannel::Minimum, IndexChannel::Maximum,
-                IndexChannel::SingleStep, IndexChannel::PageStep, IndexChannel::Count});
-    updateStatus();
-}
-
-void IndexNavigationController::initStatus()
-{
-    mIndex.clear();
 }
 
 void IndexNavigationController::updateStatus()

@@ -33,7 +33,7 @@ bool IndexState::take(MessageBase& message)
     return true;
 }
 
-void IndexState::request(MessageSender& sender, std::initializer_list<int> channels)
+void IndexState::request(MessageSender& sender, const std::vector<int>& channels)
 {
     for (int channel : channels)
         if (int* target = field(channel)) {

@@ -7,7 +7,10 @@
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
 
-SpinBoxController::SpinBoxController(QWidget* parent) : QSpinBox(parent)
+SpinBoxController::SpinBoxController(QWidget* parent)
+    : QSpinBox(parent),
+      IndexController({IndexChannel::Current, IndexChannel::Minimum, IndexChannel::Maximum,
+          IndexChannel::Count})
 {
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::Trigger), this,
@@ -22,31 +25,6 @@ SpinBoxController::SpinBoxController(QWidget* parent) : QSpinBox(parent)
 void SpinBoxController::currentIndexChangedSlot(int index)
 {
     emit currentIndexChangedSignal(index - 1);
-}
-
-bool SpinBoxController::intercept(MessageBase& message)
-{
-    if (message.channel < IndexChannel::Current)
-        return Controller::intercept(message);
-    mIndex.take(message);
-    updateStatus();
-    return true;
-}
-
-void SpinBoxController::actionsChanged()
-{
-    if (Controller::actions().empty())
-        initStatus();
-    else
-        mIndex.request(messageSender(),
-            {IndexChannel::Current, IndexChannel::Minimum, IndexChannel::Maximum,
-                IndexChannel::Count});
-    updateStatus();
-}
-
-void SpinBoxController::initStatus()
-{
-    mIndex.clear();
 }
 
 void SpinBoxController::updateStatus()
