@@ -1,10 +1,10 @@
 #include <ZOF/Action.h>
-#include "ActionLabelComp.h"
+#include "Actions/ActionLabelComp.h"
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringRefSlotAdapter.h"
 #include "Adapters/BoolRefSlotAdapter.h"
 #include <ZOF/Adapters/VoidSlotAdapter.h>
-#include "CreateControllerAction.h"
+#include "Actions/CreateControllerAction.h"
 #include "RecordingController.h"
 #include "QtPrinters.h"
 #include "SignalSource.h"

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "StartButton.h"
+#include "Frame/StartButton.h"
 
 #include <NexaBase/Startup.h>
 

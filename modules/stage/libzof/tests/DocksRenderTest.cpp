@@ -1,6 +1,6 @@
 #include <ZOF/Action.h>
 #include <ZOF/ActionVocabulary.h>
-#include "DockBar.h"
+#include "Frame/DockBar.h"
 #include "Docks/DirDock.h"
 #include "Docks/DisplayDock.h"
 #include "Docks/FilterDock.h"

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include <ZOF/History.h>
-#include "HistoryMenu.h"
+#include "Frame/HistoryMenu.h"
 
 #include <NexaBase/XMLFile.h>
 

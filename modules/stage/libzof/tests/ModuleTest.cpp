@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "StartButton.h"
-#include "ZOFModule.h"
+#include "Frame/StartButton.h"
+#include "Module/ZOFModule.h"
 
 #include <NexaBase/Command.h>
 #include <NexaBase/Logging/Logger.h>

@@ -4,7 +4,7 @@
 #include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/Contents/ContentView.h>
 #include "Contents/TextContentView.h"
-#include "DockBar.h"
+#include "Frame/DockBar.h"
 #include <ZOF/FileOpenAction.h>
 #include "PageTestFixture.h"
 #include <ZOF/StandardPages.h>

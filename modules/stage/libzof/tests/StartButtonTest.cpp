@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
-#include "DockBar.h"
-#include "DockPage.h"
-#include "DockTab.h"
-#include "StartButton.h"
+#include "Frame/DockBar.h"
+#include "Frame/DockPage.h"
+#include "Frame/DockTab.h"
+#include "Frame/StartButton.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 #include <ZOF/Contents/TabContent.h>
 #include "PageTestFixture.h"
 #include <ZOF/Controllers/PushButtonController.h>
-#include "PushButtonMenuController.h"
+#include "Controllers/PushButtonMenuController.h"
 
 #include <QAction>
 #include <QMenu>

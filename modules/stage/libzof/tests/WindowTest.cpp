@@ -4,10 +4,10 @@
 #include <ZOF/ActionVocabulary.h>
 #include <ZOF/Contents/ContentView.h>
 #include <ZOF/Contents/WidgetContent.h>
-#include "DockBar.h"
-#include "PageButton.h"
-#include "StartButton.h"
-#include "ZOFSheets.h"
+#include "Frame/DockBar.h"
+#include "Frame/PageButton.h"
+#include "Frame/StartButton.h"
+#include "Style/ZOFSheets.h"
 
 #include <QAction>
 #include <QMenu>

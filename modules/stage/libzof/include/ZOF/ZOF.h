@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ZOF/Adapters/FileOpenPageChoice.h>
 #include <ZOF/Contents/Content.h>
 #include <ZOF/Contents/ReplaceContent.h>
 
@@ -18,7 +19,7 @@ class WidgetContent;
 // It owns the style variables that every style sheet of the system names
 // (the style unit, Style/Style.h, which the parts below the window use), and
 // resolves icon keys ("set|file") through the application object.
-class ZOF : public QMainWindow, public Content, public ReplaceContent
+class ZOF : public QMainWindow, public Content, public ReplaceContent, public FileOpenPageChoice
 {
     Q_OBJECT
 
@@ -73,6 +74,10 @@ public:
     void replaceContent(WidgetContent* old, WidgetContent* replacement) override;
     bool childContentClosable(Content* child) override;
     void childContentActivated(Content* child) override;
+
+    // Asks the user which page opens the file: one button per page.
+    FileOpenAction* choosePage(
+        std::map<Content*, FileOpenAction*>& pages, const QString& fileName) override;
 
 public slots:
     // Closes every top-level window, which ends the event loop.

@@ -9,8 +9,9 @@ class FileOpenAction;
 
 // Sends a path to the one file open action of its controller that should
 // open it: the deepest active content that accepts the suffix, with
-// fallbacks, and a chooser when the controller sits on the main window and
-// several inactive pages could take the file.
+// fallbacks, and the page choice of the content the controller sits on (the
+// main window's, FileOpenPageChoice.h) when several inactive pages could
+// take the file.
 class FileOpenSignalAdapter : public SignalAdapter
 {
     Q_OBJECT

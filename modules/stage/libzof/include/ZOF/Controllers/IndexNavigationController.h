@@ -1,7 +1,6 @@
 #pragma once
 
-#include <ZOF/Controllers/Controller.h>
-#include <ZOF/Controllers/IndexState.h>
+#include <ZOF/Controllers/IndexController.h>
 
 #include <QWidget>
 
@@ -12,17 +11,14 @@ class QSpinBox;
 // counted from 1, " / count" as suffix) between buttons to the first, the
 // previous page, line and item, the next item, line and page, and the last.
 // Positions go out on channel 1 as computed; the action clamps them.
-class IndexNavigationController : public QWidget, public Controller
+class IndexNavigationController : public QWidget, public IndexController
 {
     Q_OBJECT
 
 public:
     explicit IndexNavigationController(QWidget* parent);
 
-    bool intercept(MessageBase& message) override;
-    void actionsChanged() override;
-    void updateStatus();
-    void initStatus();
+    void updateStatus() override;
     QPushButton* createButton(const QString& name);
 
     // For tests and styling.
@@ -37,7 +33,6 @@ public slots:
     void buttonClicked();
 
 private:
-    IndexState mIndex;
     QSpinBox* mSpinBox;
     QPushButton* mFirst;
     QPushButton* mPageBackwards;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 class MessageBase;
 class MessageSender;
 
 // What an index controller knows of its action's position: one field per
 // index channel (IndexChannel in ActionVocabulary.h). The spin box and the
-// navigation bar keep one each and show it; the sliders keep theirs in the
-// slider itself (IndexSlider).
+// navigation bar keep one each (IndexController.h) and show it; the sliders
+// keep theirs in the slider itself (IndexSlider).
 struct IndexState
 {
     int current = 0;
@@ -22,7 +22,7 @@ struct IndexState
     // false, and nothing taken, for any other channel.
     bool take(MessageBase& message);
     // Asks the action for the channels given, in that order.
-    void request(MessageSender& sender, std::initializer_list<int> channels);
+    void request(MessageSender& sender, const std::vector<int>& channels);
     // Back to all zero, as without an action.
     void clear() { *this = IndexState(); }
 

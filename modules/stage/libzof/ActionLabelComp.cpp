@@ -1,8 +1,0 @@
-#include "ActionLabelComp.h"
-
-#include "Action.h"
-
-bool ActionLabelComp::operator()(const Action* a, const Action* b) const
-{
-    return a->label() < b->label();
-}

@@ -1,3 +1,0 @@
-#include "SlotAdapter.h"
-
-SlotAdapter::SlotAdapter() = default;

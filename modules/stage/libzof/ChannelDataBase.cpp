@@ -1,3 +1,0 @@
-#include "ChannelDataBase.h"
-
-ChannelDataBase::~ChannelDataBase() = default;

@@ -1,3 +1,0 @@
-#include "OpenFileContent.h"
-
-OpenFileContent::~OpenFileContent() = default;

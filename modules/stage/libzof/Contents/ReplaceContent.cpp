@@ -1,3 +1,0 @@
-#include "ReplaceContent.h"
-
-ReplaceContent::~ReplaceContent() = default;

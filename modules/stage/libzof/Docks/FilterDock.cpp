@@ -1,9 +1,0 @@
-#include "FilterDock.h"
-
-#include "ActionVocabulary.h"
-
-FilterDock::FilterDock()
-    : ControllerDock(QStringLiteral("Filter"), QString::fromLatin1(ActionCategory::FILTER))
-{
-    setActionCategory(QString::fromLatin1(ActionCategory::FILTER));
-}

@@ -1,0 +1,8 @@
+#include "Actions/ActionLabelComp.h"
+
+#include <ZOF/Action.h>
+
+bool ActionLabelComp::operator()(const Action* a, const Action* b) const
+{
+    return a->label() < b->label();
+}

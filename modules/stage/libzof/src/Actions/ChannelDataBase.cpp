@@ -1,0 +1,3 @@
+#include <ZOF/ChannelDataBase.h>
+
+ChannelDataBase::~ChannelDataBase() = default;

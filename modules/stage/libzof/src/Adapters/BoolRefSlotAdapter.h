@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ZOF/Adapters/SlotAdapter.h>
+
+// Emits the reference of a Message<bool&>, so that a connected slot can write
+// the answer into the sender's variable.
+class BoolRefSlotAdapter : public SlotAdapter
+{
+    Q_OBJECT
+
+public:
+    BoolRefSlotAdapter();
+
+    const char* signal_signature() const override;
+    void decode(MessageBase& message) override;
+
+signals:
+    void adapter_signal(bool& value);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ZOF/Adapters/SignalAdapter.h>
+
+// Dispatches Message<int&> on its channel for every call of its slot.
+class IntRefSignalAdapter : public SignalAdapter
+{
+    Q_OBJECT
+
+public:
+    IntRefSignalAdapter(MessageSender& sender, int channel);
+
+    const char* slot_signature() const override;
+
+public slots:
+    void adapter_slot(int& value);
+};

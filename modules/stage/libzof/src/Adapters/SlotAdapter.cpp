@@ -1,0 +1,3 @@
+#include <ZOF/Adapters/SlotAdapter.h>
+
+SlotAdapter::SlotAdapter() = default;

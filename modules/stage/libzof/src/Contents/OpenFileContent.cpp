@@ -1,0 +1,3 @@
+#include <ZOF/Contents/OpenFileContent.h>
+
+OpenFileContent::~OpenFileContent() = default;

@@ -1,0 +1,3 @@
+#include <ZOF/Contents/ReplaceContent.h>
+
+ReplaceContent::~ReplaceContent() = default;

@@ -1,0 +1,19 @@
+#include <ZOF/Controllers/FileOpenPushButtonController.h>
+
+#include <ZOF/ActionVocabulary.h>
+#include "Adapters/BoolSlotAdapter.h"
+#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
+#include <ZOF/Adapters/MessageChannels.h>
+
+FileOpenPushButtonController::FileOpenPushButtonController(QWidget* parent) : QPushButton(parent)
+{
+    setActionType(QString::fromLatin1(ActionType::FILE_OPEN_ACTION));
+    setAutoRemove(false);
+    messageSender().addSignalAdapter(
+        new FileOpenDialogSignalAdapter(messageSender(), Channel::Trigger), this,
+        SIGNAL(clicked()));
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
+    messageReceiver().addSlotAdapter(
+        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
+}

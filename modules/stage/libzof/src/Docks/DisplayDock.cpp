@@ -1,0 +1,9 @@
+#include "Docks/DisplayDock.h"
+
+#include <ZOF/ActionVocabulary.h>
+
+DisplayDock::DisplayDock()
+    : ControllerDock(QStringLiteral("Display"), QString::fromLatin1(ActionCategory::DISPLAY))
+{
+    setActionCategory(QString::fromLatin1(ActionCategory::DISPLAY));
+}

@@ -1,0 +1,36 @@
+#include "Welcome/FancyHistoryWidget.h"
+
+#include <ZOF/History.h>
+#include <ZOF/ZOF.h>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QFontMetrics>
+
+FancyHistoryWidget::FancyHistoryWidget(QWidget* parent) : FancyItemWidget(parent)
+{
+    if (ZOF::instance())
+        connect(ZOF::history(), SIGNAL(historyChanged()), this, SLOT(historyChanged()));
+    historyChanged();
+}
+
+FancyHistoryWidget::~FancyHistoryWidget() = default;
+
+void FancyHistoryWidget::historyChanged()
+{
+    clearItems();
+    if (!ZOF::instance())
+        return;
+    const auto entries = ZOF::history()->get(Entries);
+    const QFontMetrics metrics(font());
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const QString path = it->second;
+        // Names and paths are text, never markup.
+        const QString title = QFileInfo(path).fileName().toHtmlEscaped();
+        const QString description =
+            metrics.elidedText(path, Qt::ElideMiddle, PathWidth).toHtmlEscaped();
+        const QString tooltip = QStringLiteral("Open<br><b>%1</b><br>last accessed %2")
+                                    .arg(path.toHtmlEscaped(), it->first.toString(Qt::TextDate));
+        addItem(title, description, path, tooltip);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Welcome/FancyItemWidget.h"
+
+// The start page list of the most recently opened files, newest first.
+// An item reports the file's full path.
+class FancyHistoryWidget : public FancyItemWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FancyHistoryWidget(QWidget* parent = nullptr);
+    ~FancyHistoryWidget() override;
+
+    // How many of the newest entries are listed.
+    static constexpr int Entries = 6;
+    // The width to which a path is elided in the middle.
+    static constexpr int PathWidth = 300;
+
+public slots:
+    void historyChanged();
+};

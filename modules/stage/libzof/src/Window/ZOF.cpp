@@ -1,0 +1,28 @@
+#include <ZOF/ZOF.h>
+
+#include "Window/ZOFImplementation.h"
+
+ZOF* ZOF::mInstance = nullptr;
+
+ZOF::Implementation::Implementation(ZOF* window) : window(window) { }
+
+ZOF::ZOF() : QMainWindow(nullptr), mImpl(new Implementation(this))
+{
+    mInstance = this;
+    setObjectName(QStringLiteral("ZOF"));
+    setWindowTitle(QStringLiteral("KIV"));
+    mImpl->setup();
+    resize(1000, 700);
+}
+
+ZOF::~ZOF()
+{
+    if (mInstance == this)
+        mInstance = nullptr;
+    delete mImpl;
+}
+
+ZOF* ZOF::instance()
+{
+    return mInstance;
+}
