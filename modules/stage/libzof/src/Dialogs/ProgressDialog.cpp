@@ -1,6 +1,6 @@
 #include <ZOF/ProgressDialog.h>
 
-#include "LoopInputGuard.h"
+#include <ZOF/LoopInputGuard.h>
 
 #include <QElapsedTimer>
 #include <QProgressDialog>

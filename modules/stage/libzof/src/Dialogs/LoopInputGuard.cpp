@@ -1,4 +1,4 @@
-#include "LoopInputGuard.h"
+#include <ZOF/LoopInputGuard.h>
 
 #include <QApplication>
 #include <QEvent>
