@@ -5,7 +5,7 @@
 #include "page/CSRMLContentView.h"
 #include "page/KIVActionVocabulary.h"
 #include "widgets/KIVFilterWidget.h"
-#include "model/KIVMatchCalculation.h"
+#include "page/MatchCalculationDialogs.h"
 #include "page/MatchSide.h"
 #include "model/SubgraphName.h"
 
