@@ -2,8 +2,6 @@
 
 #include "components/CSRMLCompoundHighlighter2.h"
 #include "page/CSRMLContentView.h"
-#include "components/CSRMLHitNumberDrawer.h"
-#include "components/CSRMLLabelDrawer.h"
 #include "components/CSRMLSpecialHydrogenVisible2.h"
 #include "components/CSRMLSubgraphHighlighter.h"
 #include "page/KIVActionVocabulary.h"
@@ -28,7 +26,6 @@
 
 #include <Talvo/Source.h>
 
-#include <QComboBox>
 #include <QMetaObject>
 
 #include <boost/make_shared.hpp>
@@ -332,6 +329,11 @@ bool KIVMatchContent::currentCompoundSourceValid() const
     return mCompound->sourceValid();
 }
 
+bool KIVMatchContent::currentSourceValid(const MatchSide& side) const
+{
+    return &side == mSubgraph.get() ? currentSubgraphSourceValid() : currentCompoundSourceValid();
+}
+
 bool KIVMatchContent::subgraphsFilteredByCompoundSelection() const
 {
     return mSubgraph->filtersBySelection();
@@ -350,8 +352,8 @@ const KIVMatchContent::Matches* KIVMatchContent::currentMatches() const
 void KIVMatchContent::updateStatus()
 {
     const Matches* record = currentMatches();
-    mSubgraph->updateStatus(record, mCompound->sourceValid());
-    mCompound->updateStatus(record, mSubgraph->sourceValid());
+    mSubgraph->updateStatus(record, currentCompoundSourceValid());
+    mCompound->updateStatus(record, currentSubgraphSourceValid());
 }
 
 void KIVMatchContent::switch_selection_filters()

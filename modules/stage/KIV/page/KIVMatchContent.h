@@ -163,6 +163,13 @@ private:
     void activate(MatchSide& side);
     // A removed view: unbind it when it was current, drop its records.
     void removed(MatchSide& side, Content* content);
+    // The members above for one side: its selection, its filter, its
+    // current source, the name and the text of the record at a position.
+    void updateSelection(const MatchSide& side);
+    void updateFilter(const MatchSide& side);
+    bool currentSourceValid(const MatchSide& side) const;
+    std::string label(const MatchSide& side, int position) const;
+    std::string text(const MatchSide& side, int position) const;
     // A selection slot of the side.
     void select(MatchSide& side, int selection);
     // A filter entry of the side was chosen: at most one side is filtered

@@ -23,7 +23,7 @@ void KIVMatchContent::updateSubgraphKeys()
     SubgraphKeys& keys = mModel.subgraphKeys();
     keys.clear();
     const Talvo::SharedSource& source = mSubgraph->source();
-    if (mSubgraph->sourceValid()) {
+    if (currentSubgraphSourceValid()) {
         Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
         Talvo::CalculatorDescription description =
             manager.createCalculatorDescription("CalcJOV", "1.0");

@@ -25,6 +25,22 @@ void KIVMatchContent::updateCompoundFilter()
     mCompound->updateFilter(currentMatches());
 }
 
+void KIVMatchContent::updateSelection(const MatchSide& side)
+{
+    if (&side == mSubgraph.get())
+        updateSubgraphSelection();
+    else
+        updateCompoundSelection();
+}
+
+void KIVMatchContent::updateFilter(const MatchSide& side)
+{
+    if (&side == mSubgraph.get())
+        updateSubgraphFilter();
+    else
+        updateCompoundFilter();
+}
+
 void KIVMatchContent::filterChanged(MatchSide& side, int filter)
 {
     // Entries 1 to 4 filter by selection: the other side stops doing so.
@@ -32,9 +48,9 @@ void KIVMatchContent::filterChanged(MatchSide& side, int filter)
     if (filter >= 1 && filter <= MatchModel::NoFilterEntry && otherSide.filtersBySelection()) {
         otherSide.resetFilter();
         updateHighlight();
-        otherSide.updateFilter(currentMatches());
+        updateFilter(otherSide);
     }
-    side.updateFilter(currentMatches());
+    updateFilter(side);
     updateStatus();
 }
 
@@ -50,7 +66,7 @@ void KIVMatchContent::compound_filter_changed(int filter)
 
 void KIVMatchContent::patternChanged(MatchSide& side)
 {
-    side.updateFilter(currentMatches());
+    updateFilter(side);
     updateStatus();
 }
 
@@ -66,17 +82,17 @@ void KIVMatchContent::compound_pattern_changed(const QString&)
 
 void KIVMatchContent::select(MatchSide& side, int selection)
 {
-    if (!side.sourceValid())
+    if (!currentSourceValid(side))
         return;
     side.select(MatchSide::Selection(selection));
-    side.updateSelection();
+    updateSelection(side);
     updateHighlight();
     // The grid redrew its own selection.
     if (selection != MatchSide::SelectedInGrid)
         side.redraw();
     MatchSide& otherSide = other(side);
     if (otherSide.filtersBySelection())
-        otherSide.updateFilter(currentMatches());
+        updateFilter(otherSide);
     else if (!side.filtersBySelection())
         otherSide.redraw();
     updateStatus();
