@@ -239,7 +239,7 @@ void KIVMatchContent::buildSides()
     subgraphs.side = MatchModel::SubgraphSide;
     subgraphs.name = QStringLiteral("Subgraph");
     subgraphs.other = QStringLiteral("Structure");
-    subgraphs.startEntry = MatchModel::NoFilterEntry;
+    subgraphs.startEntry = FilterEntry::NoFilter;
     subgraphs.filterSlot = SLOT(subgraph_filter_changed(int));
     subgraphs.patternSlot = SLOT(subgraph_pattern_changed(QString));
     subgraphs.switchSlot = SLOT(switch_selection_filters());
@@ -269,7 +269,7 @@ void KIVMatchContent::buildSides()
     compounds.side = MatchModel::CompoundSide;
     compounds.name = QStringLiteral("Structure");
     compounds.other = QStringLiteral("Subgraph");
-    compounds.startEntry = 0;
+    compounds.startEntry = FilterEntry::ContainingAll;
     compounds.filterSlot = SLOT(compound_filter_changed(int));
     compounds.patternSlot = SLOT(compound_pattern_changed(QString));
     compounds.switchSlot = SLOT(switch_selection_filters());

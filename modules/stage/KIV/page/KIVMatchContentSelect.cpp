@@ -4,6 +4,7 @@
 #include "page/KIVMatchContent.h"
 
 #include "page/MatchSide.h"
+#include "widgets/KIVFilterWidget.h"
 
 void KIVMatchContent::updateSubgraphSelection()
 {
@@ -41,11 +42,12 @@ void KIVMatchContent::updateFilter(const MatchSide& side)
         updateCompoundFilter();
 }
 
-void KIVMatchContent::filterChanged(MatchSide& side, int filter)
+void KIVMatchContent::filterChanged(MatchSide& side, FilterEntry entry)
 {
-    // Entries 1 to 4 filter by selection: the other side stops doing so.
+    // A selection filter was chosen: the other side stops filtering by
+    // selection.
     MatchSide& otherSide = other(side);
-    if (filter >= 1 && filter <= MatchModel::NoFilterEntry && otherSide.filtersBySelection()) {
+    if (filtersBySelection(entry) && otherSide.filtersBySelection()) {
         otherSide.resetFilter();
         updateHighlight();
         updateFilter(otherSide);
@@ -56,12 +58,12 @@ void KIVMatchContent::filterChanged(MatchSide& side, int filter)
 
 void KIVMatchContent::subgraph_filter_changed(int filter)
 {
-    filterChanged(*mSubgraph, filter);
+    filterChanged(*mSubgraph, KIVFilterWidget::entryOf(filter));
 }
 
 void KIVMatchContent::compound_filter_changed(int filter)
 {
-    filterChanged(*mCompound, filter);
+    filterChanged(*mCompound, KIVFilterWidget::entryOf(filter));
 }
 
 void KIVMatchContent::patternChanged(MatchSide& side)
