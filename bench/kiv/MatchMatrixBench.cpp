@@ -8,7 +8,7 @@
 //   kiv_bench [RECORDS [PAGE_RECORDS]]   (100,000 and 1,000,000; 0 skips the page)
 
 #include "DrugLikeSet.h"
-#include "model/KIVMatchCalculation.h"
+#include "page/MatchCalculationDialogs.h"
 #include <ZOF/ProgressDialog.h>
 
 #include <CSRML/CompiledFile.h>

@@ -1,15 +1,11 @@
 #include "model/KIVMatchCalculation.h"
 
-#include "page/CSRMLContentView.h"
-#include <ZOF/Contents/CompoundContentView.h>
-#include <ZOF/ProgressDialog.h>
+#include "model/CalculatorParameters.h"
 #include "model/RowPool.h"
 
-#include <NexaBase/AnyDataHolder.h>
 #include <NexaBase/RuntimeException.h>
 #include <NexaBase/ScalarAny.h>
 #include <NexaBase/VectorAny.h>
-#include <NexaBase/WrongTypeException.h>
 #include <Talvo/CalculatorDescription.h>
 #include <Talvo/ChemObj.h>
 #include <Talvo/PropertyManager.h>
@@ -22,7 +18,6 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,37 +68,123 @@ void computeRow(const Talvo::Source& structures, Talvo::URId k, const Talvo::Pro
     result.outcome = RowResult::Computed;
 }
 
-} // namespace
-
-void calculate_matches(KIVMatches& matches, CSRMLContentView& subgraphView,
-    CompoundContentView& compoundView, void* labelKey, QWidget* parent)
-{
-    const Talvo::SharedSource subgraphs = subgraphView.source();
-    const Talvo::SharedSource structures = compoundView.source();
-    if (!subgraphs || !structures)
-        return;
-    const QString base = subgraphView.contentLabel() + QStringLiteral(" versus ") +
-        compoundView.contentLabel() + QStringLiteral("\n");
-    calculate_matches(matches, *subgraphs, *structures, base, labelKey, parent);
-}
-
-void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
-    Talvo::Source& structures, const QString& base, void* labelKey, QWidget* parent,
-    unsigned threads)
+// The calculable key of the subgraph fingerprint of the subgraph file.
+Talvo::PropertyKey fingerprintKeyOf(const Talvo::Source& subgraphs)
 {
     Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
-    const Talvo::PropertyKey nameKey = manager.getReadPropertyKey("M_NAME");
     Talvo::CalculatorDescription description =
         manager.createCalculatorDescription("CalcFingerprint", "1.0");
-    NexaBase::Any* file = description.getParameter("CSRML_FILE");
-    auto* text = dynamic_cast<NexaBase::AnyDataHolder<std::string>*>(file);
-    if (!text)
-        throw NexaBase::WrongTypeException(
-            file ? file->getBaseTypeString() : std::string("none"), typeid(std::string), "");
-    text->setValue(subgraphs.path());
-    const Talvo::PropertyKey fingerprintKey =
-        manager.getCalculablePropertyKey("M_FINGERPRINT", description);
+    setTextParameter(description, "CSRML_FILE", subgraphs.path());
+    return manager.getCalculablePropertyKey("M_FINGERPRINT", description);
+}
 
+// Stores a worker's row on the GUI thread, in record order: the name copy
+// while names are still wanted and the progress texts. A row whose name
+// cannot be stored loses its hits, as one loop would not have read its
+// fingerprint.
+class RowRecorder
+{
+public:
+    RowRecorder(KIVMatches& matches, Talvo::Source& structures, void* labelKey,
+        const QString& baseLabel, unsigned columns, std::atomic<bool>& namesWanted,
+        MatchProgress& progress)
+        : mMatches(matches),
+          mStructures(structures),
+          mLabelKey(labelKey),
+          mBase(baseLabel),
+          mColumns(columns),
+          mNamesWanted(namesWanted),
+          mProgress(progress)
+    { }
+
+    void record(Talvo::URId k, RowResult& row)
+    {
+        const QString number = QString::number(k + 1);
+        if (row.outcome == RowResult::Invalid) {
+            mProgress.setLabelText(mBase + QStringLiteral("Skipped invalid Structure ") + number);
+            return;
+        }
+        mProgress.setLabelText(mBase + QStringLiteral("Processing Structure ") + number);
+        bool failed = row.outcome == RowResult::Failed;
+        try {
+            copyName(k, row);
+        } catch (...) {
+            for (unsigned i = 0; i < mColumns; ++i)
+                mMatches.hits(k, i) = 0;
+            failed = true;
+        }
+        row.name.reset();
+        if (failed)
+            mProgress.setLabelText(mBase + QStringLiteral("Structure ") + number +
+                QStringLiteral(" could not be processed, skipped."));
+    }
+
+private:
+    // Copies names until the first record that already has a label.
+    void copyName(Talvo::URId k, const RowResult& row)
+    {
+        if (!mCopyNames)
+            return;
+        if (mStructures.hasDataByURId(k, mLabelKey)) {
+            mCopyNames = false;
+            mNamesWanted.store(false, std::memory_order_relaxed);
+        } else if (row.nameFailed) {
+            throw NexaBase::RuntimeException("the name could not be read");
+        } else if (row.name) {
+            mStructures.setDataByURId(k, mLabelKey, *row.name);
+        } else {
+            mStructures.setDataByURId(
+                k, mLabelKey, NexaBase::ScalarAny<std::string>(std::string()));
+        }
+    }
+
+    KIVMatches& mMatches;
+    Talvo::Source& mStructures;
+    void* mLabelKey;
+    const QString& mBase;
+    const unsigned mColumns;
+    std::atomic<bool>& mNamesWanted;
+    MatchProgress& mProgress;
+    bool mCopyNames = true;
+};
+
+// Sums of `lines` lines of `length` entries each, entry(line, i) read from
+// the matrix; every line with a sum above 0 counts as matched.
+template<typename Entry>
+void sumLines(unsigned lines, unsigned length, Entry entry, KIVMatches::Counts& sums, int& matched)
+{
+    matched = 0;
+    for (unsigned line = 0; line < lines; ++line) {
+        int sum = 0;
+        for (unsigned i = 0; i < length; ++i)
+            sum += entry(line, i);
+        sums[line] = sum;
+        if (sum > 0)
+            ++matched;
+    }
+}
+
+// The hit counts of every structure row and subgraph column, counted
+// afresh, so that a record filled again is not counted twice.
+void countHits(KIVMatches& matches, unsigned rows, unsigned columns)
+{
+    sumLines(
+        rows, columns, [&](unsigned r, unsigned c) { return matches.hits.at(r, c); },
+        matches.structureHitCounts, matches.matchedStructures);
+    sumLines(
+        columns, rows, [&](unsigned c, unsigned r) { return matches.hits.at(r, c); },
+        matches.subgraphHitCounts, matches.matchedSubgraphs);
+}
+
+} // namespace
+
+void fillMatches(KIVMatches& matches, const Talvo::Source& subgraphs, Talvo::Source& structures,
+    const QString& baseLabel, void* labelKey, const MatchProgress::Opener& openProgress,
+    unsigned threads)
+{
+    const Talvo::PropertyKey nameKey =
+        Talvo::PropertyManager::instance().getReadPropertyKey("M_NAME");
+    const Talvo::PropertyKey fingerprintKey = fingerprintKeyOf(subgraphs);
     if (subgraphs.empty() || structures.empty())
         return;
 
@@ -114,8 +195,8 @@ void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
     matches.structureHitCounts.resize(rows, 0);
     matches.subgraphHitCounts.resize(columns, 0);
 
-    std::unique_ptr<ProgressDialog> progress = ProgressDialog::create(parent,
-        QStringLiteral("Precalculating Matches"), base, QString(), int(structures.maxURId()));
+    const std::unique_ptr<MatchProgress> progress = MatchProgress::open(openProgress,
+        QStringLiteral("Precalculating Matches"), baseLabel, int(structures.maxURId()));
 
     std::vector<RowResult> results(rows);
     // Cleared by the GUI thread at the first labelled record; workers then
@@ -130,73 +211,18 @@ void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
             // stays Failed.
         }
     };
-
-    bool copyNames = true;
-    auto record = [&](Talvo::URId k) {
-        const QString j = QString::number(k + 1);
-        RowResult& r = results[k];
-        if (r.outcome == RowResult::Invalid) {
-            progress->setLabelText(base + QStringLiteral("Skipped invalid Structure ") + j);
-            return;
-        }
-        progress->setLabelText(base + QStringLiteral("Processing Structure ") + j);
-        bool failed = r.outcome == RowResult::Failed;
-        try {
-            if (copyNames) {
-                if (structures.hasDataByURId(k, labelKey)) {
-                    copyNames = false;
-                    namesWanted.store(false, std::memory_order_relaxed);
-                } else if (r.nameFailed) {
-                    throw NexaBase::RuntimeException("the name could not be read");
-                } else if (r.name) {
-                    structures.setDataByURId(k, labelKey, *r.name);
-                } else {
-                    structures.setDataByURId(
-                        k, labelKey, NexaBase::ScalarAny<std::string>(std::string()));
-                }
-            }
-        } catch (...) {
-            // One loop would not have read the fingerprint at all.
-            for (unsigned i = 0; i < columns; ++i)
-                matches.hits(k, i) = 0;
-            failed = true;
-        }
-        r.name.reset();
-        if (failed)
-            progress->setLabelText(base + QStringLiteral("Structure ") + j +
-                QStringLiteral(" could not be processed, skipped."));
-    };
+    RowRecorder recorder(matches, structures, labelKey, baseLabel, columns, namesWanted, *progress);
 
     RowPool pool(rows, threads == 0 ? Talvo::defaultWorkerCount() : threads, compute);
     for (Talvo::URId k = 0; k < rows;) {
         const Talvo::URId done = pool.waitBeyond(k);
         for (; k < done; ++k)
-            record(k);
+            recorder.record(k, results[k]);
         progress->setValue(int(k - 1));
     }
     pool.join();
 
-    // Counted afresh, so that a record filled again is not counted twice.
-    // Sums of `lines` lines of `length` entries each, entry(line, i) read
-    // from the matrix; every line with a sum above 0 counts as matched.
-    const auto sumLines = [](unsigned lines, unsigned length, auto entry, KIVMatches::Counts& sums,
-                              int& matched) {
-        matched = 0;
-        for (unsigned line = 0; line < lines; ++line) {
-            int sum = 0;
-            for (unsigned i = 0; i < length; ++i)
-                sum += entry(line, i);
-            sums[line] = sum;
-            if (sum > 0)
-                ++matched;
-        }
-    };
-    sumLines(
-        rows, columns, [&](unsigned r, unsigned c) { return matches.hits.at(r, c); },
-        matches.structureHitCounts, matches.matchedStructures);
-    sumLines(
-        columns, rows, [&](unsigned c, unsigned r) { return matches.hits.at(r, c); },
-        matches.subgraphHitCounts, matches.matchedSubgraphs);
+    countHits(matches, rows, columns);
 }
 
 namespace {
@@ -253,14 +279,14 @@ void readName(
 
 } // namespace
 
-void persist_compound_names(
-    const Talvo::SharedSource& source, void* labelKey, QWidget* parent, unsigned threads)
+void fillCompoundNames(const Talvo::SharedSource& source, void* labelKey,
+    const MatchProgress::Opener& openProgress, unsigned threads)
 {
     if (!source)
         return;
     const QString fileName = QFileInfo(QString::fromStdString(source->path())).fileName();
-    std::unique_ptr<ProgressDialog> progress = ProgressDialog::create(parent,
-        QStringLiteral("Scanning Structure Names"), QString(), QString(), int(source->maxURId()));
+    const std::unique_ptr<MatchProgress> progress = MatchProgress::open(openProgress,
+        QStringLiteral("Scanning Structure Names"), QString(), int(source->maxURId()));
     const Talvo::PropertyKey nameKey =
         Talvo::PropertyManager::instance().getReadPropertyKey("M_NAME");
 

@@ -1,33 +1,10 @@
 #include "model/MatchModel.h"
 
-#include "model/MatixFilterBase.h"
 #include "model/PatternFilter.h"
 
 #include <Talvo/Storage/NoFilter.h>
 
 namespace {
-
-template<class Access>
-std::unique_ptr<Talvo::Storage::Filter> selectionFilter(int entry, MatchModel::IdSet& other,
-    const KIVMatches::HitMatrix& hits, const QString& pattern, void* labelKey)
-{
-    switch (entry) {
-    case 0:
-        return std::make_unique<MatixFilterBase<Access, MatrixOpEqual, MatrixResultFalse>>(
-            other, hits, pattern, labelKey);
-    case 1:
-        return std::make_unique<MatixFilterBase<Access, MatrixOpNotEqual, MatrixResultTrue>>(
-            other, hits, pattern, labelKey);
-    case 2:
-        return std::make_unique<MatixFilterBase<Access, MatrixOpEqual, MatrixResultTrue>>(
-            other, hits, pattern, labelKey);
-    case 3:
-        return std::make_unique<MatixFilterBase<Access, MatrixOpNotEqual, MatrixResultFalse>>(
-            other, hits, pattern, labelKey);
-    default:
-        return std::make_unique<Talvo::Storage::NoFilter>();
-    }
-}
 
 // Structures hit by some subgraph of the set.
 MatchModel::IdSet structuresHitBy(
@@ -92,7 +69,8 @@ void MatchModel::forget(CompoundContentView* compoundView)
         entry.second.erase(compoundView);
 }
 
-void MatchModel::updateHighlight(const KIVMatches* current, int subgraphEntry, int compoundEntry)
+void MatchModel::updateHighlight(
+    const KIVMatches* current, FilterEntry subgraphEntry, FilterEntry compoundEntry)
 {
     IdSet subgraphs;
     IdSet compounds;
@@ -120,24 +98,25 @@ void MatchModel::updateHighlight(const KIVMatches* current, int subgraphEntry, i
 }
 
 std::unique_ptr<Talvo::Storage::Filter> MatchModel::filter(
-    Side side, int entry, const QString& pattern, const KIVMatches* current, void* labelKey)
+    Side side, FilterEntry entry, const QString& pattern, const KIVMatches* current, void* labelKey)
 {
     static const KIVMatches::HitMatrix noHits;
     const KIVMatches::HitMatrix& hits = current ? current->hits : noHits;
     IdSet& other = mSelected[otherSide(side)];
     // An empty selection acts as "No Filter".
-    if (entry != NoFilterEntry && !other.empty())
-        return side == SubgraphSide
-            ? selectionFilter<MatrixAccessCol>(entry, other, hits, pattern, labelKey)
-            : selectionFilter<MatrixAccessRow>(entry, other, hits, pattern, labelKey);
+    if (filtersBySelection(entry) && !other.empty()) {
+        const FilterEntryRow::Policy& policy = filterEntryRow(entry).policy;
+        return (side == SubgraphSide ? policy.subgraphs : policy.compounds)(
+            other, hits, pattern, labelKey);
+    }
     if (pattern.isEmpty())
         return std::make_unique<Talvo::Storage::NoFilter>();
     return std::make_unique<PatternFilter>(pattern, labelKey);
 }
 
-bool MatchModel::filtered(Side side, int entry, const QString& pattern) const
+bool MatchModel::filtered(Side side, FilterEntry entry, const QString& pattern) const
 {
-    return (entry != NoFilterEntry && !mSelected[otherSide(side)].empty()) || !pattern.isEmpty();
+    return (filtersBySelection(entry) && !mSelected[otherSide(side)].empty()) || !pattern.isEmpty();
 }
 
 int MatchModel::coverage(Side side, const KIVMatches* current)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FilterEntry.h"
 #include "model/KIVMatches.h"
 
 #include <Talvo/PropertyKey.h>
@@ -33,11 +34,6 @@ public:
     using SubgraphKeys = std::map<unsigned int, Talvo::PropertyKey>;
     using MatchMap = std::map<CSRMLContentView*, std::map<CompoundContentView*, KIVMatches>>;
 
-    // The filter frame's entries by combo index: 0 to 3 filter by the other
-    // side's selection (AND, OR, NOT AND, NOT OR), NoFilterEntry by the
-    // name pattern alone.
-    static constexpr int NoFilterEntry = 4;
-    static bool filtersBySelection(int entry) { return entry < NoFilterEntry; }
     static Side otherSide(Side side);
 
     // The pair's record, made empty on first access. It keeps its address
@@ -63,19 +59,20 @@ public:
     // highlights the other side's selection and what it hits; with neither
     // side filtered, each side highlights its own selection and what the
     // other side's selection hits.
-    void updateHighlight(const KIVMatches* current, int subgraphEntry, int compoundEntry);
+    void updateHighlight(
+        const KIVMatches* current, FilterEntry subgraphEntry, FilterEntry compoundEntry);
 
     // The filter of one side for its filter entry and name pattern: a
     // selection filter over the current pair's hits while the entry filters
     // by selection and the other side has a selection, else the name
     // pattern, else no filter. The selection filter reads the other side's
     // selection, held here, when it runs.
-    std::unique_ptr<Talvo::Storage::Filter> filter(
-        Side side, int entry, const QString& pattern, const KIVMatches* current, void* labelKey);
+    std::unique_ptr<Talvo::Storage::Filter> filter(Side side, FilterEntry entry,
+        const QString& pattern, const KIVMatches* current, void* labelKey);
 
     // Whether the side shows fewer records than it holds because of its
     // entry and pattern (what its status counts as "Matched").
-    bool filtered(Side side, int entry, const QString& pattern) const;
+    bool filtered(Side side, FilterEntry entry, const QString& pattern) const;
 
     // The side's records with at least one hit in the current pair (0
     // without a record).

@@ -2,8 +2,6 @@
 
 #include "components/CSRMLCompoundHighlighter2.h"
 #include "page/CSRMLContentView.h"
-#include "components/CSRMLHitNumberDrawer.h"
-#include "components/CSRMLLabelDrawer.h"
 #include "components/CSRMLSpecialHydrogenVisible2.h"
 #include "components/CSRMLSubgraphHighlighter.h"
 #include "page/KIVActionVocabulary.h"
@@ -28,7 +26,6 @@
 
 #include <Talvo/Source.h>
 
-#include <QComboBox>
 #include <QMetaObject>
 
 #include <boost/make_shared.hpp>
@@ -242,7 +239,7 @@ void KIVMatchContent::buildSides()
     subgraphs.side = MatchModel::SubgraphSide;
     subgraphs.name = QStringLiteral("Subgraph");
     subgraphs.other = QStringLiteral("Structure");
-    subgraphs.startEntry = MatchModel::NoFilterEntry;
+    subgraphs.startEntry = FilterEntry::NoFilter;
     subgraphs.filterSlot = SLOT(subgraph_filter_changed(int));
     subgraphs.patternSlot = SLOT(subgraph_pattern_changed(QString));
     subgraphs.switchSlot = SLOT(switch_selection_filters());
@@ -272,7 +269,7 @@ void KIVMatchContent::buildSides()
     compounds.side = MatchModel::CompoundSide;
     compounds.name = QStringLiteral("Structure");
     compounds.other = QStringLiteral("Subgraph");
-    compounds.startEntry = 0;
+    compounds.startEntry = FilterEntry::ContainingAll;
     compounds.filterSlot = SLOT(compound_filter_changed(int));
     compounds.patternSlot = SLOT(compound_pattern_changed(QString));
     compounds.switchSlot = SLOT(switch_selection_filters());
@@ -332,6 +329,11 @@ bool KIVMatchContent::currentCompoundSourceValid() const
     return mCompound->sourceValid();
 }
 
+bool KIVMatchContent::currentSourceValid(const MatchSide& side) const
+{
+    return &side == mSubgraph.get() ? currentSubgraphSourceValid() : currentCompoundSourceValid();
+}
+
 bool KIVMatchContent::subgraphsFilteredByCompoundSelection() const
 {
     return mSubgraph->filtersBySelection();
@@ -350,8 +352,8 @@ const KIVMatchContent::Matches* KIVMatchContent::currentMatches() const
 void KIVMatchContent::updateStatus()
 {
     const Matches* record = currentMatches();
-    mSubgraph->updateStatus(record, mCompound->sourceValid());
-    mCompound->updateStatus(record, mSubgraph->sourceValid());
+    mSubgraph->updateStatus(record, currentCompoundSourceValid());
+    mCompound->updateStatus(record, currentSubgraphSourceValid());
 }
 
 void KIVMatchContent::switch_selection_filters()

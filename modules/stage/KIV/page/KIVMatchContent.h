@@ -163,11 +163,20 @@ private:
     void activate(MatchSide& side);
     // A removed view: unbind it when it was current, drop its records.
     void removed(MatchSide& side, Content* content);
+    // The public members of one side (updateSubgraphSelection() or
+    // updateCompoundSelection(), and so on), the road every slot takes: its
+    // selection, its filter, its current source, the name and the text of
+    // the record at a position.
+    void updateSelection(const MatchSide& side);
+    void updateFilter(const MatchSide& side);
+    bool currentSourceValid(const MatchSide& side) const;
+    std::string label(const MatchSide& side, int position) const;
+    std::string text(const MatchSide& side, int position) const;
     // A selection slot of the side.
     void select(MatchSide& side, int selection);
     // A filter entry of the side was chosen: at most one side is filtered
     // by selection at a time.
-    void filterChanged(MatchSide& side, int filter);
+    void filterChanged(MatchSide& side, FilterEntry entry);
     // The frame's pattern of the side was edited.
     void patternChanged(MatchSide& side);
     // Matches a new view against every view of the other tab; throws

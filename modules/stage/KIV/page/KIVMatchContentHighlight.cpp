@@ -6,44 +6,24 @@
 #include "components/CSRMLCompoundHighlighter2.h"
 #include "components/CSRMLSpecialHydrogenVisible2.h"
 #include "components/CSRMLSubgraphHighlighter.h"
+#include "model/CalculatorParameters.h"
 #include "page/MatchSide.h"
 
 #include <ZOF/ZOF.h>
 
 #include <CSRML/Subgraph.h>
-#include <NexaBase/AnyDataHolder.h>
 #include <NexaBase/ExceptionBase.h>
-#include <NexaBase/WrongTypeException.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 
 #include <string>
-
-namespace {
-
-// Sets a text parameter of the description; it must be a text holder.
-void setTextParameter(
-    Talvo::CalculatorDescription& description, const std::string& name, const std::string& text)
-{
-    NexaBase::Any* value = description.getParameter(name);
-    if (!value)
-        throw NexaBase::WrongTypeException(
-            "missing parameter " + name, typeid(std::string), std::string());
-    auto* holder = dynamic_cast<NexaBase::AnyDataHolder<std::string>*>(value);
-    if (!holder)
-        throw NexaBase::WrongTypeException(
-            value->getBaseTypeString(), typeid(std::string), std::string());
-    holder->value() = text;
-}
-
-} // namespace
 
 void KIVMatchContent::updateSubgraphKeys()
 {
     SubgraphKeys& keys = mModel.subgraphKeys();
     keys.clear();
     const Talvo::SharedSource& source = mSubgraph->source();
-    if (mSubgraph->sourceValid()) {
+    if (currentSubgraphSourceValid()) {
         Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
         Talvo::CalculatorDescription description =
             manager.createCalculatorDescription("CalcJOV", "1.0");

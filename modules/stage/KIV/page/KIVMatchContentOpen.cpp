@@ -5,7 +5,7 @@
 #include "page/CSRMLContentView.h"
 #include "page/KIVActionVocabulary.h"
 #include "widgets/KIVFilterWidget.h"
-#include "model/KIVMatchCalculation.h"
+#include "page/MatchCalculationDialogs.h"
 #include "page/MatchSide.h"
 #include "model/SubgraphName.h"
 
@@ -13,10 +13,8 @@
 #include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/FileOpenAction.h>
-#include <ZOF/ZOF.h>
 
 #include <CSRML/Subgraph.h>
-#include <NexaBase/ExceptionBase.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
 
@@ -115,11 +113,11 @@ void KIVMatchContent::activate(MatchSide& side)
     mCompound->filterFrame()->setEnabled(both);
 
     updateContext();
-    side.updateSelection();
+    updateSelection(side);
     side.followSource();
     updateHighlight();
-    side.updateFilter(currentMatches());
-    other(side).updateFilter(currentMatches());
+    updateFilter(side);
+    updateFilter(other(side));
     updateStatus();
 }
 

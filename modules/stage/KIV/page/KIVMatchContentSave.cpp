@@ -103,9 +103,19 @@ std::string KIVMatchContent::getSubgraphText(int position) const
     return mSubgraph->text(position);
 }
 
+std::string KIVMatchContent::label(const MatchSide& side, int position) const
+{
+    return &side == mSubgraph.get() ? getSubgraphLabel(position) : getCompoundLabel(position);
+}
+
+std::string KIVMatchContent::text(const MatchSide& side, int position) const
+{
+    return &side == mSubgraph.get() ? getSubgraphText(position) : getCompoundText(position);
+}
+
 void KIVMatchContent::slot_save_compounds()
 {
-    if (!mCompound->sourceValid() || mCompound->source()->empty())
+    if (!currentCompoundSourceValid() || mCompound->source()->empty())
         return;
     // Keep the source alive while it is written, whatever the slot's
     // dialogs let happen to the view.
@@ -142,7 +152,7 @@ void KIVMatchContent::slot_save_compounds()
 void KIVMatchContent::saveLabels(const MatchSide& side)
 {
     const Talvo::SharedSource source = side.source();
-    if (!side.sourceValid() || source->empty())
+    if (!currentSourceValid(side) || source->empty())
         return;
     const QString name =
         ZOFDialogs::saveFileName(this, QStringLiteral("Save %1 Names").arg(side.name()),
@@ -151,8 +161,8 @@ void KIVMatchContent::saveLabels(const MatchSide& side)
         return;
     try {
         saveWithProgress(this, name, QStringLiteral("Saving %1 Names").arg(side.name()),
-            int(source->size()), [&side](int i, const KIVSave::Sink& sink) {
-                const std::string line = side.label(i) + '\n';
+            int(source->size()), [this, &side](int i, const KIVSave::Sink& sink) {
+                const std::string line = label(side, i) + '\n';
                 sink(line.data(), line.size());
             });
     } catch (const std::exception& e) {
@@ -172,12 +182,12 @@ void KIVMatchContent::slot_save_subgraph_labels()
 
 void KIVMatchContent::copy(const MatchSide& side, int entry, int index)
 {
-    if (!side.sourceValid() || side.source()->empty())
+    if (!currentSourceValid(side) || side.source()->empty())
         return;
     if (entry == 0)
-        toClipboard(side.text(index));
+        toClipboard(text(side, index));
     else if (entry == 1)
-        toClipboard(side.label(index));
+        toClipboard(label(side, index));
 }
 
 void KIVMatchContent::copy_compound(int entry, int index)

@@ -4,6 +4,7 @@
 #include "page/KIVMatchContent.h"
 
 #include "page/MatchSide.h"
+#include "widgets/KIVFilterWidget.h"
 
 void KIVMatchContent::updateSubgraphSelection()
 {
@@ -25,32 +26,49 @@ void KIVMatchContent::updateCompoundFilter()
     mCompound->updateFilter(currentMatches());
 }
 
-void KIVMatchContent::filterChanged(MatchSide& side, int filter)
+void KIVMatchContent::updateSelection(const MatchSide& side)
 {
-    // Entries 1 to 4 filter by selection: the other side stops doing so.
+    if (&side == mSubgraph.get())
+        updateSubgraphSelection();
+    else
+        updateCompoundSelection();
+}
+
+void KIVMatchContent::updateFilter(const MatchSide& side)
+{
+    if (&side == mSubgraph.get())
+        updateSubgraphFilter();
+    else
+        updateCompoundFilter();
+}
+
+void KIVMatchContent::filterChanged(MatchSide& side, FilterEntry entry)
+{
+    // A selection filter was chosen: the other side stops filtering by
+    // selection.
     MatchSide& otherSide = other(side);
-    if (filter >= 1 && filter <= MatchModel::NoFilterEntry && otherSide.filtersBySelection()) {
+    if (filtersBySelection(entry) && otherSide.filtersBySelection()) {
         otherSide.resetFilter();
         updateHighlight();
-        otherSide.updateFilter(currentMatches());
+        updateFilter(otherSide);
     }
-    side.updateFilter(currentMatches());
+    updateFilter(side);
     updateStatus();
 }
 
 void KIVMatchContent::subgraph_filter_changed(int filter)
 {
-    filterChanged(*mSubgraph, filter);
+    filterChanged(*mSubgraph, KIVFilterWidget::entryOf(filter));
 }
 
 void KIVMatchContent::compound_filter_changed(int filter)
 {
-    filterChanged(*mCompound, filter);
+    filterChanged(*mCompound, KIVFilterWidget::entryOf(filter));
 }
 
 void KIVMatchContent::patternChanged(MatchSide& side)
 {
-    side.updateFilter(currentMatches());
+    updateFilter(side);
     updateStatus();
 }
 
@@ -66,17 +84,17 @@ void KIVMatchContent::compound_pattern_changed(const QString&)
 
 void KIVMatchContent::select(MatchSide& side, int selection)
 {
-    if (!side.sourceValid())
+    if (!currentSourceValid(side))
         return;
     side.select(MatchSide::Selection(selection));
-    side.updateSelection();
+    updateSelection(side);
     updateHighlight();
     // The grid redrew its own selection.
     if (selection != MatchSide::SelectedInGrid)
         side.redraw();
     MatchSide& otherSide = other(side);
     if (otherSide.filtersBySelection())
-        otherSide.updateFilter(currentMatches());
+        updateFilter(otherSide);
     else if (!side.filtersBySelection())
         otherSide.redraw();
     updateStatus();

@@ -88,7 +88,7 @@ MatchSide::MatchSide(SplitContent& page, TabContent* tab, MatchModel& model, Tra
     below(mPattern);
     mFilter = new KIVFilterWidget(
         tab, mTraits.name, mTraits.other, &mPage, mTraits.filterSlot, mTraits.switchSlot);
-    mFilter->setFilter(mTraits.startEntry + 1);
+    mFilter->setEntry(mTraits.startEntry);
     below(mFilter);
     mStatus = new KIVStatusWidget(tab, mTraits.name, mTraits.other);
     below(mStatus);
@@ -104,20 +104,20 @@ bool MatchSide::sourceValid() const
     return mView && mSource && mSource.use_count() > 0;
 }
 
-int MatchSide::filterEntry() const
+FilterEntry MatchSide::filterEntry() const
 {
-    return mFilter->comboBox()->currentIndex();
+    return mFilter->entry();
 }
 
 bool MatchSide::filtersBySelection() const
 {
-    return MatchModel::filtersBySelection(filterEntry());
+    return ::filtersBySelection(filterEntry());
 }
 
 void MatchSide::resetFilter()
 {
     const QSignalBlocker block(mFilter);
-    mFilter->setFilter(MatchModel::NoFilterEntry + 1);
+    mFilter->setEntry(FilterEntry::NoFilter);
 }
 
 void MatchSide::dress(ChemContentView& view) const

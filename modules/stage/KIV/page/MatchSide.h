@@ -45,8 +45,8 @@ public:
         // The side's and the other side's name in the frames' texts.
         QString name;
         QString other;
-        // The filter frame's combo index at construction.
-        int startEntry;
+        // The filter frame's entry at construction.
+        FilterEntry startEntry;
         // Slots of the page: the filter frame's, the pattern frame's, the
         // frames' switch, a view's selection change and the copy overlay.
         const char* filterSlot;
@@ -103,8 +103,8 @@ public:
     const MatchModel::IdSet& highlighted() const { return mModel.highlighted(mTraits.side); }
 
     bool sourceValid() const;
-    // The filter frame's combo index, and whether it filters by selection.
-    int filterEntry() const;
+    // The filter frame's entry, and whether it filters by selection.
+    FilterEntry filterEntry() const;
     bool filtersBySelection() const;
     // "No Filter", without a signal of the frame.
     void resetFilter();

@@ -1,5 +1,5 @@
 #include "page/CSRMLContentView.h"
-#include "model/KIVMatchCalculation.h"
+#include "page/MatchCalculationDialogs.h"
 #include "KivTestSupport.h"
 #include "model/RecordLabel.h"
 

@@ -1,4 +1,4 @@
-#include "model/KIVMatchCalculation.h"
+#include "page/MatchCalculationDialogs.h"
 #include "KivTestSupport.h"
 #include "model/MatixFilterBase.h"
 #include "model/PatternFilter.h"

@@ -2,7 +2,7 @@
 // one-loop road, on the sample subgraph file and real drug-like structures
 // with invalid records among them.
 
-#include "model/KIVMatchCalculation.h"
+#include "page/MatchCalculationDialogs.h"
 #include "KivTestSupport.h"
 #include "model/RecordLabel.h"
 

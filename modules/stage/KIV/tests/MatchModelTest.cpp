@@ -16,10 +16,10 @@ namespace {
 using Ids = std::vector<unsigned>;
 using IdSet = MatchModel::IdSet;
 
-constexpr int And = 0;
-constexpr int Or = 1;
-constexpr int NotOr = 3;
-constexpr int None = MatchModel::NoFilterEntry;
+constexpr FilterEntry And = FilterEntry::ContainingAll;
+constexpr FilterEntry Or = FilterEntry::ContainingAny;
+constexpr FilterEntry NotOr = FilterEntry::NotContainingAny;
+constexpr FilterEntry None = FilterEntry::NoFilter;
 
 // Three subgraphs against two structures: structure 0 contains subgraphs 0
 // and 2, structure 1 subgraph 2.
@@ -56,8 +56,8 @@ protected:
     static void* labelKey() { return Talvo::Source::getDataKey("LABEL"); }
 
     // The ids a side shows after the model's filter for entry and pattern.
-    Ids shown(MatchModel::Side side, int entry, const QString& pattern, const KIVMatches* record,
-        const Talvo::SharedSource& s)
+    Ids shown(MatchModel::Side side, FilterEntry entry, const QString& pattern,
+        const KIVMatches* record, const Talvo::SharedSource& s)
     {
         s->applyFilter(*model.filter(side, entry, pattern, record, labelKey()));
         Ids ids;
@@ -84,7 +84,7 @@ TEST_F(MatchModelTest, FilterFollowsTheEntryTheOtherSelectionAndThePattern)
     struct Case
     {
         MatchModel::Side side;
-        int entry;
+        FilterEntry entry;
         IdSet otherSelection;
         QString pattern;
         Ids expected;
@@ -111,7 +111,7 @@ TEST_F(MatchModelTest, FilterFollowsTheEntryTheOtherSelectionAndThePattern)
         model.selected(MatchModel::otherSide(c.side)) = c.otherSelection;
         const Talvo::SharedSource& s = c.side == S ? subgraphs : structures;
         EXPECT_EQ(c.expected, shown(c.side, c.entry, c.pattern, &record, s))
-            << c.side << " entry " << c.entry << " pattern " << c.pattern.toStdString();
+            << c.side << " entry " << int(c.entry) << " pattern " << c.pattern.toStdString();
     }
 }
 
@@ -128,8 +128,8 @@ TEST_F(MatchModelTest, HighlightFollowsTheSideFilteredBySelection)
     const KIVMatches record = threeByTwo();
     struct Case
     {
-        int subgraphEntry;
-        int compoundEntry;
+        FilterEntry subgraphEntry;
+        FilterEntry compoundEntry;
         IdSet subgraphs;
         IdSet compounds;
         IdSet highlightedSubgraphs;

@@ -36,12 +36,12 @@ void pick(ChemGridView* grid, const std::vector<int>& positions)
     }
 }
 
-void choose(KIVFilterWidget* frame, const QString& entry)
+void choose(KIVFilterWidget* frame, FilterEntry entry)
 {
     QComboBox* combo = frame ? frame->comboBox() : nullptr;
-    const int index = combo ? combo->findText(entry) : -1;
-    if (index < 0)
+    if (!combo)
         return;
+    const int index = filterEntryIndex(entry);
     combo->showPopup();
     QCoreApplication::processEvents();
     QAbstractItemView* list = combo->view();
@@ -125,13 +125,13 @@ void KIVTutorialSession::pickStructures(const std::vector<int>& positions)
     settle();
 }
 
-void KIVTutorialSession::chooseStructureFilter(const QString& entry)
+void KIVTutorialSession::chooseStructureFilter(FilterEntry entry)
 {
     choose(mPage->compoundSide().filterFrame(), entry);
     settle();
 }
 
-void KIVTutorialSession::chooseSubgraphFilter(const QString& entry)
+void KIVTutorialSession::chooseSubgraphFilter(FilterEntry entry)
 {
     choose(mPage->subgraphSide().filterFrame(), entry);
     settle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FilterEntry.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -34,8 +36,8 @@ public:
     void pickStructures(const std::vector<int>& positions);
     // Opens the filter box below the subgraphs (it filters the structures)
     // or below the structures (it filters the subgraphs) and picks the entry.
-    void chooseStructureFilter(const QString& entry);
-    void chooseSubgraphFilter(const QString& entry);
+    void chooseStructureFilter(FilterEntry entry);
+    void chooseSubgraphFilter(FilterEntry entry);
     // Types into the structure side's name filter.
     void typeStructurePattern(const QString& text);
 

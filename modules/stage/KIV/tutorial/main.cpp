@@ -8,6 +8,7 @@
 #include "KIVTutorialDocument.h"
 #include "KIVTutorialSession.h"
 
+#include "model/FilterEntry.h"
 #include "page/KIVMatchContent.h"
 
 #include <QtApplication.h>
@@ -21,6 +22,17 @@
 #include <cstdio>
 
 namespace {
+
+QString bold(const QString& html)
+{
+    return QStringLiteral("<b>") + html + QStringLiteral("</b>");
+}
+
+// An entry of the structure side's filter box, as the box lists it.
+QString subgraphEntry(FilterEntry entry)
+{
+    return filterEntryText(entry, QStringLiteral("Subgraph"));
+}
 
 QString li(const QString& html)
 {
@@ -85,19 +97,19 @@ void writeTutorial(KIVTutorialSession& session, KIVTutorialDocument& doc)
             "Acid</i> are selected: their cells take their own colour.</p>"
             "<p>The box <b>Filter Structures</b> below the subgraphs decides which structures "
             "are shown for the selected subgraphs:</p><ul>") +
-        li(QStringLiteral("<b>Containing All Selected Subgraphs (AND)</b>: structures that "
-                          "contain every selected subgraph (the setting when the page "
-                          "opens);")) +
-        li(QStringLiteral("<b>Containing Any Selected Subgraph (OR)</b>: structures that "
-                          "contain at least one of them;")) +
-        li(QStringLiteral("<b>Not Containing All Selected Subgraphs (NOT AND)</b> and "
-                          "<b>Not Containing Any Selected Subgraph (NOT OR)</b>: the "
-                          "remaining structures of the two entries above;")) +
-        li(QStringLiteral("<b>No Filter</b>: every structure.")) +
+        li(bold(subgraphEntry(FilterEntry::ContainingAll)) +
+            QStringLiteral(": structures that contain every selected subgraph (the setting "
+                           "when the page opens);")) +
+        li(bold(subgraphEntry(FilterEntry::ContainingAny)) +
+            QStringLiteral(": structures that contain at least one of them;")) +
+        li(bold(subgraphEntry(FilterEntry::NotContainingAll)) + QStringLiteral(" and ") +
+            bold(subgraphEntry(FilterEntry::NotContainingAny)) +
+            QStringLiteral(": the remaining structures of the two entries above;")) +
+        li(bold(subgraphEntry(FilterEntry::NoFilter)) + QStringLiteral(": every structure.")) +
         QStringLiteral("</ul><p>As long as nothing is selected, every entry shows all "
                        "structures.</p>"));
     session.pickSubgraphs({1, 5});
-    session.chooseStructureFilter(QStringLiteral("Containing Any Selected Subgraph (OR)"));
+    session.chooseStructureFilter(FilterEntry::ContainingAny);
     doc.addPicture(session.window(), 1.0,
         QStringLiteral("Phenol and Carboxylic Acid selected, the structures filtered by "
                        "\"Containing Any Selected Subgraph (OR)\""));
@@ -123,7 +135,7 @@ void writeTutorial(KIVTutorialSession& session, KIVTutorialDocument& doc)
         "subgraph that occurs in one of them, and the selected structures show their "
         "matches.</p>"));
     session.pickStructures({0, 1});
-    session.chooseSubgraphFilter(QStringLiteral("Containing Any Selected Structure (OR)"));
+    session.chooseSubgraphFilter(FilterEntry::ContainingAny);
     doc.addPicture(session.window(), 1.0,
         QStringLiteral("Two structures selected, the subgraphs filtered by them"));
     doc.addText(QStringLiteral(
@@ -133,7 +145,7 @@ void writeTutorial(KIVTutorialSession& session, KIVTutorialDocument& doc)
         "boxes to the other side.</p>"));
 
     doc.addHeading(QStringLiteral("6. Filter by name"));
-    session.chooseSubgraphFilter(QStringLiteral("No Filter"));
+    session.chooseSubgraphFilter(FilterEntry::NoFilter);
     session.typeStructurePattern(QStringLiteral("azepam"));
     doc.addText(QStringLiteral(
         "<p>Type into <b>Filter Structures by Name</b> (or <b>Filter Subgraphs by Name</b>) "

@@ -19,11 +19,8 @@ KIVFilterWidget::KIVFilterWidget(QWidget* parent, const QString& name, const QSt
     auto* layout = new QHBoxLayout(this);
     mLabel = new QLabel(QStringLiteral("Filter %1s ").arg(name), this);
     mCombo = new QComboBox(this);
-    mCombo->addItem(QStringLiteral("Containing All Selected %1s (AND)").arg(other));
-    mCombo->addItem(QStringLiteral("Containing Any Selected %1 (OR)").arg(other));
-    mCombo->addItem(QStringLiteral("Not Containing All Selected %1s (NOT AND)").arg(other));
-    mCombo->addItem(QStringLiteral("Not Containing Any Selected %1 (NOT OR)").arg(other));
-    mCombo->addItem(QStringLiteral("No Filter"));
+    for (const FilterEntryRow& row : filterEntryTable())
+        mCombo->addItem(filterEntryText(row.entry, other));
     layout->addWidget(mLabel);
     layout->addWidget(mCombo);
     connect(mCombo, SIGNAL(activated(int)), this, SLOT(filter_changed_slot(int)));
@@ -42,6 +39,21 @@ void KIVFilterWidget::setFilter(int v)
 int KIVFilterWidget::filter() const
 {
     return mCombo->currentIndex() + 1;
+}
+
+FilterEntry KIVFilterWidget::entryOf(int v)
+{
+    return filterEntryAt(v - 1);
+}
+
+void KIVFilterWidget::setEntry(FilterEntry entry)
+{
+    setFilter(filterEntryIndex(entry) + 1);
+}
+
+FilterEntry KIVFilterWidget::entry() const
+{
+    return entryOf(filter());
 }
 
 void KIVFilterWidget::filter_changed_slot(int index)
