@@ -12,10 +12,8 @@
 #include <QString>
 
 #include <memory>
-#include <string>
 
 class GridOverlays;
-class QColor;
 class QPainter;
 class QRect;
 
