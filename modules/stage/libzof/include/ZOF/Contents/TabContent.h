@@ -46,7 +46,8 @@ public:
     };
     enum ControllerWidgetAlignment { Prepend = 0, Append = 1 };
 
-    // The split modes (SplitHorizontal ...) are those of SplitModes.
+    // The split modes, TabContent::SplitHorizontal and the rest, are those
+    // of SplitModes.
 
     explicit TabContent(QWidget* parent = nullptr);
     ~TabContent() override;
