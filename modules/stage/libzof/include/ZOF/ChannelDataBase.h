@@ -4,5 +4,5 @@
 class ChannelDataBase
 {
 public:
-    virtual ~ChannelDataBase();
+    virtual ~ChannelDataBase() = default;
 };

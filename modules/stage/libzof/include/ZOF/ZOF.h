@@ -2,6 +2,7 @@
 
 #include <ZOF/Adapters/FileOpenPageChoice.h>
 #include <ZOF/Contents/Content.h>
+#include <ZOF/Contents/ContentHost.h>
 #include <ZOF/Contents/ReplaceContent.h>
 
 #include <QIcon>
@@ -14,12 +15,17 @@ class ContentView;
 class DockBar;
 class History;
 class WidgetContent;
+class ZOFImplementation;
 
 // The one main window of the process and the root of the content tree.
 // It owns the style variables that every style sheet of the system names
 // (the style unit, Style/Style.h, which the parts below the window use), and
 // resolves icon keys ("set|file") through the application object.
-class ZOF : public QMainWindow, public Content, public ReplaceContent, public FileOpenPageChoice
+class ZOF : public QMainWindow,
+            public Content,
+            public ReplaceContent,
+            public FileOpenPageChoice,
+            public ContentHost
 {
     Q_OBJECT
 
@@ -67,7 +73,7 @@ public:
 
     // Prototypes of the views that open files; never deleted.
     void registerContentView(ContentView* view);
-    std::set<ContentView*> contentViewSet() const;
+    std::set<ContentView*> contentViewSet() const override;
 
     // The replacement takes the old page's place and button; the old page
     // is hidden, unparented and left to the caller.
@@ -79,14 +85,14 @@ public:
     FileOpenAction* choosePage(
         std::map<Content*, FileOpenAction*>& pages, const QString& fileName) override;
 
+protected:
+    History* recentFiles() override;
+
 public slots:
     // Closes every top-level window, which ends the event loop.
     void exitTalvo();
 
-public:
-    class Implementation;
-
 private:
-    Implementation* mImpl;
+    ZOFImplementation* mImpl;
     static ZOF* mInstance;
 };

@@ -1,12 +1,12 @@
 #include <ZOF/Adapters/MessageReceiver.h>
 
 #include <ZOF/Adapters/MessageBase.h>
-#include <ZOF/Adapters/MessageHub.h>
+#include <ZOF/Adapters/MessageInterceptor.h>
 #include <ZOF/Adapters/SlotAdapter.h>
 
 #include <set>
 
-MessageReceiver::MessageReceiver(MessageHub& hub) : mHub(hub) { }
+MessageReceiver::MessageReceiver(MessageInterceptor& interceptor) : mInterceptor(interceptor) { }
 
 MessageReceiver::~MessageReceiver()
 {
@@ -17,11 +17,6 @@ MessageReceiver::~MessageReceiver()
         owned.insert(entry.second);
     for (SlotAdapter* adapter : owned)
         delete adapter;
-}
-
-MessageHub* MessageReceiver::hub() const
-{
-    return &mHub;
 }
 
 void MessageReceiver::addSlotAdapter(
@@ -58,7 +53,7 @@ void MessageReceiver::file(SlotAdapter* adapter, int channel)
 
 void MessageReceiver::receive(MessageBase& message)
 {
-    if (mHub.intercept(message))
+    if (mInterceptor.intercept(message))
         return;
     if (SlotAdapter* adapter = slotAdapter(message.channel))
         adapter->decode(message);

@@ -4,12 +4,12 @@
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
+#include <ZOF/Contents/ContentHost.h>
 #include <ZOF/Contents/ContentView.h>
 #include <ZOF/FileOpenAction.h>
 #include <ZOF/Controllers/FileOpenPushButtonController.h>
 #include <ZOF/History.h>
 #include "Style/Style.h"
-#include <ZOF/ZOF.h>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -55,9 +55,10 @@ BrowseContent::~BrowseContent() = default;
 
 void BrowseContent::initActions()
 {
-    if (!ZOF::instance())
+    ContentHost* host = ContentHost::current();
+    if (!host)
         return;
-    for (ContentView* prototype : ZOF::instance()->contentViewSet()) {
+    for (ContentView* prototype : host->contentViewSet()) {
         FileOpenAction* source = fileOpenActionOf(prototype);
         if (!source)
             continue;
@@ -72,10 +73,11 @@ void BrowseContent::initActions()
 ContentView* BrowseContent::findContentView(const QString& path) const
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists() || !info.isFile() || !ZOF::instance())
+    ContentHost* host = ContentHost::current();
+    if (path.isEmpty() || !info.exists() || !info.isFile() || !host)
         return nullptr;
     const QString suffix = info.suffix();
-    for (ContentView* prototype : ZOF::instance()->contentViewSet()) {
+    for (ContentView* prototype : host->contentViewSet()) {
         FileOpenAction* open = fileOpenActionOf(prototype);
         if (open && open->canHandleSuffix(suffix))
             return prototype;
@@ -104,7 +106,7 @@ void BrowseContent::openFile(const QString& filename)
     addContent(view);
     view->show();
     focusPage(view);
-    ZOF::history()->add(QFileInfo(filename).absoluteFilePath());
+    ContentHost::history()->add(QFileInfo(filename).absoluteFilePath());
 }
 
 TabContent* BrowseContent::clone(QWidget* parent)

@@ -8,10 +8,11 @@
 #include "Adapters/QStringListRefSlotAdapter.h"
 #include "Adapters/RefSlotFixedValueAdapter.h"
 #include "Adapters/RefSlotReturnValueAdapter.h"
+#include <ZOF/Contents/ContentHost.h>
 #include <ZOF/Controllers/IndexNavigationController.h>
 #include <ZOF/Controllers/ScrollBarController.h>
 #include <ZOF/History.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>
@@ -214,10 +215,11 @@ void ChemContentView::openFileIntoGrid(const QString& path)
         QString informative = QStringLiteral("The file seems to be empty or not readable.");
         if (!reason.empty())
             informative += "<br>" + QString::fromStdString(reason).toHtmlEscaped();
-        ZOF::showErrorMessage("KIV cannot open this file:<br>" + path.toHtmlEscaped(), informative);
+        ZOFDialogs::errorMessage(
+            "KIV cannot open this file:<br>" + path.toHtmlEscaped(), informative);
         return;
     }
-    if (History* history = ZOF::history())
+    if (History* history = ContentHost::history())
         history->add(QFileInfo(path).absoluteFilePath());
 }
 

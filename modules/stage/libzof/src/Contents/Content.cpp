@@ -29,8 +29,10 @@ Content::~Content()
         child->mParent = nullptr;
     mChildren.clear();
     for (Controller* controller : mControllers)
-        if (controller->content() == this)
+        if (controller->content() == this) {
             controller->setContent(nullptr);
+            controller->setLeaveContent(nullptr);
+        }
     if (mParent)
         mParent->removeChildContent(*this);
 }
@@ -227,6 +229,7 @@ void Content::addContentController(Controller* controller)
     if (!controller)
         return;
     controller->setContent(this);
+    controller->setLeaveContent([this](Controller* dying) { eraseContentController(dying); });
     mControllers.insert(controller);
     offer(controller);
 }
@@ -238,6 +241,7 @@ void Content::eraseContentController(Controller* controller)
     std::set<Action*> none;
     controller->updateActions(none);
     controller->setContent(nullptr);
+    controller->setLeaveContent(nullptr);
     mControllers.erase(controller);
 }
 

@@ -2,14 +2,18 @@
 
 #include <ZOF/Action.h>
 #include <ZOF/ActionVocabulary.h>
+#include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/UIntSlotAdapter.h"
 #include <ZOF/Adapters/VoidSlotAdapter.h>
 #include <ZOF/Controllers/Controller.h>
 #include <ZOF/Controllers/PushButtonController.h>
 #include "Controllers/PushButtonMenuController.h"
+#include "Contents/PaneSplit.h"
 #include "Contents/TabScrollEventFiler.h"
 #include "Style/Style.h"
+
+#include <NexaBase/Logging/Logger.h>
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -132,6 +136,73 @@ TabContent::TabContent(QWidget* parent)
 }
 
 TabContent::~TabContent() = default;
+
+TabContent* TabContent::clone(QWidget* parent)
+{
+    auto* copy = new TabContent(parent);
+    copy->setContentLabel(contentLabel());
+    copy->setContentIcon(contentIcon());
+    copy->setMode(mode());
+    copy->setSplitable(splitable());
+    return copy;
+}
+
+void TabContent::closeCurrentTab()
+{
+    WidgetContent* page = currentContent();
+    if (!page)
+        return;
+    removeContent(page);
+    page->deleteLater();
+    if (count() == 0 && splitable())
+        closeThis();
+}
+
+void TabContent::closeThis()
+{
+    Content* parent = parentContent();
+    if (parent && !parent->childContentClosable(this))
+        return;
+    if (!splitable())
+        return;
+    PaneSplit::close(this);
+}
+
+void TabContent::updateSplitTabAction()
+{
+    Action* split = action(QString::fromLatin1(ActionType::SPLIT_TAB_ACTION), true);
+    if (!split)
+        return;
+    split->setVisible(splitable());
+    split->setEnabled(count() >= 2);
+
+    const unsigned int mask = PaneSplit::offeredModes(parentContent());
+    if (mask == 0)
+        return;
+    Message<unsigned int> message(mask, SplitChannel::OfferedModes);
+    split->messageSender().dispatch(message);
+}
+
+TabContent* TabContent::movePageToClone(WidgetContent* page, QWidget* cloneParent)
+{
+    removeContent(page);
+    TabContent* copy = clone(cloneParent);
+    return copy;
+}
+
+void TabContent::splitCurrent(uint split_mode)
+{
+    NexaBase::Logging::failure() << "split_mode: " << split_mode;
+
+    WidgetContent* page = currentContent();
+    if (!splitable() || count() < 2 || !page)
+        return;
+    PaneSplit::NewPane newPane;
+    newPane.make = [this, page](QWidget* parent) { return movePageToClone(page, parent); };
+    newPane.fill = [page](
+                       WidgetContent* pane) { static_cast<TabContent*>(pane)->addContent(page); };
+    PaneSplit::split(this, split_mode, newPane);
+}
 
 void TabContent::buildButtons()
 {

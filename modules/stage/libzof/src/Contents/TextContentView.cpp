@@ -1,11 +1,12 @@
 #include "Contents/TextContentView.h"
 
 #include <ZOF/Adapters/MessageChannels.h>
+#include <ZOF/Contents/ContentHost.h>
 #include "Adapters/QStringSlotAdapter.h"
 #include <ZOF/FileOpenAction.h>
 #include <ZOF/History.h>
 #include "Contents/TextFileReader.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -49,7 +50,7 @@ void TextContentView::openFile(const QString& path)
 {
     QString text;
     if (!TextFileReader::read(path, text)) {
-        ZOF::showErrorMessage(
+        ZOFDialogs::errorMessage(
             QStringLiteral("KIV cannot open this file:<br>") + path.toHtmlEscaped(),
             QStringLiteral("The file seems to be empty or not readable."));
         return;
@@ -58,6 +59,6 @@ void TextContentView::openFile(const QString& path)
     setContentLabel(info.fileName());
     setText(text);
     mLoaded = true;
-    if (ZOF::instance())
-        ZOF::history()->add(info.absoluteFilePath());
+    if (ContentHost::current())
+        ContentHost::history()->add(info.absoluteFilePath());
 }

@@ -2,8 +2,8 @@
 
 #include <ZOF/Action.h>
 #include <ZOF/Adapters/MessageChannels.h>
-#include <ZOF/Contents/Content.h>
 
+#include <utility>
 #include <vector>
 
 Controller::Controller() : mAutoAdd(true), mAutoRemove(true), mAutoConnect(true), mLocal(false) { }
@@ -13,8 +13,15 @@ Controller::~Controller()
     // A controller is normally erased from its content first; one that dies
     // with its widget still leaves the content, which would otherwise offer
     // actions to freed memory.
-    if (Content* owner = content())
-        owner->eraseContentController(this);
+    // Taken out first: leaving the content clears the way back.
+    const LeaveContent leave = std::move(mLeaveContent);
+    if (leave)
+        leave(this);
+}
+
+void Controller::setLeaveContent(LeaveContent leave)
+{
+    mLeaveContent = std::move(leave);
 }
 
 bool Controller::intercept(MessageBase& message)

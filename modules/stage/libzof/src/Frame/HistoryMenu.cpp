@@ -1,6 +1,6 @@
 #include "Frame/HistoryMenu.h"
 
-#include "Controllers/FileOpenController.h"
+#include "Contents/FileOpenController.h"
 #include <ZOF/History.h>
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include <ZOF/ActionVocabulary.h>
 #include "Welcome/FancyControllerWidget.h"
 #include "Welcome/FancyHistoryWidget.h"
-#include "Controllers/FileOpenController.h"
+#include "Contents/FileOpenController.h"
 #include <ZOF/Welcome/WelcomeParts.h>
 #include "Welcome/WelcomeStyle.h"
 #include "Style/Style.h"

@@ -4,11 +4,12 @@
 
 ZOF* ZOF::mInstance = nullptr;
 
-ZOF::Implementation::Implementation(ZOF* window) : window(window) { }
+ZOFImplementation::ZOFImplementation(ZOF* window) : window(window) { }
 
-ZOF::ZOF() : QMainWindow(nullptr), mImpl(new Implementation(this))
+ZOF::ZOF() : QMainWindow(nullptr), mImpl(new ZOFImplementation(this))
 {
     mInstance = this;
+    setCurrent(this);
     setObjectName(QStringLiteral("ZOF"));
     setWindowTitle(QStringLiteral("KIV"));
     mImpl->setup();
@@ -19,6 +20,7 @@ ZOF::~ZOF()
 {
     if (mInstance == this)
         mInstance = nullptr;
+    forget(this);
     delete mImpl;
 }
 

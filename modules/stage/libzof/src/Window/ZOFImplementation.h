@@ -3,11 +3,11 @@
 #include "Style/Style.h"
 
 #include <ZOF/History.h>
-#include <ZOF/ZOF.h>
 
 #include <QMap>
 #include <set>
 
+class ContentView;
 class DockBar;
 class FileOpenController;
 class HistoryMenu;
@@ -22,13 +22,16 @@ class QStackedWidget;
 class QVBoxLayout;
 class QWidget;
 class StartButton;
+class WidgetContent;
+class ZOF;
 
-// The private part of the main window.
-class ZOF::Implementation
+// The private part of the main window: its widgets, style variables, recent
+// files and view prototypes, and how its pages are shown.
+class ZOFImplementation
 {
 public:
-    explicit Implementation(ZOF* window);
-    ~Implementation();
+    explicit ZOFImplementation(ZOF* window);
+    ~ZOFImplementation();
 
     // Builds the window's widgets: splitter, central widget, side column,
     // start button, page buttons, page stack and dock bar.

@@ -3,7 +3,7 @@
 
 #include <ZOF/ZOF.h>
 
-#include "Controllers/FileOpenController.h"
+#include "Contents/FileOpenController.h"
 #include "Controllers/MenuItemController.h"
 #include <ZOF/ActionVocabulary.h>
 #include <ZOF/Contents/ContentView.h>
@@ -25,7 +25,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-ZOF::Implementation::~Implementation()
+ZOFImplementation::~ZOFImplementation()
 {
     // The window's controllers leave its content part before they go.
     if (saveController)
@@ -36,7 +36,7 @@ ZOF::Implementation::~Implementation()
     }
 }
 
-void ZOF::Implementation::setup()
+void ZOFImplementation::setup()
 {
     fileOpenController = new FileOpenController;
     window->addContentController(fileOpenController);
@@ -64,13 +64,13 @@ void ZOF::Implementation::setup()
     sideColumn->setContentsMargins(0, 0, 0, 0);
     sideColumn->setSpacing(0);
     centralLayout->addLayout(sideColumn, 0);
-    sideColumn->addSpacing(var(QStringLiteral("CONTENT_SPACING")).toInt());
+    sideColumn->addSpacing(ZOF::var(QStringLiteral("CONTENT_SPACING")).toInt());
 
     setupMenu();
 
     side = new QFrame(central);
     side->setObjectName(QStringLiteral("ZOFSide"));
-    side->setStyleSheet(expand(QString::fromLatin1(style_ZOFSide)));
+    side->setStyleSheet(ZOF::expand(QString::fromLatin1(style_ZOFSide)));
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->setSpacing(0);
@@ -115,13 +115,13 @@ void ZOF::Implementation::setup()
     menuBar->hide();
 }
 
-void ZOF::Implementation::setupMenu()
+void ZOFImplementation::setupMenu()
 {
     startButton = new StartButton(central);
     startButton->setFixedWidth(80);
     startButton->setObjectName(QStringLiteral("ZOFStart"));
     startButton->setStyleSheet(QString::fromLatin1(style_ZOFStart));
-    startButton->setFixedHeight(var(QStringLiteral("BAR_HEIGHT")).toInt());
+    startButton->setFixedHeight(ZOF::var(QStringLiteral("BAR_HEIGHT")).toInt());
 
     startMenu = new QMenu(startButton);
     startMenu->setTitle(QStringLiteral("Talvo"));
@@ -153,6 +153,11 @@ DockBar* ZOF::dockBar()
 History* ZOF::history()
 {
     return mInstance ? &mInstance->mImpl->history : nullptr;
+}
+
+History* ZOF::recentFiles()
+{
+    return &mImpl->history;
 }
 
 void ZOF::showErrorMessage(const QString& text, const QString& informativeText)

@@ -9,11 +9,11 @@ class MessageHub;
 // payload after these two fields.
 struct MessageBase
 {
-    MessageBase();
-    explicit MessageBase(int channel);
+    MessageBase() = default;
+    explicit MessageBase(int channel) : channel(channel) { }
 
-    int channel;
-    MessageHub* origin;
+    int channel = 0;
+    MessageHub* origin = nullptr;
 };
 
 Q_DECLARE_METATYPE(MessageBase)

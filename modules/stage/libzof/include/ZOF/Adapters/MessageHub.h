@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ZOF/Adapters/MessageInterceptor.h>
 #include <ZOF/Adapters/MessageReceiver.h>
 #include <ZOF/Adapters/MessageSender.h>
 
@@ -9,7 +10,7 @@ struct MessageBase;
 // A party of the framework's message traffic: actions and controllers are
 // hubs. A hub sends through its sender and receives through its receiver;
 // both are held by value, so the hub's adapters die with it.
-class MessageHub
+class MessageHub : public MessageInterceptor
 {
 public:
     MessageHub();
@@ -32,7 +33,7 @@ public:
 
     // Sees every incoming message before the adapters; returning true
     // consumes it.
-    virtual bool intercept(MessageBase& message);
+    bool intercept(MessageBase& message) override;
 
 private:
     // Declared in this order so that the receiver is destroyed first.

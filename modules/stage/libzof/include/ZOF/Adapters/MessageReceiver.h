@@ -5,21 +5,19 @@
 #include <vector>
 
 struct MessageBase;
-class MessageHub;
+class MessageInterceptor;
 class SlotAdapter;
 
-// The receiving end of a hub. Each incoming message goes first to the hub's
-// intercept(), then to the slot adapter filed under the message's channel.
+// The receiving end of a hub. Each incoming message goes first to the
+// interceptor (the hub's intercept()), then to the slot adapter filed under the message's channel.
 // The receiver owns every adapter filed with it.
 class MessageReceiver : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MessageReceiver(MessageHub& hub);
+    explicit MessageReceiver(MessageInterceptor& interceptor);
     ~MessageReceiver() override;
-
-    MessageHub* hub() const;
 
     // Connects the adapter's signal to target's slot (a SLOT() string) and
     // files the adapter under the channel, in place of any adapter before.
@@ -36,7 +34,7 @@ public slots:
 private:
     void file(SlotAdapter* adapter, int channel);
 
-    MessageHub& mHub;
+    MessageInterceptor& mInterceptor;
     std::map<int, SlotAdapter*> mAdapters;
     // Adapters replaced under their channel. They are no longer consulted
     // but are kept until the receiver dies, since a replacement may happen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ZOF/Contents/SplitModes.h>
 #include <ZOF/Contents/WidgetContent.h>
 
 class Action;
@@ -30,7 +31,7 @@ extern const char* const style_TabContent_arrowRight;
 // It owns a close action and a split action: a splitable tab content can
 // move its current page into a new pane beside itself, and removes its
 // pane again when its last page is closed.
-class TabContent : public WidgetContent
+class TabContent : public WidgetContent, public SplitModes
 {
     Q_OBJECT
 
@@ -45,15 +46,8 @@ public:
     };
     enum ControllerWidgetAlignment { Prepend = 0, Append = 1 };
 
-    // The split modes, which are also the ids of the split menu's items.
-    enum SplitMode : unsigned int {
-        SplitHorizontal = 1,
-        SplitVertical = 2,
-        SplitHorizontalInner = 4,
-        SplitHorizontalOuter = 8,
-        SplitVerticalInner = 16,
-        SplitVerticalOuter = 32
-    };
+    // The split modes, TabContent::SplitHorizontal and the rest, are those
+    // of SplitModes.
 
     explicit TabContent(QWidget* parent = nullptr);
     ~TabContent() override;
@@ -119,8 +113,6 @@ protected:
 private:
     void buildButtons();
     void prepareBarWidget(QWidget* widget, bool fixedHeight, bool styled);
-    void splitUnderWindow(uint mode, WidgetContent* page);
-    void splitInSplit(uint mode, WidgetContent* page);
     // Moves the page into a new clone of this tab content.
     TabContent* movePageToClone(WidgetContent* page, QWidget* cloneParent);
 

@@ -3,6 +3,7 @@
 #include <ZOF/Adapters/MessageHub.h>
 
 #include <QString>
+#include <functional>
 #include <set>
 
 class Action;
@@ -40,6 +41,15 @@ public:
     bool autoRemove() const;
     bool autoConnect() const;
 
+    // How a controller that dies first leaves its content. Content and
+    // controller are tied both ways (the content offers its actions to its
+    // controllers; a controller must not stay filed there once freed): the
+    // content that adds a controller hands it this way back, and takes it
+    // away as it erases the controller, so that controllers need not know
+    // the content tree. Empty while the controller is in no content.
+    using LeaveContent = std::function<void(Controller*)>;
+    void setLeaveContent(LeaveContent leave);
+
     // Connects this controller's sender to the action's receiver and the
     // action's sender to this controller's receiver.
     virtual void connect(Action* action);
@@ -61,4 +71,5 @@ private:
     bool mAutoRemove;
     bool mAutoConnect;
     bool mLocal;
+    LeaveContent mLeaveContent;
 };

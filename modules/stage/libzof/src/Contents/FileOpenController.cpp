@@ -1,4 +1,4 @@
-#include "Controllers/FileOpenController.h"
+#include "Contents/FileOpenController.h"
 
 #include <ZOF/ActionVocabulary.h>
 #include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>

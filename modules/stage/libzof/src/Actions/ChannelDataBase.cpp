@@ -1,3 +1,0 @@
-#include <ZOF/ChannelDataBase.h>
-
-ChannelDataBase::~ChannelDataBase() = default;
