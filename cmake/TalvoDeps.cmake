@@ -25,7 +25,7 @@ add_library(rdkit INTERFACE)
 target_include_directories(rdkit SYSTEM INTERFACE ${RDKIT_INCLUDE_DIR} ${COORDGEN_INCLUDE_DIR})
 target_link_libraries(rdkit INTERFACE
   RDKitDepictor RDKitFileParsers RDKitSmilesParse RDKitSubstructMatch
-  RDKitChemTransforms RDKitDescriptors RDKitFingerprints RDKitGraphMol
+  RDKitChemTransforms RDKitDescriptors RDKitFingerprints RDKitGraphMol RDKitMolTransforms
   RDKitRDGeometryLib RDKitRDGeneral ${COORDGEN_LIBRARY} Boost::boost)
 
 # RDKit's data folder (Debian's rdkit-data): the public structure sets that

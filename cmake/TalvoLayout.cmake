@@ -73,3 +73,17 @@ function(talvo_test name)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_USER_DIR=${CMAKE_BINARY_DIR}/test-user;LC_ALL=C.UTF-8"
       TIMEOUT 300)
 endfunction()
+
+# A benchmark program in bench/: its sources, the libraries it links, its
+# private include folders and compile definitions. Google Benchmark is found
+# by bench/CMakeLists.txt for every benchmark.
+function(talvo_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;INCLUDES;DEFS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${A_INCLUDES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_compile_definitions(${name} PRIVATE ${A_DEFS})
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+    INSTALL_RPATH "$ORIGIN/../lib")
+endfunction()

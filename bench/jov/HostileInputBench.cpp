@@ -6,6 +6,7 @@
 // hostile file is refused in well under a second.
 
 #include "CarbonGrid.h"
+#include "ChainQuery.h"
 
 #include <CSRML/CompiledFile.h>
 #include <CSRML/Reader.h>
@@ -24,14 +25,7 @@ const CSRML::CompiledFile& chainQuery(int atoms)
     static std::map<int, std::unique_ptr<CSRML::CompiledFile>> files;
     auto& file = files[atoms];
     if (!file) {
-        std::string text = "<csrml><subgraph id=\"chain\"><structure id=\"s1\">";
-        for (int i = 0; i < atoms; ++i)
-            text += "<atom id=\"a" + std::to_string(i) + "\" element=\"" +
-                (i + 1 == atoms ? "Q" : "C") + "\" x=\"0\" y=\"0\"/>";
-        for (int i = 1; i < atoms; ++i)
-            text += "<bond id=\"b" + std::to_string(i) + "\" atomRefs=\"a" + std::to_string(i - 1) +
-                " a" + std::to_string(i) + "\"/>";
-        text += "</structure></subgraph></csrml>";
+        const std::string text = CSRMLTest::chainQueryText(atoms);
         file = std::make_unique<CSRML::CompiledFile>(
             CSRML::Reader::readMemory(text.data(), text.size(), "chain.xml"));
     }

@@ -48,6 +48,25 @@ private:
         QFont font;
         QPointF origin; // baseline start
     };
+    // The steps of layout: what surrounds the atom, the side its hydrogens
+    // go to, then the runs of text from the symbol outwards (left and right
+    // are the label's ends so far), the radical dots and the bounds.
+    struct Surroundings;
+    struct Metrics;
+    enum class HydrogenSide { Left, Right, Above, Below };
+    static Surroundings surroundingsOf(
+        const CompoundLayerData& layer, unsigned index, const QPointF& centre);
+    static HydrogenSide hydrogenSide(
+        const CompoundLayerData& layer, unsigned index, const Surroundings& around);
+    // Returns the symbol's width.
+    double addSymbol(int element, const QPointF& centre, const Metrics& metrics);
+    void addIsotope(int isotope, const Metrics& metrics, double& left);
+    void addHydrogens(int hydrogens, HydrogenSide side, const QPointF& centre,
+        const Metrics& metrics, double& left, double& right);
+    void addCharge(int charge, const Metrics& metrics, double& right);
+    void placeRadicalDots(int radicals, const QPointF& centre, double symbolWidth,
+        const Metrics& metrics, double left, double right, const Surroundings& around);
+    void fitBounds(double pad);
     std::vector<Run> mRuns;
     std::vector<QPointF> mDots;
     double mDotRadius = 0.0;

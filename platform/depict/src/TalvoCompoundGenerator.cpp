@@ -202,6 +202,147 @@ void applyStereo(const std::vector<Talvo::StereoMarks::Mark>& marks, CompoundPri
     }
 }
 
+// The compound's name as stored or computed; none where neither gives one.
+void setName(const Talvo::Compound& compound, CompoundPrimitive& prim)
+{
+    const Keys& k = keys();
+    try {
+        if (NexaBase::Any* name = compound.searchProperty(k.name))
+            prim.name = name->toString("");
+        else
+            prim.name = compound.getProperty(k.name)->toString("");
+    } catch (...) {
+        prim.name.clear();
+    }
+}
+
+// A note instead of a layout that would hold up painting.
+void setTooLargeNote(const Talvo::Compound& compound, CompoundPrimitive& prim)
+{
+    unsigned given = 0;
+    for (const Talvo::Atom* a : compound.atoms())
+        given += a->element() != Talvo::HYDROGEN;
+    prim.text = "Too large to lay out: " + grouped(given) + " atoms (at most " +
+        grouped(Talvo::Compound::MaxLaidOutAtoms) + ")";
+}
+
+// The atoms' positions in the compound's own units, and the middle of
+// their bounding box.
+std::vector<Point> compoundPositions(const Talvo::Compound& compound, Point& centre)
+{
+    const Keys& k = keys();
+    const unsigned n = compound.nAtom();
+    std::vector<Point> pos(n);
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        const Talvo::Atom& atom = compound.getAtomByIndex(i);
+        const NexaBase::Any& xy = *atom.getProperty(k.xy);
+        pos[i] = Point(xy[0].toDouble(), xy[1].toDouble());
+        if (!i) {
+            minX = maxX = pos[i][0];
+            minY = maxY = pos[i][1];
+        }
+        minX = std::min(minX, pos[i][0]);
+        maxX = std::max(maxX, pos[i][0]);
+        minY = std::min(minY, pos[i][1]);
+        maxY = std::max(maxY, pos[i][1]);
+    }
+    centre = Point((minX + maxX) / 2.0, (minY + maxY) / 2.0);
+    return pos;
+}
+
+// Mean bond length, heavy-atom bonds first (1 for a compound without
+// bonds of any length).
+double meanBondLength(const Talvo::Compound& compound, const std::vector<Point>& pos)
+{
+    double sumHeavy = 0, sumH = 0;
+    unsigned nHeavy = 0, nH = 0;
+    for (const Talvo::SigmaSys* b : compound.bonds()) {
+        const unsigned a1 = b->firstAtom().index(), a2 = b->secondAtom().index();
+        const double d = (pos[a1] - pos[a2]).norm();
+        if (!(d > 1e-9))
+            continue;
+        if (b->firstAtom().element() != Talvo::HYDROGEN &&
+            b->secondAtom().element() != Talvo::HYDROGEN) {
+            sumHeavy += d;
+            ++nHeavy;
+        } else {
+            sumH += d;
+            ++nH;
+        }
+    }
+    return nHeavy ? sumHeavy / nHeavy : (nH ? sumH / nH : 1.0);
+}
+
+// The atom primitives, centred and scaled to a mean bond length of 1.
+void addAtoms(const Talvo::Compound& compound, const std::vector<Point>& pos, const Point& centre,
+    double scale, CompoundPrimitive& prim)
+{
+    const Keys& k = keys();
+    const unsigned n = compound.nAtom();
+    prim.atoms.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const Talvo::Atom& atom = compound.getAtomByIndex(i);
+        AtomPrimitive& a = prim.atoms[i];
+        a.index = i;
+        a.element = atom.element().atomicNumber();
+        a.position = (pos[i] - centre) * scale;
+        a.charge = optionalInt(atom, k.charge);
+        a.isotope = optionalInt(atom, k.isotope);
+        a.radicalElectrons = atom.radicalElectrons();
+        a.text = atom.element().symbol();
+    }
+}
+
+// The second line of a ring double bond goes towards the centre of the
+// smallest ring that holds the bond.
+void sideTowardsRing(const Talvo::SigmaSys& bond, const Talvo::GroupContainer& rings,
+    const CompoundPrimitive& prim, BondPrimitive& p)
+{
+    const Talvo::Group* smallest = nullptr;
+    for (const Talvo::Group& ring : rings) {
+        if (ring.contains(bond.firstAtom()) && ring.contains(bond.secondAtom()) &&
+            (!smallest || ring.nAtom() < smallest->nAtom()))
+            smallest = &ring;
+    }
+    if (!smallest)
+        return;
+    Point c(0.0, 0.0);
+    for (const Talvo::Atom* a : *smallest)
+        c += prim.atoms[a->index()].position;
+    c *= 1.0 / smallest->nAtom();
+    const Point& pa = prim.atoms[p.first].position;
+    const Point& pb = prim.atoms[p.second].position;
+    const double side = cross(pb - pa, c - pa);
+    if (std::fabs(side) > 1e-9)
+        p.side = side > 0 ? BondPrimitive::Left : BondPrimitive::Right;
+}
+
+// The bond primitives, after the atoms: their order, and the side of a
+// ring double bond's second line.
+void addBonds(const Talvo::Compound& compound, CompoundPrimitive& prim)
+{
+    const Keys& k = keys();
+    const Talvo::GroupContainer* rings = nullptr; // read at the first ring double bond
+    prim.bonds.resize(compound.nSigmaSys());
+    for (unsigned i = 0; i < compound.nSigmaSys(); ++i) {
+        const Talvo::SigmaSys& b = compound.getSigmaSysByIndex(i);
+        BondPrimitive& p = prim.bonds[i];
+        p.index = i;
+        p.first = b.firstAtom().index();
+        p.second = b.secondAtom().index();
+        const int order = b.getProperty(k.order)->toInt();
+        p.type = order == 2 ? BondPrimitive::Double
+                            : (order == 3 ? BondPrimitive::Triple : BondPrimitive::Single);
+        p.side = BondPrimitive::Unknown;
+        if (p.type != BondPrimitive::Double || !b.getProperty(k.ring)->toBool())
+            continue;
+        if (!rings)
+            rings = compound.getGroups(k.sssr);
+        sideTowardsRing(b, *rings, prim, p);
+    }
+}
+
 } // namespace
 
 bool TalvoCompoundGenerator::accepts(const std::type_info& objectType) const
@@ -219,114 +360,16 @@ SharedPrimitive TalvoCompoundGenerator::generate(const boost::shared_ptr<void>& 
     const Talvo::Compound& compound = *static_cast<const Talvo::Compound*>(object.get());
     prim->object = object;
     prim->setValue<const Talvo::Compound*>("const Talvo::Compound*", &compound);
-    const Keys& k = keys();
-    try {
-        if (NexaBase::Any* name = compound.searchProperty(k.name))
-            prim->name = name->toString("");
-        else
-            prim->name = compound.getProperty(k.name)->toString("");
-    } catch (...) {
-        prim->name.clear();
-    }
-
+    setName(compound, *prim);
     if (compound.layoutTooLarge()) {
-        // A note instead of a layout that would hold up painting.
-        unsigned given = 0;
-        for (const Talvo::Atom* a : compound.atoms())
-            given += a->element() != Talvo::HYDROGEN;
-        prim->text = "Too large to lay out: " + grouped(given) + " atoms (at most " +
-            grouped(Talvo::Compound::MaxLaidOutAtoms) + ")";
+        setTooLargeNote(compound, *prim);
         return prim;
     }
-
     const std::vector<Talvo::StereoMarks::Mark> marks = stereoMarks(compound);
-    const unsigned n = compound.nAtom();
-    std::vector<Point> pos(n);
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (unsigned i = 0; i < n; ++i) {
-        const Talvo::Atom& atom = compound.getAtomByIndex(i);
-        const NexaBase::Any& xy = *atom.getProperty(k.xy);
-        pos[i] = Point(xy[0].toDouble(), xy[1].toDouble());
-        if (!i) {
-            minX = maxX = pos[i][0];
-            minY = maxY = pos[i][1];
-        }
-        minX = std::min(minX, pos[i][0]);
-        maxX = std::max(maxX, pos[i][0]);
-        minY = std::min(minY, pos[i][1]);
-        maxY = std::max(maxY, pos[i][1]);
-    }
-
-    // Mean bond length, heavy-atom bonds first.
-    double sumHeavy = 0, sumH = 0;
-    unsigned nHeavy = 0, nH = 0;
-    for (const Talvo::SigmaSys* b : compound.bonds()) {
-        const unsigned a1 = b->firstAtom().index(), a2 = b->secondAtom().index();
-        const double d = (pos[a1] - pos[a2]).norm();
-        if (!(d > 1e-9))
-            continue;
-        if (b->firstAtom().element() != Talvo::HYDROGEN &&
-            b->secondAtom().element() != Talvo::HYDROGEN) {
-            sumHeavy += d;
-            ++nHeavy;
-        } else {
-            sumH += d;
-            ++nH;
-        }
-    }
-    const double mean = nHeavy ? sumHeavy / nHeavy : (nH ? sumH / nH : 1.0);
-    const double s = 1.0 / mean;
-    const Point centre((minX + maxX) / 2.0, (minY + maxY) / 2.0);
-
-    prim->atoms.resize(n);
-    for (unsigned i = 0; i < n; ++i) {
-        const Talvo::Atom& atom = compound.getAtomByIndex(i);
-        AtomPrimitive& a = prim->atoms[i];
-        a.index = i;
-        a.element = atom.element().atomicNumber();
-        a.position = (pos[i] - centre) * s;
-        a.charge = optionalInt(atom, k.charge);
-        a.isotope = optionalInt(atom, k.isotope);
-        a.radicalElectrons = atom.radicalElectrons();
-        a.text = atom.element().symbol();
-    }
-
-    const Talvo::GroupContainer* rings = nullptr;
-    prim->bonds.resize(compound.nSigmaSys());
-    for (unsigned i = 0; i < compound.nSigmaSys(); ++i) {
-        const Talvo::SigmaSys& b = compound.getSigmaSysByIndex(i);
-        BondPrimitive& p = prim->bonds[i];
-        p.index = i;
-        p.first = b.firstAtom().index();
-        p.second = b.secondAtom().index();
-        const int order = b.getProperty(k.order)->toInt();
-        p.type = order == 2 ? BondPrimitive::Double
-                            : (order == 3 ? BondPrimitive::Triple : BondPrimitive::Single);
-        p.side = BondPrimitive::Unknown;
-        if (p.type != BondPrimitive::Double || !b.getProperty(k.ring)->toBool())
-            continue;
-        // The second line of a ring double bond goes towards the centre of
-        // the smallest ring that holds the bond.
-        if (!rings)
-            rings = compound.getGroups(k.sssr);
-        const Talvo::Group* best = nullptr;
-        for (const Talvo::Group& ring : *rings) {
-            if (ring.contains(b.firstAtom()) && ring.contains(b.secondAtom()) &&
-                (!best || ring.nAtom() < best->nAtom()))
-                best = &ring;
-        }
-        if (!best)
-            continue;
-        Point c(0.0, 0.0);
-        for (const Talvo::Atom* a : *best)
-            c += prim->atoms[a->index()].position;
-        c *= 1.0 / best->nAtom();
-        const Point& pa = prim->atoms[p.first].position;
-        const Point& pb = prim->atoms[p.second].position;
-        const double side = cross(pb - pa, c - pa);
-        if (std::fabs(side) > 1e-9)
-            p.side = side > 0 ? BondPrimitive::Left : BondPrimitive::Right;
-    }
+    Point centre;
+    const std::vector<Point> positions = compoundPositions(compound, centre);
+    addAtoms(compound, positions, centre, 1.0 / meanBondLength(compound, positions), *prim);
+    addBonds(compound, *prim);
     applyStereo(marks, *prim);
     separateFragments(*prim);
     return prim;

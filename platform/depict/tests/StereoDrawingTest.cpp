@@ -422,7 +422,9 @@ TEST(StereoDrawing, CumulenesKeepTheGeometryOfTheirEnds)
         const auto pos = drawnPositions(d);
         const auto [ax, ay] = pos[std::size_t(row.end1)];
         const auto [bx, by] = pos[std::size_t(row.end2)];
-        auto side = [&](int atom) {
+        // Structured bindings are captured by copy: clang before C++20
+        // cannot capture them by reference.
+        auto side = [&, ax = ax, ay = ay, bx = bx, by = by](int atom) {
             const auto [x, y] = pos[std::size_t(atom)];
             return (bx - ax) * (y - ay) - (by - ay) * (x - ax) > 0;
         };

@@ -3,6 +3,7 @@
 // ends a search on a pathological pair of query and molecule.
 
 #include "CarbonGrid.h"
+#include "ChainQuery.h"
 
 #include <CSRML/AtomClassProfile.h>
 #include <CSRML/CompiledFile.h>
@@ -43,12 +44,8 @@ CompiledFile subgraph(
 // A chain of carbons ending in the given element text.
 CompiledFile chainEndingIn(int atoms, const std::string& last)
 {
-    std::vector<std::string> elements(static_cast<std::size_t>(atoms), "C");
-    elements.back() = last;
-    std::vector<std::pair<int, int>> bonds;
-    for (int i = 1; i < atoms; ++i)
-        bonds.emplace_back(i - 1, i);
-    return subgraph(elements, bonds);
+    const std::string text = CSRMLTest::chainQueryText(atoms, last);
+    return CompiledFile(Reader::readMemory(text.data(), text.size(), "chain.xml"));
 }
 
 std::unique_ptr<RDKit::ROMol> smiles(const std::string& text, bool withHydrogens)

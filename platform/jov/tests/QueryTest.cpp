@@ -1,3 +1,5 @@
+#include "ChainQuery.h"
+
 #include <CSRML/CompiledFile.h>
 #include <CSRML/FileCache.h>
 #include <CSRML/Reader.h>
@@ -348,15 +350,7 @@ TEST(FileCache, RemembersAFileThatFailedUntilItChanges)
 // the search has no match and ends with no hit or on its budget.
 TEST(Query, APathologicalMatchEndsOnItsBudget)
 {
-    std::string text = "<csrml><subgraph id=\"chain\"><structure id=\"s1\">";
-    const int atoms = 18;
-    for (int i = 0; i < atoms; ++i)
-        text += "<atom id=\"a" + std::to_string(i) + "\" element=\"" +
-            (i + 1 == atoms ? "Q" : "C") + "\" x=\"0\" y=\"0\"/>";
-    for (int i = 1; i < atoms; ++i)
-        text += "<bond id=\"b" + std::to_string(i) + "\" atomRefs=\"a" + std::to_string(i - 1) +
-            " a" + std::to_string(i) + "\"/>";
-    text += "</structure></subgraph></csrml>";
+    const std::string text = CSRMLTest::chainQueryText(18);
     const CompiledFile file(Reader::readMemory(text.data(), text.size(), "chain.xml"));
     const SubgraphQuery& query = file.query(0);
     ASSERT_TRUE(query.canMatch());

@@ -9,10 +9,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace RDKit {
+class Bond;
 class RWMol;
-}
+} // namespace RDKit
 
 namespace Talvo {
 
@@ -35,6 +37,21 @@ public:
     // From an RDKit molecule as its parser left it (not sanitized); the
     // molecule is changed on the way.
     static std::unique_ptr<Compound> fromParsed(RDKit::RWMol& mol, const std::string& title);
+
+private:
+    // The steps of fromParsed, in their order.
+    struct RingFacts;
+    static std::vector<unsigned> statedRadicalsOf(const RDKit::RWMol& mol);
+    // Copies the rings into the compound.
+    static RingFacts perceivedRings(const RDKit::RWMol& mol, Compound& compound);
+    static void addAtoms(const RDKit::RWMol& mol, unsigned fileAtomCount,
+        const std::vector<unsigned>& statedRadicals, const RingFacts& rings, bool hasFileLayout,
+        Compound& compound);
+    static void addBonds(const RDKit::RWMol& mol, const std::vector<int>& fileBondOrders,
+        const RingFacts& rings, Compound& compound);
+    // The double bond geometry RDKit found; true when the bond takes
+    // reference atoms (its stereo atoms).
+    static bool setGeometry(const RDKit::Bond& rdBond, SigmaSys& bond);
 };
 
 } // namespace Talvo

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -314,152 +315,187 @@ void tidy(RDKit::ROMol& mol)
     LinearCentres::straighten(mol);
 }
 
+// Lays out the skeleton: the depictor's layout tidied, or CoordGen's where
+// the depictor crowds atoms or cannot keep a stated geometry (a trans
+// double bond in a ring of nine or more atoms, drawn as a regular
+// polygon) and CoordGen's is clearer; true when CoordGen's was kept.
+bool layOut(RDKit::RWMol& mol)
+{
+    mol.updatePropertyCache(false);
+    RDKit::MolOps::findSSSR(mol);
+    // The depictor takes its bond angles from the hybridization: without
+    // it, triple bonds and cumulated double bonds come out bent. Atoms
+    // the valence model cannot type keep the depictor's default angles.
+    try {
+        RDKit::MolOps::setHybridization(mol);
+    } catch (const std::exception&) { }
+    RDDepict::compute2DCoords(mol);
+    tidy(mol);
+    const LayoutChoice::Clarity first = LayoutChoice::clarity(mol);
+    if (!first.wanting())
+        return false;
+    RDKit::RWMol other(mol);
+    if (!LayoutChoice::coordGen(other))
+        return false;
+    tidy(other);
+    if (!LayoutChoice::clarity(other).clearerThan(first))
+        return false;
+    RDKit::Conformer& kept = mol.getConformer();
+    for (unsigned a = 0; a < mol.getNumAtoms(); ++a)
+        kept.setAtomPos(a, other.getConformer().getAtomPos(a));
+    return true;
+}
+
+// Hydrogens of crowded neighbours (methyls around one carbon) can meet on
+// one spot: the hydrogens of an atom then turn together by part of their
+// narrowest angle, whichever leaves most room. `taken` holds the
+// directions of the atom's laid-out bonds, `directions` the hydrogens'
+// directions before turning, `room(turn)` the room they leave turned.
+template<class Room>
+double turnForRoom(const std::vector<double>& taken, const std::vector<double>& directions,
+    double bondLength, const Room& room)
+{
+    double turn = 0.0, best = room(0.0);
+    if (best < 0.5 * bondLength) {
+        std::vector<double> all = taken;
+        all.insert(all.end(), directions.begin(), directions.end());
+        std::sort(all.begin(), all.end());
+        double narrowest = all.front() + 2.0 * std::acos(-1.0) - all.back();
+        for (std::size_t i = 1; i < all.size(); ++i)
+            narrowest = std::min(narrowest, all[i] - all[i - 1]);
+        for (double part : {0.25, -0.25, 0.5, -0.5}) {
+            double r = room(part * narrowest);
+            if (r > best + 1e-9) {
+                best = r;
+                turn = part * narrowest;
+            }
+        }
+    }
+    return turn;
+}
+
 } // namespace
 
 bool RDKitBridge::computePositions(Compound& c)
 {
-    bool second = false;
+    bool coordGenKept = false;
     if (c.mAtoms.empty())
-        return second;
+        return coordGenKept;
     guardRDKit([&] {
-        // The depictor lays out the given atoms only: hydrogens added to them
-        // would count as real neighbours and bend or spread the skeleton. An
-        // added hydrogen is a plain one past the given atoms, on one
-        // neighbour that is laid out itself; so is a plain hydrogen of a
-        // record whose own positions are not drawn (the [H] of a SMILES
-        // text, the hydrogens of a 3D file).
-        auto plainH = [&](Talvo::Atom const* h) {
-            return (h->mIndex >= c.mAddedFrom || c.mFileLayoutDropped) && h->mElement == HYDROGEN &&
-                h->mIsotope == 0 && h->mCharge == 0 && h->mNeighbors.size() == 1;
-        };
-        std::vector<char> added(c.mAtoms.size(), 0);
+        const std::vector<char> added = addedHydrogens(c);
         std::vector<unsigned> laidOut;
-        for (Talvo::Atom const* a : c.mAtoms) {
-            added[a->mIndex] = plainH(a) && !plainH(a->mNeighbors[0]);
+        for (Talvo::Atom const* a : c.mAtoms)
             if (!added[a->mIndex])
                 laidOut.push_back(a->mIndex);
-        }
-        std::unique_ptr<RDKit::RWMol> mol = RDKitMolecule::build(c, RDKitMolecule::ForPerception);
-        if (laidOut.size() < c.mAtoms.size()) {
-            mol->beginBatchEdit();
-            for (Talvo::Atom const* a : c.mAtoms)
-                if (added[a->mIndex])
-                    mol->removeAtom(a->mIndex);
-            mol->commitBatchEdit();
-        }
         std::vector<int> newIndex(c.mAtoms.size(), -1);
         for (std::size_t k = 0; k < laidOut.size(); ++k)
             newIndex[laidOut[k]] = int(k);
+        std::unique_ptr<RDKit::RWMol> mol = skeleton(c, added, laidOut.size() < c.mAtoms.size());
         giveGeometry(*mol, c, newIndex);
-        mol->updatePropertyCache(false);
-        RDKit::MolOps::findSSSR(*mol);
-        // The depictor takes its bond angles from the hybridization: without
-        // it, triple bonds and cumulated double bonds come out bent. Atoms
-        // the valence model cannot type keep the depictor's default angles.
-        try {
-            RDKit::MolOps::setHybridization(*mol);
-        } catch (std::exception const&) { }
-        RDDepict::compute2DCoords(*mol);
-        tidy(*mol);
-        // Where the depictor crowds atoms or cannot keep a stated geometry
-        // (a trans double bond in a ring of nine or more atoms, drawn as a
-        // regular polygon), CoordGen's layout is tried and the clearer one
-        // kept.
-        const LayoutChoice::Clarity first = LayoutChoice::clarity(*mol);
-        if (first.wanting()) {
-            RDKit::RWMol other(*mol);
-            if (LayoutChoice::coordGen(other)) {
-                tidy(other);
-                if (LayoutChoice::clarity(other).clearerThan(first)) {
-                    RDKit::Conformer& kept = mol->getConformer();
-                    for (unsigned a = 0; a < mol->getNumAtoms(); ++a)
-                        kept.setAtomPos(a, other.getConformer().getAtomPos(a));
-                    second = true;
-                }
-            }
-        }
+        coordGenKept = layOut(*mol);
         // A cumulene of stated geometry whose ends came out the other way.
         CumuleneStereo::keepInLayout(*mol, c, newIndex);
         LayoutTurn::alongWidth(*mol);
-        RDKit::Conformer const& conf = mol->getConformer();
-        // Atoms keep their order in the smaller molecule.
-        for (std::size_t k = 0; k < laidOut.size(); ++k) {
-            Talvo::Atom* a = c.mAtoms[laidOut[k]];
-            auto const& p = conf.getAtomPos(static_cast<unsigned>(k));
-            a->mX = p.x;
-            a->mY = p.y;
-            a->mHasXY = true;
-        }
-        if (laidOut.size() == c.mAtoms.size())
-            return;
-        // Each added hydrogen at bond length around its atom, away from the
-        // atom's laid-out bonds.
-        double const len = RDDepict::BOND_LEN;
-        double const inf = std::numeric_limits<double>::infinity();
-        std::vector<char> placed(c.mAtoms.size(), 0);
-        for (unsigned i : laidOut)
-            placed[i] = 1;
-        auto clearance = [&](double x, double y) {
-            double d = inf;
-            for (Talvo::Atom const* o : c.mAtoms)
-                if (placed[o->mIndex])
-                    d = std::min(d, std::hypot(o->mX - x, o->mY - y));
-            return d;
-        };
-        for (Talvo::Atom* a : c.mAtoms) {
-            if (added[a->mIndex])
-                continue;
-            std::vector<double> taken;
-            std::vector<Talvo::Atom*> hydrogens;
-            for (Talvo::Atom* n : a->mNeighbors) {
-                if (added[n->mIndex]) {
-                    hydrogens.push_back(n);
-                } else {
-                    double dx = n->mX - a->mX, dy = n->mY - a->mY;
-                    if (dx * dx + dy * dy > 1e-12)
-                        taken.push_back(std::atan2(dy, dx));
-                }
-            }
-            if (hydrogens.empty())
-                continue;
-            std::vector<double> dirs =
-                freeDirections(taken, static_cast<unsigned>(hydrogens.size()));
-            auto room = [&](double turn) {
-                double r = inf;
-                for (double d : dirs)
-                    r = std::min(r,
-                        clearance(
-                            a->mX + len * std::cos(d + turn), a->mY + len * std::sin(d + turn)));
-                return r;
-            };
-            // Hydrogens of crowded neighbours (methyls around one carbon) can
-            // meet on one spot: the hydrogens of this atom then turn together
-            // by part of their narrowest angle, whichever leaves most room.
-            double turn = 0.0, best = room(0.0);
-            if (best < 0.5 * len) {
-                std::vector<double> all = taken;
-                all.insert(all.end(), dirs.begin(), dirs.end());
-                std::sort(all.begin(), all.end());
-                double narrow = all.front() + 2.0 * std::acos(-1.0) - all.back();
-                for (std::size_t i = 1; i < all.size(); ++i)
-                    narrow = std::min(narrow, all[i] - all[i - 1]);
-                for (double f : {0.25, -0.25, 0.5, -0.5}) {
-                    double r = room(f * narrow);
-                    if (r > best + 1e-9) {
-                        best = r;
-                        turn = f * narrow;
-                    }
-                }
-            }
-            for (std::size_t j = 0; j < hydrogens.size(); ++j) {
-                hydrogens[j]->mX = a->mX + len * std::cos(dirs[j] + turn);
-                hydrogens[j]->mY = a->mY + len * std::sin(dirs[j] + turn);
-                hydrogens[j]->mHasXY = true;
-                placed[hydrogens[j]->mIndex] = 1;
-            }
-        }
+        takePositions(mol->getConformer(), laidOut, c);
+        if (laidOut.size() < c.mAtoms.size())
+            placeAddedHydrogens(c, added, laidOut);
     });
-    return second;
+    return coordGenKept;
+}
+
+// The depictor lays out the given atoms only: hydrogens added to them would
+// count as real neighbours and bend or spread the skeleton. An added
+// hydrogen is a plain one past the given atoms, on one neighbour that is
+// laid out itself; so is a plain hydrogen of a record whose own positions
+// are not drawn (the [H] of a SMILES text, the hydrogens of a 3D file).
+std::vector<char> RDKitBridge::addedHydrogens(const Compound& c)
+{
+    auto plainH = [&](const Talvo::Atom* h) {
+        return (h->mIndex >= c.mAddedFrom || c.mFileLayoutDropped) && h->mElement == HYDROGEN &&
+            h->mIsotope == 0 && h->mCharge == 0 && h->mNeighbors.size() == 1;
+    };
+    std::vector<char> added(c.mAtoms.size(), 0);
+    for (const Talvo::Atom* a : c.mAtoms)
+        added[a->mIndex] = plainH(a) && !plainH(a->mNeighbors[0]);
+    return added;
+}
+
+std::unique_ptr<RDKit::RWMol> RDKitBridge::skeleton(
+    const Compound& c, const std::vector<char>& added, bool anyAdded)
+{
+    std::unique_ptr<RDKit::RWMol> mol = RDKitMolecule::build(c, RDKitMolecule::ForPerception);
+    if (anyAdded) {
+        mol->beginBatchEdit();
+        for (const Talvo::Atom* a : c.mAtoms)
+            if (added[a->mIndex])
+                mol->removeAtom(a->mIndex);
+        mol->commitBatchEdit();
+    }
+    return mol;
+}
+
+void RDKitBridge::takePositions(
+    const RDKit::Conformer& layout, const std::vector<unsigned>& laidOut, Compound& c)
+{
+    // Atoms keep their order in the smaller molecule.
+    for (std::size_t k = 0; k < laidOut.size(); ++k) {
+        Talvo::Atom* a = c.mAtoms[laidOut[k]];
+        const auto& p = layout.getAtomPos(static_cast<unsigned>(k));
+        a->mX = p.x;
+        a->mY = p.y;
+        a->mHasXY = true;
+    }
+}
+
+// Each added hydrogen at bond length around its atom, away from the atom's
+// laid-out bonds and from the atoms placed so far.
+void RDKitBridge::placeAddedHydrogens(
+    Compound& c, const std::vector<char>& added, const std::vector<unsigned>& laidOut)
+{
+    const double len = RDDepict::BOND_LEN;
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<char> placed(c.mAtoms.size(), 0);
+    for (unsigned i : laidOut)
+        placed[i] = 1;
+    auto clearance = [&](double x, double y) {
+        double d = inf;
+        for (Talvo::Atom const* o : c.mAtoms)
+            if (placed[o->mIndex])
+                d = std::min(d, std::hypot(o->mX - x, o->mY - y));
+        return d;
+    };
+    for (Talvo::Atom* a : c.mAtoms) {
+        if (added[a->mIndex])
+            continue;
+        std::vector<double> taken;
+        std::vector<Talvo::Atom*> hydrogens;
+        for (Talvo::Atom* n : a->mNeighbors) {
+            if (added[n->mIndex]) {
+                hydrogens.push_back(n);
+            } else {
+                double dx = n->mX - a->mX, dy = n->mY - a->mY;
+                if (dx * dx + dy * dy > 1e-12)
+                    taken.push_back(std::atan2(dy, dx));
+            }
+        }
+        if (hydrogens.empty())
+            continue;
+        std::vector<double> dirs = freeDirections(taken, static_cast<unsigned>(hydrogens.size()));
+        auto room = [&](double turn) {
+            double r = inf;
+            for (double d : dirs)
+                r = std::min(r,
+                    clearance(a->mX + len * std::cos(d + turn), a->mY + len * std::sin(d + turn)));
+            return r;
+        };
+        const double turn = turnForRoom(taken, dirs, len, room);
+        for (std::size_t j = 0; j < hydrogens.size(); ++j) {
+            hydrogens[j]->mX = a->mX + len * std::cos(dirs[j] + turn);
+            hydrogens[j]->mY = a->mY + len * std::sin(dirs[j] + turn);
+            hydrogens[j]->mHasXY = true;
+            placed[hydrogens[j]->mIndex] = 1;
+        }
+    }
 }
 
 } // namespace Talvo

@@ -4,6 +4,14 @@
 // perception for compounds built by hand, and 2D positions for compounds
 // whose file had none.
 
+#include <memory>
+#include <vector>
+
+namespace RDKit {
+class Conformer;
+class RWMol;
+} // namespace RDKit
+
 namespace Talvo {
 
 class Compound;
@@ -16,6 +24,19 @@ public:
     // kept in place of the depictor's, which crowded atoms or lost a stated
     // double-bond geometry.
     static bool computePositions(Compound& compound);
+
+private:
+    // The steps of computePositions: which hydrogens are placed after the
+    // layout rather than laid out (1 per such atom), the molecule laid out
+    // without them, the laid-out atoms' positions taken from its layout,
+    // and the others placed around their atoms.
+    static std::vector<char> addedHydrogens(const Compound& compound);
+    static std::unique_ptr<RDKit::RWMol> skeleton(
+        const Compound& compound, const std::vector<char>& added, bool anyAdded);
+    static void takePositions(
+        const RDKit::Conformer& layout, const std::vector<unsigned>& laidOut, Compound& compound);
+    static void placeAddedHydrogens(
+        Compound& compound, const std::vector<char>& added, const std::vector<unsigned>& laidOut);
 };
 
 } // namespace Talvo

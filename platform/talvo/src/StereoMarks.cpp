@@ -312,127 +312,160 @@ struct StereoMarks::Detail
                 a->element() != CARBON || a->mCharge != 0 || a->mIsotope > 0};
         WavyGeometryBonds::place(bonds, atoms, marks);
     }
-};
 
-std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
-    const Compound& c, const std::vector<bool>& hiddenIn)
-{
-    c.ensurePerception();
-    std::vector<Mark> marks(c.bonds().size());
-    for (const SigmaSys* b : c.bonds())
-        marks[b->index()].narrow = b->firstAtom().index();
-    std::vector<char> hidden(c.atoms().size(), 0);
-    for (std::size_t i = 0; i < hidden.size() && i < hiddenIn.size(); ++i)
-        hidden[i] = hiddenIn[i] && c.atoms()[i]->element() == HYDROGEN;
-
-    bool chiral = false, fileWedges = false, geometric = false, open = false;
-    for (const Talvo::Atom* a : c.atoms())
-        chiral = chiral || a->chirality() != Atom::Chirality::Unspecified;
-    for (const SigmaSys* b : c.bonds()) {
-        fileWedges = fileWedges || b->fileWedge() != SigmaSys::FileWedge::None;
-        geometric = geometric || b->geometry() == SigmaSys::Geometry::Cis ||
-            b->geometry() == SigmaSys::Geometry::Trans;
-        if (b->geometry() == SigmaSys::Geometry::Unknown)
-            marks[b->index()].style = Style::Either;
-    }
-    for (const SigmaSys* b : c.bonds())
-        open = open || Detail::openGeometryCandidate(c, *b, hidden);
-    if (!chiral && !fileWedges && !geometric && !open) {
-        Detail::wavyForUnknownGeometry(c, marks, hidden);
+    // Every bond plain, narrow at its first atom.
+    static std::vector<Mark> plainMarks(const Compound& c)
+    {
+        std::vector<Mark> marks(c.bonds().size());
+        for (const SigmaSys* b : c.bonds())
+            marks[b->index()].narrow = b->firstAtom().index();
         return marks;
     }
-    c.ensurePositions();
-    if (c.layoutTooLarge()) {
-        Detail::wavyForUnknownGeometry(c, marks, hidden);
-        return marks;
-    }
-    const bool fileLayout = !c.mLayoutComputed;
 
-    guardRDKit([&] {
-        if (fileLayout && fileWedges) {
-            // The author's wedges, where the author's layout is drawn.
-            for (const SigmaSys* b : c.bonds()) {
-                switch (b->fileWedge()) {
-                case SigmaSys::FileWedge::Wedge:
-                    marks[b->index()].style = Style::Wedge;
-                    break;
-                case SigmaSys::FileWedge::Hash:
-                    marks[b->index()].style = Style::Hash;
-                    break;
-                case SigmaSys::FileWedge::Either:
-                    marks[b->index()].style = Style::Either;
-                    break;
-                default:
-                    break;
-                }
-            }
-            return;
+    // The atoms the drawing hides: only hydrogens are ever hidden.
+    static std::vector<char> hiddenHydrogens(const Compound& c, const std::vector<bool>& hiddenIn)
+    {
+        std::vector<char> hidden(c.atoms().size(), 0);
+        for (std::size_t i = 0; i < hidden.size() && i < hiddenIn.size(); ++i)
+            hidden[i] = hiddenIn[i] && c.atoms()[i]->element() == HYDROGEN;
+        return hidden;
+    }
+
+    // What stereochemistry the compound holds, from the record and from
+    // the hidden hydrogens.
+    struct StereoPresent
+    {
+        bool chiral = false; // a stereo centre
+        bool fileWedges = false; // the file's own wedges
+        bool geometric = false; // a cis or trans double bond
+        bool open = false; // a double bond whose geometry the record leaves open
+        bool any() const { return chiral || fileWedges || geometric || open; }
+    };
+
+    static bool anyOpenGeometry(const Compound& c, const std::vector<char>& hidden)
+    {
+        bool open = false;
+        for (const SigmaSys* b : c.bonds())
+            open = open || openGeometryCandidate(c, *b, hidden);
+        return open;
+    }
+
+    // Also marks the double bonds of unknown geometry as such.
+    static StereoPresent stereoPresent(
+        const Compound& c, std::vector<Mark>& marks, const std::vector<char>& hidden)
+    {
+        StereoPresent present;
+        for (const Talvo::Atom* a : c.atoms())
+            present.chiral = present.chiral || a->chirality() != Atom::Chirality::Unspecified;
+        for (const SigmaSys* b : c.bonds()) {
+            present.fileWedges = present.fileWedges || b->fileWedge() != SigmaSys::FileWedge::None;
+            present.geometric = present.geometric || b->geometry() == SigmaSys::Geometry::Cis ||
+                b->geometry() == SigmaSys::Geometry::Trans;
+            if (b->geometry() == SigmaSys::Geometry::Unknown)
+                marks[b->index()].style = Style::Either;
         }
-        if (chiral) {
-            // A ring junction shows its hydrogen with the wedge, as chemists
-            // draw it, where the hydrogen has room.
-            for (const Talvo::Atom* a : c.atoms())
-                if (a->chirality() != Atom::Chirality::Unspecified && a->mNRing > 1)
-                    for (const Talvo::Atom* n : a->neighbors())
-                        if (hidden[n->index()] &&
-                            Detail::placeShown(c, *c.mAtoms[n->index()], *a, hidden))
-                            hidden[n->index()] = 0;
-            for (int pass = 0; pass < 2; ++pass) {
-                for (Mark& m : marks)
-                    if (m.style == Style::Wedge || m.style == Style::Hash)
-                        m = Mark{Style::Plain, m.narrow};
-                DrawnMolecule d = Detail::drawnMolecule(c, hidden);
-                RDKit::WedgeMolBonds(*d.mol, &d.mol->getConformer());
-                std::vector<char> wedged(c.atoms().size(), 0);
-                for (const RDKit::Bond* rb : d.mol->bonds()) {
-                    const RDKit::Bond::BondDir dir = rb->getBondDir();
-                    if (dir != RDKit::Bond::BEGINWEDGE && dir != RDKit::Bond::BEGINDASH)
-                        continue;
-                    Mark& m = marks[unsigned(d.oldBond[rb->getIdx()])];
-                    m.style = dir == RDKit::Bond::BEGINWEDGE ? Style::Wedge : Style::Hash;
-                    m.narrow = d.oldIndex[rb->getBeginAtomIdx()];
-                    wedged[m.narrow] = 1;
-                }
-                // A centre left without a wedge takes it on its hydrogen.
-                bool again = false;
-                for (const RDKit::Atom* ra : d.mol->atoms()) {
-                    const RDKit::Atom::ChiralType t = ra->getChiralTag();
-                    const unsigned old = d.oldIndex[ra->getIdx()];
-                    if ((t != RDKit::Atom::CHI_TETRAHEDRAL_CW &&
-                            t != RDKit::Atom::CHI_TETRAHEDRAL_CCW) ||
-                        wedged[old])
-                        continue;
-                    for (const Talvo::Atom* n : c.atoms()[old]->neighbors())
-                        if (hidden[n->index()] &&
-                            Detail::placeShown(c, *c.mAtoms[n->index()], *c.mAtoms[old], hidden)) {
-                            hidden[n->index()] = 0;
-                            again = true;
-                        }
-                }
-                if (!again)
-                    break;
+        present.open = anyOpenGeometry(c, hidden);
+        return present;
+    }
+
+    // The author's wedges, where the author's layout is drawn.
+    static void authorsWedges(const Compound& c, std::vector<Mark>& marks)
+    {
+        for (const SigmaSys* b : c.bonds()) {
+            switch (b->fileWedge()) {
+            case SigmaSys::FileWedge::Wedge:
+                marks[b->index()].style = Style::Wedge;
+                break;
+            case SigmaSys::FileWedge::Hash:
+                marks[b->index()].style = Style::Hash;
+                break;
+            case SigmaSys::FileWedge::Either:
+                marks[b->index()].style = Style::Either;
+                break;
+            default:
+                break;
             }
         }
-        if (fileLayout)
-            return;
-        // A geometry the computed layout could not keep (a trans double bond
-        // in a ring the depictor draws as a regular polygon) is shown as
-        // unknown rather than drawn the other way round.
+    }
+
+    // A ring junction shows its hydrogen with the wedge, as chemists draw
+    // it, where the hydrogen has room.
+    static void showJunctionHydrogens(const Compound& c, std::vector<char>& hidden)
+    {
+        for (const Talvo::Atom* a : c.atoms())
+            if (a->chirality() != Atom::Chirality::Unspecified && a->mNRing > 1)
+                for (const Talvo::Atom* n : a->neighbors())
+                    if (hidden[n->index()] && placeShown(c, *c.mAtoms[n->index()], *a, hidden))
+                        hidden[n->index()] = 0;
+    }
+
+    // RDKit's wedges for the drawn molecule; returns true when a centre
+    // left without a wedge had a hidden hydrogen shown for it, so that the
+    // wedging must run again.
+    static bool wedgeOnce(const Compound& c, std::vector<Mark>& marks, std::vector<char>& hidden)
+    {
+        for (Mark& m : marks)
+            if (m.style == Style::Wedge || m.style == Style::Hash)
+                m = Mark{Style::Plain, m.narrow};
+        DrawnMolecule d = drawnMolecule(c, hidden);
+        RDKit::WedgeMolBonds(*d.mol, &d.mol->getConformer());
+        std::vector<char> wedged(c.atoms().size(), 0);
+        for (const RDKit::Bond* rb : d.mol->bonds()) {
+            const RDKit::Bond::BondDir dir = rb->getBondDir();
+            if (dir != RDKit::Bond::BEGINWEDGE && dir != RDKit::Bond::BEGINDASH)
+                continue;
+            Mark& m = marks[unsigned(d.oldBond[rb->getIdx()])];
+            m.style = dir == RDKit::Bond::BEGINWEDGE ? Style::Wedge : Style::Hash;
+            m.narrow = d.oldIndex[rb->getBeginAtomIdx()];
+            wedged[m.narrow] = 1;
+        }
+        // A centre left without a wedge takes it on its hydrogen.
+        bool shownHydrogen = false;
+        for (const RDKit::Atom* ra : d.mol->atoms()) {
+            const RDKit::Atom::ChiralType t = ra->getChiralTag();
+            const unsigned old = d.oldIndex[ra->getIdx()];
+            if ((t != RDKit::Atom::CHI_TETRAHEDRAL_CW && t != RDKit::Atom::CHI_TETRAHEDRAL_CCW) ||
+                wedged[old])
+                continue;
+            for (const Talvo::Atom* n : c.atoms()[old]->neighbors())
+                if (hidden[n->index()] &&
+                    placeShown(c, *c.mAtoms[n->index()], *c.mAtoms[old], hidden)) {
+                    hidden[n->index()] = 0;
+                    shownHydrogen = true;
+                }
+        }
+        return shownHydrogen;
+    }
+
+    static void wedgeCentres(const Compound& c, std::vector<Mark>& marks, std::vector<char>& hidden)
+    {
+        showJunctionHydrogens(c, hidden);
+        for (int pass = 0; pass < 2; ++pass)
+            if (!wedgeOnce(c, marks, hidden))
+                break;
+    }
+
+    // A geometry the computed layout could not keep (a trans double bond
+    // in a ring the depictor draws as a regular polygon) is shown as
+    // unknown rather than drawn the other way round.
+    static void unknownWhereLayoutTurned(const Compound& c, std::vector<Mark>& marks)
+    {
         for (const SigmaSys* b : c.bonds()) {
             if (b->geometry() != SigmaSys::Geometry::Cis &&
                 b->geometry() != SigmaSys::Geometry::Trans)
                 continue;
-            if (Detail::drawnCis(*b) != (b->geometry() == SigmaSys::Geometry::Cis ? 1 : 0))
+            if (drawnCis(*b) != (b->geometry() == SigmaSys::Geometry::Cis ? 1 : 0))
                 marks[b->index()].style = Style::Either;
         }
-        open = false;
-        for (const SigmaSys* b : c.bonds())
-            open = open || Detail::openGeometryCandidate(c, *b, hidden);
-        if (!open)
-            return;
-        // Double bonds the drawn positions give a geometry that the record
-        // leaves open are shown as of unknown geometry.
-        DrawnMolecule d = Detail::drawnMolecule(c, hidden);
+    }
+
+    // Double bonds the drawn positions give a geometry that the record
+    // leaves open are shown as of unknown geometry; so are cumulenes of an
+    // odd number of double bonds, whose geometry RDKit does not perceive.
+    static void unknownWhereLayoutDecides(
+        const Compound& c, std::vector<Mark>& marks, const std::vector<char>& hidden)
+    {
+        DrawnMolecule d = drawnMolecule(c, hidden);
         RDKit::MolOps::clearSingleBondDirFlags(*d.mol);
         RDKit::MolOps::detectBondStereochemistry(*d.mol);
         RDKit::MolOps::assignStereochemistry(*d.mol, true, true);
@@ -444,8 +477,6 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
             if (b.geometry() == SigmaSys::Geometry::None)
                 marks[b.index()].style = Style::Either;
         }
-        // So are cumulenes of an odd number of double bonds, whose geometry
-        // RDKit does not perceive.
         const std::vector<CumuleneStereo::Chain> chains = CumuleneStereo::oddChains(*d.mol);
         if (chains.empty())
             return;
@@ -457,6 +488,38 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
                 CumuleneStereo::hasGeometry(*d.mol, chain, ranks))
                 marks[b.index()].style = Style::Either;
         }
+    }
+};
+
+std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
+    const Compound& c, const std::vector<bool>& hiddenIn)
+{
+    c.ensurePerception();
+    std::vector<Mark> marks = Detail::plainMarks(c);
+    std::vector<char> hidden = Detail::hiddenHydrogens(c, hiddenIn);
+    const Detail::StereoPresent present = Detail::stereoPresent(c, marks, hidden);
+    if (!present.any()) {
+        Detail::wavyForUnknownGeometry(c, marks, hidden);
+        return marks;
+    }
+    c.ensurePositions();
+    if (c.layoutTooLarge()) {
+        Detail::wavyForUnknownGeometry(c, marks, hidden);
+        return marks;
+    }
+    const bool fileLayout = !c.mLayoutComputed;
+    guardRDKit([&] {
+        if (fileLayout && present.fileWedges) {
+            Detail::authorsWedges(c, marks);
+            return;
+        }
+        if (present.chiral)
+            Detail::wedgeCentres(c, marks, hidden);
+        if (fileLayout)
+            return;
+        Detail::unknownWhereLayoutTurned(c, marks);
+        if (Detail::anyOpenGeometry(c, hidden))
+            Detail::unknownWhereLayoutDecides(c, marks, hidden);
     });
     Detail::wavyForUnknownGeometry(c, marks, hidden);
     Detail::hydrogensBesideWedges(c, marks, hidden);

@@ -14,10 +14,20 @@
 
 namespace Talvo {
 
+// One file type per row of the table, beside the converter of its format:
+// every structure format reads chemical objects.
 struct StoreManager::Impl
 {
-    std::map<std::string, FileType> types;
-    std::map<std::string, std::unique_ptr<Converter>> converters;
+    struct Entry
+    {
+        explicit Entry(const StructureFileType& row)
+            : type(row.name, row.displayText, row.formatName, row.suffixes),
+              converter(row.formatName)
+        { }
+        FileType type;
+        ToChemObjectConverter<ChemObj> converter;
+    };
+    std::map<std::string, Entry> types; // by file type name
 };
 
 Converter::~Converter() { }
@@ -30,11 +40,8 @@ StoreManager& StoreManager::instance()
 
 StoreManager::StoreManager() : d(new Impl)
 {
-    for (const StructureFileType& row : structureFileTypes()) {
-        FileType t(row.name, row.displayText, row.formatName, row.suffixes);
-        d->converters[t.formatName()].reset(new ToChemObjectConverter<ChemObj>(t.formatName()));
-        d->types.emplace(t.name(), std::move(t));
-    }
+    for (const StructureFileType& row : structureFileTypes())
+        d->types.emplace(row.name, Impl::Entry(row));
 }
 
 StoreManager::~StoreManager() { }
@@ -57,13 +64,15 @@ const FileType& StoreManager::getFileType(const std::string& name) const
     auto it = d->types.find(name);
     if (it == d->types.end())
         throw NexaBase::RuntimeException("Unknown file type '" + name + "'");
-    return it->second;
+    return it->second.type;
 }
 
 const Converter* StoreManager::getConverter(const std::string& formatName) const
 {
-    auto it = d->converters.find(formatName);
-    return it == d->converters.end() ? nullptr : it->second.get();
+    for (const auto& t : d->types)
+        if (t.second.type.formatName() == formatName)
+            return &t.second.converter;
+    return nullptr;
 }
 
 const FileType* StoreManager::getFileTypeBySuffix(const std::string& suffix) const
@@ -72,9 +81,9 @@ const FileType* StoreManager::getFileTypeBySuffix(const std::string& suffix) con
     std::transform(s.begin(), s.end(), s.begin(),
         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const auto& t : d->types)
-        for (const std::string& x : t.second.suffixes())
+        for (const std::string& x : t.second.type.suffixes())
             if (x == s)
-                return &t.second;
+                return &t.second.type;
     return nullptr;
 }
 
