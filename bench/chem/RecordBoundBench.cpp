@@ -8,13 +8,13 @@
 //
 //   talvo_bound_bench [TMPDIR]
 
+#include "ChildRun.h"
 #include "HugeRecords.h"
 
 #include <Talvo/Compound.h>
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +22,6 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -30,48 +29,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome
-{
-    std::string answer;
-    double seconds = 0;
-    long peakKB = 0;
-    bool ended = false;
-};
-
-// Runs work in a child process; its answer comes back through a pipe, its
-// peak resident memory from the kernel's account of the child.
-template<class Work>
-Outcome inChild(Work&& work)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const std::string answer = work();
-        (void)!write(fds[1], answer.data(), answer.size());
-        _exit(0);
-    }
-    close(fds[1]);
-    Outcome o;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        o.answer.append(buffer, std::size_t(n));
-    close(fds[0]);
-    int status = 0;
-    struct rusage usage;
-    wait4(pid, &status, 0, &usage);
-    o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    o.peakKB = usage.ru_maxrss;
-    o.ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!o.ended)
-        o.answer = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                                       : "exit code " + std::to_string(WEXITSTATUS(status));
-    return o;
-}
 
 // The record between two small ones, read through a source.
 std::string throughSource(const std::string& path)
@@ -120,14 +77,6 @@ void writeFile(const fs::path& path, const std::string& head, std::size_t repeat
     out << tail;
 }
 
-std::string loadAverage()
-{
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -167,7 +116,7 @@ int main(int argc, char** argv)
         struct Road
         {
             std::string name;
-            Outcome outcome;
+            ChildOutcome outcome;
         };
         const std::string path = c.path.string();
         const Road roads[] = {

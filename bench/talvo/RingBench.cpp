@@ -8,6 +8,7 @@
 //
 //   talvo_ring_bench [TMPDIR]
 
+#include "ChildRun.h"
 #include "RingRecords.h"
 
 #include <Talvo/Atom.h>
@@ -17,7 +18,6 @@
 #include <Talvo/StereoMarks.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,8 +25,6 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -36,24 +34,10 @@ namespace fs = std::filesystem;
 
 const double GoalSeconds = 5.0;
 
-struct Outcome
+// Reads the file's one record in a process of its own.
+ChildOutcome readInChild(const std::string& path)
 {
-    std::string answer;
-    double seconds = 0;
-    long peakKB = 0;
-};
-
-// Reads the file's one record in a child process; the answer comes back
-// through a pipe, the peak resident memory from the kernel's account.
-Outcome readInChild(const std::string& path)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {"no pipe", 0, 0};
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
+    return inChild([&] {
         std::string answer;
         Talvo::Source source;
         if (!source.append(path)) {
@@ -73,32 +57,8 @@ Outcome readInChild(const std::string& path)
                 answer = source.getErrorByURId(0);
             }
         }
-        (void)!write(fds[1], answer.data(), answer.size());
-        _exit(0);
-    }
-    close(fds[1]);
-    Outcome o;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        o.answer.append(buffer, std::size_t(n));
-    close(fds[0]);
-    int status = 0;
-    struct rusage usage;
-    wait4(pid, &status, 0, &usage);
-    o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    o.peakKB = usage.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        o.answer = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                                       : "exit code " + std::to_string(WEXITSTATUS(status));
-    return o;
-}
-
-std::string loadAverage()
-{
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
+        return answer;
+    });
 }
 
 } // namespace
@@ -135,7 +95,7 @@ int main(int argc, char** argv)
     for (const Record& r : records) {
         const fs::path path = dir / r.file;
         std::ofstream(path, std::ios::binary) << r.text;
-        const Outcome o = readInChild(path.string());
+        const ChildOutcome o = readInChild(path.string());
         fs::remove(path);
         const bool met = o.seconds < GoalSeconds;
         allMet = allMet && met;

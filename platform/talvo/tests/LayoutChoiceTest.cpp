@@ -18,23 +18,6 @@ using namespace Talvo;
 
 namespace {
 
-struct XY
-{
-    double x, y;
-};
-
-XY xy(const Atom& a)
-{
-    const NexaBase::Any& v = *a.getProperty(key("A_XY"));
-    return {v[0].toDouble(), v[1].toDouble()};
-}
-
-double distance(const Atom& a, const Atom& b)
-{
-    const XY p = xy(a), q = xy(b);
-    return std::hypot(p.x - q.x, p.y - q.y);
-}
-
 // The mean bond length of the layout.
 double bondLength(const Compound& c)
 {

@@ -5,6 +5,7 @@
 
 #include <NexaBase/Any.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,4 +37,22 @@ inline int intProp(const Talvo::ChemObj& o, const std::string& name)
 inline bool boolProp(const Talvo::ChemObj& o, const std::string& name)
 {
     return o.getProperty(key(name))->toBool();
+}
+
+// An atom's computed 2D position (its "A_XY").
+struct XY
+{
+    double x, y;
+};
+
+inline XY xy(const Talvo::Atom& a)
+{
+    const NexaBase::Any& v = *a.getProperty(key("A_XY"));
+    return {v[0].toDouble(), v[1].toDouble()};
+}
+
+inline double distance(const Talvo::Atom& a, const Talvo::Atom& b)
+{
+    const XY p = xy(a), q = xy(b);
+    return std::hypot(p.x - q.x, p.y - q.y);
 }
