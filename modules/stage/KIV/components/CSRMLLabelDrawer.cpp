@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -97,6 +99,13 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         option.setWrapMode(QTextOption::NoWrap);
         document.setDefaultTextOption(option);
         document.setDocumentMargin(0);
+        // Each line as high as the plain label's lines: the document's own
+        // line height would push the last line out of the label's room.
+        QTextCursor cursor(&document);
+        cursor.select(QTextCursor::Document);
+        QTextBlockFormat lines;
+        lines.setLineHeight(block.lineHeight, QTextBlockFormat::FixedHeight);
+        cursor.mergeBlockFormat(lines);
         CSRMLLabelHighlighter highlighter(mPattern, nullptr);
         std::vector<CSRMLLabelHighlighter::Piece> pieces;
         for (const CellLabel::Line& line : block.lines)

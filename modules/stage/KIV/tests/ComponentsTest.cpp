@@ -340,6 +340,20 @@ TEST(KIVComponents, CutNamesShowTheirFirstMatch)
         EXPECT_GT(m.right, m.left);
         EXPECT_LE(m.right - m.left, metrics.horizontalAdvance(QStringLiteral("quinazolin")) + 2);
     }
+    // A match on the last line is drawn whole, as much of it coloured as
+    // on a label of one line.
+    auto total = [](const Marked& m) {
+        int n = 0;
+        for (int k : m.perLine)
+            n += k;
+        return n;
+    };
+    const Marked alone = draw(QStringLiteral("quinazolin"), QStringLiteral("quinazolin"));
+    const Marked last = draw(QStringLiteral("N-(3-chloro-4-fluorophenyl)-7-methoxy-6-(3-"
+                                            "morpholin-4-ylpropoxy)quinazolin-4-amine"),
+        QStringLiteral("quinazolin"));
+    EXPECT_GT(total(alone), 0);
+    EXPECT_GE(total(last) * 10, total(alone) * 9);
     // A word longer than a line breaks inside; a pattern over the break.
     const QString word = QStringLiteral(
         "Tetrakishydroxymethylphosphoniumchloridehexafluorophosphatebenzyltriethylammonium");
