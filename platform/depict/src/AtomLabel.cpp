@@ -15,6 +15,9 @@ namespace Graphics {
 
 namespace {
 
+// The narrowest box a symbol takes, in cap heights.
+const double NarrowestSymbol = 0.8;
+
 QString chargeText(int charge)
 {
     if (!charge)
@@ -170,8 +173,14 @@ double AtomLabel::addSymbol(int element, const QPointF& p, const Metrics& m)
     const double symLeft = p.x() - symW / 2.0;
     mColor = ElementStyle::color(element);
     mRuns.push_back(Run{symbol, m.font, QPointF(symLeft, m.baseline)});
-    mSymbolRect =
-        QRectF(symLeft - m.pad, m.baseline - m.cap - m.pad, symW + 2 * m.pad, m.cap + 2 * m.pad);
+    // A narrow symbol (I) keeps the room around it of a letter of common
+    // width, and as much more above and below its ends: bonds that stopped
+    // at its own thin box would seem to run into it, and three of them
+    // would cover it.
+    const double boxW = std::max(symW, NarrowestSymbol * m.cap);
+    const double extra = (boxW - symW) / 2.0;
+    mSymbolRect = QRectF(p.x() - boxW / 2.0 - m.pad, m.baseline - m.cap - m.pad - extra,
+        boxW + 2 * m.pad, m.cap + 2 * (m.pad + extra));
     return symW;
 }
 

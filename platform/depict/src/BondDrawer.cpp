@@ -309,9 +309,14 @@ void BondDrawer::drawBond(
             }
             pieces.swap(rest);
         }
+        // A sliver that a passing label leaves is dropped; a line that no
+        // label cuts is drawn however short it is, so that a layout whose
+        // bonds fall below a pixel (a chain of some hundred atoms) still
+        // shows its skeleton.
         const double length = QLineF(a, b).length();
+        const bool whole = pieces.size() == 1 && pieces[0].first == 0.0 && pieces[0].second == 1.0;
         for (const auto& piece : pieces)
-            if ((piece.second - piece.first) * length > 1.0)
+            if (whole || (piece.second - piece.first) * length > 1.0)
                 painter.drawLine(QLineF(a + (b - a) * piece.first, a + (b - a) * piece.second));
     }
 }

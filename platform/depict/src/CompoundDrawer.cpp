@@ -35,6 +35,9 @@ const double BondShare = 0.22;
 const double MaxBond = 40.0;
 // Model units kept free around the atoms for labels.
 const double Pad = 0.9;
+// A side of a label within this cosine of a wedge, hash or wavy bond is
+// taken for its hydrogens.
+const double StereoSideCosine = 0.35;
 // Label font sizes in pixels.
 const int MinFont = 10;
 const int MaxFont = 14;
@@ -188,6 +191,15 @@ void CompoundDrawer::layoutLabels(CompoundLayerData& layer, QRectF& extent) cons
         }
         return count;
     };
+    // A wedge, hash or wavy bond is wider than a line: hydrogens written
+    // towards it run into it at a wider angle than into a plain bond.
+    std::vector<std::vector<unsigned>> stereoNeighbours(layer.atomCount());
+    for (const BondPrimitive& bond : layer.compound->bonds)
+        if (bond.stereo != BondPrimitive::Plain && bond.first < layer.atomCount() &&
+            bond.second < layer.atomCount()) {
+            stereoNeighbours[bond.first].push_back(bond.second);
+            stereoNeighbours[bond.second].push_back(bond.first);
+        }
     const int sides[] = {CompoundLayerData::HydrogensRight, CompoundLayerData::HydrogensLeft,
         CompoundLayerData::HydrogensAbove, CompoundLayerData::HydrogensBelow};
     const QPointF directions[] = {QPointF(1, 0), QPointF(-1, 0), QPointF(0, -1), QPointF(0, 1)};
@@ -205,9 +217,15 @@ void CompoundDrawer::layoutLabels(CompoundLayerData& layer, QRectF& extent) cons
                 const double len = std::hypot(q.x(), q.y());
                 if (len < 1e-9)
                     continue;
-                for (int k = 0; k < 4; ++k)
-                    taken[k] = std::max(
-                        taken[k], (q.x() * directions[k].x() + q.y() * directions[k].y()) / len);
+                const bool stereo = std::find(stereoNeighbours[i].begin(),
+                                        stereoNeighbours[i].end(), n) != stereoNeighbours[i].end();
+                for (int k = 0; k < 4; ++k) {
+                    const double along =
+                        (q.x() * directions[k].x() + q.y() * directions[k].y()) / len;
+                    // A side within about 70 degrees of a stereo bond counts
+                    // as taken as one along a plain bond.
+                    taken[k] = std::max(taken[k], stereo && along > StereoSideCosine ? 1.0 : along);
+                }
             }
             const int before = layer.flag[i];
             const QFont font = fontOf(i);

@@ -156,6 +156,39 @@ TEST(TalvoCompoundGenerator, StructuresTooLargeToLayOutGetANote)
     }
 }
 
+// A layout whose bonds fall below a pixel in the cell still draws: every
+// chain up to the layout bound shows its whole skeleton across the cell, in
+// the grid's default cell and in a small one.
+TEST(CompoundDrawer, LongChainsUpToTheLayoutBoundAreDrawn)
+{
+    ensureGuiApp();
+    for (const unsigned n : {60u, 250u, Talvo::Compound::MaxLaidOutAtoms}) {
+        boost::shared_ptr<void> chain(Talvo::Compound::fromSmiles(std::string(n, 'C')).release(),
+            [](void* p) { delete static_cast<Talvo::Compound*>(p); });
+        TalvoCompoundGenerator generator;
+        boost::shared_ptr<CompoundPrimitive> prim =
+            boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(chain));
+        ASSERT_TRUE(prim);
+        EXPECT_TRUE(prim->text.empty()) << n;
+        for (const int side : {200, 100}) {
+            SCOPED_TRACE(std::to_string(n) + " carbons in a cell of " + std::to_string(side));
+            const QImage image = render(*prim, nullptr, QSize(side, side));
+            int painted = 0, left = side, right = -1;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    if (qGray(image.pixel(x, y)) < 200) {
+                        ++painted;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            // The skeleton spans most of the cell's width (the layout runs
+            // along it), not a few dots.
+            EXPECT_GT(right - left, side / 2);
+            EXPECT_GT(painted, side / 2);
+        }
+    }
+}
+
 // Labels as a chemist writes them: heteroatoms with their hydrogens,
 // charges, isotopes; plain carbons unlabelled; explicit hydrogens hidden.
 TEST(AtomLabel, LabelsOfTheFixtures)

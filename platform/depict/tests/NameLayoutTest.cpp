@@ -99,6 +99,65 @@ TEST(CellLabel, WrapsBetweenWordsThenInsideAWordAndElidesTheRest)
         EXPECT_FALSE(line.startsWith("ydrochloride")) << line.toStdString();
 }
 
+// Laid out around a part that must stay visible (a name pattern's match),
+// a cut name shows the lines that hold it, "…" before where text before is
+// left out and after where text remains; a part that the first lines hold
+// leaves wrap()'s lines as they are.
+TEST(CellLabel, WrapsAroundThePartToKeep)
+{
+    ensureGuiApp();
+    QFont font;
+    font.setPixelSize(12);
+    const QFontMetricsF metrics(font);
+    const QString spaced = QString::fromStdString(SpacedName);
+    const QString unbroken = QString::fromStdString(UnbrokenName);
+    const QString issue = spaced;
+    struct Case
+    {
+        QString text, keep;
+        double width;
+        int maxLines;
+        bool before, after; // "…" at the start of the first line, the end of the last
+    } const cases[] = {
+        {issue, "quinazolin", 170, 2, true, false},
+        {issue, "monohydrate", 170, 2, true, false},
+        {issue, "bromo", 170, 2, false, true},
+        {issue, "methoxyethoxy)quinazolin-4-amine hydro", 170, 2, true, true},
+        {spaced, "hydrochloride", 140, 1, true, true},
+        {unbroken.left(70) + "xyz", "xyz", 160, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keep.toStdString());
+        const int at = c.text.indexOf(c.keep);
+        ASSERT_GE(at, 0);
+        const std::vector<CellLabel::Line> lines =
+            CellLabel::wrapAround(c.text, font, c.width, c.maxLines, at, c.keep.size());
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LE(int(lines.size()), c.maxLines);
+        QString shown;
+        for (const CellLabel::Line& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line.shown(c.text)), c.width + 0.5)
+                << line.shown(c.text).toStdString();
+            shown += c.text.mid(line.start, line.length);
+        }
+        EXPECT_TRUE(QString(shown).remove(' ').contains(QString(c.keep).remove(' ')))
+            << shown.toStdString();
+        EXPECT_EQ(lines.front().elidedBefore, c.before);
+        EXPECT_EQ(lines.back().elidedAfter, c.after);
+        // Consecutive lines continue one another.
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_TRUE(c.text
+                            .mid(lines[i - 1].start + lines[i - 1].length,
+                                lines[i].start - lines[i - 1].start - lines[i - 1].length)
+                            .trimmed()
+                            .isEmpty());
+    }
+    // Nothing to keep, or a part the first lines hold: wrap()'s lines.
+    for (const int keep : {-1, 0})
+        EXPECT_EQ(CellLabel::wrap(issue, font, 170, 2).size(),
+            int(CellLabel::wrapAround(issue, font, 170, 2, keep, 3).size()));
+}
+
 // The long names of a brominated drug, in a small and in the default cell,
 // with and without the grid's copy icon: the name's lines stand below the
 // drawing, clear of it and of the icon, in the cell, at most three lines.

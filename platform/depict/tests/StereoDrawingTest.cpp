@@ -371,6 +371,58 @@ TEST(StereoDrawing, UnknownGeometryIsAWavyBondToASubstituent)
     }
 }
 
+// A ring double bond gets the wavy bond of an open geometry only where the
+// ring lets both geometries exist: never in a ring of fewer than eight
+// atoms, an eight-membered ring with another multiple bond, or a conjugated
+// ring that is aromatic by Hueckel's rule (annulenes, the porphyrin
+// macrocycle however its metal is bonded); always where the ring can hold a
+// trans bond.
+TEST(StereoDrawing, WavyBondsOnlyWhereBothGeometriesExist)
+{
+    struct Row
+    {
+        const char* smiles;
+        unsigned wavy; // wavy bonds drawn
+        const char* name;
+    };
+    const std::vector<Row> rows = {
+        // Cis only.
+        {"C1=CCCCCC1", 0, "cycloheptene"},
+        {"C1=CC=CC=CC=C1", 0, "cyclooctatetraene"},
+        {"C1=CCCC=CCC1", 0, "1,5-cyclooctadiene"},
+        {"C1=CC=CCCCC1", 0, "1,3-cyclooctadiene"},
+        {"C1=CC=C2C(=C1)C=CCCCC2", 0, "a benzocyclooctene"},
+        {"CC1=CC(=O)OC(C)=C1", 0, "a pyranone"},
+        // Both geometries exist.
+        {"C1=CCCCCCC1", 1, "cyclooctene"},
+        {"C1=CCCCCCCC1", 1, "cyclononene"},
+        {"C1=CCCCCCCCCCCC1", 1, "cyclotridecene"},
+        {"O=C1C=CCCCCCCCCCCCCCC1", 1, "a 17-ring enone"},
+        {"C1=CCCC=CCCC1", 2, "1,5-cyclononadiene"},
+        // Aromatic, by perception or by Hueckel's rule.
+        {"C1=CC=CC=CC=CC=C1", 0, "[10]annulene"},
+        {"C1=CC=CC=CC=CC=CC=CC=C1", 0, "[14]annulene"},
+        {"C1=CC=CC=CC=CC=CC=CC=CC=CC=C1", 0, "[18]annulene"},
+        {"CC=Cc1ccc2ccccc2c1", 1, "a propenylnaphthalene, its chain open"},
+        // Porphyrins, free and with their metal bonded in every way.
+        {"C1=CC2=CC3=CC=C(N3)C=C4C=CC(=N4)C=C5C=CC(=N5)C=C1N2", 0, "porphine"},
+        {"C1=CC2=CC3=CC=C4N3[Zn]N5C(=CC1=N2)C=CC5=CC6=NC(=C4)C=C6", 0,
+            "zinc porphine, metal bonded to two N"},
+        {"C1=CC2=CC3=CC=C4N3[Fe]N5C(=CC1=N2)C=CC5=CC6=NC(=C4)C=C6", 0,
+            "iron porphine, metal bonded to two N"},
+        {"C1=CC2=[N+]3C1=Cc1ccc4n1[Zn-2]31n3c(ccc3=CC3=[N+]1C(=C4)C=C3)=C2", 0,
+            "zinc porphine, metal bonded to four N"},
+        {"[Zn+2].C1=CC2=CC3=CC=C([N-]3)C=C4C=CC(=N4)C=C5C=CC(=N5)C=C1[N-]2", 0,
+            "zinc porphine, a salt"},
+    };
+    for (const Row& row : rows) {
+        const Drawn d = draw(held(Talvo::Compound::fromSmiles(row.smiles)));
+        bool doubleMarked = false;
+        EXPECT_EQ(wavyStarts(d, doubleMarked).size(), row.wavy) << row.name;
+        EXPECT_FALSE(doubleMarked) << row.name;
+    }
+}
+
 // The drawn positions of a drawing's atoms (from 1), in model units.
 std::vector<std::pair<double, double>> drawnPositions(const Drawn& d)
 {

@@ -4,6 +4,7 @@
 
 #include "CumuleneStereo.h"
 #include "RDKitGuard.h"
+#include "RingGeometry.h"
 #include "RingPerception.h"
 #include "WavyGeometryBonds.h"
 
@@ -21,9 +22,6 @@
 namespace Talvo {
 
 namespace {
-
-// Double bonds in rings smaller than this have no E/Z geometry.
-const unsigned SmallestStereoRing = 8;
 
 // Parity of the permutation that takes the order `from` to the order `to`
 // (the same elements).
@@ -57,6 +55,14 @@ struct DrawnMolecule
 
 struct StereoMarks::Detail
 {
+    // What the drawing shows: the hydrogens it hides, and the double bonds
+    // whose geometry their rings fix.
+    struct Shown
+    {
+        const std::vector<char>& hidden;
+        const std::vector<char>& ringFixed;
+    };
+
     // Moves a hydrogen of the computed layout that is to be shown to where
     // its label keeps clearest of the other shown atoms: the middle of one
     // of the gaps between its centre's shown bonds (the outside of a ring
@@ -247,34 +253,38 @@ struct StereoMarks::Detail
         return d;
     }
 
-    // The smallest ring of the compound holding both atoms of a bond; 0 for none.
-    static unsigned smallestRing(const Compound& c, const SigmaSys& b)
+    // The double bonds whose geometry their rings fix (RingGeometry): they
+    // have no other geometry to show, so they never get a wavy bond.
+    static std::vector<char> ringFixedGeometry(const Compound& c)
     {
-        unsigned best = 0;
-        for (const std::vector<unsigned>& ring : c.mRings) {
-            const bool both =
-                std::find(ring.begin(), ring.end(), b.firstAtom().index()) != ring.end() &&
-                std::find(ring.begin(), ring.end(), b.secondAtom().index()) != ring.end();
-            if (both && (!best || ring.size() < best))
-                best = unsigned(ring.size());
-        }
-        return best;
+        bool ringDouble = false;
+        for (const SigmaSys* b : c.bonds())
+            ringDouble = ringDouble || (b->mOrder == 2 && b->mRing);
+        if (!ringDouble)
+            return std::vector<char>(c.bonds().size(), 0);
+        std::vector<RingGeometry::Atom> atoms(c.atoms().size());
+        for (const Talvo::Atom* a : c.atoms())
+            atoms[a->index()] = RingGeometry::Atom{a->element().atomicNumber(), a->mCharge};
+        std::vector<RingGeometry::Bond> bonds(c.bonds().size());
+        for (const SigmaSys* b : c.bonds())
+            bonds[b->index()] = RingGeometry::Bond{
+                b->firstAtom().index(), b->secondAtom().index(), b->mOrder, b->mAromatic, b->mRing};
+        return RingGeometry::fixedByRing(bonds, atoms);
     }
 
     // Whether a double bond might show a geometry the record does not give:
     // open, not aromatic, and drawn so that it shows one.
-    static bool openGeometryCandidate(
-        const Compound& c, const SigmaSys& b, const std::vector<char>& hidden)
+    static bool openGeometryCandidate(const SigmaSys& b, const Shown& shown)
     {
-        return b.geometry() == SigmaSys::Geometry::None && !b.mAromatic &&
-            showsGeometry(c, b, hidden);
+        return b.geometry() == SigmaSys::Geometry::None && !b.mAromatic && showsGeometry(b, shown);
     }
 
-    // Whether a drawn double bond states a geometry: outside small rings, a
-    // shown neighbour at each end.
-    static bool showsGeometry(const Compound& c, const SigmaSys& b, const std::vector<char>& hidden)
+    // Whether a drawn double bond states a geometry: one its rings do not
+    // fix, a shown neighbour at each end.
+    static bool showsGeometry(const SigmaSys& b, const Shown& shown)
     {
-        if (b.mOrder != 2)
+        const std::vector<char>& hidden = shown.hidden;
+        if (b.mOrder != 2 || shown.ringFixed[b.index()])
             return false;
         for (const Talvo::Atom* end : {&b.firstAtom(), &b.secondAtom()}) {
             const Talvo::Atom& across = &b.firstAtom() == end ? b.secondAtom() : b.firstAtom();
@@ -284,27 +294,29 @@ struct StereoMarks::Detail
             if (!other)
                 return false;
         }
-        if (b.mRing) {
-            const unsigned ring = smallestRing(c, b);
-            if (ring && ring < SmallestStereoRing)
-                return false;
-        }
         return true;
     }
 
     // Unknown geometry as a wavy bond from the double bond to a substituent.
+    // A double bond whose rings fix its geometry has none to leave open:
+    // whatever the record or the layout said, it stays plain.
     static void wavyForUnknownGeometry(
-        const Compound& c, std::vector<Mark>& marks, const std::vector<char>& hidden)
+        const Compound& c, std::vector<Mark>& marks, const Shown& shown)
     {
+        const std::vector<char>& hidden = shown.hidden;
         bool any = false;
-        for (const SigmaSys* b : c.bonds())
-            any = any || (b->mOrder == 2 && marks[b->index()].style == Style::Either);
+        for (const SigmaSys* b : c.bonds()) {
+            Mark& m = marks[b->index()];
+            if (b->mOrder == 2 && m.style == Style::Either && shown.ringFixed[b->index()])
+                m.style = Style::Plain;
+            any = any || (b->mOrder == 2 && m.style == Style::Either);
+        }
         if (!any)
             return;
         std::vector<WavyGeometryBonds::Bond> bonds(c.bonds().size());
         for (const SigmaSys* b : c.bonds())
             bonds[b->index()] = WavyGeometryBonds::Bond{b->firstAtom().index(),
-                b->secondAtom().index(), b->mOrder, b->mRing, showsGeometry(c, *b, hidden)};
+                b->secondAtom().index(), b->mOrder, b->mRing, showsGeometry(*b, shown)};
         std::vector<WavyGeometryBonds::Atom> atoms(c.atoms().size());
         for (const Talvo::Atom* a : c.atoms())
             atoms[a->index()] = WavyGeometryBonds::Atom{!hidden[a->index()],
@@ -342,17 +354,17 @@ struct StereoMarks::Detail
         bool any() const { return chiral || fileWedges || geometric || open; }
     };
 
-    static bool anyOpenGeometry(const Compound& c, const std::vector<char>& hidden)
+    static bool anyOpenGeometry(const Compound& c, const Shown& shown)
     {
         bool open = false;
         for (const SigmaSys* b : c.bonds())
-            open = open || openGeometryCandidate(c, *b, hidden);
+            open = open || openGeometryCandidate(*b, shown);
         return open;
     }
 
     // Also marks the double bonds of unknown geometry as such.
     static StereoPresent stereoPresent(
-        const Compound& c, std::vector<Mark>& marks, const std::vector<char>& hidden)
+        const Compound& c, std::vector<Mark>& marks, const Shown& shown)
     {
         StereoPresent present;
         for (const Talvo::Atom* a : c.atoms())
@@ -364,7 +376,7 @@ struct StereoMarks::Detail
             if (b->geometry() == SigmaSys::Geometry::Unknown)
                 marks[b->index()].style = Style::Either;
         }
-        present.open = anyOpenGeometry(c, hidden);
+        present.open = anyOpenGeometry(c, shown);
         return present;
     }
 
@@ -497,14 +509,16 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
     c.ensurePerception();
     std::vector<Mark> marks = Detail::plainMarks(c);
     std::vector<char> hidden = Detail::hiddenHydrogens(c, hiddenIn);
-    const Detail::StereoPresent present = Detail::stereoPresent(c, marks, hidden);
+    const std::vector<char> ringFixed = Detail::ringFixedGeometry(c);
+    const Detail::Shown shown{hidden, ringFixed};
+    const Detail::StereoPresent present = Detail::stereoPresent(c, marks, shown);
     if (!present.any()) {
-        Detail::wavyForUnknownGeometry(c, marks, hidden);
+        Detail::wavyForUnknownGeometry(c, marks, shown);
         return marks;
     }
     c.ensurePositions();
     if (c.layoutTooLarge()) {
-        Detail::wavyForUnknownGeometry(c, marks, hidden);
+        Detail::wavyForUnknownGeometry(c, marks, shown);
         return marks;
     }
     const bool fileLayout = !c.mLayoutComputed;
@@ -518,10 +532,10 @@ std::vector<StereoMarks::Mark> StereoMarks::forDrawing(
         if (fileLayout)
             return;
         Detail::unknownWhereLayoutTurned(c, marks);
-        if (Detail::anyOpenGeometry(c, hidden))
+        if (Detail::anyOpenGeometry(c, shown))
             Detail::unknownWhereLayoutDecides(c, marks, hidden);
     });
-    Detail::wavyForUnknownGeometry(c, marks, hidden);
+    Detail::wavyForUnknownGeometry(c, marks, shown);
     Detail::hydrogensBesideWedges(c, marks, hidden);
     return marks;
 }

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -27,7 +29,8 @@ QRegExp CSRMLLabelDrawer::pattern()
     return mPattern;
 }
 
-CSRMLLabelDrawer::Block CSRMLLabelDrawer::layout(const CompoundLayerData& layer)
+CSRMLLabelDrawer::Block CSRMLLabelDrawer::layout(
+    const CompoundLayerData& layer, const QRegExp& pattern)
 {
     Block block;
     if (!layer.compound)
@@ -41,7 +44,7 @@ CSRMLLabelDrawer::Block CSRMLLabelDrawer::layout(const CompoundLayerData& layer)
     // A subgraph without a nick is named by its place in the file.
     const bool subgraph =
         layer.compound->value<const CSRML::Subgraph*>("const CSRML::Subgraph*") != nullptr;
-    const QString label =
+    block.label =
         QString::fromStdString(subgraph ? subgraphName(layer.compound->name, layer.compound->index)
                                         : layer.compound->name);
     block.lineHeight = metrics.lineSpacing();
@@ -51,15 +54,19 @@ CSRMLLabelDrawer::Block CSRMLLabelDrawer::layout(const CompoundLayerData& layer)
         (top + most * block.lineHeight > cell.bottom() - 4 ||
             QRectF(left, top, width, most * block.lineHeight).intersects(QRectF(layer.overlay))))
         --most;
-    block.lines = wrap(label, block.font, width, most);
-    if (!block.lines.isEmpty())
+    // The first match of the pattern stays in the lines shown.
+    const std::vector<std::pair<int, int>> found =
+        CSRMLLabelHighlighter::matches(pattern, block.label);
+    block.lines = wrapAround(block.label, block.font, width, most,
+        found.empty() ? -1 : found.front().first, found.empty() ? 0 : found.front().second);
+    if (!block.lines.empty())
         block.rect = QRectF(left, top, width, block.lines.size() * block.lineHeight);
     return block;
 }
 
 QRectF CSRMLLabelDrawer::labelRect(CompoundLayerData& layer)
 {
-    return layout(layer).rect;
+    return layout(layer, pattern()).rect;
 }
 
 void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
@@ -69,27 +76,41 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         return;
     try {
         QPainter& painter = *layer.painter;
-        const Block block = layout(layer);
+        const Block block = layout(layer, mPattern);
         painter.setFont(block.font);
         painter.setPen(Qt::black);
-        if (block.lines.isEmpty())
+        if (block.lines.empty())
             return;
+        QStringList shown;
+        for (const CellLabel::Line& line : block.lines)
+            shown << line.shown(block.label);
         if (mPattern.isEmpty()) {
-            for (int i = 0; i < block.lines.size(); ++i)
+            for (int i = 0; i < shown.size(); ++i)
                 painter.drawText(QRectF(block.rect.left(), block.rect.top() + i * block.lineHeight,
                                      block.rect.width(), block.lineHeight),
-                    Qt::AlignLeft | Qt::AlignTop, block.lines[i]);
+                    Qt::AlignLeft | Qt::AlignTop, shown[i]);
             return;
         }
         // The lines as laid out, one paragraph each, so that the pattern is
-        // coloured where it stands.
-        QTextDocument document(block.lines.join(QLatin1Char('\n')));
+        // coloured where it stands in the name.
+        QTextDocument document(shown.join(QLatin1Char('\n')));
         document.setDefaultFont(block.font);
         QTextOption option(Qt::AlignLeft | Qt::AlignTop);
         option.setWrapMode(QTextOption::NoWrap);
         document.setDefaultTextOption(option);
         document.setDocumentMargin(0);
+        // Each line as high as the plain label's lines: the document's own
+        // line height would push the last line out of the label's room.
+        QTextCursor cursor(&document);
+        cursor.select(QTextCursor::Document);
+        QTextBlockFormat lines;
+        lines.setLineHeight(block.lineHeight, QTextBlockFormat::FixedHeight);
+        cursor.mergeBlockFormat(lines);
         CSRMLLabelHighlighter highlighter(mPattern, nullptr);
+        std::vector<CSRMLLabelHighlighter::Piece> pieces;
+        for (const CellLabel::Line& line : block.lines)
+            pieces.push_back({line.start, line.elidedBefore ? 1 : 0, line.length});
+        highlighter.setLabel(block.label, pieces);
         highlighter.setDocument(&document);
         // setDocument only schedules the highlighting for the event loop;
         // the label is drawn now.

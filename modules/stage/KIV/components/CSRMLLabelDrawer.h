@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QRegExp>
 
+#include <vector>
+
 namespace Graphics {
 
 // Writes a record's name at the top left of its cell, wrapped between
@@ -17,7 +19,10 @@ namespace Graphics {
 // (CellLabel::maxLines), the last one elided, and the root drawer fits the
 // structure below them. A subgraph without a nick gets the name
 // subgraphName gives it. While a name pattern is set, every match of it in
-// the lines is drawn in the highlight colour.
+// the lines is drawn in the highlight colour (a match across a line break
+// on both lines), and a name cut short shows the lines that hold its first
+// match, with "…" where text before or after is left out; the grid's
+// tooltip gives the whole name.
 class CSRMLLabelDrawer : public ComponentImpl<CSRMLLabelDrawer, LayerComponent<CompoundLayerData>>,
                          public CellLabel
 {
@@ -35,12 +40,13 @@ private:
     struct Block
     {
         QFont font;
-        QStringList lines;
+        QString label;
+        std::vector<CellLabel::Line> lines;
         QRectF rect;
         double lineHeight = 0.0;
     };
-    // Reads nothing that the lock guards.
-    static Block layout(const CompoundLayerData& layer);
+    // Reads nothing that the lock guards: the pattern is the caller's copy.
+    static Block layout(const CompoundLayerData& layer, const QRegExp& pattern);
 
     QMutex mMutex;
     QRegExp mPattern;

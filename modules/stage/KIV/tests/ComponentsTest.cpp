@@ -18,6 +18,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -279,6 +280,90 @@ TEST(KIVComponents, LongLabelsWrapBetweenWords)
         // The rest of the name is written below.
         EXPECT_GT(ink(image, QRect(0, 4 + metrics.height(), 200, metrics.height())), 0);
     }
+}
+
+// In the grid's default cell a long name is cut; the lines shown are those
+// that hold the first match of the name pattern, coloured (its outer stars
+// colour nothing more), and a match across a line break is coloured on
+// both lines.
+TEST(KIVComponents, CutNamesShowTheirFirstMatch)
+{
+    kivTestApplication();
+    const QColor mark =
+        QApplication::palette().brush(QPalette::Active, QPalette::Highlight).color();
+    const QFont font;
+    const QFontMetricsF metrics(font);
+    const int side = 200;
+    // The marked pixels per line of the label, and their columns' span.
+    struct Marked
+    {
+        std::vector<int> perLine;
+        int left = side, right = -1;
+    };
+    auto draw = [&](const QString& name, const QString& pattern) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        CompoundPrimitive compound;
+        compound.name = name.toStdString();
+        CompoundLayerData layer;
+        layer.painter = &painter;
+        layer.cell = QRect(0, 0, side, side);
+        layer.compound = &compound;
+        CSRMLLabelDrawer drawer;
+        drawer.setPattern(pattern);
+        drawer.draw(layer);
+        painter.end();
+        Marked m;
+        m.perLine.assign(4, 0);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (image.pixelColor(x, y) == mark) {
+                    const int line = int((y - 4) / metrics.lineSpacing());
+                    if (line >= 0 && line < 4)
+                        ++m.perLine[std::size_t(line)];
+                    m.left = std::min(m.left, x);
+                    m.right = std::max(m.right, x);
+                }
+        return m;
+    };
+    const QString name = QStringLiteral(
+        "N-(3-bromophenyl)-6,7-bis(2-methoxyethoxy)quinazolin-4-amine hydrochloride monohydrate");
+    // The label's width in the cell: the record number "1" takes its right.
+    const double width = side - 12 - metrics.horizontalAdvance(QStringLiteral("1"));
+    const int most = CellLabel::maxLines(QRect(0, 0, side, side), font);
+    ASSERT_FALSE(CellLabel::wrap(name, font, width, most).join(' ').contains("quinazolin"))
+        << "the name is no longer cut before its match";
+    for (const QString& pattern : {QStringLiteral("*quinazolin*"), QStringLiteral("QUINAZOLIN")}) {
+        SCOPED_TRACE(pattern.toStdString());
+        const Marked m = draw(name, pattern);
+        EXPECT_GT(m.right, m.left);
+        EXPECT_LE(m.right - m.left, metrics.horizontalAdvance(QStringLiteral("quinazolin")) + 2);
+    }
+    // A match on the last line is drawn whole, as much of it coloured as
+    // on a label of one line.
+    auto total = [](const Marked& m) {
+        int n = 0;
+        for (int k : m.perLine)
+            n += k;
+        return n;
+    };
+    const Marked alone = draw(QStringLiteral("quinazolin"), QStringLiteral("quinazolin"));
+    const Marked last = draw(QStringLiteral("N-(3-chloro-4-fluorophenyl)-7-methoxy-6-(3-"
+                                            "morpholin-4-ylpropoxy)quinazolin-4-amine"),
+        QStringLiteral("quinazolin"));
+    EXPECT_GT(total(alone), 0);
+    EXPECT_GE(total(last) * 10, total(alone) * 9);
+    // A word longer than a line breaks inside; a pattern over the break.
+    const QString word = QStringLiteral(
+        "Tetrakishydroxymethylphosphoniumchloridehexafluorophosphatebenzyltriethylammonium");
+    const QStringList lines = CellLabel::wrap(word, font, width, most);
+    ASSERT_GE(lines.size(), 2);
+    const QString across = lines[0].right(3) + lines[1].left(3);
+    ASSERT_EQ(word.count(across, Qt::CaseInsensitive), 1);
+    const Marked m = draw(word, across);
+    EXPECT_GT(m.perLine[0], 0) << across.toStdString();
+    EXPECT_GT(m.perLine[1], 0) << across.toStdString();
 }
 
 TEST(KIVComponents, SelectionFramesOnlySelectedCells)

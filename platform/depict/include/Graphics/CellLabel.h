@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <vector>
+
 namespace Graphics {
 
 class CompoundLayerData;
@@ -26,6 +28,29 @@ public:
     // than a line; at most maxLines lines (at least one), the last one
     // elided with "…" when text remains. No lines for an empty text.
     static QStringList wrap(const QString& text, const QFont& font, double width, int maxLines);
+
+    // One line of a label laid out around a part that must stay visible:
+    // the characters start ... start + length - 1 of the text, with "…"
+    // before them where text before is left out and after them where text
+    // after is.
+    struct Line
+    {
+        int start = 0;
+        int length = 0;
+        bool elidedBefore = false;
+        bool elidedAfter = false;
+        // The line as written.
+        QString shown(const QString& text) const;
+    };
+    // The text laid out as wrap() lays it out, except that where the
+    // characters keepFrom ... keepFrom + keepLength - 1 (a match of a name
+    // pattern) would fall after the last line, the lines shown are those
+    // that hold them, from the first line that holds their start, the text
+    // before elided with "…" on the first line and what remains after on
+    // the last. A part longer than the lines shows from its start. A
+    // negative keepFrom keeps nothing (wrap()'s lines).
+    static std::vector<Line> wrapAround(const QString& text, const QFont& font, double width,
+        int maxLines, int keepFrom, int keepLength);
 
     // How many lines a label may take in a cell: a few, and never more
     // than about a quarter of the cell's height (at least one).

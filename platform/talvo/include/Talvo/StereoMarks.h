@@ -21,7 +21,12 @@ class Compound;
 // double bond's atom) to one of its substituents: a single bond to a shown
 // atom, outside a ring and not to a stereocentre where there is a choice,
 // never one that touches another double bond of shown geometry. A double
-// bond without such a substituent stays plain. No double bond is marked.
+// bond without such a substituent stays plain, and so does every double
+// bond whose rings fix its geometry (a ring of fewer than eight atoms, an
+// eight-membered ring with another multiple bond, an aromatic or Hueckel-
+// aromatic conjugated ring such as an annulene's or a porphyrin's): only
+// where both geometries can exist is one shown as unknown. No double bond
+// is marked.
 class StereoMarks
 {
 public:
