@@ -1,5 +1,6 @@
 #include "RecordLimits.h"
 
+#include "ReasonText.h"
 #include "RingSystems.h"
 
 #include <Talvo/Storage/RecordProvider.h>
@@ -15,19 +16,6 @@
 namespace Talvo {
 
 namespace {
-
-// Digits grouped by thousands: 1,000,000.
-std::string grouped(std::size_t n)
-{
-    std::string digits = std::to_string(n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
 
 std::size_t saturatedAdd(std::size_t a, std::size_t b)
 {
@@ -190,8 +178,8 @@ RecordLimits::Counts RecordLimits::smilesCounts(const std::string& smiles)
 
 std::string RecordLimits::tooLarge(std::size_t count, const std::string& what, std::size_t bound)
 {
-    return std::string(Storage::TooLarge) + ": " + grouped(count) + " " + what + " (at most " +
-        grouped(bound) + ")";
+    return std::string(Storage::TooLarge) + ": " + ReasonText::grouped(count) + " " + what +
+        " (at most " + ReasonText::grouped(bound) + ")";
 }
 
 void RecordLimits::checkBytes(std::size_t bytes)
@@ -238,7 +226,8 @@ void RecordLimits::checkRingSystems(const RingSystems::Systems& systems)
     checkRingSystem(largest);
     if (large > MaxLargeRingSystemsAtoms)
         throw NexaBase::RuntimeException(tooLarge(large,
-            "atoms in ring systems of more than " + grouped(LargeRingSystemAtoms) + " atoms",
+            "atoms in ring systems of more than " + ReasonText::grouped(LargeRingSystemAtoms) +
+                " atoms",
             MaxLargeRingSystemsAtoms));
 }
 

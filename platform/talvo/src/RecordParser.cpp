@@ -5,7 +5,9 @@
 #include "LargeStackThread.h"
 #include "RDKitGuard.h"
 #include "RDKitLogs.h"
+#include "ReasonText.h"
 #include "RecordLimits.h"
+#include "SmilesDiagnosis.h"
 #include "TextBuffer.h"
 
 #include <NexaBase/RuntimeException.h>
@@ -36,13 +38,15 @@ std::string quoted(const std::string& smiles)
     return smiles.size() <= shown ? smiles : smiles.substr(0, shown) + "...";
 }
 
-// "1, 2, 3": atom numbers as a Mol block counts them, from 1.
+// "1, 2, 3": atom numbers as a Mol block counts them, from 1; a long list
+// is cut after the first ten ("and 1,190 more").
 std::string atomNumbers(const std::vector<unsigned>& indices)
 {
-    std::string text;
+    std::vector<unsigned> numbers;
+    numbers.reserve(indices.size());
     for (const unsigned i : indices)
-        text += (text.empty() ? "" : ", ") + std::to_string(i + 1);
-    return text;
+        numbers.push_back(i + 1);
+    return ReasonText::numbers(numbers);
 }
 
 // "atom 3 (N)": the atom of the molecule, while it still stands.
@@ -171,9 +175,13 @@ void RecordParser::readSmiles(
             params.allowCXSMILES = false;
             params.parseName = false;
             mol.reset(RDKit::SmilesToMol(smiles, params));
-            if (!mol)
-                throw NexaBase::RuntimeException(
-                    "Not a readable SMILES text: '" + quoted(smiles) + "'");
+            if (!mol) {
+                // The text, and why where the text shows it.
+                const std::string why = SmilesDiagnosis::why(smiles);
+                throw NexaBase::RuntimeException(why.empty()
+                        ? "Not a readable SMILES text: '" + quoted(smiles) + "'"
+                        : "Not a readable SMILES text '" + quoted(smiles) + "': " + why);
+            }
             CumuleneStereo::readDirections(smiles, *mol);
             use(*mol);
         });

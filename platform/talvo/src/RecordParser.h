@@ -32,9 +32,12 @@ public:
     // Reads a SMILES text (no CXSMILES extensions, no name after it) and
     // hands the molecule to use. Throws NexaBase::RuntimeException for a
     // text holding a NUL byte ("The SMILES text holds a NUL byte"), past a
-    // bound, "Not a readable SMILES text: '...'" (the text, cut after 200
-    // characters) when RDKit gives no molecule, and RDKit's failures as
-    // readMolBlock does.
+    // bound, "Not a readable SMILES text 'C1CC': ring bond 1 is never
+    // closed" when RDKit gives no molecule (the text cut after 200
+    // characters, and why as SmilesDiagnosis.h finds it; "Not a readable
+    // SMILES text: 'C!C'" where the text does not show why), and RDKit's
+    // failures as readMolBlock does. A list of atoms in a reason names the
+    // first ten.
     static void readSmiles(
         const std::string& smiles, const std::function<void(RDKit::RWMol&)>& use);
 };

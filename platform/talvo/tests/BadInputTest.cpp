@@ -202,6 +202,8 @@ TEST(BadInputFiles, ARecordRDKitRefusesSaysWhyInOurWords)
     for (int i = 2; i <= 6; ++i)
         pentavalent += "  1  " + std::to_string(i) + "  1  0\n";
     pentavalent += "M  END\n$$$$\n";
+    // An aromatic ring of 1,201 atoms, which no Kekule form fits.
+    const std::string largeRing = "c1" + std::string(1199, 'c') + "c1 ring\n";
     const struct
     {
         const char* suffix;
@@ -225,7 +227,41 @@ TEST(BadInputFiles, ARecordRDKitRefusesSaysWhyInOurWords)
             "single and double bonds"},
         {"smi", "Cc tail\n", "Not a valid structure: atom 2 (C) is marked aromatic outside a ring"},
         {"smi", "c alone\n", "Not a valid structure: atom 1 (C) is marked aromatic outside a ring"},
-        {"smi", "C1CC open\n", "Not a readable SMILES text: 'C1CC'"},
+        // Why a SMILES text cannot be read, where the text shows it.
+        {"smi", "C1CC open\n", "Not a readable SMILES text 'C1CC': ring bond 1 is never closed"},
+        {"smi", "C12CC1CC2C3 open\n",
+            "Not a readable SMILES text 'C12CC1CC2C3': ring bond 3 is never closed"},
+        {"smi", "C12CC open\n",
+            "Not a readable SMILES text 'C12CC': ring bonds 1, 2 are never closed"},
+        {"smi", "C%(123)CC%10CC%10 open\n",
+            "Not a readable SMILES text 'C%(123)CC%10CC%10': ring bond 123 is never closed"},
+        {"smi", "C[Xy]C unknown\n", "Not a readable SMILES text 'C[Xy]C': unknown element Xy"},
+        {"smi", "C[13Xy+]C unknown\n",
+            "Not a readable SMILES text 'C[13Xy+]C': unknown element Xy"},
+        {"smi", "CXyC unknown\n", "Not a readable SMILES text 'CXyC': unknown element Xy"},
+        {"smi", "CCx unknown\n", "Not a readable SMILES text 'CCx': unknown element Cx"},
+        {"smi", "CNaC bare\n",
+            "Not a readable SMILES text 'CNaC': the element Na must be written in brackets, [Na]"},
+        {"smi", "CKC bare\n",
+            "Not a readable SMILES text 'CKC': the element K must be written in brackets, [K]"},
+        {"smi", "C(C(C)C open\n",
+            "Not a readable SMILES text 'C(C(C)C': a parenthesis '(' is never closed"},
+        {"smi", "CC)C stray\n", "Not a readable SMILES text 'CC)C': a ')' closes no parenthesis"},
+        {"smi", "C[CH open\n", "Not a readable SMILES text 'C[CH': a bracket '[' is never closed"},
+        {"smi", "C]C stray\n", "Not a readable SMILES text 'C]C': a ']' closes no bracket"},
+        // Brackets RDKit reads pass the walk: the fault found is the ring.
+        {"smi", "[Uuo][se][13CH3+][C@@H]1[nH]C open\n",
+            "Not a readable SMILES text '[Uuo][se][13CH3+][C@@H]1[nH]C': ring bond 1 is never "
+            "closed"},
+        // A fault the walk does not name: the text itself.
+        {"smi", "C!C odd\n", "Not a readable SMILES text: 'C!C'"},
+        // A long list of atoms names the first ten.
+        {"smi", "c1cccccccccccc1 thirteen\n",
+            "Not a valid structure: the aromatic atoms 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 3 more "
+            "cannot be given alternating single and double bonds"},
+        {"smi", largeRing,
+            "Not a valid structure: the aromatic atoms 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 1,191 "
+            "more cannot be given alternating single and double bonds"},
     };
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("talvo_words_" + std::to_string(getpid()));

@@ -141,6 +141,10 @@ TEST(MessageTest, InterceptConsumesBeforeTheAdapter)
     sender.messageSender().dispatch(trigger);
     EXPECT_EQ(target.calls, 1);
     EXPECT_EQ(receiver.seen, 2);
+
+    // Both ends name their owning hub, whose intercept() the receiver asks.
+    EXPECT_EQ(receiver.messageReceiver().hub(), &receiver);
+    EXPECT_EQ(receiver.messageSender().hub(), &receiver);
 }
 
 TEST(MessageTest, SignalAdapterAddedTwiceDispatchesTwice)

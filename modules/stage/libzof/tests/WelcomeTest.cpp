@@ -4,6 +4,9 @@
 #include <ZOF/Adapters/VoidSlotAdapter.h>
 #include <ZOF/History.h>
 #include "PageTestFixture.h"
+#include "Adapters/QStringSlotAdapter.h"
+#include <ZOF/Contents/WidgetContent.h>
+#include <ZOF/FileOpenAction.h>
 #include "Welcome/RichPushButton.h"
 #include "Welcome/FancyControllerWidget.h"
 #include "Welcome/FancyHistoryWidget.h"
@@ -127,4 +130,34 @@ TEST_F(WelcomeTest, PageButtonsSwitchTheViews)
     QTest::mouseClick(welcome.pageButton(0), Qt::LeftButton);
     EXPECT_EQ(welcome.views()->currentIndex(), 2);
     EXPECT_TRUE(welcome.getCentralBackground().startsWith("qlineargradient("));
+}
+
+TEST_F(WelcomeTest, ARecentFileThatIsGoneIsToldInABox)
+{
+    auto* page = new WidgetContent(window);
+    page->setContentLabel("Texts");
+    auto* open = new FileOpenAction(nullptr);
+    open->addFileType("txt", "Text Files");
+    QStringList received;
+    auto* adapter = new QStringSlotAdapter;
+    open->messageReceiver().addSlotAdapter(adapter, Channel::Trigger);
+    QObject::connect(adapter, &QStringSlotAdapter::adapter_signal,
+        [&](const QString& path) { received << path; });
+    page->addContentAction(open);
+    window->addContent(page);
+    const QString gone = QFileInfo(writeFile("gone.txt", "x")).absoluteFilePath();
+    ZOF::history()->add(gone);
+    ASSERT_TRUE(QFile::remove(gone));
+    auto* welcome = new Welcome(window);
+    window->insertContent(0, welcome);
+    window->setCurrentIndex(0);
+    window->show();
+    flushDeletes();
+
+    ASSERT_EQ(welcome->historyList()->items().size(), 1);
+    QTest::mousePress(welcome->historyList()->items()[0]->button(), Qt::LeftButton);
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_EQ(errors,
+        QStringList{"KIV cannot open this file:<br>" + gone.toHtmlEscaped() +
+            " | The file seems to be missing."});
 }

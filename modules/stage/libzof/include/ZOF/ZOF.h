@@ -15,7 +15,6 @@ class ContentView;
 class DockBar;
 class History;
 class WidgetContent;
-class ZOFImplementation;
 
 // The one main window of the process and the root of the content tree.
 // It owns the style variables that every style sheet of the system names
@@ -93,6 +92,8 @@ public slots:
     void exitTalvo();
 
 private:
-    ZOFImplementation* mImpl;
+    // The private part: widgets, style variables, history and prototypes.
+    class Implementation;
+    Implementation* mImpl;
     static ZOF* mInstance;
 };

@@ -1,6 +1,6 @@
 #include <ZOF/Adapters/MessageHub.h>
 
-MessageHub::MessageHub() : mSender(*this), mReceiver(*this), mContent(nullptr) { }
+MessageHub::MessageHub() : mSender(*this), mReceiver(*this, *this), mContent(nullptr) { }
 
 MessageHub::~MessageHub() = default;
 

@@ -6,7 +6,9 @@
 
 #include <set>
 
-MessageReceiver::MessageReceiver(MessageInterceptor& interceptor) : mInterceptor(interceptor) { }
+MessageReceiver::MessageReceiver(MessageHub& hub, MessageInterceptor& interceptor)
+    : mHub(hub), mInterceptor(interceptor)
+{ }
 
 MessageReceiver::~MessageReceiver()
 {
@@ -17,6 +19,11 @@ MessageReceiver::~MessageReceiver()
         owned.insert(entry.second);
     for (SlotAdapter* adapter : owned)
         delete adapter;
+}
+
+MessageHub* MessageReceiver::hub() const
+{
+    return &mHub;
 }
 
 void MessageReceiver::addSlotAdapter(
@@ -53,6 +60,7 @@ void MessageReceiver::file(SlotAdapter* adapter, int channel)
 
 void MessageReceiver::receive(MessageBase& message)
 {
+    // hub()->intercept(message), through the hub's interceptor part.
     if (mInterceptor.intercept(message))
         return;
     if (SlotAdapter* adapter = slotAdapter(message.channel))

@@ -6,6 +6,9 @@
 #include <ZOF/FileOpenAction.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageSender.h>
+#include <ZOF/ZOFDialogs.h>
+
+#include "Contents/FileAccess.h"
 
 #include <QFileInfo>
 #include <map>
@@ -63,15 +66,24 @@ std::set<FileOpenAction*> FileOpenSignalAdapter::candidates() const
 
 void FileOpenSignalAdapter::adapter_slot(const QString& path)
 {
+    // A cancelled file dialog gives an empty path: nothing was asked for.
+    if (path.isEmpty())
+        return;
     auto* controller = dynamic_cast<Controller*>(sender().hub());
     if (!controller)
         return;
     const ActionSet all = candidates();
     if (all.empty())
         return;
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile())
+    // A path that names no readable file (a recent file deleted since, a
+    // link left dangling, a folder) is told, never dropped without a word.
+    const QString why = FileAccess::whyNotReadable(path);
+    if (!why.isEmpty()) {
+        ZOFDialogs::errorMessage(
+            QStringLiteral("KIV cannot open this file:<br>") + path.toHtmlEscaped(), why);
         return;
+    }
+    const QFileInfo info(path);
     const QString suffix = info.suffix();
 
     // The actions for the suffix, split by whether their content is active.

@@ -4,9 +4,9 @@
 
 ZOF* ZOF::mInstance = nullptr;
 
-ZOFImplementation::ZOFImplementation(ZOF* window) : window(window) { }
+ZOF::Implementation::Implementation(ZOF* window) : window(window) { }
 
-ZOF::ZOF() : QMainWindow(nullptr), mImpl(new ZOFImplementation(this))
+ZOF::ZOF() : QMainWindow(nullptr), mImpl(new Implementation(this))
 {
     mInstance = this;
     setCurrent(this);

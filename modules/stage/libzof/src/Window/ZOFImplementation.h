@@ -3,6 +3,7 @@
 #include "Style/Style.h"
 
 #include <ZOF/History.h>
+#include <ZOF/ZOF.h>
 
 #include <QMap>
 #include <set>
@@ -23,15 +24,14 @@ class QVBoxLayout;
 class QWidget;
 class StartButton;
 class WidgetContent;
-class ZOF;
 
 // The private part of the main window: its widgets, style variables, recent
 // files and view prototypes, and how its pages are shown.
-class ZOFImplementation
+class ZOF::Implementation
 {
 public:
-    explicit ZOFImplementation(ZOF* window);
-    ~ZOFImplementation();
+    explicit Implementation(ZOF* window);
+    ~Implementation();
 
     // Builds the window's widgets: splitter, central widget, side column,
     // start button, page buttons, page stack and dock bar.

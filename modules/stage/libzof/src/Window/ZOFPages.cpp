@@ -16,12 +16,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-PageButton* ZOFImplementation::pageButton(WidgetContent* page) const
+PageButton* ZOF::Implementation::pageButton(WidgetContent* page) const
 {
     return pages->findChild<PageButton*>(PageButton::nameFor(page), Qt::FindDirectChildrenOnly);
 }
 
-PageButton* ZOFImplementation::createPageButton(WidgetContent* page, int index)
+PageButton* ZOF::Implementation::createPageButton(WidgetContent* page, int index)
 {
     auto* button = new PageButton(page, pages);
     QObject::connect(button, &PageButton::pageChosen, window, &ZOF::setCurrentContent);
@@ -32,7 +32,7 @@ PageButton* ZOFImplementation::createPageButton(WidgetContent* page, int index)
     return button;
 }
 
-void ZOFImplementation::showPage(int index)
+void ZOF::Implementation::showPage(int index)
 {
     WidgetContent* page = window->content(index);
     if (!page)

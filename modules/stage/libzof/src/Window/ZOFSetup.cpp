@@ -25,7 +25,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-ZOFImplementation::~ZOFImplementation()
+ZOF::Implementation::~Implementation()
 {
     // The window's controllers leave its content part before they go.
     if (saveController)
@@ -36,7 +36,7 @@ ZOFImplementation::~ZOFImplementation()
     }
 }
 
-void ZOFImplementation::setup()
+void ZOF::Implementation::setup()
 {
     fileOpenController = new FileOpenController;
     window->addContentController(fileOpenController);
@@ -115,7 +115,7 @@ void ZOFImplementation::setup()
     menuBar->hide();
 }
 
-void ZOFImplementation::setupMenu()
+void ZOF::Implementation::setupMenu()
 {
     startButton = new StartButton(central);
     startButton->setFixedWidth(80);

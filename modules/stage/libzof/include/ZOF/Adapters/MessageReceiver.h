@@ -5,19 +5,26 @@
 #include <vector>
 
 struct MessageBase;
+class MessageHub;
 class MessageInterceptor;
 class SlotAdapter;
 
 // The receiving end of a hub. Each incoming message goes first to the
-// interceptor (the hub's intercept()), then to the slot adapter filed under the message's channel.
-// The receiver owns every adapter filed with it.
+// hub's intercept(), then to the slot adapter filed under the message's
+// channel. The receiver owns every adapter filed with it. It reaches the
+// hub's intercept() through the hub's interceptor part, so that it needs
+// no more of the hub than its name.
 class MessageReceiver : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit MessageReceiver(MessageInterceptor& interceptor);
+    // The owning hub and its interceptor part: the same object.
+    MessageReceiver(MessageHub& hub, MessageInterceptor& interceptor);
     ~MessageReceiver() override;
+
+    // The owning hub.
+    MessageHub* hub() const;
 
     // Connects the adapter's signal to target's slot (a SLOT() string) and
     // files the adapter under the channel, in place of any adapter before.
@@ -34,6 +41,7 @@ public slots:
 private:
     void file(SlotAdapter* adapter, int channel);
 
+    MessageHub& mHub;
     MessageInterceptor& mInterceptor;
     std::map<int, SlotAdapter*> mAdapters;
     // Adapters replaced under their channel. They are no longer consulted
