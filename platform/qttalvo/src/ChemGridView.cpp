@@ -409,11 +409,14 @@ void ChemGridView::keyPressEvent(QKeyEvent* event)
     const int target = d->geometry.moveFrom(d->selection.current(), keyMove->move);
     // Scroll only as far as needed to show the new current record.
     d->geometry.scrollToShow(target);
-    if (d->selection.setCurrent(target))
-        emit currentIndexChanged(target);
+    // The rule first: a range whose anchor is hidden starts from the record
+    // that was current before the step.
     const GridSelection::Rule rule = GridSelection::ruleFor(GridSelection::Gesture::Step,
         event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
-    if (d->selection.apply(rule, target))
+    const bool written = d->selection.apply(rule, target);
+    if (d->selection.setCurrent(target))
+        emit currentIndexChanged(target);
+    if (written)
         emit selectionChanged();
     update();
 }

@@ -300,6 +300,44 @@ TEST_F(Grid, UserSelectionIsWrittenIntoTheSelectedColumn)
     EXPECT_NE(image.pixel(view->cellRect(0).topLeft() + QPoint(20, 30)), QColor(Qt::white).rgb());
 }
 
+// A Shift+click after a name filter reaches from the anchor's record, not
+// from its old position, and never beyond the records shown.
+TEST_F(Grid, ShiftClickAfterAFilterReachesFromTheAnchorsRecord)
+{
+    Talvo::SharedSource source = fixture("drugs.sdf");
+    view->setLayoutSize(QSize(200, 200));
+    view->setSource(source);
+    auto centre = [&](int p) { return view->cellRect(p).center(); };
+    auto selectedRecords = [&] {
+        std::vector<Talvo::URId> ids;
+        void* key = Talvo::Source::getDataKey("SELECTED");
+        for (Talvo::URId id = 0; id < 20; ++id)
+            if (source->hasDataByURId(id, key) && source->getDataByURId(id, key).toBool())
+                ids.push_back(id);
+        return ids;
+    };
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre(5));
+    source->setFilteredView({4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    view->updateView();
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, centre(3));
+    EXPECT_EQ(selectedRecords(), (std::vector<Talvo::URId>{5, 6, 7}));
+
+    // The twelfth record clicked, a filter that shows four others: the
+    // range starts from the record current now, the last one shown.
+    source->clearFilteredView();
+    view->updateView();
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre(11));
+    source->setFilteredView({0, 3, 6, 9});
+    view->updateView();
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, centre(0));
+    EXPECT_EQ(selectedRecords(), (std::vector<Talvo::URId>{0, 3, 6, 9}));
+    // The anchor stays on that record: Shift+Right reaches from it.
+    QTest::keyClick(view.get(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(selectedRecords(), (std::vector<Talvo::URId>{3, 6, 9}));
+    EXPECT_EQ(view->currentIndex(), 1);
+}
+
 TEST_F(Grid, OverlayMenuCallsTheSlotWithEntryAndPosition)
 {
     view->setSource(fixture("drugs.sdf"));
