@@ -338,6 +338,40 @@ TEST_F(Grid, ShiftClickAfterAFilterReachesFromTheAnchorsRecord)
     EXPECT_EQ(view->currentIndex(), 1);
 }
 
+// Wheel steps add up as in a scroll area: a row per 120, the rest kept.
+TEST_F(Grid, FineWheelStepsAddUpToRows)
+{
+    view->setLayoutSize(QSize(200, 200)); // 4 columns, 3 rows shown of 5
+    view->setSource(fixture("drugs.sdf"));
+    ASSERT_EQ(view->lineStep(), 4);
+    auto turn = [&](int angle) {
+        const QPointF inside(view->rect().center());
+        QWheelEvent event(inside, view->mapToGlobal(inside.toPoint()), QPoint(), QPoint(0, angle),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.get(), &event);
+        return view->firstVisibleIndex();
+    };
+    const struct
+    {
+        int angle, firstVisible;
+    } turns[] = {
+        {-30, 0},
+        {-30, 0},
+        {-30, 0},
+        {-30, 4}, // four fine steps: one row
+        {-120, 8}, // one notch: one row, as before
+        {-90, 8},
+        {60, 8},
+        {60, 4}, // a turn back starts afresh
+        {-240, 8},
+        {-120, 8}, // at the end nothing is kept
+        {-90, 8},
+        {120, 4},
+    };
+    for (const auto& t : turns)
+        EXPECT_EQ(turn(t.angle), t.firstVisible) << t.angle;
+}
+
 TEST_F(Grid, OverlayMenuCallsTheSlotWithEntryAndPosition)
 {
     view->setSource(fixture("drugs.sdf"));
