@@ -1,9 +1,14 @@
 #include "QtApplication.h"
 
+#include <NexaBase/Logging.h>
 #include <NexaBase/System.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaObject>
+
+#include <atomic>
+#include <exception>
 
 namespace {
 
@@ -84,4 +89,46 @@ QString QtApplication::icon(const QString& key) const
 int QtApplication::exec()
 {
     return QApplication::exec();
+}
+
+void QtApplication::setFailureHandler(FailureHandler handler)
+{
+    mFailureHandler = std::move(handler);
+}
+
+bool QtApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& exception) {
+        escaped(exception.what());
+    } catch (...) {
+        escaped("an exception of unknown type");
+    }
+    return false;
+}
+
+// Logged at once, told later: the event's own handling (a mouse grab, a
+// nested notify) is over before a box runs its loop.
+void QtApplication::escaped(const std::string& text)
+{
+    NexaBase::Logging::failure() << "An exception escaped the handling of an event: " << text;
+    if (!mFailureHandler || mTelling.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this, [this, text] { tellUser(text); }, Qt::QueuedConnection);
+}
+
+void QtApplication::tellUser(const std::string& text)
+{
+    // Cleared however the handler ends: it runs inside notify, which
+    // catches what it throws.
+    struct Done
+    {
+        std::atomic<bool>& telling;
+        ~Done() { telling = false; }
+    } done{mTelling};
+    const FailureHandler handler = mFailureHandler;
+    if (handler)
+        handler(text);
 }

@@ -34,6 +34,8 @@ struct ChemGridView::Impl
     QString filteredEmptyNote;
     bool deleteEnabled = true;
     int hovered = -1;
+    // The wheel's angle not yet turned into a row (below 120 either way).
+    int wheelRest = 0;
 
     // Last announced values.
     int sentMin = 0, sentMax = 0, sentLine = 1, sentPage = 1, sentSize = 0;
@@ -94,6 +96,7 @@ void ChemGridView::setSource(const Talvo::SharedSource& source)
     d->renderer.reset();
     d->selection.setSource(source);
     d->geometry.resetScroll();
+    d->wheelRest = 0;
     d->hovered = -1;
     updateView();
     emit currentIndexChanged(d->selection.current());
@@ -409,24 +412,42 @@ void ChemGridView::keyPressEvent(QKeyEvent* event)
     const int target = d->geometry.moveFrom(d->selection.current(), keyMove->move);
     // Scroll only as far as needed to show the new current record.
     d->geometry.scrollToShow(target);
-    if (d->selection.setCurrent(target))
-        emit currentIndexChanged(target);
+    // The rule first: a range whose anchor is hidden starts from the record
+    // that was current before the step.
     const GridSelection::Rule rule = GridSelection::ruleFor(GridSelection::Gesture::Step,
         event->modifiers() & Qt::ShiftModifier, event->modifiers() & Qt::ControlModifier);
-    if (d->selection.apply(rule, target))
+    const bool written = d->selection.apply(rule, target);
+    if (d->selection.setCurrent(target))
+        emit currentIndexChanged(target);
+    if (written)
         emit selectionChanged();
     update();
 }
 
 void ChemGridView::wheelEvent(QWheelEvent* event)
 {
-    const int steps = event->angleDelta().y() / 120;
-    if (!steps || !d->geometry.records()) {
+    const int delta = event->angleDelta().y();
+    if (!delta || !d->geometry.records()) {
         QWidget::wheelEvent(event);
         return;
     }
-    if (!d->geometry.scrollBy(-steps))
+    // As a scroll area does: the angle adds up, a row per 120 (one notch
+    // of a common wheel), the rest kept for the next event, so that the
+    // finer steps of a touchpad or a high-resolution wheel scroll too. A
+    // turn the other way starts afresh.
+    if ((d->wheelRest < 0) != (delta < 0))
+        d->wheelRest = 0;
+    d->wheelRest += delta;
+    const int steps = d->wheelRest / 120;
+    d->wheelRest -= steps * 120;
+    event->accept();
+    if (!steps)
         return;
+    if (!d->geometry.scrollBy(-steps)) {
+        // At the end the turn goes nowhere, and nothing of it is kept.
+        d->wheelRest = 0;
+        return;
+    }
     // The current record moves with the page.
     const int target = d->selection.clamped(d->selection.current() - steps * d->geometry.columns());
     if (d->selection.setCurrent(target))

@@ -38,7 +38,7 @@ void GridSelection::setSource(const Talvo::SharedSource& source)
     mSource = source;
     mCurrent = 0;
     mCurrentKnown = false;
-    mAnchor = 0;
+    mAnchorKnown = false;
 }
 
 bool GridSelection::follow(int size)
@@ -63,29 +63,40 @@ bool GridSelection::setCurrent(int position)
     return changed;
 }
 
+int GridSelection::anchor() const
+{
+    const int shown = shownAnchor();
+    return shown >= 0 ? shown : std::max(0, std::min(mCurrent, shownCount() - 1));
+}
+
 bool GridSelection::apply(Rule rule, int position)
 {
-    if (!mSource || rule == Rule::Keep)
+    if (!mSource || rule == Rule::Keep || shownCount() == 0)
         return false;
+    position = std::max(0, std::min(position, shownCount() - 1));
     Talvo::Source& source = *mSource;
     const NexaBase::ScalarAny<bool> yes(true), no(false);
     switch (rule) {
     case Rule::Only:
         source.setData(mSelectedKey, no);
         source.setData(unsigned(position), mSelectedKey, yes);
-        mAnchor = position;
+        setAnchor(position);
         break;
     case Rule::Toggle:
         source.setData(unsigned(position), mSelectedKey, isSelected(position) ? no : yes);
-        mAnchor = position;
+        setAnchor(position);
         break;
     case Rule::Range:
-        source.setData(mSelectedKey, no);
-        selectRange(mAnchor, position);
+    case Rule::AddRange: {
+        // A range whose anchor the filter hides starts from the current
+        // record, which holds the anchor from then on.
+        const int from = anchor();
+        setAnchor(from);
+        if (rule == Rule::Range)
+            source.setData(mSelectedKey, no);
+        selectRange(from, position);
         break;
-    case Rule::AddRange:
-        selectRange(mAnchor, position);
-        break;
+    }
     case Rule::Keep:
         break;
     }
@@ -107,8 +118,34 @@ bool GridSelection::isSelected(int position) const
 void GridSelection::selectRange(int from, int to)
 {
     const NexaBase::ScalarAny<bool> yes(true);
-    for (int position = std::min(from, to); position <= std::max(from, to); ++position)
+    const int first = std::max(0, std::min(from, to));
+    const int last = std::min(shownCount() - 1, std::max(from, to));
+    for (int position = first; position <= last; ++position)
         mSource->setData(unsigned(position), mSelectedKey, yes);
+}
+
+int GridSelection::shownCount() const
+{
+    return mSource ? std::min(mSize, int(mSource->size())) : 0;
+}
+
+void GridSelection::setAnchor(int position)
+{
+    mAnchorKnown = mSource && position >= 0 && position < shownCount() &&
+        mSource->convertIndexToURId(unsigned(position), mAnchorId);
+}
+
+int GridSelection::shownAnchor() const
+{
+    return mAnchorKnown ? shownPosition(mAnchorId) : -1;
+}
+
+int GridSelection::shownPosition(Talvo::URId id) const
+{
+    unsigned position = 0;
+    if (!mSource || !mSource->convertURIdToIndex(id, position) || int(position) >= shownCount())
+        return -1;
+    return int(position);
 }
 
 void GridSelection::rememberCurrent()

@@ -300,6 +300,78 @@ TEST_F(Grid, UserSelectionIsWrittenIntoTheSelectedColumn)
     EXPECT_NE(image.pixel(view->cellRect(0).topLeft() + QPoint(20, 30)), QColor(Qt::white).rgb());
 }
 
+// A Shift+click after a name filter reaches from the anchor's record, not
+// from its old position, and never beyond the records shown.
+TEST_F(Grid, ShiftClickAfterAFilterReachesFromTheAnchorsRecord)
+{
+    Talvo::SharedSource source = fixture("drugs.sdf");
+    view->setLayoutSize(QSize(200, 200));
+    view->setSource(source);
+    auto centre = [&](int p) { return view->cellRect(p).center(); };
+    auto selectedRecords = [&] {
+        std::vector<Talvo::URId> ids;
+        void* key = Talvo::Source::getDataKey("SELECTED");
+        for (Talvo::URId id = 0; id < 20; ++id)
+            if (source->hasDataByURId(id, key) && source->getDataByURId(id, key).toBool())
+                ids.push_back(id);
+        return ids;
+    };
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre(5));
+    source->setFilteredView({4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    view->updateView();
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, centre(3));
+    EXPECT_EQ(selectedRecords(), (std::vector<Talvo::URId>{5, 6, 7}));
+
+    // The twelfth record clicked, a filter that shows four others: the
+    // range starts from the record current now, the last one shown.
+    source->clearFilteredView();
+    view->updateView();
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::NoModifier, centre(11));
+    source->setFilteredView({0, 3, 6, 9});
+    view->updateView();
+    QTest::mouseClick(view.get(), Qt::LeftButton, Qt::ShiftModifier, centre(0));
+    EXPECT_EQ(selectedRecords(), (std::vector<Talvo::URId>{0, 3, 6, 9}));
+    // The anchor stays on that record: Shift+Right reaches from it.
+    QTest::keyClick(view.get(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(selectedRecords(), (std::vector<Talvo::URId>{3, 6, 9}));
+    EXPECT_EQ(view->currentIndex(), 1);
+}
+
+// Wheel steps add up as in a scroll area: a row per 120, the rest kept.
+TEST_F(Grid, FineWheelStepsAddUpToRows)
+{
+    view->setLayoutSize(QSize(200, 200)); // 4 columns, 3 rows shown of 5
+    view->setSource(fixture("drugs.sdf"));
+    ASSERT_EQ(view->lineStep(), 4);
+    auto turn = [&](int angle) {
+        const QPointF inside(view->rect().center());
+        QWheelEvent event(inside, view->mapToGlobal(inside.toPoint()), QPoint(), QPoint(0, angle),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.get(), &event);
+        return view->firstVisibleIndex();
+    };
+    const struct
+    {
+        int angle, firstVisible;
+    } turns[] = {
+        {-30, 0},
+        {-30, 0},
+        {-30, 0},
+        {-30, 4}, // four fine steps: one row
+        {-120, 8}, // one notch: one row, as before
+        {-90, 8},
+        {60, 8},
+        {60, 4}, // a turn back starts afresh
+        {-240, 8},
+        {-120, 8}, // at the end nothing is kept
+        {-90, 8},
+        {120, 4},
+    };
+    for (const auto& t : turns)
+        EXPECT_EQ(turn(t.angle), t.firstVisible) << t.angle;
+}
+
 TEST_F(Grid, OverlayMenuCallsTheSlotWithEntryAndPosition)
 {
     view->setSource(fixture("drugs.sdf"));

@@ -49,11 +49,17 @@ void choose(KIVFilterWidget* frame, FilterEntry entry)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
 }
 
-// The window's part under the first count cells of a grid's top row.
+// The window's part under the first count cells of a grid's top row. The
+// grid is first brought to its top: a filter may have left the current
+// record, and the grid with it, further down.
 QImage cells(QWidget* window, ChemGridView* grid, int count)
 {
     if (!grid)
         return QImage();
+    if (grid->cellRect(0).isEmpty()) {
+        grid->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+    }
     QRect area;
     for (int p = 0; p < count; ++p)
         area |= grid->cellRect(p);

@@ -63,7 +63,8 @@ void writeTutorial(KIVTutorialSession& session, KIVTutorialDocument& doc)
     doc.addText(QStringLiteral(
         "<p>Your own files open the same way: press <b>Open Subgraph File ...</b> in the "
         "empty left tab or <b>Open Structure File ...</b> in the right one, press the "
-        "<b>+</b> beside a tab to open a further file, or drag files from the file manager "
+        "<b>+</b> right of a side's tabs to open a further file, or drag files from the file "
+        "manager "
         "onto the page. Subgraph files end in .csrml or .xml; structure files are SD files "
         "(.sdf, .sd), Mol files (.mol) and SMILES files (.smi). Every file opens in a tab "
         "of its own, and every subgraph file is matched against every structure file as "
@@ -85,16 +86,29 @@ void writeTutorial(KIVTutorialSession& session, KIVTutorialDocument& doc)
                           "filter acts (<b>Matched</b>), and the <b>Coverage</b>: the "
                           "subgraphs found in at least one structure, or the structures "
                           "that contain at least one subgraph.")) +
-        li(QStringLiteral("The buttons at the right of each tab bar choose how many cells "
-                          "fill the view, and select all, none or the inverse.")) +
+        li(QStringLiteral("At the right of each tab bar, three buttons act on the side's "
+                          "selection: the first inverts it among the records shown, the "
+                          "second unselects every record, the third selects every record, "
+                          "also those a filter hides. The cross beside them closes the file "
+                          "of the tab in front.")) +
+        li(QStringLiteral("Below each grid, the arrow buttons go to the first record, back "
+                          "a page, a row or one record, and as far forwards up to the last "
+                          "record. The box between them shows the current record and how "
+                          "many are shown; type a number and press Return to go there. The "
+                          "scroll bar at the right and the mouse wheel scroll the grid.")) +
         QStringLiteral("</ul>"));
 
     doc.addHeading(QStringLiteral("3. Select subgraphs and filter the structures"));
     doc.addText(
         QStringLiteral(
             "<p>Click a cell to select it; Ctrl+click adds a cell to the selection or takes it "
-            "away, Shift+click selects a range. Here <i>Phenol</i> and <i>Carboxylic "
-            "Acid</i> are selected: their cells take their own colour.</p>"
+            "away, Shift+click selects the cells from the one clicked last to this one (when a "
+            "filter has hidden that one since, from the current cell, framed by a dashed "
+            "line). The arrow keys, Page Up, Page Down, Home and End move the current cell "
+            "and select it; with Shift they select from the cell clicked last, as Shift+click "
+            "does, and with Ctrl they only move. Space selects or unselects the current cell, "
+            "Ctrl+A selects every record. Here <i>Phenol</i> and <i>Carboxylic Acid</i> are "
+            "selected: their cells take their own colour.</p>"
             "<p>The box <b>Filter Structures</b> below the subgraphs decides which structures "
             "are shown for the selected subgraphs:</p><ul>") +
         li(bold(subgraphEntry(FilterEntry::ContainingAll)) +
@@ -171,7 +185,8 @@ void writeTutorial(KIVTutorialSession& session, KIVTutorialDocument& doc)
             "icon in the cell's lower right corner: <b>Copy Structure</b> puts its text on the "
             "clipboard, <b>Copy Structure Name</b> its name (and likewise for "
             "subgraphs).</p>"
-            "<p>Close a file with the cross on its tab; its matches go with it.</p>"));
+            "<p>To close a file, bring its tab to the front and press the cross at the right "
+            "of the tab bar; its matches go with it.</p>"));
 }
 
 } // namespace

@@ -1,14 +1,22 @@
 #include "WindowFixture.h"
 
+#include "Frame/PageButton.h"
 #include "Frame/StartButton.h"
 #include "Module/ZOFModule.h"
+
+#include <ZOF/Contents/WidgetContent.h>
+#include <ZOF/StandardPages.h>
 
 #include <NexaBase/Command.h>
 #include <NexaBase/Logging/Logger.h>
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
 
 namespace {
 
@@ -35,6 +43,27 @@ struct LoopGuard
 };
 
 using ModuleTest = UserDirTest;
+
+// A widget whose click fails, as the grid's Shift+click once did.
+class FailingWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        throw std::runtime_error("No record at this position <4>.");
+    }
+};
+
+int linesNaming(const LogCollector& log, const QString& text)
+{
+    int count = 0;
+    for (const QString& line : log.lines())
+        count += line.contains(text);
+    return count;
+}
 
 } // namespace
 
@@ -73,5 +102,61 @@ TEST_F(ModuleTest, RunShowsTheWindowUntilExitOrClose)
     }
     module->exit();
     EXPECT_EQ(ZOF::instance(), nullptr);
+    destroyTalvoCppModule(module);
+}
+
+// An exception that escapes a handler is logged, shown once in the error
+// box once the event is over, and the window goes on; one during the box is
+// logged only. After exit the boundary logs only.
+TEST_F(ModuleTest, AFailingHandlerIsShownOnceAndTheWindowGoesOn)
+{
+    NexaBase::CppModule* module = createTalvoCppModule(NexaBase::ModuleInfo{"zof", "libzof.so"});
+    module->init();
+    ZOF* window = ZOF::instance();
+    ASSERT_TRUE(window);
+    addStandardPages(window);
+    window->setCurrentIndex(1);
+    window->show();
+    LogCollector log;
+    const QString reason = QStringLiteral("No record at this position <4>.");
+    const QString told =
+        QStringLiteral("KIV could not complete the last action. | ") + reason.toHtmlEscaped();
+
+    auto* failing = new FailingWidget(window->currentContent());
+    failing->setGeometry(0, 0, 40, 40);
+    failing->show();
+    QTest::mouseClick(failing, Qt::LeftButton);
+    QTest::mouseClick(failing, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(linesNaming(log, reason), 2);
+    EXPECT_TRUE(errors.isEmpty()); // not inside the event
+    // The box comes once; a failure while it is up is logged only.
+    ZOFDialogs::errorMessage = [&](const QString& text, const QString& info) {
+        errors << text + QStringLiteral(" | ") + info;
+        QTest::mouseClick(failing, Qt::LeftButton);
+    };
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, QStringList{told});
+    EXPECT_EQ(linesNaming(log, reason), 3);
+
+    // The window is alive and answers: a page button switches the page,
+    // and a later failure gets its own box.
+    ASSERT_EQ(ZOF::instance(), window);
+    auto* welcome = window->findChild<PageButton*>(PageButton::nameFor(window->content(0)));
+    ASSERT_TRUE(welcome);
+    QTest::mouseClick(welcome->button(), Qt::LeftButton);
+    EXPECT_EQ(window->currentIndex(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.size(), 1);
+    QTest::mouseClick(failing, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.size(), 2);
+
+    module->exit();
+    FailingWidget alone;
+    alone.show();
+    QTest::mouseClick(&alone, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_EQ(linesNaming(log, reason), 6);
     destroyTalvoCppModule(module);
 }

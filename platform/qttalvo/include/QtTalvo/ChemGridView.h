@@ -22,6 +22,10 @@ class Generator;
 // changes the positions (updateView), the record the user made current
 // stays current; while the filter hides it, the next shown record (else the
 // last) is current, and it comes back when a filter shows it again.
+// A Shift+click or Shift+arrow selects from the anchor, the record last
+// clicked or stepped to without Shift, wherever a filter or a new order
+// puts it; while the filter hides it, from the current record. Fine wheel
+// steps add up: a row per 120 of angle, as in a scroll area.
 //
 // Three layouts (the cell area by default): fixed cell size (type 0), a number of cells per screen
 // (type 1, 1 to 200) and a cell area (type 2, 100 to 1000, in hundreds of

@@ -15,6 +15,18 @@ ZOFModule::ZOFModule(const NexaBase::ModuleInfo& info) : NexaBase::CppModule(inf
 
 ZOFModule::~ZOFModule() { }
 
+namespace {
+
+// What the event loop's boundary tells the user of a failure that escaped
+// an event: the window's error box with the failure's own text.
+void showEscapedFailure(const std::string& text)
+{
+    ZOF::showErrorMessage(QStringLiteral("KIV could not complete the last action."),
+        QString::fromStdString(text).toHtmlEscaped());
+}
+
+} // namespace
+
 void ZOFModule::init()
 {
     qRegisterMetaType<MessageBase>("MessageBase");
@@ -22,6 +34,7 @@ void ZOFModule::init()
     if (application) {
         application->setName("Talvo Application Framework");
         application->initIcons(QStringLiteral(":/icons/default/zof"));
+        application->setFailureHandler(showEscapedFailure);
     }
     if (!mWindow)
         mWindow = new ZOF;
@@ -41,6 +54,10 @@ int ZOFModule::run(NexaBase::Command&)
 
 void ZOFModule::exit()
 {
+    // Without the window a failure is logged only. (No application object
+    // is made here where none was.)
+    if (auto* application = qobject_cast<QtApplication*>(QCoreApplication::instance()))
+        application->setFailureHandler(nullptr);
     delete mWindow;
     mWindow = nullptr;
 }

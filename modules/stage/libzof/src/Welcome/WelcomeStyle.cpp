@@ -40,7 +40,8 @@ const char* const text_Welcome_aboutProgram =
     "TALVO is a workbench for chemists. Open files of chemical structures, "
     "such as SD files, and look at them as grids of structure drawings; open "
     "files of subgraph definitions beside them and see which subgraphs occur "
-    "in which structures; compute properties such as the MDL structural keys. "
+    "in which structures; compute properties such as the MDL structural keys "
+    "from the command line (<i>talvo calc</i>). "
     "Every file you open is remembered under <i>Recently Used Files</i>.";
 
 const char* const text_Welcome_aboutLibraries =
