@@ -315,10 +315,58 @@ void tidy(RDKit::ROMol& mol)
     LinearCentres::straighten(mol);
 }
 
-// Lays out the skeleton: the depictor's layout tidied, or CoordGen's where
-// the depictor crowds atoms or cannot keep a stated geometry (a trans
-// double bond in a ring of nine or more atoms, drawn as a regular
-// polygon) and CoordGen's is clearer; true when CoordGen's was kept.
+// Puts the positions of `from` into the molecule's conformer.
+void setPositions(RDKit::ROMol& mol, const RDKit::Conformer& from)
+{
+    RDKit::Conformer& conf = mol.getConformer();
+    for (unsigned a = 0; a < mol.getNumAtoms(); ++a)
+        conf.setAtomPos(a, from.getAtomPos(a));
+}
+
+// Tidies the molecule's layout where that leaves it no less clear, and
+// gives the clarity of the layout kept.
+LayoutChoice::Clarity tidiedWhereClearer(RDKit::ROMol& mol)
+{
+    const LayoutChoice::Clarity untidied = LayoutChoice::clarity(mol);
+    const RDKit::Conformer before(mol.getConformer());
+    tidy(mol);
+    const LayoutChoice::Clarity tidied = LayoutChoice::clarity(mol);
+    if (!untidied.clearerThan(tidied))
+        return tidied;
+    setPositions(mol, before);
+    return untidied;
+}
+
+// The depictor's layout after its own search: it flips the parts about
+// their rotatable bonds in a fixed number of samples (a fixed seed: the
+// same layout every time) and keeps the least crowded. Its first layout
+// depends on small things of the input (which hydrogens were written), so
+// the search finds what it gives for other inputs of the same structure.
+// False, with the molecule unchanged, where nothing turns (the search
+// draws its flips from the rotatable bonds).
+bool depictedWithFlips(RDKit::RWMol& mol)
+{
+    if (RDDepict::getAllRotatableBonds(mol).empty())
+        return false;
+    RDDepict::compute2DCoords(mol, nullptr, false, true, 3, 100, 1, true);
+    return true;
+}
+
+// Keeps the layout of `other` in place of the molecule's when it is clearer.
+void keepWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept, const RDKit::RWMol& other,
+    const LayoutChoice::Clarity& clarity)
+{
+    if (!clarity.clearerThan(kept))
+        return;
+    setPositions(mol, other.getConformer());
+    kept = clarity;
+}
+
+// Lays out the skeleton by what a reader sees (LayoutChoice): the
+// depictor's layout, tidied where that leaves it no less clear. Where that
+// is not clean, the depictor's layout after its search over flips and
+// CoordGen's (each tidied the same way) are tried, and the clearest is
+// kept, the first where none is clearer. True when CoordGen's was kept.
 bool layOut(RDKit::RWMol& mol)
 {
     mol.updatePropertyCache(false);
@@ -330,19 +378,23 @@ bool layOut(RDKit::RWMol& mol)
         RDKit::MolOps::setHybridization(mol);
     } catch (const std::exception&) { }
     RDDepict::compute2DCoords(mol);
-    tidy(mol);
-    const LayoutChoice::Clarity first = LayoutChoice::clarity(mol);
-    if (!first.wanting())
+    LayoutChoice::Clarity kept = tidiedWhereClearer(mol);
+    if (kept.clean())
+        return false;
+    {
+        RDKit::RWMol other(mol);
+        if (depictedWithFlips(other))
+            keepWhereClearer(mol, kept, other, tidiedWhereClearer(other));
+    }
+    if (kept.clean())
         return false;
     RDKit::RWMol other(mol);
     if (!LayoutChoice::coordGen(other))
         return false;
-    tidy(other);
-    if (!LayoutChoice::clarity(other).clearerThan(first))
+    const LayoutChoice::Clarity drawn = tidiedWhereClearer(other);
+    if (!drawn.clearerThan(kept))
         return false;
-    RDKit::Conformer& kept = mol.getConformer();
-    for (unsigned a = 0; a < mol.getNumAtoms(); ++a)
-        kept.setAtomPos(a, other.getConformer().getAtomPos(a));
+    setPositions(mol, other.getConformer());
     return true;
 }
 

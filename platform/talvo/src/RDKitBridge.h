@@ -21,8 +21,9 @@ class RDKitBridge
 public:
     static void perceive(Compound& compound);
     // Lays out the compound's atoms in 2D; true when CoordGen's layout was
-    // kept in place of the depictor's, which crowded atoms or lost a stated
-    // double-bond geometry.
+    // kept in place of the depictor's, which hid atoms, crossed bonds, lost
+    // a stated double-bond geometry or drew bonds of unequal length, and
+    // CoordGen's was clearer (LayoutChoice).
     static bool computePositions(Compound& compound);
 
 private:
