@@ -342,13 +342,19 @@ LayoutChoice::Clarity tidiedWhereClearer(RDKit::ROMol& mol)
 // same layout every time) and keeps the least crowded. Its first layout
 // depends on small things of the input (which hydrogens were written), so
 // the search finds what it gives for other inputs of the same structure.
-// False, with the molecule unchanged, where nothing turns (the search
-// draws its flips from the rotatable bonds).
+// False, with the molecule's layout not to be used, where nothing turns
+// (the search draws its flips from the rotatable bonds) or the search fails.
 bool depictedWithFlips(RDKit::RWMol& mol)
 {
     if (RDDepict::getAllRotatableBonds(mol).empty())
         return false;
-    RDDepict::compute2DCoords(mol, nullptr, false, true, 3, 100, 1, true);
+    // The search fails on some fragments (a flip about a bond it does not
+    // hold): the layout then stays the first one.
+    try {
+        RDDepict::compute2DCoords(mol, nullptr, false, true, 3, 100, 1, true);
+    } catch (const std::exception&) {
+        return false;
+    }
     return true;
 }
 
@@ -367,7 +373,7 @@ void keepWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept, const RDKi
 // is not clean, the depictor's layout after its search over flips and
 // CoordGen's (each tidied the same way) are tried, and the clearest is
 // kept, the first where none is clearer. True when CoordGen's was kept.
-bool layOut(RDKit::RWMol& mol)
+bool layOut(RDKit::RWMol& mol, bool& searched)
 {
     mol.updatePropertyCache(false);
     RDKit::MolOps::findSSSR(mol);
@@ -379,7 +385,8 @@ bool layOut(RDKit::RWMol& mol)
     } catch (const std::exception&) { }
     RDDepict::compute2DCoords(mol);
     LayoutChoice::Clarity kept = tidiedWhereClearer(mol);
-    if (kept.clean())
+    searched = !kept.clean();
+    if (!searched)
         return false;
     {
         RDKit::RWMol other(mol);
@@ -428,8 +435,9 @@ double turnForRoom(const std::vector<double>& taken, const std::vector<double>& 
 
 } // namespace
 
-bool RDKitBridge::computePositions(Compound& c)
+bool RDKitBridge::computePositions(Compound& c, bool* searched)
 {
+    bool tried = false;
     bool coordGenKept = false;
     if (c.mAtoms.empty())
         return coordGenKept;
@@ -444,7 +452,7 @@ bool RDKitBridge::computePositions(Compound& c)
             newIndex[laidOut[k]] = int(k);
         std::unique_ptr<RDKit::RWMol> mol = skeleton(c, added, laidOut.size() < c.mAtoms.size());
         giveGeometry(*mol, c, newIndex);
-        coordGenKept = layOut(*mol);
+        coordGenKept = layOut(*mol, tried);
         // A cumulene of stated geometry whose ends came out the other way.
         CumuleneStereo::keepInLayout(*mol, c, newIndex);
         LayoutTurn::alongWidth(*mol);
@@ -452,6 +460,8 @@ bool RDKitBridge::computePositions(Compound& c)
         if (laidOut.size() < c.mAtoms.size())
             placeAddedHydrogens(c, added, laidOut);
     });
+    if (searched)
+        *searched = tried;
     return coordGenKept;
 }
 

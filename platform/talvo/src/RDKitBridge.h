@@ -23,8 +23,10 @@ public:
     // Lays out the compound's atoms in 2D; true when CoordGen's layout was
     // kept in place of the depictor's, which hid atoms, crossed bonds, lost
     // a stated double-bond geometry or drew bonds of unequal length, and
-    // CoordGen's was clearer (LayoutChoice).
-    static bool computePositions(Compound& compound);
+    // CoordGen's was clearer (LayoutChoice). `searched`, when given, tells
+    // whether the depictor's first layout was not clean and other layouts
+    // were computed.
+    static bool computePositions(Compound& compound, bool* searched = nullptr);
 
 private:
     // The steps of computePositions: which hydrogens are placed after the
