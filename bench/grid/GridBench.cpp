@@ -3,9 +3,11 @@
 // about 20 drug-like records the first time and again from its cache, and
 // what the stereo marks (wedges, hashes, crossed bonds) cost per cell; then
 // the computed layouts of the NCI SMILES set: the share of records whose
-// depictor layout crowds atoms or loses a stated geometry and is laid out
-// again with CoordGen, what either kind costs per record, and what choosing
-// and turning add to a depictor layout. Runs offscreen.
+// first layout is not clean and for which other layouts are computed, what
+// either kind costs per record, and the layout and a whole cell beside
+// RDKit's depictor and MolDraw2D on the same records; last, over the same
+// set, the records drawn less clearly than the better of RDKit's two layout
+// engines (TALVO_BENCH_LIST=1 names them). Runs offscreen.
 //
 //   talvo_grid_bench [RECORDS]
 //
@@ -14,23 +16,31 @@
 
 #include <QtTalvo/ChemGridView.h>
 
+#include <Graphics/CompoundDrawer.h>
+#include <Graphics/CompoundPrimitive.h>
 #include <Graphics/TalvoCompoundGenerator.h>
 #include <Talvo/Compound.h>
+#include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 #include <Talvo/StereoMarks.h>
 
 #include "LayoutChoice.h"
-#include "LayoutTurn.h"
 #include "RDKitBridge.h"
 
+#include <NexaBase/Any.h>
+
 #include <GraphMol/Depictor/RDDepictor.h>
+#include <GraphMol/MolDraw2D/MolDraw2DSVG.h>
 #include <GraphMol/RWMol.h>
 #include <GraphMol/SmilesParse/SmilesParse.h>
+
+#include <boost/shared_ptr.hpp>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <chrono>
@@ -79,7 +89,29 @@ void paint(ChemGridView& view)
     view.render(&image);
 }
 
-// Lays out every record of the NCI SMILES set, timing each layout.
+// The clarity of a compound's layout, read into the molecule of the same
+// SMILES text (the compound's first atoms are its atoms, in its order).
+bool ourClarity(const Talvo::Compound& c, RDKit::RWMol& mol, Talvo::LayoutChoice::Clarity& out)
+{
+    if (c.nAtom() < mol.getNumAtoms() || !mol.getNumConformers())
+        return false;
+    RDKit::Conformer& conf = mol.getConformer();
+    for (unsigned a = 0; a < mol.getNumAtoms(); ++a) {
+        const Talvo::Atom& atom = c.getAtomByIndex(a);
+        if (atom.element().atomicNumber() != int(mol.getAtomWithIdx(a)->getAtomicNum()))
+            return false;
+        const NexaBase::Any& v = *atom.getProperty(
+            Talvo::PropertyManager::instance().getCalculablePropertyKey("A_XY", "", ""));
+        conf.setAtomPos(a, RDGeom::Point3D(v[0].toDouble(), v[1].toDouble(), 0.0));
+    }
+    out = Talvo::LayoutChoice::clarity(mol);
+    return true;
+}
+
+// Lays out every record of the NCI SMILES set and draws it into a cell,
+// beside RDKit's depictor and MolDraw2D on the same records; then counts the
+// records whose drawing hides more atoms or crosses more bonds than the
+// better of RDKit's two layout engines (the depictor, CoordGen) would.
 void nciLayouts()
 {
     std::ifstream in(std::string(RDKIT_DATA_DIR) + "/Data/NCI/first_5K.smi");
@@ -90,43 +122,122 @@ void nciLayouts()
         if (fields >> smi)
             smiles.push_back(smi);
     }
-    unsigned records = 0, second = 0;
-    double firstCost = 0.0, secondCost = 0.0, depictor = 0.0, choosing = 0.0;
+    unsigned records = 0, searched = 0, coordGenKept = 0;
+    double cleanCost = 0.0, searchedCost = 0.0, rdkitLayout = 0.0, ourCell = 0.0, rdkitCell = 0.0;
+    QImage image(200, 200, QImage::Format_ARGB32);
+    Graphics::TalvoCompoundGenerator generator;
     for (const std::string& smi : smiles) {
         std::unique_ptr<Talvo::Compound> c;
-        try {
-            c = Talvo::Compound::fromSmiles(smi);
-        } catch (const std::exception&) { }
-        if (!c || c->atoms().empty() || c->layoutTooLarge())
-            continue;
-        ++records;
-        Clock::time_point const start = Clock::now();
-        const bool again = Talvo::RDKitBridge::computePositions(*c);
-        const double ms = msSince(start);
-        (again ? secondCost : firstCost) += ms;
-        second += again;
-        // What the choice adds to a depictor layout: its measure and the turn.
         std::unique_ptr<RDKit::RWMol> mol;
         try {
+            c = Talvo::Compound::fromSmiles(smi);
             mol.reset(RDKit::SmilesToMol(smi));
         } catch (const std::exception&) { }
-        if (!mol)
+        if (!c || !mol || c->atoms().empty() || c->layoutTooLarge())
             continue;
+        ++records;
+        // Our layout alone.
+        bool tried = false;
+        Clock::time_point const start = Clock::now();
+        coordGenKept += Talvo::RDKitBridge::computePositions(*c, &tried);
+        const double ms = msSince(start);
+        (tried ? searchedCost : cleanCost) += ms;
+        searched += tried;
+        // RDKit's depictor alone.
         Clock::time_point const laid = Clock::now();
         RDDepict::compute2DCoords(*mol);
-        depictor += msSince(laid);
-        Clock::time_point const chose = Clock::now();
-        Talvo::LayoutChoice::clarity(*mol).wanting();
-        Talvo::LayoutTurn::alongWidth(*mol);
-        choosing += msSince(chose);
+        rdkitLayout += msSince(laid);
+        // A cell: reading the record, laying it out, generating and
+        // drawing it; RDKit: reading, laying out, drawing with MolDraw2D.
+        Clock::time_point const cell = Clock::now();
+        {
+            boost::shared_ptr<void> compound(Talvo::Compound::fromSmiles(smi).release());
+            boost::shared_ptr<Graphics::CompoundPrimitive> prim =
+                boost::dynamic_pointer_cast<Graphics::CompoundPrimitive>(
+                    generator.generate(compound));
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            Graphics::CompoundLayerData layer;
+            layer.painter = &painter;
+            layer.cell = QRect(0, 0, 200, 200);
+            layer.compound = prim.get();
+            Graphics::CompoundDrawer drawer;
+            drawer.draw(layer);
+        }
+        ourCell += msSince(cell);
+        Clock::time_point const drawn = Clock::now();
+        {
+            std::unique_ptr<RDKit::RWMol> again(RDKit::SmilesToMol(smi));
+            RDDepict::compute2DCoords(*again);
+            RDKit::MolDraw2DSVG svg(200, 200);
+            svg.drawMolecule(*again);
+            svg.finishDrawing();
+        }
+        rdkitCell += msSince(drawn);
     }
-    const unsigned first = records - second;
-    std::printf("NCI SMILES set (%u records laid out): %u (%.2f%%) laid out again with CoordGen, "
-                "%.3f ms per record; the others %.3f ms per record; choosing and turning add "
-                "%.4f ms to a depictor layout of %.3f ms (%.1f%%)\n",
-        records, second, 100.0 * second / std::max(1u, records), secondCost / std::max(1u, second),
-        firstCost / std::max(1u, first), choosing / std::max(1u, records),
-        depictor / std::max(1u, records), 100.0 * choosing / std::max(1e-9, depictor));
+    const unsigned clean = records - searched;
+    std::printf("NCI SMILES set (%u records laid out): %u (%.2f%%) not clean at first and searched "
+                "(%u kept CoordGen's), %.3f ms per record; the clean ones %.3f ms per record; "
+                "all %.3f ms per record against RDKit's depictor %.3f ms (%.2fx)\n",
+        records, searched, 100.0 * searched / std::max(1u, records), coordGenKept,
+        searchedCost / std::max(1u, searched), cleanCost / std::max(1u, clean),
+        (cleanCost + searchedCost) / std::max(1u, records), rdkitLayout / std::max(1u, records),
+        (cleanCost + searchedCost) / std::max(1e-9, rdkitLayout));
+    std::printf(
+        "NCI cells of 200 px (read, laid out, generated, drawn): %.3f ms per record against "
+        "RDKit's depictor and MolDraw2D %.3f ms (%.2fx)\n",
+        ourCell / std::max(1u, records), rdkitCell / std::max(1u, records),
+        ourCell / std::max(1e-9, rdkitCell));
+}
+
+// Over the NCI set: records whose drawing hides more atoms, or crosses more
+// bonds, than the better of RDKit's depictor and CoordGen, and records less
+// clear than the depictor's layout.
+void nciClarity()
+{
+    std::ifstream in(std::string(RDKIT_DATA_DIR) + "/Data/NCI/first_5K.smi");
+    unsigned records = 0, moreHidden = 0, moreCrossings = 0, lessClear = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string smi, name;
+        if (!(fields >> smi))
+            continue;
+        fields >> name;
+        std::unique_ptr<Talvo::Compound> c;
+        std::unique_ptr<RDKit::RWMol> mol;
+        try {
+            c = Talvo::Compound::fromSmiles(smi);
+            mol.reset(RDKit::SmilesToMol(smi));
+        } catch (const std::exception&) { }
+        if (!c || !mol || c->atoms().empty() || c->layoutTooLarge())
+            continue;
+        RDDepict::compute2DCoords(*mol);
+        const Talvo::LayoutChoice::Clarity depictor = Talvo::LayoutChoice::clarity(*mol);
+        Talvo::LayoutChoice::Clarity coordGen = depictor;
+        {
+            RDKit::RWMol other(*mol);
+            if (Talvo::LayoutChoice::coordGen(other))
+                coordGen = Talvo::LayoutChoice::clarity(other);
+        }
+        Talvo::LayoutChoice::Clarity ours;
+        if (!ourClarity(*c, *mol, ours))
+            continue;
+        ++records;
+        const bool hides = ours.hidden > std::min(depictor.hidden, coordGen.hidden);
+        const bool crosses = ours.crossings > std::min(depictor.crossings, coordGen.crossings);
+        const bool worse = depictor.clearerThan(ours);
+        moreHidden += hides;
+        moreCrossings += crosses;
+        lessClear += worse;
+        if ((hides || crosses || worse) && std::getenv("TALVO_BENCH_LIST"))
+            std::printf("  NCI %s: ours %u hidden %u crossings, depictor %u/%u, CoordGen %u/%u\n",
+                name.c_str(), ours.hidden, ours.crossings, depictor.hidden, depictor.crossings,
+                coordGen.hidden, coordGen.crossings);
+    }
+    std::printf("NCI SMILES set (%u records compared): %u hide more atoms and %u cross more bonds "
+                "than the better of RDKit's depictor and CoordGen; %u less clear than the "
+                "depictor's layout\n",
+        records, moreHidden, moreCrossings, lessClear);
 }
 
 } // namespace
@@ -217,5 +328,6 @@ int main(int argc, char** argv)
             file, refs.size(), marks, generated / std::max<std::size_t>(1, refs.size()));
     }
     nciLayouts();
+    nciClarity();
     return 0;
 }

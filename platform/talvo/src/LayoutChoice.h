@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace RDKit {
 class ROMol;
 class RWMol;
@@ -7,27 +9,35 @@ class RWMol;
 
 namespace Talvo {
 
-// Chooses between two computed 2D layouts of one molecule: the depictor's
-// own and CoordGen's. The depictor's layout is the familiar one and is kept
-// unless it puts two atoms closer than half a bond length or draws a stated
-// double-bond geometry (the cis/trans stereo of the molecule's bonds, with
-// their stereo atoms) the other way round; CoordGen lays out crowded cages
-// and fused systems more openly and keeps trans double bonds in rings of
-// nine and more atoms.
+// Chooses among computed 2D layouts of one molecule by what a reader sees:
+// the depictor's own, the same after our tidying, and CoordGen's. Each is
+// measured by the atoms a reader cannot see (piled on another atom, or lying
+// on a bond they are not part of), the stated double-bond geometries drawn
+// the other way round, the bonds that cross, and how unequal the bond
+// lengths are; the clearest is kept, the depictor's where none is clearer.
+// CoordGen is asked only where the depictor's layout is not clean.
 class LayoutChoice
 {
 public:
-    // What a layout shows clearly.
+    // What a layout shows clearly. Atoms a drawing does not show (hydrogens
+    // on one neighbour) and their bonds are not counted.
     struct Clarity
     {
-        double closest = 0.0; // closest pair of atoms, in bond lengths
+        // Shown atoms closer than 0.3 bond to another (one of each pair),
+        // or within 0.2 bond of a bond they are not part of.
+        unsigned hidden = 0;
         unsigned lost = 0; // stated double-bond geometries not drawn as stated
+        unsigned crossings = 0; // pairs of bonds that cross
+        double spread = 1.0; // longest bond over shortest
+        // closest pair of shown atoms, in bond lengths
+        double closest = std::numeric_limits<double>::infinity();
 
-        // Whether another layout is worth trying.
-        bool wanting() const;
-        // Whether this layout is clearer than the other: no atoms on one
-        // another first, then fewer geometries lost, then atoms further
-        // apart while closer than half a bond.
+        // Nothing to mend: another layout is not tried.
+        bool clean() const;
+        // Whether this layout is clearer than the other: fewer atoms hidden
+        // or geometries lost (each misreads the structure), then fewer
+        // crossings, then bond lengths markedly more even, then atoms
+        // further apart while closer than half a bond.
         bool clearerThan(const Clarity& other) const;
     };
 
@@ -37,7 +47,9 @@ public:
     // Lays the molecule out with CoordGen in place of its conformer, at the
     // depictor's bond length. False, with the molecule unchanged, when the
     // molecule is too large for it. Safe to call from several threads (the
-    // calls take turns: CoordGen keeps its ring templates in one static).
+    // calls take turns: CoordGen keeps its ring templates in one static),
+    // and the same molecule is laid out the same whatever was laid out
+    // before (CoordGenHeap).
     static bool coordGen(RDKit::RWMol& mol);
 };
 

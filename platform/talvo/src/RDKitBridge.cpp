@@ -315,11 +315,65 @@ void tidy(RDKit::ROMol& mol)
     LinearCentres::straighten(mol);
 }
 
-// Lays out the skeleton: the depictor's layout tidied, or CoordGen's where
-// the depictor crowds atoms or cannot keep a stated geometry (a trans
-// double bond in a ring of nine or more atoms, drawn as a regular
-// polygon) and CoordGen's is clearer; true when CoordGen's was kept.
-bool layOut(RDKit::RWMol& mol)
+// Puts the positions of `from` into the molecule's conformer.
+void setPositions(RDKit::ROMol& mol, const RDKit::Conformer& from)
+{
+    RDKit::Conformer& conf = mol.getConformer();
+    for (unsigned a = 0; a < mol.getNumAtoms(); ++a)
+        conf.setAtomPos(a, from.getAtomPos(a));
+}
+
+// Tidies the molecule's layout where that leaves it no less clear, and
+// gives the clarity of the layout kept.
+LayoutChoice::Clarity tidiedWhereClearer(RDKit::ROMol& mol)
+{
+    const LayoutChoice::Clarity untidied = LayoutChoice::clarity(mol);
+    const RDKit::Conformer before(mol.getConformer());
+    tidy(mol);
+    const LayoutChoice::Clarity tidied = LayoutChoice::clarity(mol);
+    if (!untidied.clearerThan(tidied))
+        return tidied;
+    setPositions(mol, before);
+    return untidied;
+}
+
+// The depictor's layout after its own search: it flips the parts about
+// their rotatable bonds in a fixed number of samples (a fixed seed: the
+// same layout every time) and keeps the least crowded. Its first layout
+// depends on small things of the input (which hydrogens were written), so
+// the search finds what it gives for other inputs of the same structure.
+// False, with the molecule's layout not to be used, where nothing turns
+// (the search draws its flips from the rotatable bonds) or the search fails.
+bool depictedWithFlips(RDKit::RWMol& mol)
+{
+    if (RDDepict::getAllRotatableBonds(mol).empty())
+        return false;
+    // The search fails on some fragments (a flip about a bond it does not
+    // hold): the layout then stays the first one.
+    try {
+        RDDepict::compute2DCoords(mol, nullptr, false, true, 3, 100, 1, true);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+// Keeps the layout of `other` in place of the molecule's when it is clearer.
+void keepWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept, const RDKit::RWMol& other,
+    const LayoutChoice::Clarity& clarity)
+{
+    if (!clarity.clearerThan(kept))
+        return;
+    setPositions(mol, other.getConformer());
+    kept = clarity;
+}
+
+// Lays out the skeleton by what a reader sees (LayoutChoice): the
+// depictor's layout, tidied where that leaves it no less clear. Where that
+// is not clean, the depictor's layout after its search over flips and
+// CoordGen's (each tidied the same way) are tried, and the clearest is
+// kept, the first where none is clearer. True when CoordGen's was kept.
+bool layOut(RDKit::RWMol& mol, bool& searched)
 {
     mol.updatePropertyCache(false);
     RDKit::MolOps::findSSSR(mol);
@@ -330,19 +384,24 @@ bool layOut(RDKit::RWMol& mol)
         RDKit::MolOps::setHybridization(mol);
     } catch (const std::exception&) { }
     RDDepict::compute2DCoords(mol);
-    tidy(mol);
-    const LayoutChoice::Clarity first = LayoutChoice::clarity(mol);
-    if (!first.wanting())
+    LayoutChoice::Clarity kept = tidiedWhereClearer(mol);
+    searched = !kept.clean();
+    if (!searched)
+        return false;
+    {
+        RDKit::RWMol other(mol);
+        if (depictedWithFlips(other))
+            keepWhereClearer(mol, kept, other, tidiedWhereClearer(other));
+    }
+    if (kept.clean())
         return false;
     RDKit::RWMol other(mol);
     if (!LayoutChoice::coordGen(other))
         return false;
-    tidy(other);
-    if (!LayoutChoice::clarity(other).clearerThan(first))
+    const LayoutChoice::Clarity drawn = tidiedWhereClearer(other);
+    if (!drawn.clearerThan(kept))
         return false;
-    RDKit::Conformer& kept = mol.getConformer();
-    for (unsigned a = 0; a < mol.getNumAtoms(); ++a)
-        kept.setAtomPos(a, other.getConformer().getAtomPos(a));
+    setPositions(mol, other.getConformer());
     return true;
 }
 
@@ -376,8 +435,9 @@ double turnForRoom(const std::vector<double>& taken, const std::vector<double>& 
 
 } // namespace
 
-bool RDKitBridge::computePositions(Compound& c)
+bool RDKitBridge::computePositions(Compound& c, bool* searched)
 {
+    bool tried = false;
     bool coordGenKept = false;
     if (c.mAtoms.empty())
         return coordGenKept;
@@ -392,7 +452,7 @@ bool RDKitBridge::computePositions(Compound& c)
             newIndex[laidOut[k]] = int(k);
         std::unique_ptr<RDKit::RWMol> mol = skeleton(c, added, laidOut.size() < c.mAtoms.size());
         giveGeometry(*mol, c, newIndex);
-        coordGenKept = layOut(*mol);
+        coordGenKept = layOut(*mol, tried);
         // A cumulene of stated geometry whose ends came out the other way.
         CumuleneStereo::keepInLayout(*mol, c, newIndex);
         LayoutTurn::alongWidth(*mol);
@@ -400,6 +460,8 @@ bool RDKitBridge::computePositions(Compound& c)
         if (laidOut.size() < c.mAtoms.size())
             placeAddedHydrogens(c, added, laidOut);
     });
+    if (searched)
+        *searched = tried;
     return coordGenKept;
 }
 

@@ -21,9 +21,12 @@ class RDKitBridge
 public:
     static void perceive(Compound& compound);
     // Lays out the compound's atoms in 2D; true when CoordGen's layout was
-    // kept in place of the depictor's, which crowded atoms or lost a stated
-    // double-bond geometry.
-    static bool computePositions(Compound& compound);
+    // kept in place of the depictor's, which hid atoms, crossed bonds, lost
+    // a stated double-bond geometry or drew bonds of unequal length, and
+    // CoordGen's was clearer (LayoutChoice). `searched`, when given, tells
+    // whether the depictor's first layout was not clean and other layouts
+    // were computed.
+    static bool computePositions(Compound& compound, bool* searched = nullptr);
 
 private:
     // The steps of computePositions: which hydrogens are placed after the

@@ -1,8 +1,15 @@
 #include "TestSupport.h"
 
+#include "LayoutChoice.h"
+#include "RDKitBridge.h"
+
 #include <Talvo/Compound.h>
 
 #include <NexaBase/Any.h>
+
+#include <GraphMol/Depictor/RDDepictor.h>
+#include <GraphMol/RWMol.h>
+#include <GraphMol/SmilesParse/SmilesParse.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,7 +71,145 @@ bool drawnTrans(const SigmaSys& b)
     return side(*r0) * side(*r1) < 0;
 }
 
+// RDKit's molecule of a SMILES text with the depictor's layout.
+std::unique_ptr<RDKit::RWMol> depicted(const std::string& smiles)
+{
+    std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles));
+    if (mol)
+        RDDepict::compute2DCoords(*mol);
+    return mol;
+}
+
+// The layout of the compound's first atoms (the atoms of the SMILES text, in
+// its order) put into the molecule's conformer.
+void takeLayout(const Compound& c, RDKit::RWMol& mol)
+{
+    RDKit::Conformer& conf = mol.getConformer();
+    for (unsigned a = 0; a < mol.getNumAtoms(); ++a) {
+        EXPECT_EQ(
+            c.getAtomByIndex(a).element().atomicNumber(), mol.getAtomWithIdx(a)->getAtomicNum());
+        const XY p = xy(c.getAtomByIndex(a));
+        conf.setAtomPos(a, RDGeom::Point3D(p.x, p.y, 0.0));
+    }
+}
+
+// The positions of a compound's atoms laid out afresh.
+std::vector<double> laidOut(const std::string& smiles)
+{
+    std::vector<double> at;
+    auto c = Compound::fromSmiles(smiles);
+    if (!c)
+        return at;
+    RDKitBridge::computePositions(*c);
+    for (const Atom* a : c->atoms()) {
+        const XY p = xy(*a);
+        at.push_back(p.x);
+        at.push_back(p.y);
+    }
+    return at;
+}
+
 } // namespace
+
+// The drawing of each record is at least as clear as RDKit's depictor's
+// layout of it, counted as a reader sees it, and clearer where the depictor
+// hides atoms of a cage or draws its bonds unequal and CoordGen does not.
+TEST(LayoutChoice, NoLessClearThanTheDepictor)
+{
+    struct Case
+    {
+        const char* what;
+        const char* smiles;
+        bool clearer; // clearer than the depictor's
+        bool noneHidden; // no atom piled or on a bond
+    };
+    const Case cases[] = {
+        // The depictor draws a ladder of three squares; CoordGen the cube.
+        {"cubane", "C12C3C4C1C5C2C3C45", true, true},
+        // The depictor stretches bonds 2.2:1 to draw the cage.
+        {"adamantane", "C1C2CC3CC1CC(C2)C3", true, true},
+        {"hexamine", "C1N2CN3CN1CN(C2)C3", true, true},
+        {"memantine", "CC12CC3CC(C)(C1)CC(N)(C3)C2", false, true},
+        {"camphor", "CC1(C)C2CCC1(C)C(=O)C2", false, true},
+        {"twistane", "C1CC2CC3CC1C2CC3", false, false},
+        // Flat, the helix's end rings overlap whatever the layout.
+        {"[6]helicene", "c1ccc2c(c1)ccc1ccc3ccc4ccc5ccccc5c4c3c12", false, false},
+        {"triptycene", "c1ccc2c(c1)C1c3ccccc3C2c2ccccc21", false, true},
+        // NCI's tri-tosylate: CoordGen piles two S=O groups, the depictor's
+        // layout of RDKit's reading is clean.
+        {"tri-tosylate",
+            "CC1=CC=C(C=C1)S(=O)(=O)O[CH]2COCO[CH]2[CH](OS(=O)(=O)C3=CC=C(C)C=C3)[CH]4OCOC[CH]4"
+            "OS(=O)(=O)C5=CC=C(C)C=C5",
+            false, true},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        auto mol = depicted(t.smiles);
+        ASSERT_TRUE(mol);
+        const LayoutChoice::Clarity depictor = LayoutChoice::clarity(*mol);
+        auto c = Compound::fromSmiles(t.smiles);
+        ASSERT_TRUE(c);
+        ASSERT_GE(c->nAtom(), mol->getNumAtoms());
+        takeLayout(*c, *mol);
+        const LayoutChoice::Clarity ours = LayoutChoice::clarity(*mol);
+        const std::string counts = "depictor: " + std::to_string(depictor.hidden) + " hidden, " +
+            std::to_string(depictor.crossings) + " crossings, spread " +
+            std::to_string(depictor.spread) + "; ours: " + std::to_string(ours.hidden) +
+            " hidden, " + std::to_string(ours.crossings) + " crossings, spread " +
+            std::to_string(ours.spread);
+        EXPECT_FALSE(depictor.clearerThan(ours)) << counts;
+        if (t.clearer) {
+            EXPECT_TRUE(ours.clearerThan(depictor)) << counts;
+        }
+        if (t.noneHidden) {
+            EXPECT_EQ(ours.hidden, 0u) << counts;
+        }
+    }
+}
+
+// A record laid out by CoordGen is laid out the same alone, after others in
+// either order, and on another thread: positions compare exactly.
+TEST(LayoutChoice, LayoutsDoNotDependOnWhatCameBefore)
+{
+    const std::string chromium = "CC1=CC(C)=[O+][Cr-3]23(O1)([O+]=C(C)C=C(C)O2)[O+]=C(C)C=C(C)O3";
+    const std::string cobalt = "CC1=CC(C)=[O+][Co-3]23(O1)([O+]=C(C)C=C(C)O2)[O+]=C(C)C=C(C)O3";
+    const std::string cage = "O=C1C2=C(C(=O)c3ccccc31)C1c3ccccc3C2c2ccccc21";
+    {
+        auto c = Compound::fromSmiles(chromium);
+        ASSERT_TRUE(c);
+        ASSERT_TRUE(RDKitBridge::computePositions(*c)) << "not laid out by CoordGen";
+    }
+    const std::vector<double> alone = laidOut(chromium);
+    const std::vector<double> cobaltAlone = laidOut(cobalt);
+    laidOut(cage);
+    EXPECT_EQ(laidOut(cobalt), cobaltAlone);
+    EXPECT_EQ(laidOut(chromium), alone);
+    laidOut(cobalt);
+    laidOut(cage);
+    EXPECT_EQ(laidOut(chromium), alone);
+    std::vector<double> onThread;
+    std::thread([&] {
+        laidOut(cage);
+        onThread = laidOut(chromium);
+    }).join();
+    EXPECT_EQ(onThread, alone);
+    // CoordGen's own layout, called on fresh molecules one after another.
+    std::vector<std::vector<double>> runs;
+    for (const std::string& smiles : {chromium, cobalt, chromium, cage, chromium}) {
+        std::unique_ptr<RDKit::RWMol> mol(RDKit::SmilesToMol(smiles));
+        ASSERT_TRUE(mol);
+        ASSERT_TRUE(LayoutChoice::coordGen(*mol));
+        if (smiles != chromium)
+            continue;
+        runs.emplace_back();
+        for (const RDGeom::Point3D& p : mol->getConformer().getPositions()) {
+            runs.back().push_back(p.x);
+            runs.back().push_back(p.y);
+        }
+    }
+    for (const std::vector<double>& run : runs)
+        EXPECT_EQ(run, runs.front());
+}
 
 // Records the depictor lays out with atoms on one another: their drawing
 // keeps every pair of shown atoms apart.
