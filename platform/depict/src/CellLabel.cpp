@@ -28,8 +28,13 @@ QStringList CellLabel::wrap(const QString& text, const QFont& font, double width
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    // One line past those shown tells whether text remains; laying out the
+    // whole of a long name (thousands of lines) would stall every repaint.
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        if (layout.lineCount() > maxLines)
+            break;
+    }
     layout.endLayout();
     const int count = layout.lineCount();
     for (int i = 0; i < std::min(count, maxLines - 1); ++i) {
@@ -44,7 +49,9 @@ QStringList CellLabel::wrap(const QString& text, const QFont& font, double width
         return lines;
     }
     // The rest of the text on the last line, cut where it no longer fits.
-    const QString rest = text.mid(layout.lineAt(maxLines - 1).textStart()).trimmed();
+    // Only its start can show: what the width holds at a pixel a character.
+    const QString rest =
+        text.mid(layout.lineAt(maxLines - 1).textStart(), int(width) + 3).trimmed();
     lines << QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
     return lines;
 }
