@@ -7,7 +7,7 @@
 //
 // It plays one session of KIV_MONKEY_STEPS gestures (default 400) after the
 // other, each in a fresh window, from the seed upwards, until the time is
-// up, and names the seed and step of what it finds. KIV_MONKEY_TRACE=1
+// up, and names the seed and step of each finding. KIV_MONKEY_TRACE=1
 // prints every gesture as it is made (to follow a crash).
 #include "KIVMonkey.h"
 
@@ -56,16 +56,20 @@ TEST(KIVMonkeyLongRoad, LongRoad)
     const Clock::time_point deadline = start + std::chrono::seconds(seconds);
     unsigned seed = first;
     long gestures = 0;
+    int findings = 0;
     for (; Clock::now() < deadline; ++seed) {
         KIVMonkey monkey(seed);
         const std::string finding = monkey.run(steps, deadline);
         gestures += monkey.stepsDone();
-        ASSERT_EQ(finding, "");
-        std::fprintf(stderr, "monkey: seed %u, %d gestures, %.0f s in all\n", seed,
-            monkey.stepsDone(), std::chrono::duration<double>(Clock::now() - start).count());
+        // A finding ends its session; the road goes on with the next seed.
+        EXPECT_EQ(finding, "");
+        findings += !finding.empty();
+        std::fprintf(stderr, "monkey: seed %u, %d gestures, %.0f s in all%s\n", seed,
+            monkey.stepsDone(), std::chrono::duration<double>(Clock::now() - start).count(),
+            finding.empty() ? "" : ", a finding");
     }
-    std::fprintf(
-        stderr, "monkey: seeds %u to %u, %ld gestures, no finding\n", first, seed - 1, gestures);
+    std::fprintf(stderr, "monkey: seeds %u to %u, %ld gestures, %d findings\n", first, seed - 1,
+        gestures, findings);
 }
 
 } // namespace
