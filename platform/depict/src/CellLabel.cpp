@@ -52,8 +52,13 @@ std::vector<CellLabel::Line> firstLines(
     QTextLayout layout(text, font);
     layout.setTextOption(wrapOption());
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    // One line past those shown tells whether text remains; laying out the
+    // whole of a long name (thousands of lines) would stall every repaint.
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        if (layout.lineCount() > maxLines)
+            break;
+    }
     layout.endLayout();
     const int count = layout.lineCount();
     for (int i = 0; i < std::min(count, maxLines - 1); ++i) {
@@ -68,8 +73,10 @@ std::vector<CellLabel::Line> firstLines(
         return lines;
     }
     // The rest of the text on the last line, cut where it no longer fits.
+    // Only its start can show: what the width holds at a pixel a character.
     const int from = layout.lineAt(maxLines - 1).textStart();
-    CellLabel::Line rest = trimmedLine(text, from, int(text.size()) - from);
+    CellLabel::Line rest =
+        trimmedLine(text, from, std::min(int(text.size()) - from, int(width) + 3));
     const QString restText = text.mid(rest.start, rest.length);
     const QString elided = QFontMetricsF(font).elidedText(restText, Qt::ElideRight, width);
     if (elided != restText) {
@@ -144,8 +151,11 @@ std::vector<CellLabel::Line> CellLabel::wrapAround(const QString& text, const QF
     QTextLayout layout(text, font);
     layout.setTextOption(wrapOption());
     layout.beginLayout();
+    // Lines past the part kept are never shown.
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        if (line.textStart() >= keepEnd)
+            break;
         starts.push_back(line.textStart());
     }
     layout.endLayout();

@@ -79,6 +79,9 @@ TEST(CellLabel, WrapsBetweenWordsThenInsideAWordAndElidesTheRest)
         {QString::fromStdString(SpacedName), 140, 12, -1, false},
         {QString::fromStdString(UnbrokenName), 160, 2, 2, true},
         {"one two", 200, 0, 1, false},
+        // A name of 60,000 characters: only its first lines are laid out.
+        {QString(60000, 'x'), 160, 3, 3, true},
+        {QString("ab ").repeated(20000), 160, 3, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
