@@ -105,8 +105,14 @@ bool GridSelection::apply(Rule rule, int position)
 
 void GridSelection::selectAll()
 {
-    if (mSource)
+    if (!mSource)
+        return;
+    // Only the records shown: those a filter hides keep their state. With
+    // nothing hidden the whole column is written at once.
+    if (mSource->size() == mSource->base_size())
         mSource->setData(mSelectedKey, NexaBase::ScalarAny<bool>(true));
+    else
+        selectRange(0, shownCount() - 1);
 }
 
 bool GridSelection::isSelected(int position) const

@@ -193,3 +193,22 @@ TEST(GridSelection, TheAnchorFollowsItsRecordThroughFilters)
     selection.follow(int(fresh->size()));
     EXPECT_FALSE(selection.apply(GridSelection::Rule::Range, 2));
 }
+
+// Ctrl+A selects the records shown; those a filter hides keep their state.
+TEST(GridSelection, SelectAllTakesOnlyTheRecordsShown)
+{
+    const Talvo::SharedSource source = drugs();
+    GridSelection selection;
+    selection.setSource(source);
+    source->setFilteredView({2, 5, 17});
+    selection.follow(int(source->size()));
+    selection.selectAll();
+    std::set<Talvo::URId> selected;
+    source->clearFilteredView();
+    selection.follow(int(source->size()));
+    for (const int position : selectedIn(selection))
+        selected.insert(Talvo::URId(position));
+    EXPECT_EQ(selected, (std::set<Talvo::URId>{2, 5, 17}));
+    selection.selectAll();
+    EXPECT_EQ(selectedIn(selection).size(), source->base_size());
+}

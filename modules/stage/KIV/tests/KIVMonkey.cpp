@@ -552,10 +552,6 @@ void KIVMonkey::gridKey()
     const GridState before = gridState(grid);
     grid->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(grid, key.key, modifiers);
-    // Ctrl+A still selects every record of the source, the hidden ones
-    // too; until the grid keeps it to the shown ones it is not checked.
-    if (key.key == Qt::Key_A)
-        return;
     const bool move = key.key != Qt::Key_Space;
     checkGridGesture(before, grid->currentIndex(),
         move && (modifiers & Qt::ShiftModifier) && !(modifiers & Qt::ControlModifier));

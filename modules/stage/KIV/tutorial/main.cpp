@@ -107,7 +107,7 @@ void writeTutorial(KIVTutorialSession& session, KIVTutorialDocument& doc)
             "line). The arrow keys, Page Up, Page Down, Home and End move the current cell "
             "and select it; with Shift they select from the cell clicked last, as Shift+click "
             "does, and with Ctrl they only move. Space selects or unselects the current cell, "
-            "Ctrl+A selects every record. Here <i>Phenol</i> and <i>Carboxylic Acid</i> are "
+            "Ctrl+A selects every cell shown. Here <i>Phenol</i> and <i>Carboxylic Acid</i> are "
             "selected: their cells take their own colour.</p>"
             "<p>The box <b>Filter Structures</b> below the subgraphs decides which structures "
             "are shown for the selected subgraphs:</p><ul>") +
