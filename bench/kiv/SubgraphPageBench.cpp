@@ -137,10 +137,13 @@ int main(int argc, char** argv)
     const fs::path structures = dir / "nine.smi";
     writeStructures(structures);
     std::printf("load at the start: %s\n", loadAverage().c_str());
+    // Each line goes out before the next child starts, which would print it again.
+    std::fflush(stdout);
 
     const Case cases[] = {{100000, false}, {1000000, false}, {4000000, false}, {4000001, true}};
     bool allMet = true;
     for (const Case& c : cases) {
+        std::fflush(stdout);
         const fs::path file = dir / ("one" + std::to_string(c.subgraphs) + ".xml");
         writeOneAtomSubgraphs(file, c.subgraphs);
         const ChildOutcome o =
@@ -158,20 +161,23 @@ int main(int argc, char** argv)
         }
         const double peakAboveMb = double(peak - before) / 1024;
         if (c.refused) {
+            // The child's processor time counts the page's start too.
             const bool met = box == "box" && shown == 0 && seconds < 5 && peakAboveMb < 500;
-            std::printf("%u one-atom subgraphs: refused %s in %.2f s, peak %.0f MB above the "
-                        "page (goal: refused within 5 s and 500 MB: %s)\n",
-                c.subgraphs, box == "box" ? "with a box" : "WITHOUT A BOX", seconds, peakAboveMb,
-                met ? "met" : "MISSED");
+            std::printf("%u one-atom subgraphs: refused %s in %.2f s (the child's processor "
+                        "time %.2f s), peak %.0f MB above the page (goal: refused within 5 s "
+                        "and 500 MB: %s)\n",
+                c.subgraphs, box == "box" ? "with a box" : "WITHOUT A BOX", seconds,
+                o.processorSeconds, peakAboveMb, met ? "met" : "MISSED");
             allMet = allMet && met;
             continue;
         }
         const bool read = box == "-" && shown == c.subgraphs;
-        std::printf("%u one-atom subgraphs against 9 structures: open %.1f s, window %.0f MB "
-                    "before, %.0f MB after, peak %.0f MB (%.0f bytes per subgraph above the "
-                    "page)%s\n",
-            c.subgraphs, seconds, double(before) / 1024, double(after) / 1024, double(peak) / 1024,
-            peakAboveMb * 1024 * 1024 / c.subgraphs, read ? "" : " NOT SHOWN WHOLE");
+        std::printf("%u one-atom subgraphs against 9 structures: open %.1f s (the child's "
+                    "processor time %.1f s), window %.0f MB before, %.0f MB after, peak %.0f MB "
+                    "(%.0f bytes per subgraph above the page)%s\n",
+            c.subgraphs, seconds, o.processorSeconds, double(before) / 1024, double(after) / 1024,
+            double(peak) / 1024, peakAboveMb * 1024 * 1024 / c.subgraphs,
+            read ? "" : " NOT SHOWN WHOLE");
         allMet = allMet && read;
         if (c.subgraphs == 4000000) {
             const bool met = double(peak) / 1024 < 3072 && seconds < 180;
