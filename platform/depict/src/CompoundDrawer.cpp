@@ -342,9 +342,9 @@ double CompoundDrawer::medianBond(const CompoundLayerData& layer)
 
 bool CompoundDrawer::crowded(const CompoundLayerData& layer)
 {
-    // Atoms that the layout puts closer than CrowdedPair bonds crowd their
-    // labels at any size that can still be read: smaller labels for the
-    // whole cell do not mend them, so they are left out here.
+    // Labelled atoms that the layout puts closer than CrowdedPair bonds
+    // crowd their labels at any size that can still be read: smaller labels
+    // for the whole cell do not mend them, so they are left out here.
     const double close = CrowdedPair * medianBond(layer);
     auto apart = [&](unsigned a, unsigned b) {
         return (layer.compound->atoms[a].position - layer.compound->atoms[b].position).norm() >=
@@ -367,10 +367,18 @@ bool CompoundDrawer::crowded(const CompoundLayerData& layer)
                 return true;
         }
     }
+    // A bond that short to one label is another matter: a smaller label cuts
+    // less of it, and without that its lines would run over the label to
+    // keep their visible stretch. Only a bond between two labels on one
+    // another is left out.
+    auto bothLabelled = [&](const BondPrimitive& bond) {
+        return !layer.labels[bond.first].isEmpty() && !layer.labels[bond.second].isEmpty();
+    };
     const unsigned n = layer.atomCount();
     for (const BondPrimitive& bond : layer.compound->bonds)
         if (bond.first < n && bond.second < n && layer.atomShown(bond.first) &&
-            layer.atomShown(bond.second) && apart(bond.first, bond.second) &&
+            layer.atomShown(bond.second) &&
+            (apart(bond.first, bond.second) || !bothLabelled(bond)) &&
             BondDrawer::shortfall(layer, bond) > 0.25)
             return true;
     return false;

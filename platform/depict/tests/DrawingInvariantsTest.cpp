@@ -425,7 +425,7 @@ TEST(DrawingInvariants, HardCasesHoldInLargeAndSmallCells)
         Counts counts;
         const std::vector<std::string> found =
             check(std::string(FIXTURE_DIR) + "/cases.sdf", 1000, QSize(side, side), counts);
-        EXPECT_EQ(counts.drawn, 11u);
+        EXPECT_EQ(counts.drawn, 12u);
         EXPECT_EQ(counts.excused, 0u);
         EXPECT_TRUE(found.empty()) << found.size() << " faults:\n" << first(found);
     }

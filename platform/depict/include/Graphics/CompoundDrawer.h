@@ -13,8 +13,9 @@ namespace Graphics {
 // are drawn, lays out the atom labels with the font of attribute 0
 // ("FONT") at a readable size (10 to 14 pixels, smaller only as far as a
 // crowded cell needs for labels to keep apart and bonds to show clear of
-// them, down to SmallestFont; atoms the layout itself puts almost on one
-// another, closer than CrowdedPair, never make them smaller), then runs
+// them, down to SmallestFont; labelled atoms the layout itself puts almost
+// on one another, closer than CrowdedPair, never make them smaller, while
+// a bond that short to one label does), then runs
 // the components of list 0 ("DRAWERS") in order and finally writes the
 // primitive's error text, if any. Before any of it, the drawers of list 0
 // that write a label (CellLabel) say where, and the drawing is fitted
@@ -34,8 +35,8 @@ public:
     // The smallest label size, in pixels, for cells too small for the
     // readable sizes.
     static constexpr int SmallestFont = 7;
-    // Atoms closer than this share of the median bond are crowded by the
-    // layout: the labels of the cell are not made smaller for them.
+    // Labelled atoms closer than this share of the median bond are crowded
+    // by the layout: the labels of the cell are not made smaller for them.
     static constexpr double CrowdedPair = 0.5;
     // The median length of the layer's shown bonds, in model units (0 for
     // none).
@@ -74,7 +75,8 @@ private:
     // needs it).
     static double separatingFactor(const CompoundLayerData& layer);
     // Whether two labels overlap or a bond lacks its visible stretch clear
-    // of its labels, leaving out atoms the layout crowds (CrowdedPair).
+    // of its labels, leaving out labelled atoms the layout crowds
+    // (CrowdedPair).
     static bool crowded(const CompoundLayerData& layer);
     // Refits the transform so that atoms and labels together fit the area.
     void fitLabels(CompoundLayerData& layer) const;
