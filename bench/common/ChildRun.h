@@ -16,6 +16,9 @@ struct ChildOutcome
     std::string answer;
     double seconds = 0;
     long peakKB = 0;
+    // The child's processor time, user and system: the figure to trust on
+    // a loaded machine.
+    double processorSeconds = 0;
     // The child exited with code 0; otherwise answer says how it ended.
     bool ended = false;
 };
@@ -46,6 +49,8 @@ ChildOutcome inChild(Work&& work)
     wait4(pid, &status, 0, &usage);
     o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     o.peakKB = usage.ru_maxrss;
+    o.processorSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+        1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     o.ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!o.ended)
         o.answer = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))

@@ -1,6 +1,7 @@
 #include "DocumentBuilder.h"
 #include "XercesSupport.h"
 
+#include "LimitScan.h"
 #include "SafeDomParser.h"
 
 #include <algorithm>
@@ -20,15 +21,6 @@ namespace {
 std::string quoted(const std::string& text)
 {
     return "\"" + text + "\"";
-}
-
-// The number with a comma between each group of three digits.
-std::string thousands(std::size_t number)
-{
-    std::string digits = std::to_string(number);
-    for (std::size_t i = digits.size(); i > 3; i -= 3)
-        digits.insert(i - 3, ",");
-    return digits;
 }
 
 std::vector<std::string> splitWhitespace(const std::string& text)
@@ -83,9 +75,7 @@ void DocumentBuilder::readChild(const DOMElement& element)
 {
     if (xml::hasLocalName(element, "subgraph")) {
         if (mPosition == mMaxSubgraphs)
-            throw LimitExceeded("The file holds more than " + thousands(mMaxSubgraphs) +
-                (mMaxSubgraphs == 1 ? " subgraph" : " subgraphs") +
-                "; CSRML files with more are not read.");
+            throw LimitExceeded(LimitScan::tooManySubgraphs(mMaxSubgraphs));
         readSubgraph(element, mPosition++);
     } else
         unknownElement(element, "<csrml>");

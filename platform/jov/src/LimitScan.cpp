@@ -59,7 +59,37 @@ bool asciiCompatible(const char* data, std::size_t size)
         name.compare(0, 9, "iso-8859-") == 0 || name == "latin1";
 }
 
+// The number with a comma between each group of three digits.
+std::string thousands(std::size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (std::size_t i = digits.size(); i > 3; i -= 3)
+        digits.insert(i - 3, ",");
+    return digits;
+}
+
+// Whether the start tag at `at` (its '<') names an element of the local
+// name: the name runs to a blank, '/' or '>', a prefix ends at its ':'.
+bool hasLocalName(const char* data, std::size_t size, std::size_t at, const char* localName)
+{
+    std::size_t end = at + 1;
+    while (end < size && !std::strchr(" \t\r\n/>", data[end]))
+        ++end;
+    std::size_t start = at + 1;
+    for (std::size_t k = start; k < end; ++k)
+        if (data[k] == ':')
+            start = k + 1;
+    const std::size_t length = std::strlen(localName);
+    return end - start == length && std::memcmp(data + start, localName, length) == 0;
+}
+
 } // namespace
+
+std::string LimitScan::tooManySubgraphs(std::size_t maxSubgraphs)
+{
+    return "The file holds more than " + thousands(maxSubgraphs) +
+        (maxSubgraphs == 1 ? " subgraph" : " subgraphs") + "; CSRML files with more are not read.";
+}
 
 std::string LimitScan::tooDeep(int maxDepth)
 {
@@ -72,13 +102,16 @@ std::string LimitScan::tooManyAttributes(std::size_t maxAttributes)
         " attributes; CSRML files with such elements are not read.";
 }
 
-std::string LimitScan::check(
-    const char* data, std::size_t size, int maxDepth, std::size_t maxAttributes)
+std::string LimitScan::check(const char* data, std::size_t size, int maxDepth,
+    std::size_t maxAttributes, std::size_t maxSubgraphs)
 {
     if (!asciiCompatible(data, size))
         return std::string();
     // Open elements: the ancestors of the next element.
     long depth = 0;
+    // Whether the root is <csrml>, and the <subgraph> children it has so far.
+    bool csrmlRoot = false;
+    std::size_t subgraphs = 0;
     std::size_t i = 0;
     while (i < size) {
         const void* open = std::memchr(data + i, '<', size - i);
@@ -99,6 +132,11 @@ std::string LimitScan::check(
         } else {
             if (depth > maxDepth)
                 return tooDeep(maxDepth);
+            if (depth == 0)
+                csrmlRoot = hasLocalName(data, size, i, "csrml");
+            else if (depth == 1 && csrmlRoot && hasLocalName(data, size, i, "subgraph") &&
+                ++subgraphs > maxSubgraphs)
+                return tooManySubgraphs(maxSubgraphs);
             // A start tag: one '=' outside quotes per attribute.
             std::size_t attributes = 0;
             char quote = 0;

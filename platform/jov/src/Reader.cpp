@@ -212,7 +212,8 @@ private:
 };
 
 // Why bytes cannot be read as a CSRML file before they are parsed, or "".
-std::string checkBytes(const char* data, std::size_t size, std::size_t maxBytes)
+std::string checkBytes(
+    const char* data, std::size_t size, std::size_t maxBytes, std::size_t maxSubgraphs)
 {
     if (size > maxBytes)
         return "The file is larger than " + megabytes(maxBytes) +
@@ -222,9 +223,10 @@ std::string checkBytes(const char* data, std::size_t size, std::size_t maxBytes)
     const std::string nul = nulByte(data, size);
     if (!nul.empty())
         return nul;
-    // Elements past the limits are refused before the parser spends time
-    // on them; the parser checks the same limits for what this pass skips.
-    return LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes);
+    // Elements past the limits, and subgraphs past their number, are refused
+    // before the parser spends time and memory on them; the parser and the
+    // builder check the same limits for what this pass skips.
+    return LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes, maxSubgraphs);
 }
 
 boost::shared_ptr<const Document> readSource(
@@ -268,7 +270,7 @@ boost::shared_ptr<const Document> Reader::readFile(
         std::vector<char> data(static_cast<std::size_t>(info.st_size));
         if (!data.empty() && !in.read(data.data(), static_cast<std::streamsize>(data.size())))
             return fail("The file cannot be read.");
-        const std::string problem = checkBytes(data.data(), data.size(), maxBytes);
+        const std::string problem = checkBytes(data.data(), data.size(), maxBytes, maxSubgraphs);
         if (!problem.empty())
             return fail(problem);
         size = data.size();
@@ -282,7 +284,7 @@ boost::shared_ptr<const Document> Reader::readFile(
 boost::shared_ptr<const Document> Reader::readMemory(const char* data, std::size_t size,
     const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs)
 {
-    const std::string problem = checkBytes(data, size, maxBytes);
+    const std::string problem = checkBytes(data, size, maxBytes, maxSubgraphs);
     if (!problem.empty())
         return failed(path, problem);
     xml::ensureInitialized();

@@ -323,6 +323,50 @@ TEST(Reader, RefusesFilesAboveTheSubgraphLimit)
         }
 }
 
+// The subgraphs are counted on the raw bytes before any is built: only the
+// root's <subgraph> children count, by local name, and a file the raw pass
+// leaves to the parser (UTF-16) meets the same bound there.
+TEST(Reader, CountsTheRootsSubgraphChildrenAgainstTheLimit)
+{
+    const std::string one = "<subgraph><structure><atom element=\"C\"/></structure></subgraph>";
+    const std::string two = one + one;
+    auto utf16 = [](const std::string& ascii) {
+        std::string out = "\xFF\xFE";
+        for (char c : ascii)
+            out += std::string(1, c) + '\0';
+        return out;
+    };
+    const std::string tooMany =
+        "The file holds more than 2 subgraphs; CSRML files with more are not read.";
+    const struct
+    {
+        const char* what;
+        std::string text;
+        std::string error; // "" when the file is read with two subgraphs
+    } cases[] = {
+        {"three", "<csrml>" + two + one + "</csrml>", tooMany},
+        {"three, self-closing", "<csrml>" + two + "<subgraph/></csrml>", tooMany},
+        {"three with a prefix",
+            "<c:csrml xmlns:c=\"urn:csrml\"><c:subgraph/><c:subgraph/><c:subgraph/></c:csrml>",
+            tooMany},
+        {"three in UTF-16", utf16("<csrml>" + two + one + "</csrml>"), tooMany},
+        {"a third in a comment and in CDATA",
+            "<csrml>" + two + "<!--" + one + "--><![CDATA[" + one + "]]></csrml>", ""},
+        {"a third inside another element", "<csrml>" + two + "<group>" + one + "</group></csrml>",
+            ""},
+        {"a third named alike", "<csrml>" + two + "<subgraphs/><xsubgraph/></csrml>", ""},
+        {"three below another root", "<other>" + two + one + "</other>",
+            "The root element is <other>, not <csrml>."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto doc = Reader::readMemory(
+            c.text.data(), c.text.size(), "many.xml", Reader::DefaultMaxBytes, 2);
+        EXPECT_EQ(doc->getError(), c.error);
+        EXPECT_EQ(doc->getSubgraphs().size(), c.error.empty() ? 2u : 0u);
+    }
+}
+
 TEST(Reader, BondsNameAtomsOfLargeStructuresByTheirIds)
 {
     // Past a few atoms a structure looks its atoms up in an index; both ways

@@ -110,7 +110,28 @@ struct Source::Impl
         cached;
     bool filtered = false;
     std::vector<URId> view;
-    std::map<void*, std::vector<std::unique_ptr<NexaBase::Any>>> data;
+    // A data column: the value a record has of its own, else the column's
+    // common value, which setData gave every record at once (a selection of
+    // none or all of millions of records is one value, not millions).
+    struct Column
+    {
+        std::unique_ptr<NexaBase::Any> common;
+        std::vector<std::unique_ptr<NexaBase::Any>> own;
+
+        // Every record without a value of its own gets a copy of the common
+        // one, which goes, so that a record can be left without a value.
+        void spreadCommon(unsigned records)
+        {
+            if (!common)
+                return;
+            own.resize(records);
+            for (auto& v : own)
+                if (!v)
+                    v.reset(common->clone());
+            common.reset();
+        }
+    };
+    std::map<void*, Column> data;
 
     const Segment* segmentOf(URId id, std::size_t& local) const
     {
@@ -234,9 +255,12 @@ struct Source::Impl
     const NexaBase::Any* value(URId id, void* key) const
     {
         auto it = data.find(key);
-        if (it == data.end() || id >= it->second.size())
+        if (it == data.end() || id >= total)
             return nullptr;
-        return it->second[id].get();
+        const Column& column = it->second;
+        if (id < column.own.size() && column.own[id])
+            return column.own[id].get();
+        return column.common.get();
     }
 };
 
@@ -280,14 +304,19 @@ bool Source::append(const std::string& path, std::string* reason)
     }
     std::lock_guard<std::mutex> lock(d->mutex);
     std::size_t n = provider->count();
+    const URId first = d->total;
     Impl::Segment seg;
-    seg.first = d->total;
+    seg.first = first;
     seg.provider = std::move(provider);
     d->segments.push_back(std::move(seg));
     d->total += static_cast<unsigned>(n);
     d->state.resize(d->total, Unknown);
-    for (auto& column : d->data)
-        column.second.resize(d->total);
+    // The records added have no value: the common values of the records
+    // before are theirs alone.
+    for (auto& column : d->data) {
+        column.second.spreadCommon(first);
+        column.second.own.resize(d->total);
+    }
     d->path = path;
     return true;
 }
@@ -614,28 +643,31 @@ void Source::setDataByURId(URId id, void* key, const NexaBase::Any& value)
     std::lock_guard<std::mutex> lock(d->mutex);
     if (id >= d->total)
         throw NexaBase::OutOfBoundException(d->total, id, "No record of this id.");
-    auto& column = d->data[key];
-    column.resize(d->total);
-    column[id] = std::move(copy);
+    auto& own = d->data[key].own;
+    own.resize(d->total);
+    own[id] = std::move(copy);
 }
 
 void Source::setData(void* key, const NexaBase::Any& value)
 {
     if (key == nullptr)
         throw NexaBase::RuntimeException("Data stored without a column key");
+    std::unique_ptr<NexaBase::Any> copy(value.clone());
     std::lock_guard<std::mutex> lock(d->mutex);
-    auto& column = d->data[key];
-    column.resize(d->total);
-    for (auto& v : column)
-        v.reset(value.clone());
+    Impl::Column& column = d->data[key];
+    std::vector<std::unique_ptr<NexaBase::Any>>().swap(column.own);
+    column.common = std::move(copy);
 }
 
 void Source::removeDataByURId(URId id, void* key)
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     auto it = d->data.find(key);
-    if (it != d->data.end() && id < it->second.size())
-        it->second[id].reset();
+    if (it == d->data.end() || id >= d->total)
+        return;
+    it->second.spreadCommon(d->total);
+    if (id < it->second.own.size())
+        it->second.own[id].reset();
 }
 
 std::set<URId> Source::findDataByURId(const Storage::Operator& op) const

@@ -210,6 +210,33 @@ TEST(Source, DataColumns)
     EXPECT_FALSE(s.hasDataByURId(1, label));
 }
 
+// A value given to every record at once is held once; the records keep it
+// through values of their own, the removal of another's, and a second file,
+// whose records come without a value.
+TEST(Source, AValueForEveryRecordStaysEveryRecordsAlone)
+{
+    Source s;
+    ASSERT_TRUE(s.append(fixture("molecules.sdf")));
+    const URId records = s.base_size();
+    void* selected = Source::getDataKey("SELECTED");
+    auto values = [&] {
+        std::string out;
+        for (URId id = 0; id < s.base_size(); ++id)
+            out += !s.hasDataByURId(id, selected)        ? '-'
+                : s.getDataByURId(id, selected).toBool() ? '1'
+                                                         : '0';
+        return out;
+    };
+    s.setData(selected, NexaBase::ScalarAny<bool>(true));
+    s.setDataByURId(2, selected, NexaBase::ScalarAny<bool>(false));
+    s.removeDataByURId(4, selected);
+    EXPECT_EQ(values(), "1101-" + std::string(records - 5, '1'));
+    ASSERT_TRUE(s.append(fixture("molecules.sdf")));
+    EXPECT_EQ(values(), "1101-" + std::string(records - 5, '1') + std::string(records, '-'));
+    s.setData(selected, NexaBase::ScalarAny<bool>(false));
+    EXPECT_EQ(values(), std::string(2 * records, '0'));
+}
+
 TEST(StoreManager, ListsTheStructureFileTypes)
 {
     StoreManager& m = StoreManager::instance();

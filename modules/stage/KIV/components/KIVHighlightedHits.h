@@ -46,9 +46,13 @@ public:
     template<class Visit>
     void forEachHighlightedHit(Talvo::URId s, Visit visit) const
     {
+        // The highlighted subgraphs are walked, not every column: a file
+        // of millions of subgraphs highlights a few of them.
         const KIVMatches::HitMatrix& hits = mMatches->hits;
-        for (unsigned k = 0; k < hits.nColumns(); ++k) {
-            if (!hits.at(s, k) || !mHighlightedSubgraphs.count(k))
+        for (unsigned k : mHighlightedSubgraphs) {
+            if (k >= hits.nColumns())
+                break;
+            if (!hits.at(s, k))
                 continue;
             const auto key = mKeys.find(k);
             visit(k, key == mKeys.end() ? nullptr : &key->second);

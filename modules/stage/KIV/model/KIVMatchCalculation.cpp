@@ -63,7 +63,7 @@ void computeRow(const Talvo::Source& structures, Talvo::URId k, const Talvo::Pro
         const auto* bit = dynamic_cast<const NexaBase::ScalarAny<bool>*>(&(*bits)[i]);
         if (!bit)
             throw NexaBase::RuntimeException("the fingerprint is no list of truth values");
-        hits(k, i) = bit->toBool() ? 1 : 0;
+        hits.set(k, i, bit->toBool() ? 1 : 0);
     }
     result.outcome = RowResult::Computed;
 }
@@ -110,7 +110,7 @@ public:
             copyName(k, row);
         } catch (...) {
             for (unsigned i = 0; i < mColumns; ++i)
-                mMatches.hits(k, i) = 0;
+                mMatches.hits.set(k, i, 0);
             failed = true;
         }
         row.name.reset();
@@ -176,6 +176,21 @@ void countHits(KIVMatches& matches, unsigned rows, unsigned columns)
         matches.subgraphHitCounts, matches.matchedSubgraphs);
 }
 
+// A structure's fingerprint holds a value of its own for every subgraph,
+// some 80 bytes each, while its row is read. At most as many workers run
+// as keep their fingerprints within the budget together (one at least),
+// so that a file of millions of subgraphs does not take gigabytes more
+// for a moment on a machine of many processors.
+constexpr std::size_t FingerprintBudget = std::size_t(512) << 20;
+constexpr std::size_t FingerprintBytesPerSubgraph = 80;
+
+unsigned fingerprintWorkers(unsigned wanted, unsigned columns)
+{
+    const std::size_t each = std::max<std::size_t>(1, columns) * FingerprintBytesPerSubgraph;
+    return unsigned(
+        std::max<std::size_t>(1, std::min<std::size_t>(wanted, FingerprintBudget / each)));
+}
+
 } // namespace
 
 void fillMatches(KIVMatches& matches, const Talvo::Source& subgraphs, Talvo::Source& structures,
@@ -213,7 +228,8 @@ void fillMatches(KIVMatches& matches, const Talvo::Source& subgraphs, Talvo::Sou
     };
     RowRecorder recorder(matches, structures, labelKey, baseLabel, columns, namesWanted, *progress);
 
-    RowPool pool(rows, threads == 0 ? Talvo::defaultWorkerCount() : threads, compute);
+    RowPool pool(rows,
+        fingerprintWorkers(threads == 0 ? Talvo::defaultWorkerCount() : threads, columns), compute);
     for (Talvo::URId k = 0; k < rows;) {
         const Talvo::URId done = pool.waitBeyond(k);
         for (; k < done; ++k)

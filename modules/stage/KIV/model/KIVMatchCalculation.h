@@ -19,8 +19,10 @@
 // NexaBase::WrongTypeException, before the record changes, when the
 // fingerprint calculator takes no text "CSRML_FILE".
 //
-// Fingerprints are computed by `threads` workers (0: one per processor),
-// none of them the calling thread, each on its own parse of the record, so that
+// Fingerprints are computed by `threads` workers (0: one per processor;
+// fewer when the subgraphs are so many that their fingerprints would take
+// more than some hundred megabytes at once), none of them the calling
+// thread, each on its own parse of the record, so that
 // the grid may draw the kept objects meanwhile. Everything else happens on
 // the calling (GUI) thread in record order, as one loop would do it: the
 // name copy, the progress texts (the same texts in the same order for every

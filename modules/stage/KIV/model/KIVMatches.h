@@ -1,6 +1,7 @@
 #pragma once
 
-#include <Math/Matrix.h>
+#include "model/HitMatrix.h"
+
 #include <Math/Vector.h>
 
 // The match record of one subgraph view and one structure view. Every index
@@ -9,7 +10,7 @@
 // vectors, so the owner keeps records in node-based containers.
 struct KIVMatches
 {
-    using HitMatrix = Math::Matrix<int, 0u, 0u, Math::DummyMatrixAllocator>;
+    using HitMatrix = ::HitMatrix;
     using Counts = Math::Vector<int, 0u, Math::DummyVectorAllocator>;
 
     // One row per structure record id, one column per subgraph record id:

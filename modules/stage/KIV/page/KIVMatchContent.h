@@ -62,9 +62,12 @@ public:
     // actions.
     void updateStatus();
 
-    // The per-subgraph keys of the matched atom groups, for the structure
-    // highlighter and the hydrogen rule.
-    void updateSubgraphKeys();
+    // The keys of the matched atom groups of the highlighted subgraphs, for
+    // the structure highlighter and the hydrogen rule: only those are drawn,
+    // and a key is made once per subgraph of the current file, when the
+    // subgraph is first highlighted (every key stays with the property
+    // manager for good). With fresh, the keys of an earlier file go first.
+    void updateSubgraphKeys(bool fresh = true);
 
     void updateSubgraphSelection();
     void updateCompoundSelection();
@@ -183,9 +186,9 @@ private:
     // without leaving a record of it.
     void matchSubgraphView(CSRMLContentView& view);
     void matchCompoundView(CompoundContentView& view);
-    // updateSubgraphKeys(); a failure is told in the error box and leaves
-    // the structures filtered but not marked.
-    void refreshSubgraphKeys();
+    // updateSubgraphKeys(fresh); a failure is told in the error box and
+    // leaves the structures filtered but not marked.
+    void refreshSubgraphKeys(bool fresh = true);
     void calculateMatches(CSRMLContentView* subgraphView, CompoundContentView* compoundView);
     void writeSubgraphLabels(const Talvo::SharedSource& source);
     void saveLabels(const MatchSide& side);

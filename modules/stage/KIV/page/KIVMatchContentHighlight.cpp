@@ -18,19 +18,19 @@
 
 #include <string>
 
-void KIVMatchContent::updateSubgraphKeys()
+void KIVMatchContent::updateSubgraphKeys(bool fresh)
 {
     SubgraphKeys& keys = mModel.subgraphKeys();
-    keys.clear();
+    if (fresh)
+        keys.clear();
     const Talvo::SharedSource& source = mSubgraph->source();
     if (currentSubgraphSourceValid()) {
         Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
         Talvo::CalculatorDescription description =
             manager.createCalculatorDescription("CalcJOV", "1.0");
         setTextParameter(description, "CSRML_FILE", source->path());
-        for (unsigned i = 0; i < source->base_size(); ++i) {
-            Talvo::URId id = 0;
-            if (!source->convertBaseIndexToURId(i, id))
+        for (const unsigned id : mModel.highlighted(MatchModel::SubgraphSide)) {
+            if (keys.count(id))
                 continue;
             const boost::shared_ptr<CSRML::Subgraph> subgraph =
                 source->getRefByURId(id).as<CSRML::Subgraph>();
@@ -44,10 +44,10 @@ void KIVMatchContent::updateSubgraphKeys()
     mHydrogenRule->setKeys(keys);
 }
 
-void KIVMatchContent::refreshSubgraphKeys()
+void KIVMatchContent::refreshSubgraphKeys(bool fresh)
 {
     try {
-        updateSubgraphKeys();
+        updateSubgraphKeys(fresh);
     } catch (const NexaBase::ExceptionBase& e) {
         // Without keys the structures are filtered but not marked.
         mModel.subgraphKeys().clear();
@@ -59,6 +59,7 @@ void KIVMatchContent::refreshSubgraphKeys()
 void KIVMatchContent::updateHighlight()
 {
     mModel.updateHighlight(currentMatches(), mSubgraph->filterEntry(), mCompound->filterEntry());
+    refreshSubgraphKeys(false);
     const IdSet& subgraphs = mModel.highlighted(MatchModel::SubgraphSide);
     const IdSet& compounds = mModel.highlighted(MatchModel::CompoundSide);
     mSubgraphHighlighter->setHighlight(subgraphs);

@@ -7,6 +7,7 @@
 #include "widgets/KIVFilterWidget.h"
 #include "page/MatchCalculationDialogs.h"
 #include "page/MatchSide.h"
+#include "model/RowPool.h"
 #include "model/SubgraphName.h"
 
 #include <ZOF/ActionVocabulary.h>
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <exception>
 #include <vector>
 
 namespace {
@@ -54,14 +56,30 @@ void KIVMatchContent::writeSubgraphLabels(const Talvo::SharedSource& source)
 {
     // Every record id gets its name, whatever filtered view the source has,
     // so that a name pattern finds a subgraph by the name its cell shows.
+    // A worker writes them while the window repaints: a file may hold
+    // millions of subgraphs.
     void* key = Talvo::Source::getDataKey("LABEL");
-    for (Talvo::URId id = 0; id <= source->maxURId(); ++id) {
-        const Talvo::Source::Ref ref = source->getRefByURId(id);
-        const boost::shared_ptr<CSRML::Subgraph> subgraph = ref.as<CSRML::Subgraph>();
-        source->setDataByURId(id, key,
-            NexaBase::ScalarAny<std::string>(
-                subgraphName(subgraph ? subgraph->getNick() : std::string(), id)));
-    }
+    Talvo::Source& records = *source;
+    std::exception_ptr failure;
+    RowPool pool(records.maxURId() + 1, 1, [&](std::size_t k) {
+        if (failure)
+            return;
+        const auto id = Talvo::URId(k);
+        try {
+            const Talvo::Source::Ref ref = records.getRefByURId(id);
+            const boost::shared_ptr<CSRML::Subgraph> subgraph = ref.as<CSRML::Subgraph>();
+            records.setDataByURId(id, key,
+                NexaBase::ScalarAny<std::string>(
+                    subgraphName(subgraph ? subgraph->getNick() : std::string(), id)));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    for (Talvo::URId id = 0; id <= records.maxURId();)
+        id = pool.waitBeyond(id);
+    pool.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void KIVMatchContent::matchSubgraphView(CSRMLContentView& view)

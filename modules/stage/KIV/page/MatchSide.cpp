@@ -13,6 +13,7 @@
 #include <ZOF/Contents/SplitContent.h>
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/FileOpenAction.h>
+#include <ZOF/LoopInputGuard.h>
 #include <ZOF/ZOF.h>
 
 #include <Graphics/CompoundDrawer.h>
@@ -23,6 +24,8 @@
 #include <Talvo/Storage/Equals.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QSignalBlocker>
@@ -142,6 +145,20 @@ ChemContentView* MatchSide::open(
 {
     if (!isExistingFile(path))
         return nullptr;
+    // From the first instant of the open to its end (the read, the match,
+    // the new view's activation, which go over every record), the user's
+    // input reaches no widget; what the window system queued meanwhile is
+    // refused before the guard goes, so that no click made during the open
+    // runs after it.
+    LoopInputGuard guard;
+    ChemContentView* const view = openGuarded(path, match);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return view;
+}
+
+ChemContentView* MatchSide::openGuarded(
+    const QString& path, const std::function<void(ChemContentView&)>& match)
+{
     ChemContentView* view = mTraits.makeView(mTab);
     QObject::connect(view, SIGNAL(selectionChanged()), &mPage, mTraits.selectionSlot);
     dress(*view);

@@ -114,7 +114,9 @@ public:
     // view when it throws), then added to the tab, which makes it current.
     // A path that is no file does nothing; a file without records, or one
     // whose matching throws (reported in the error box), leaves no view.
-    // Returns the new view or null.
+    // Returns the new view or null. The user's input is refused from the
+    // open's first instant to its end, also what came before a progress
+    // dialog showed, and never reaches the page afterwards.
     ChemContentView* open(const QString& path, const std::function<void(ChemContentView&)>& match);
 
     // The tab's current view of the side becomes the side's, with its source
@@ -145,6 +147,8 @@ public:
 
 private:
     void dress(ChemContentView& view) const;
+    ChemContentView* openGuarded(
+        const QString& path, const std::function<void(ChemContentView&)>& match);
 
     SplitContent& mPage;
     TabContent* mTab;

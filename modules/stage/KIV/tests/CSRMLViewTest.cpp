@@ -159,21 +159,22 @@ TEST_F(CSRMLView, FileOpenActionOffersTheCsrmlTypes)
 
 TEST_F(CSRMLView, HitMatrixOfTheSampleAgainstRealStructures)
 {
-    ProgressCapture progress;
     CSRMLContentView subgraphView(nullptr);
     subgraphView.openFile(Sample);
     CompoundContentView compoundView(nullptr);
     compoundView.openFile(Structures);
     ASSERT_FALSE(subgraphView.empty());
     ASSERT_FALSE(compoundView.empty());
+    // The match's texts, after those of the files' reads.
+    ProgressCapture progress;
     void* key = Talvo::Source::getDataKey("LABEL");
     KIVMatches m;
     calculate_matches(m, subgraphView, compoundView, key, nullptr);
 
     Talvo::SharedSource subgraphs = subgraphView.source();
     Talvo::SharedSource structures = compoundView.source();
-    ASSERT_EQ(m.hits.columns, subgraphs->maxURId() + 1);
-    ASSERT_EQ(m.hits.rows, structures->maxURId() + 1);
+    ASSERT_EQ(m.hits.nColumns(), subgraphs->maxURId() + 1);
+    ASSERT_EQ(m.hits.nRows(), structures->maxURId() + 1);
     EXPECT_EQ(progress.record.labels.value(1),
         "kiv_sample_csrml.xml versus structures.sdf\nProcessing Structure 1");
 
@@ -189,16 +190,16 @@ TEST_F(CSRMLView, HitMatrixOfTheSampleAgainstRealStructures)
     int valid = 0;
     for (Talvo::URId r = 0; r <= fresh.maxURId(); ++r) {
         const Talvo::Source::Ref ref = fresh.getRefByURId(r);
-        std::vector<int> expected(m.hits.columns, 0);
+        std::vector<int> expected(m.hits.nColumns(), 0);
         if (ref.valid() && ref.chemObj()) {
             ++valid;
             const NexaBase::Any& bits = *ref->getProperty(fp);
-            for (unsigned c = 0; c < bits.size() && c < m.hits.columns; ++c)
+            for (unsigned c = 0; c < bits.size() && c < m.hits.nColumns(); ++c)
                 expected[c] = bits[c].toBool() ? 1 : 0;
         }
         std::vector<int> got;
         int sum = 0;
-        for (unsigned c = 0; c < m.hits.columns; ++c) {
+        for (unsigned c = 0; c < m.hits.nColumns(); ++c) {
             got.push_back(m.hits.at(r, c));
             sum += got.back();
         }

@@ -109,7 +109,7 @@ KIVMatches oneHit()
 {
     KIVMatches record;
     record.hits.resize(1, 1);
-    record.hits(0, 0) = 1;
+    record.hits.set(0, 0, 1);
     return record;
 }
 
@@ -234,7 +234,8 @@ TEST(KIVCompoundHighlighterTest, HighlightsThatMeetShowEachColour)
     cell.compound->setProperty(secondKey, new NexaBase::ScalarAny<Talvo::GroupContainer>(second));
     KIVMatches record;
     record.hits.resize(1, 3);
-    record.hits(0, 0) = record.hits(0, 1) = record.hits(0, 2) = 1;
+    for (unsigned c = 0; c < 3; ++c)
+        record.hits.set(0, c, 1);
     const Talvo::SharedSource source = structureSource();
     const QColor red(200, 0, 0), blue(0, 0, 200);
 

@@ -16,21 +16,36 @@
 namespace {
 
 // A progress dialog that does not show yet, as in a loop's first 100 ms;
-// the user clicks when the loop shows its first text.
+// the user clicks when the loop shows its first text, or, for a file's
+// read, its first value: the read has started on its thread then.
 class ClickedProgress : public ProgressDialog
 {
 public:
-    explicit ClickedProgress(std::function<void()>& click) : mClick(click) { }
+    ClickedProgress(std::function<void()>& click, bool atValue) : mClick(click), mAtValue(atValue)
+    { }
     void setLabelText(const QString&) override
+    {
+        if (!mAtValue)
+            clickOnce();
+    }
+    void setValue(int) override
+    {
+        if (mAtValue)
+            clickOnce();
+    }
+
+private:
+    void clickOnce()
     {
         if (mClick)
             std::exchange(mClick, nullptr)();
     }
-    void setValue(int) override { }
-
-private:
     std::function<void()>& mClick;
+    const bool mAtValue;
 };
+
+// The title of the progress dialog under which a file is read.
+const QString ReadingTitle = QStringLiteral("Opening File");
 
 class KIVLoopInputTest : public KIVPageTest
 {
@@ -59,9 +74,10 @@ protected:
         return nullptr;
     }
 
-    // Runs the loop; at its first text the user clicks "select all" and
-    // the close button of the structure tab.
-    void runClickedInto(const std::function<void()>& loop)
+    // Runs the loop; at its first text (or, with reading, at the first
+    // value of a file's read) the user clicks "select all" and the close
+    // button of the structure tab.
+    void runClickedInto(const std::function<void()>& loop, bool reading = false)
     {
         TabContent* tab = page->compoundSide().tab();
         QPushButton* selectAll = barButton(tab, "SELECT_ALL");
@@ -74,9 +90,10 @@ protected:
             QTest::mouseClick(close, Qt::LeftButton);
             clicked = true;
         };
-        ProgressDialog::create = [&click](QWidget*, const QString&, const QString&, const QString&,
-                                     int) {
-            return std::unique_ptr<ProgressDialog>(new ClickedProgress(click));
+        ProgressDialog::create = [&click, reading](QWidget*, const QString& title, const QString&,
+                                     const QString&, int) {
+            return std::unique_ptr<ProgressDialog>(
+                new ClickedProgress(click, reading && title == ReadingTitle));
         };
         loop();
         ProgressDialog::reset();
@@ -117,6 +134,26 @@ TEST_F(KIVLoopInputTest, ClicksBeforeTheProgressDialogShowsReachNoSlot)
     // Once the loop is done, the same clicks reach the page.
     QTest::mouseClick(barButton(page->compoundSide().tab(), "SELECT_ALL"), Qt::LeftButton);
     EXPECT_FALSE(page->compoundSide().selected().empty());
+}
+
+// A subgraph file is read on a thread of its own under the progress
+// dialog; a click in the read's first moments, before the dialog shows,
+// never runs, neither then nor once the file is open.
+TEST_F(KIVLoopInputTest, ClicksWhileASubgraphFileIsReadReachNoSlot)
+{
+    page->openCompFile(structureFile);
+    ASSERT_NE(page->currentCompoundView(), nullptr);
+    runClickedInto([this] { page->openCSRMLFile(subgraphFile); }, true);
+    EXPECT_EQ(page->compoundSide().tab()->childContents().size(), 1);
+    EXPECT_TRUE(page->compoundSide().selected().empty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    CSRMLContentView* subgraphs = page->currentSubgraphView();
+    ASSERT_NE(subgraphs, nullptr);
+    ASSERT_TRUE(subgraphs->source());
+    EXPECT_EQ(subgraphs->source()->base_size(), 3u);
+    const KIVMatchContent::Matches& record =
+        page->model().matches().at(subgraphs).at(page->currentCompoundView());
+    EXPECT_EQ(record.matchedSubgraphs, 3);
 }
 
 } // namespace

@@ -103,11 +103,11 @@ TEST_F(KIVPageTest, EveryNewPairIsMatchedInEitherOrder)
         for (const auto& entry : inner) {
             const KIVMatches& m = entry.second;
             if (entry.first->source()->path() == structureFile.toStdString()) {
-                EXPECT_EQ((std::vector<int>{1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0}), m.hits.data);
+                EXPECT_EQ((std::vector<int>{1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0}), m.hits.entries());
                 EXPECT_EQ(3, m.matchedSubgraphs);
                 EXPECT_EQ(4, m.matchedStructures);
             } else {
-                EXPECT_EQ((std::vector<int>{1, 1, 0, 0, 0, 1}), m.hits.data);
+                EXPECT_EQ((std::vector<int>{1, 1, 0, 0, 0, 1}), m.hits.entries());
             }
         }
         // Structure labels are the names; subgraph labels the nicks, for

@@ -822,8 +822,8 @@ void KIVMonkey::checkSide(const MatchSide& side, const MatchSide& other)
     if (other.view()) {
         coverage = 0;
         if (record) {
-            const unsigned count = subgraphs ? record->hits.columns : record->hits.rows;
-            const unsigned across = subgraphs ? record->hits.rows : record->hits.columns;
+            const unsigned count = subgraphs ? record->hits.nColumns() : record->hits.nRows();
+            const unsigned across = subgraphs ? record->hits.nRows() : record->hits.nColumns();
             for (unsigned id = 0; id < count; ++id)
                 for (unsigned k = 0; k < across; ++k)
                     if (hit(id, k)) {

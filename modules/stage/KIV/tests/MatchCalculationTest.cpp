@@ -101,7 +101,7 @@ protected:
     static std::vector<int> row(const KIVMatches& m, unsigned r)
     {
         std::vector<int> out;
-        for (unsigned c = 0; c < m.hits.columns; ++c)
+        for (unsigned c = 0; c < m.hits.nColumns(); ++c)
             out.push_back(m.hits.at(r, c));
         return out;
     }
@@ -130,8 +130,8 @@ TEST_F(MatchCalculation, FillsRowsCountsAndLabels)
     KIVMatches m;
     calculate_matches(m, *s, *c, "a.xml versus b.sdf\n", labelKey(), nullptr);
 
-    EXPECT_EQ(m.hits.rows, 2u);
-    EXPECT_EQ(m.hits.columns, 3u);
+    EXPECT_EQ(m.hits.nRows(), 2u);
+    EXPECT_EQ(m.hits.nColumns(), 3u);
     EXPECT_EQ(row(m, 0), (std::vector<int>{1, 0, 1}));
     EXPECT_EQ(row(m, 1), (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(counts(m.subgraphHitCounts), (std::vector<int>{1, 0, 2}));
@@ -199,7 +199,7 @@ TEST_F(MatchCalculation, EmptySourceLeavesTheRecordAlone)
     Talvo::SharedSource empty(new Talvo::Source);
     KIVMatches m;
     calculate_matches(m, *s, *empty, "", labelKey(), nullptr);
-    EXPECT_EQ(m.hits.rows, 0u);
+    EXPECT_EQ(m.hits.nRows(), 0u);
     EXPECT_TRUE(progress.record.title.isEmpty()); // no dialog
 }
 
@@ -226,9 +226,9 @@ struct FilterFixture
     FilterFixture() : source(new Talvo::Source)
     {
         hits.resize(2, 3);
-        hits(0, 0) = 1;
-        hits(0, 2) = 1;
-        hits(1, 2) = 1;
+        hits.set(0, 0, 1);
+        hits.set(0, 2, 1);
+        hits.set(1, 2, 1);
     }
     KIVMatches::HitMatrix hits;
     Talvo::SharedSource source;
@@ -415,7 +415,7 @@ TEST_F(MatchCalculation, WorkerFailuresBecomeTheRecordsErrorsOnEveryThreadCount)
         KIVMatches m;
         calculate_matches(m, *s, *c, "", labelKey(), nullptr, threads);
 
-        ASSERT_EQ(m.hits.rows, n);
+        ASSERT_EQ(m.hits.nRows(), n);
         for (unsigned r = 0; r < n; ++r) {
             const Kind& k = kinds[r % kinds.size()];
             EXPECT_EQ(row(m, r), k.row) << "record " << r;

@@ -203,7 +203,7 @@ TEST(MatchCalculationThreads, EveryThreadCountGivesTheOneLoopResult)
     const std::vector<Talvo::URId> invalid = {0, 9, 33, 53};
 
     const Outcome one = run(sdf, 1);
-    ASSERT_EQ(one.matches.hits.rows, 54u);
+    ASSERT_EQ(one.matches.hits.nRows(), 54u);
     EXPECT_GT(one.matches.matchedStructures, 10);
     EXPECT_GT(one.matches.matchedSubgraphs, 3);
     for (Talvo::URId id : invalid) {

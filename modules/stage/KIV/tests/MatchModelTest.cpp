@@ -27,9 +27,9 @@ KIVMatches threeByTwo()
 {
     KIVMatches record;
     record.hits.resize(2, 3);
-    record.hits(0, 0) = 1;
-    record.hits(0, 2) = 1;
-    record.hits(1, 2) = 1;
+    record.hits.set(0, 0, 1);
+    record.hits.set(0, 2, 1);
+    record.hits.set(1, 2, 1);
     record.matchedSubgraphs = 2;
     record.matchedStructures = 2;
     return record;

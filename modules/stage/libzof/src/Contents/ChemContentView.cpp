@@ -12,18 +12,25 @@
 #include <ZOF/Controllers/IndexNavigationController.h>
 #include <ZOF/Controllers/ScrollBarController.h>
 #include <ZOF/History.h>
+#include <ZOF/ProgressDialog.h>
 #include <ZOF/ZOFDialogs.h>
 
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 
+#include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -37,6 +44,59 @@ struct WaitCursor
 };
 
 typedef RefSlotReturnValueAdapter<ChemGridView, int> GridValue;
+
+// Appends the file to the source and says why not when it cannot, as
+// Source::append does; a reader's exception is its reason.
+bool appendFile(Talvo::Source& source, const std::string& path, std::string& reason)
+{
+    try {
+        return source.append(path, &reason);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) { }
+    return false;
+}
+
+// Reads the file into the source on a thread of its own, under the
+// progress dialog (a busy bar: the readers tell no progress), while the
+// calling (GUI) thread handles the window's events: the window repaints,
+// and the user's input that comes meanwhile is refused by the dialog's
+// guard, or kept from the window by the dialog's modality once it shows,
+// so that no click made during the read runs afterwards. The reading
+// thread touches the source alone, no Qt object. Without a thread to be
+// had the file is read on the calling thread.
+bool appendOffGuiThread(Talvo::Source& source, const std::string& path, std::string& reason,
+    QWidget* parent, const QString& fileName)
+{
+    const std::unique_ptr<ProgressDialog> progress = ProgressDialog::create(parent,
+        QStringLiteral("Opening File"), QStringLiteral("Reading ") + fileName, QString(), 0);
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    bool appended = false;
+    std::thread reader;
+    try {
+        reader = std::thread([&] {
+            appended = appendFile(source, path, reason);
+            const std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+            finished.notify_one();
+        });
+    } catch (const std::system_error&) {
+        return appendFile(source, path, reason);
+    }
+    if (progress)
+        progress->setValue(0);
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!finished.wait_for(lock, std::chrono::milliseconds(30), [&] { return done; })) {
+        lock.unlock();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        lock.lock();
+    }
+    lock.unlock();
+    reader.join();
+    return appended;
+}
 
 // An "INDEX_ACTION" whose value channels answer from the grid and announce
 // its changes. getters and change signals are given for channels 2 to 7; a null
@@ -198,16 +258,12 @@ void ChemContentView::openFileIntoGrid(const QString& path)
 
     Talvo::SharedSource source(new Talvo::Source);
     std::string reason;
-    try {
-        // The file system's own encoding, so that any file name opens.
-        source->append(QFile::encodeName(path).toStdString(), &reason);
-    } catch (const std::exception& e) {
-        // A reader's failure is its reason, shown as one it gave.
+    // The file system's own encoding, so that any file name opens. A
+    // reader's failure is its reason, shown as one it gave; a source it
+    // left half filled is not shown.
+    if (!appendOffGuiThread(*source, QFile::encodeName(path).toStdString(), reason, this,
+            QFileInfo(path).fileName()))
         source.reset(new Talvo::Source);
-        reason = e.what();
-    } catch (...) {
-        source.reset(new Talvo::Source);
-    }
     mGrid->setSource(source);
 
     if (source->empty()) {
