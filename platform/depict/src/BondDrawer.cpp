@@ -2,7 +2,6 @@
 
 #include "LabelGrid.h"
 
-#include <Graphics/CompoundDrawer.h>
 #include <Graphics/CompoundPrimitive.h>
 
 #include "StereoBondShapes.h"
@@ -124,7 +123,7 @@ void BondDrawer::draw(CompoundLayerData& layer)
 
 double BondDrawer::visibleStretch(double length, int fontPixels)
 {
-    const double least = fontPixels <= CompoundDrawer::SmallestFont ? 3.0 : MinVisible;
+    const double least = fontPixels <= CompoundLayerData::SmallestFont ? 3.0 : MinVisible;
     return std::min(length, std::max(length / 3.0, least));
 }
 

@@ -84,16 +84,11 @@ CompoundDrawer::CompoundDrawer()
     mSlots.add(0, boost::make_shared<CompoundNameDrawer>());
 }
 
-double CompoundDrawer::nameHeight(const QRect& cell)
-{
-    return std::min(18.0, std::max(11.0, cell.height() * 0.09));
-}
-
 CompoundDrawer::Room CompoundDrawer::labelRoom(CompoundLayerData& layer) const
 {
     const QRectF cell(layer.cell);
     const double margin = std::max(4.0, std::min(cell.width(), cell.height()) * 0.05);
-    const double line = nameHeight(layer.cell);
+    const double line = CompoundNameDrawer::nameHeight(layer.cell);
     Room room{cell.top() + margin + (mLineAbove ? line : 0.0), cell.bottom() + 1 - margin - line};
     // A label above the middle of the cell pushes the drawing down, one
     // below it pushes it up, with a gap of LabelGap pixels.

@@ -1,6 +1,5 @@
 #include <Graphics/CompoundNameDrawer.h>
 
-#include <Graphics/CompoundDrawer.h>
 #include <Graphics/CompoundPrimitive.h>
 
 #include <QFontMetricsF>
@@ -10,12 +9,17 @@
 
 namespace Graphics {
 
+double CompoundNameDrawer::nameHeight(const QRect& cell)
+{
+    return std::min(18.0, std::max(11.0, cell.height() * 0.09));
+}
+
 CompoundNameDrawer::Block CompoundNameDrawer::layout(const CompoundLayerData& layer)
 {
     Block block;
     if (!layer.compound || layer.compound->name.empty())
         return block;
-    const double h = CompoundDrawer::nameHeight(layer.cell);
+    const double h = nameHeight(layer.cell);
     block.font.setPixelSize(std::max(9, int(h * 0.72)));
     QRectF r(layer.cell.left() + 4, int(layer.cell.bottom() - h - 2), layer.cell.width() - 8, h);
     if (r.intersects(layer.overlay)) {

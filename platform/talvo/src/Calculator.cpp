@@ -2,8 +2,6 @@
 
 #include <Talvo/PropertyManager.h>
 
-#include "CalculatorTable.h"
-
 #include <NexaBase/Any.h>
 #include <NexaBase/Logging.h>
 #include <NexaBase/ParameterList.h>
@@ -21,7 +19,7 @@ Calculator::Calculator(const CalculatorInfo& info, const NexaBase::ParameterList
             if (const NexaBase::Any* v = parameters->get(name))
                 mParameters[name].reset(v->clone());
     // Defaults for every parameter the caller left out.
-    if (const CalculatorEntry* e = calculatorEntry(info.name()))
+    if (const CalculatorEntry* e = PropertyManager::instance().calculatorEntry(info.name()))
         for (const auto& p : e->parameters)
             if (!mParameters.count(p.name))
                 mParameters[p.name].reset(new NexaBase::ScalarAny<std::string>(p.text));

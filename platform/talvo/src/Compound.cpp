@@ -5,7 +5,6 @@
 
 #include "BuiltinProperty.h"
 #include "Complexity.h"
-#include "CompoundBuilder.h"
 #include "RDKitBridge.h"
 
 #include <NexaBase/AnyDataHolder.h>
@@ -288,14 +287,7 @@ bool Compound::computeOwnProperty(const PropertyKey& key) const
     }
 }
 
-std::unique_ptr<Compound> Compound::fromSmiles(const std::string& smiles)
-{
-    return CompoundBuilder::fromSmiles(smiles, std::string());
-}
-
-std::unique_ptr<Compound> Compound::fromMolBlock(const std::string& molBlock)
-{
-    return CompoundBuilder::fromMolBlock(molBlock);
-}
+// fromSmiles and fromMolBlock stand with the reader they call
+// (CompoundBuilder.cpp): the object model includes no reader.
 
 } // namespace Talvo

@@ -212,4 +212,15 @@ void CompoundBuilder::checkSmiles(const std::string& smiles)
         smiles, [](RDKit::RWMol& mol) { RecordPreparation::checkReadable(mol); });
 }
 
+// The parsing helpers of the object model, declared with Compound.
+std::unique_ptr<Compound> Compound::fromSmiles(const std::string& smiles)
+{
+    return CompoundBuilder::fromSmiles(smiles, std::string());
+}
+
+std::unique_ptr<Compound> Compound::fromMolBlock(const std::string& molBlock)
+{
+    return CompoundBuilder::fromMolBlock(molBlock);
+}
+
 } // namespace Talvo

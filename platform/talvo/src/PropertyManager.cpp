@@ -2,10 +2,8 @@
 
 #include <Talvo/Calculator.h>
 #include <Talvo/CalculatorCreator.h>
-#include <Talvo/ChemObj.h>
 
 #include "BuiltinProperty.h"
-#include "CalculatorTable.h"
 
 #include <NexaBase/Any.h>
 #include <NexaBase/ParameterList.h>

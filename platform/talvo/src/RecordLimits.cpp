@@ -3,7 +3,7 @@
 #include "ReasonText.h"
 #include "RingSystems.h"
 
-#include <Talvo/Storage/RecordProvider.h>
+#include <Talvo/Storage/RecordReasons.h>
 
 #include <NexaBase/RuntimeException.h>
 

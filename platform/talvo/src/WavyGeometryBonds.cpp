@@ -7,7 +7,7 @@ namespace Talvo {
 
 namespace {
 
-using Style = StereoMarks::Style;
+using Style = StereoMark::Style;
 
 struct Graph
 {
@@ -43,8 +43,8 @@ struct Graph
 
 } // namespace
 
-unsigned WavyGeometryBonds::place(const std::vector<Bond>& bonds, const std::vector<Atom>& atoms,
-    std::vector<StereoMarks::Mark>& marks)
+unsigned WavyGeometryBonds::place(
+    const std::vector<Bond>& bonds, const std::vector<Atom>& atoms, std::vector<StereoMark>& marks)
 {
     Graph g{bonds, std::vector<std::vector<unsigned>>(atoms.size())};
     for (unsigned k = 0; k < bonds.size(); ++k) {
@@ -119,7 +119,7 @@ unsigned WavyGeometryBonds::place(const std::vector<Bond>& bonds, const std::vec
             ++leftPlain;
             continue;
         }
-        marks[unsigned(best)] = StereoMarks::Mark{Style::Either, unsigned(bestEnd)};
+        marks[unsigned(best)] = StereoMark{Style::Either, unsigned(bestEnd)};
     }
     return leftPlain;
 }

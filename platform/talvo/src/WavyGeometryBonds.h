@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Talvo/StereoMarks.h>
+#include <Talvo/StereoMark.h>
 
 #include <vector>
 
@@ -44,7 +44,7 @@ public:
     // in atom order. Returns the number of double bonds left plain for want
     // of a substituent.
     static unsigned place(const std::vector<Bond>& bonds, const std::vector<Atom>& atoms,
-        std::vector<StereoMarks::Mark>& marks);
+        std::vector<StereoMark>& marks);
 };
 
 } // namespace Talvo

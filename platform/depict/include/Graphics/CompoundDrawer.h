@@ -33,8 +33,8 @@ public:
     void draw(CompoundLayerData& layer) override;
 
     // The smallest label size, in pixels, for cells too small for the
-    // readable sizes.
-    static constexpr int SmallestFont = 7;
+    // readable sizes (the layer's own, which the bond drawer reads too).
+    static constexpr int SmallestFont = CompoundLayerData::SmallestFont;
     // Labelled atoms closer than this share of the median bond are crowded
     // by the layout: the labels of the cell are not made smaller for them.
     static constexpr double CrowdedPair = 0.5;
@@ -42,11 +42,9 @@ public:
     // none).
     static double medianBond(const CompoundLayerData& layer);
 
-    // Room kept free below the drawing for the record name, for a cell.
-    static double nameHeight(const QRect& cell);
-
-    // Keeps a line of that height free above the drawing as well, for a
-    // drawer that writes the record's label at the top of the cell.
+    // Keeps a line of the name's height (CompoundNameDrawer::nameHeight)
+    // free above the drawing as well, for a drawer that writes the
+    // record's label at the top of the cell.
     void setLineAbove(bool on) { mLineAbove = on; }
     bool lineAbove() const { return mLineAbove; }
 

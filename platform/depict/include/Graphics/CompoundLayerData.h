@@ -32,6 +32,10 @@ public:
         HydrogenSides = HydrogensRight | HydrogensLeft | HydrogensAbove | HydrogensBelow
     };
 
+    // The smallest size, in pixels, that the root drawer gives the atom
+    // labels (atomFont), for cells too small for the readable sizes.
+    static constexpr int SmallestFont = 7;
+
     CompoundLayerData();
     CompoundLayerData(const CompoundLayerData& other);
     CompoundLayerData& operator=(const CompoundLayerData& other);

@@ -22,6 +22,9 @@ public:
     void draw(CompoundLayerData& layer) override;
     QRectF labelRect(CompoundLayerData& layer) override;
 
+    // Room kept free below the drawing for the record name, for a cell.
+    static double nameHeight(const QRect& cell);
+
 private:
     struct Block
     {

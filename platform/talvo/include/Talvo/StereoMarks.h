@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Talvo/StereoMark.h>
+
 #include <vector>
 
 namespace Talvo {
@@ -30,15 +32,8 @@ class Compound;
 class StereoMarks
 {
 public:
-    enum class Style { Plain, Wedge, Hash, Either };
-    struct Mark
-    {
-        Style style = Style::Plain;
-        // Atom index at the narrow end of a Wedge or Hash (the
-        // stereocentre), of a wavy bond for a double bond's geometry (the
-        // double bond's atom), at the bond's first atom otherwise.
-        unsigned narrow = 0;
-    };
+    using Style = StereoMark::Style;
+    using Mark = StereoMark;
 
     // hidden[i] is true for a hydrogen the drawing leaves out (written
     // into its neighbour's label or not at all); atoms past its end count

@@ -5,6 +5,7 @@
 // and loads a record into its object on request. Source::append picks the
 // provider by the file's suffix from the factories registered here.
 
+#include <Talvo/Storage/RecordReasons.h>
 #include <Talvo/URId.h>
 
 #include <boost/shared_ptr.hpp>
@@ -43,12 +44,6 @@ struct RecordObject
         return r;
     }
 };
-
-// The message of a record that could not be read because its file changed.
-extern const char* const FileChanged;
-// How the message of a record past a size bound begins, followed by the
-// bound: "Too large to read: 1,000,000 atoms (at most 100,000)".
-extern const char* const TooLarge;
 
 class RecordProvider
 {
