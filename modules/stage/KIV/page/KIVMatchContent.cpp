@@ -346,7 +346,7 @@ bool KIVMatchContent::compoundsFilteredBySubgraphSelection() const
 
 const KIVMatchContent::Matches* KIVMatchContent::currentMatches() const
 {
-    return mModel.find(currentSubgraphView(), currentCompoundView());
+    return mModel.find(mSubgraph->matchKey(), mCompound->matchKey());
 }
 
 void KIVMatchContent::updateStatus()

@@ -190,7 +190,6 @@ private:
     // leaves the structures filtered but not marked.
     void refreshSubgraphKeys(bool fresh = true);
     void calculateMatches(CSRMLContentView* subgraphView, CompoundContentView* compoundView);
-    void writeSubgraphLabels(const Talvo::SharedSource& source);
     void saveLabels(const MatchSide& side);
     void copy(const MatchSide& side, int entry, int index);
 

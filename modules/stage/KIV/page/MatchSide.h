@@ -93,6 +93,9 @@ public:
     TabContent* tab() const { return mTab; }
     ChemContentView* view() const { return mView; }
     const Talvo::SharedSource& source() const { return mSource; }
+    // The current view's source as the key of its match records; null
+    // without a current view (also while a removed view's source is held).
+    const Talvo::Source* matchKey() const { return mView ? mSource.get() : nullptr; }
     void* selectedKey() const { return mSelectedKey; }
     void* labelKey() const { return mLabelKey; }
     void setLabelKey(void* key) { mLabelKey = key; }

@@ -767,7 +767,7 @@ void KIVMonkey::checkSide(const MatchSide& side, const MatchSide& other)
 
     const bool subgraphs = side.side() == MatchModel::SubgraphSide;
     const KIVMatches* record =
-        mPage->model().find(mPage->currentSubgraphView(), mPage->currentCompoundView());
+        mPage->model().find(mPage->subgraphSide().matchKey(), mPage->compoundSide().matchKey());
     // Whether the record of this side's id matches the other side's id.
     const auto hit = [record, subgraphs](unsigned id, unsigned otherId) {
         if (!record)
@@ -822,8 +822,8 @@ void KIVMonkey::checkSide(const MatchSide& side, const MatchSide& other)
     if (other.view()) {
         coverage = 0;
         if (record) {
-            const unsigned count = subgraphs ? record->hits.columns : record->hits.rows;
-            const unsigned across = subgraphs ? record->hits.rows : record->hits.columns;
+            const unsigned count = subgraphs ? record->hits.nColumns() : record->hits.nRows();
+            const unsigned across = subgraphs ? record->hits.nRows() : record->hits.nColumns();
             for (unsigned id = 0; id < count; ++id)
                 for (unsigned k = 0; k < across; ++k)
                     if (hit(id, k)) {
