@@ -20,7 +20,8 @@ class Source;
 
 // The match session, what the match page knows apart from its widgets: the
 // match records of every pair of a subgraph source and a structure source,
-// the selected and the highlighted record ids of each side, and the
+// the filter entry, the selected and the highlighted record ids of each
+// side, and the
 // matched-group keys of the current subgraphs. It runs the calculations
 // that fill the records and the sources' label columns, and answers which
 // records a side shows under the other side's selection and which records
@@ -70,6 +71,10 @@ public:
     // worker is done.
     static void writeSubgraphLabels(Talvo::Source& subgraphs, const MatchProgress::Idle& idle);
 
+    // The side's filter entry, the one its filter frame shows.
+    FilterEntry entry(Side side) const { return mEntry[side]; }
+    void setEntry(Side side, FilterEntry entry) { mEntry[side] = entry; }
+
     IdSet& selected(Side side) { return mSelected[side]; }
     const IdSet& selected(Side side) const { return mSelected[side]; }
     const IdSet& highlighted(Side side) const { return mHighlighted[side]; }
@@ -103,6 +108,7 @@ public:
 
 private:
     MatchMap mMatches;
+    FilterEntry mEntry[2] = {FilterEntry::NoFilter, FilterEntry::NoFilter};
     IdSet mSelected[2];
     IdSet mHighlighted[2];
     SubgraphKeys mSubgraphKeys;

@@ -157,6 +157,8 @@ private:
     void buildComponents();
     // Both sides, with what tells them apart.
     void buildSides();
+    // The page's save action of the category.
+    Action* saveAction(const char* category) const;
     // Files a trigger adapter for the slot when this page has it.
     void bindTrigger(Action* action, const char* slot);
     MatchSide& other(const MatchSide& side);
