@@ -228,8 +228,10 @@ void fillMatches(KIVMatches& matches, const Talvo::Source& subgraphs, Talvo::Sou
     };
     RowRecorder recorder(matches, structures, labelKey, baseLabel, columns, namesWanted, *progress);
 
+    MatchProgress& shown = *progress;
     RowPool pool(rows,
-        fingerprintWorkers(threads == 0 ? Talvo::defaultWorkerCount() : threads, columns), compute);
+        fingerprintWorkers(threads == 0 ? Talvo::defaultWorkerCount() : threads, columns), compute,
+        0, [&shown] { shown.idle(); });
     for (Talvo::URId k = 0; k < rows;) {
         const Talvo::URId done = pool.waitBeyond(k);
         for (; k < done; ++k)
@@ -314,7 +316,7 @@ void fillCompoundNames(const Talvo::SharedSource& source, void* labelKey,
     RowPool pool(
         rows, threads == 0 ? Talvo::defaultWorkerCount() : threads,
         [&](std::size_t k) { readName(records, Talvo::URId(k), nameKey, ring[k % ring.size()]); },
-        unsigned(ring.size()));
+        unsigned(ring.size()), [&progress] { progress->idle(); });
     for (Talvo::URId i = 0; i < rows;) {
         const Talvo::URId done = pool.waitBeyond(i);
         for (; i < done; ++i) {

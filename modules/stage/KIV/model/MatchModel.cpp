@@ -1,8 +1,17 @@
 #include "model/MatchModel.h"
 
+#include "model/KIVMatchCalculation.h"
 #include "model/PatternFilter.h"
+#include "model/RowPool.h"
+#include "model/SubgraphName.h"
 
+#include <CSRML/Subgraph.h>
+#include <NexaBase/ScalarAny.h>
+#include <Talvo/Source.h>
 #include <Talvo/Storage/NoFilter.h>
+
+#include <exception>
+#include <string>
 
 namespace {
 
@@ -41,32 +50,75 @@ MatchModel::Side MatchModel::otherSide(Side side)
     return side == SubgraphSide ? CompoundSide : SubgraphSide;
 }
 
-KIVMatches& MatchModel::record(CSRMLContentView* subgraphView, CompoundContentView* compoundView)
+KIVMatches& MatchModel::record(const Talvo::Source* subgraphs, const Talvo::Source* compounds)
 {
-    return mMatches[subgraphView][compoundView];
+    return mMatches[subgraphs][compounds];
 }
 
 const KIVMatches* MatchModel::find(
-    CSRMLContentView* subgraphView, CompoundContentView* compoundView) const
+    const Talvo::Source* subgraphs, const Talvo::Source* compounds) const
 {
-    if (!subgraphView || !compoundView)
+    if (!subgraphs || !compounds)
         return nullptr;
-    const auto outer = mMatches.find(subgraphView);
+    const auto outer = mMatches.find(subgraphs);
     if (outer == mMatches.end())
         return nullptr;
-    const auto inner = outer->second.find(compoundView);
+    const auto inner = outer->second.find(compounds);
     return inner == outer->second.end() ? nullptr : &inner->second;
 }
 
-void MatchModel::forget(CSRMLContentView* subgraphView)
+void MatchModel::forget(Side side, const Talvo::Source* source)
 {
-    mMatches.erase(subgraphView);
+    if (side == SubgraphSide) {
+        mMatches.erase(source);
+        return;
+    }
+    for (auto& entry : mMatches)
+        entry.second.erase(source);
 }
 
-void MatchModel::forget(CompoundContentView* compoundView)
+void MatchModel::calculate(const Talvo::SharedSource& subgraphs,
+    const Talvo::SharedSource& compounds, const QString& baseLabel, void* labelKey,
+    const MatchProgress::Opener& openProgress, unsigned threads)
 {
-    for (auto& entry : mMatches)
-        entry.second.erase(compoundView);
+    if (!subgraphs || !compounds || subgraphs->empty() || compounds->empty())
+        return;
+    fillMatches(record(subgraphs.get(), compounds.get()), *subgraphs, *compounds, baseLabel,
+        labelKey, openProgress, threads);
+}
+
+void MatchModel::nameCompounds(const Talvo::SharedSource& compounds, void* labelKey,
+    const MatchProgress::Opener& openProgress, unsigned threads)
+{
+    fillCompoundNames(compounds, labelKey, openProgress, threads);
+}
+
+void MatchModel::writeSubgraphLabels(Talvo::Source& subgraphs, const MatchProgress::Idle& idle)
+{
+    void* key = Talvo::Source::getDataKey("LABEL");
+    std::exception_ptr failure;
+    RowPool pool(
+        subgraphs.maxURId() + 1, 1,
+        [&](std::size_t k) {
+            if (failure)
+                return;
+            const auto id = Talvo::URId(k);
+            try {
+                const Talvo::Source::Ref ref = subgraphs.getRefByURId(id);
+                const boost::shared_ptr<CSRML::Subgraph> subgraph = ref.as<CSRML::Subgraph>();
+                subgraphs.setDataByURId(id, key,
+                    NexaBase::ScalarAny<std::string>(
+                        subgraphName(subgraph ? subgraph->getNick() : std::string(), id)));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        0, idle);
+    for (Talvo::URId id = 0; id <= subgraphs.maxURId();)
+        id = pool.waitBeyond(id);
+    pool.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void MatchModel::updateHighlight(

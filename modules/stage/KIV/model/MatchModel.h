@@ -2,8 +2,10 @@
 
 #include "model/FilterEntry.h"
 #include "model/KIVMatches.h"
+#include "model/MatchProgress.h"
 
 #include <Talvo/PropertyKey.h>
+#include <Talvo/SharedSource.h>
 #include <Talvo/Storage/Filter.h>
 
 #include <QString>
@@ -12,17 +14,23 @@
 #include <memory>
 #include <set>
 
-class CompoundContentView;
-class CSRMLContentView;
+namespace Talvo {
+class Source;
+}
 
-// What the match page knows apart from its widgets: the match records of
-// every pair of a subgraph view and a structure view, the selected and the
-// highlighted record ids of each side, and the matched-group keys of the
-// current subgraphs. It answers which records a side shows under the other
-// side's selection and which records are highlighted. Every id is a record
-// id of a source, never a position in a filtered view.
+// The match session, what the match page knows apart from its widgets: the
+// match records of every pair of a subgraph source and a structure source,
+// the filter entry, the selected and the highlighted record ids of each
+// side, and the
+// matched-group keys of the current subgraphs. It runs the calculations
+// that fill the records and the sources' label columns, and answers which
+// records a side shows under the other side's selection and which records
+// are highlighted. Every id is a record id of a source, never a position in
+// a filtered view.
 //
-// The views are keys only: the model never calls them. GUI thread only.
+// The sources are keys of the records: each view of the page shows a
+// source of its own. Long loops tell their progress through MatchProgress
+// only. GUI thread only.
 class MatchModel
 {
 public:
@@ -32,20 +40,40 @@ public:
 
     using IdSet = std::set<unsigned int>;
     using SubgraphKeys = std::map<unsigned int, Talvo::PropertyKey>;
-    using MatchMap = std::map<CSRMLContentView*, std::map<CompoundContentView*, KIVMatches>>;
+    using MatchMap = std::map<const Talvo::Source*, std::map<const Talvo::Source*, KIVMatches>>;
 
     static Side otherSide(Side side);
 
     // The pair's record, made empty on first access. It keeps its address
-    // until its views are forgotten.
-    KIVMatches& record(CSRMLContentView* subgraphView, CompoundContentView* compoundView);
-    // The pair's record, or null without it (also when either view is null).
-    const KIVMatches* find(CSRMLContentView* subgraphView, CompoundContentView* compoundView) const;
-    // Drops every record of the view.
-    void forget(CSRMLContentView* subgraphView);
-    void forget(CompoundContentView* compoundView);
+    // until its sources are forgotten.
+    KIVMatches& record(const Talvo::Source* subgraphs, const Talvo::Source* compounds);
+    // The pair's record, or null without it (also when either source is null).
+    const KIVMatches* find(const Talvo::Source* subgraphs, const Talvo::Source* compounds) const;
+    // Drops every record of the side's source.
+    void forget(Side side, const Talvo::Source* source);
     void clearMatches() { mMatches.clear(); }
     const MatchMap& matches() const { return mMatches; }
+
+    // Fills the pair's record and the structures' label column (labelKey)
+    // by fillMatches; does nothing when either source is missing or empty.
+    void calculate(const Talvo::SharedSource& subgraphs, const Talvo::SharedSource& compounds,
+        const QString& baseLabel, void* labelKey, const MatchProgress::Opener& openProgress,
+        unsigned threads = 0);
+    // Copies the structures' names into their label column by
+    // fillCompoundNames; a missing source does nothing.
+    static void nameCompounds(const Talvo::SharedSource& compounds, void* labelKey,
+        const MatchProgress::Opener& openProgress, unsigned threads = 0);
+    // Writes every subgraph's name (SubgraphName.h) into the source's
+    // "LABEL" column, for every record id whatever filtered view the source
+    // has, so that a name pattern finds a subgraph by the name its cell
+    // shows. A worker writes them (a file may hold millions of subgraphs)
+    // while the caller's idle runs; the first failure is thrown once the
+    // worker is done.
+    static void writeSubgraphLabels(Talvo::Source& subgraphs, const MatchProgress::Idle& idle);
+
+    // The side's filter entry, the one its filter frame shows.
+    FilterEntry entry(Side side) const { return mEntry[side]; }
+    void setEntry(Side side, FilterEntry entry) { mEntry[side] = entry; }
 
     IdSet& selected(Side side) { return mSelected[side]; }
     const IdSet& selected(Side side) const { return mSelected[side]; }
@@ -80,6 +108,7 @@ public:
 
 private:
     MatchMap mMatches;
+    FilterEntry mEntry[2] = {FilterEntry::NoFilter, FilterEntry::NoFilter};
     IdSet mSelected[2];
     IdSet mHighlighted[2];
     SubgraphKeys mSubgraphKeys;

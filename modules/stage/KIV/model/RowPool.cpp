@@ -2,16 +2,14 @@
 
 #include <Talvo/RecordWorkers.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
 #include <exception>
 
-RowPool::RowPool(
-    unsigned rows, unsigned threads, std::function<void(std::size_t)> compute, unsigned window)
+RowPool::RowPool(unsigned rows, unsigned threads, std::function<void(std::size_t)> compute,
+    unsigned window, std::function<void()> idle)
     : mRows(rows),
       mWindow(window == 0 || window > rows ? rows : window),
       mCompute(std::move(compute)),
+      mIdle(std::move(idle)),
       mDone(rows, 0)
 {
     if (rows == 0)
@@ -53,13 +51,15 @@ unsigned RowPool::waitBeyond(unsigned k)
     // Woken only when every row is done, or when the workers wait for room
     // and row k is done: a wake-up per row would take a processor from the
     // workers each time. Between, the rows done so far are taken in steps
-    // of kStep, and the window's events handled.
+    // of kStep, and the caller's idle work done.
     while (!mDone[k]) {
         if (!mChanged.wait_for(lock, kStep,
                 [this, k] { return mFinished == mRows || (mRoomWanted && mDone[k]); })) {
-            lock.unlock();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            lock.lock();
+            if (mIdle) {
+                lock.unlock();
+                mIdle();
+                lock.lock();
+            }
         }
     }
     unsigned end = k;

@@ -11,12 +11,10 @@
 
 // Computes the rows of a long loop over records on worker threads, none of
 // them the calling (GUI) thread, and lets the calling thread take the rows
-// in record order as they are done, handling the window's events while it
-// waits, so that the window repaints and the progress dialog stays live.
-// The user's input is left queued meanwhile: no slot of the page runs
-// before the loop is done. Once the loop's window-modal progress dialog
-// shows, the dialog's own event handling takes the input under its
-// modality (see LoopInputGuard).
+// in record order as they are done. While it waits it calls `idle` every
+// few tens of milliseconds: the page handles the window's events there
+// (leaving the user's input queued), so that the window repaints and the
+// progress dialog stays live.
 //
 // At most `window` rows (every row when 0) are computed ahead of the first
 // row not yet taken, so that the caller may keep the rows' results in a
@@ -26,8 +24,9 @@ class RowPool
 {
 public:
     // compute(k) must not throw; it runs on some worker for each row once.
+    // An empty idle only waits.
     RowPool(unsigned rows, unsigned threads, std::function<void(std::size_t)> compute,
-        unsigned window = 0);
+        unsigned window = 0, std::function<void()> idle = {});
     ~RowPool();
     RowPool(const RowPool&) = delete;
     RowPool& operator=(const RowPool&) = delete;
@@ -47,6 +46,7 @@ private:
     const unsigned mRows;
     const unsigned mWindow;
     std::function<void(std::size_t)> mCompute;
+    std::function<void()> mIdle;
     std::mutex mMutex;
     // Notified when the last row is done, and when workers wait for room
     // and the first row not taken is done.

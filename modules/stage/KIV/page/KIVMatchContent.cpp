@@ -6,6 +6,7 @@
 #include "components/CSRMLSubgraphHighlighter.h"
 #include "page/KIVActionVocabulary.h"
 #include "components/KIVColorTable.h"
+#include "widgets/KIVFilterPatternWidget.h"
 #include "widgets/KIVFilterWidget.h"
 #include "page/KIVSave.h"
 #include "widgets/KIVStatusWidget.h"
@@ -235,27 +236,47 @@ void KIVMatchContent::buildComponents()
 
 void KIVMatchContent::buildSides()
 {
+    // The frames call the page's slots; both sides' frames are made before
+    // either side puts its own below its tab's pages.
+    MatchSide::Frames subgraphFrames;
+    MatchSide::Frames compoundFrames;
+    subgraphFrames.pattern = new KIVFilterPatternWidget(
+        mSubgraphTab, QStringLiteral("Subgraph"), this, SLOT(subgraph_pattern_changed(QString)));
+    compoundFrames.pattern = new KIVFilterPatternWidget(
+        mCompoundTab, QStringLiteral("Structure"), this, SLOT(compound_pattern_changed(QString)));
+    subgraphFrames.filter =
+        new KIVFilterWidget(mSubgraphTab, QStringLiteral("Subgraph"), QStringLiteral("Structure"),
+            this, SLOT(subgraph_filter_changed(int)), SLOT(switch_selection_filters()));
+    compoundFrames.filter =
+        new KIVFilterWidget(mCompoundTab, QStringLiteral("Structure"), QStringLiteral("Subgraph"),
+            this, SLOT(compound_filter_changed(int)), SLOT(switch_selection_filters()));
+    subgraphFrames.status =
+        new KIVStatusWidget(mSubgraphTab, QStringLiteral("Subgraph"), QStringLiteral("Structure"));
+    compoundFrames.status =
+        new KIVStatusWidget(mCompoundTab, QStringLiteral("Structure"), QStringLiteral("Subgraph"));
+
     MatchSide::Traits subgraphs;
     subgraphs.side = MatchModel::SubgraphSide;
     subgraphs.name = QStringLiteral("Subgraph");
-    subgraphs.other = QStringLiteral("Structure");
     subgraphs.startEntry = FilterEntry::NoFilter;
-    subgraphs.filterSlot = SLOT(subgraph_filter_changed(int));
-    subgraphs.patternSlot = SLOT(subgraph_pattern_changed(QString));
-    subgraphs.switchSlot = SLOT(switch_selection_filters());
-    subgraphs.selectionSlot = SLOT(slot_select_ext_subgraphs());
-    subgraphs.copySlot = SLOT(copy_subgraph(int, int));
-    subgraphs.copyEntries =
-        QStringList{QStringLiteral("Copy Subgraph"), QStringLiteral("Copy Subgraph Name")};
     subgraphs.filteredEmptyNote = QStringLiteral("No subgraphs match the filter");
     // The label drawer writes the name; the default one would write it twice.
     subgraphs.replacedDrawers = {"CompoundSelectionDrawer", "CompoundNameDrawer"};
-    subgraphs.saveCategories = {KIVActionCategory::SUBGRAPH_LABELS};
-    subgraphs.makeView = [](TabContent* tab) -> ChemContentView* {
-        return new CSRMLContentView(tab);
+    subgraphs.saveActions = {saveAction(KIVActionCategory::SUBGRAPH_LABELS)};
+    subgraphs.makeView = [this](TabContent* tab) -> ChemContentView* {
+        auto* view = new CSRMLContentView(tab);
+        connect(view, &ChemContentView::selectionChanged, this,
+            &KIVMatchContent::slot_select_ext_subgraphs);
+        return view;
     };
     subgraphs.viewOf = [](Content* content) -> ChemContentView* {
         return dynamic_cast<CSRMLContentView*>(content);
+    };
+    subgraphs.addCopyOverlay = [this](ChemContentView& view) {
+        view.addOverlayAction(QStringLiteral("qttalvo|chemgrid_copy.svg"),
+            QStringLiteral("Copy to Clipboard"),
+            QStringList{QStringLiteral("Copy Subgraph"), QStringLiteral("Copy Subgraph Name")},
+            this, SLOT(copy_subgraph(int, int)));
     };
     subgraphs.highlighter = mSubgraphHighlighter;
     subgraphs.label = &subgraphLabel;
@@ -268,23 +289,25 @@ void KIVMatchContent::buildSides()
     MatchSide::Traits compounds;
     compounds.side = MatchModel::CompoundSide;
     compounds.name = QStringLiteral("Structure");
-    compounds.other = QStringLiteral("Subgraph");
     compounds.startEntry = FilterEntry::ContainingAll;
-    compounds.filterSlot = SLOT(compound_filter_changed(int));
-    compounds.patternSlot = SLOT(compound_pattern_changed(QString));
-    compounds.switchSlot = SLOT(switch_selection_filters());
-    compounds.selectionSlot = SLOT(slot_select_ext_compounds());
-    compounds.copySlot = SLOT(copy_compound(int, int));
-    compounds.copyEntries =
-        QStringList{QStringLiteral("Copy Structure"), QStringLiteral("Copy Structure Name")};
     compounds.filteredEmptyNote = QStringLiteral("No structures match the filter");
     compounds.replacedDrawers = {"CompoundNameDrawer"};
-    compounds.saveCategories = {KIVActionCategory::COMPOUNDS, KIVActionCategory::COMPOUND_LABELS};
-    compounds.makeView = [](TabContent* tab) -> ChemContentView* {
-        return new CompoundContentView(tab);
+    compounds.saveActions = {
+        saveAction(KIVActionCategory::COMPOUNDS), saveAction(KIVActionCategory::COMPOUND_LABELS)};
+    compounds.makeView = [this](TabContent* tab) -> ChemContentView* {
+        auto* view = new CompoundContentView(tab);
+        connect(view, &ChemContentView::selectionChanged, this,
+            &KIVMatchContent::slot_select_ext_compounds);
+        return view;
     };
     compounds.viewOf = [](Content* content) -> ChemContentView* {
         return dynamic_cast<CompoundContentView*>(content);
+    };
+    compounds.addCopyOverlay = [this](ChemContentView& view) {
+        view.addOverlayAction(QStringLiteral("qttalvo|chemgrid_copy.svg"),
+            QStringLiteral("Copy to Clipboard"),
+            QStringList{QStringLiteral("Copy Structure"), QStringLiteral("Copy Structure Name")},
+            this, SLOT(copy_compound(int, int)));
     };
     compounds.highlighter = mCompoundHighlighter;
     compounds.hydrogenRule = mHydrogenRule;
@@ -295,8 +318,16 @@ void KIVMatchContent::buildSides()
         mHydrogenRule->setSource(source);
     };
 
-    mSubgraph = std::make_unique<MatchSide>(*this, mSubgraphTab, mModel, std::move(subgraphs));
-    mCompound = std::make_unique<MatchSide>(*this, mCompoundTab, mModel, std::move(compounds));
+    mSubgraph =
+        std::make_unique<MatchSide>(mSubgraphTab, mModel, std::move(subgraphs), subgraphFrames);
+    mCompound =
+        std::make_unique<MatchSide>(mCompoundTab, mModel, std::move(compounds), compoundFrames);
+}
+
+Action* KIVMatchContent::saveAction(const char* category) const
+{
+    return action(
+        QString::fromLatin1(ActionType::SAVE_ACTION), QString::fromLatin1(category), false);
 }
 
 std::vector<QColor> KIVMatchContent::colorTable()
@@ -346,7 +377,7 @@ bool KIVMatchContent::compoundsFilteredBySubgraphSelection() const
 
 const KIVMatchContent::Matches* KIVMatchContent::currentMatches() const
 {
-    return mModel.find(currentSubgraphView(), currentCompoundView());
+    return mModel.find(mSubgraph->matchKey(), mCompound->matchKey());
 }
 
 void KIVMatchContent::updateStatus()

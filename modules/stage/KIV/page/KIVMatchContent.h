@@ -157,6 +157,8 @@ private:
     void buildComponents();
     // Both sides, with what tells them apart.
     void buildSides();
+    // The page's save action of the category.
+    Action* saveAction(const char* category) const;
     // Files a trigger adapter for the slot when this page has it.
     void bindTrigger(Action* action, const char* slot);
     MatchSide& other(const MatchSide& side);
@@ -190,7 +192,6 @@ private:
     // leaves the structures filtered but not marked.
     void refreshSubgraphKeys(bool fresh = true);
     void calculateMatches(CSRMLContentView* subgraphView, CompoundContentView* compoundView);
-    void writeSubgraphLabels(const Talvo::SharedSource& source);
     void saveLabels(const MatchSide& side);
     void copy(const MatchSide& side, int entry, int index);
 

@@ -9,7 +9,7 @@
 #include "model/CalculatorParameters.h"
 #include "page/MatchSide.h"
 
-#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <CSRML/Subgraph.h>
 #include <NexaBase/ExceptionBase.h>
@@ -51,7 +51,7 @@ void KIVMatchContent::refreshSubgraphKeys(bool fresh)
     } catch (const NexaBase::ExceptionBase& e) {
         // Without keys the structures are filtered but not marked.
         mModel.subgraphKeys().clear();
-        ZOF::showErrorMessage(QStringLiteral("KIV cannot mark the matched atoms."),
+        ZOFDialogs::errorMessage(QStringLiteral("KIV cannot mark the matched atoms."),
             QString::fromStdString(e.what()).toHtmlEscaped());
     }
 }

@@ -7,16 +7,12 @@
 #include "widgets/KIVFilterWidget.h"
 #include "page/MatchCalculationDialogs.h"
 #include "page/MatchSide.h"
-#include "model/RowPool.h"
-#include "model/SubgraphName.h"
 
 #include <ZOF/ActionVocabulary.h>
 #include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/FileOpenAction.h>
 
-#include <CSRML/Subgraph.h>
-#include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
 
 #include <QDragEnterEvent>
@@ -45,41 +41,12 @@ std::vector<View*> viewsOf(const TabContent* tab)
 void KIVMatchContent::calculateMatches(
     CSRMLContentView* subgraphView, CompoundContentView* compoundView)
 {
-    if (!subgraphView || !compoundView || !subgraphView->source() || !compoundView->source() ||
-        subgraphView->source()->empty() || compoundView->source()->empty())
+    if (!subgraphView || !compoundView)
         return;
-    calculate_matches(mModel.record(subgraphView, compoundView), *subgraphView, *compoundView,
-        mCompound->labelKey(), this);
-}
-
-void KIVMatchContent::writeSubgraphLabels(const Talvo::SharedSource& source)
-{
-    // Every record id gets its name, whatever filtered view the source has,
-    // so that a name pattern finds a subgraph by the name its cell shows.
-    // A worker writes them while the window repaints: a file may hold
-    // millions of subgraphs.
-    void* key = Talvo::Source::getDataKey("LABEL");
-    Talvo::Source& records = *source;
-    std::exception_ptr failure;
-    RowPool pool(records.maxURId() + 1, 1, [&](std::size_t k) {
-        if (failure)
-            return;
-        const auto id = Talvo::URId(k);
-        try {
-            const Talvo::Source::Ref ref = records.getRefByURId(id);
-            const boost::shared_ptr<CSRML::Subgraph> subgraph = ref.as<CSRML::Subgraph>();
-            records.setDataByURId(id, key,
-                NexaBase::ScalarAny<std::string>(
-                    subgraphName(subgraph ? subgraph->getNick() : std::string(), id)));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    });
-    for (Talvo::URId id = 0; id <= records.maxURId();)
-        id = pool.waitBeyond(id);
-    pool.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    const QString base = subgraphView->contentLabel() + QStringLiteral(" versus ") +
+        compoundView->contentLabel() + QStringLiteral("\n");
+    mModel.calculate(subgraphView->source(), compoundView->source(), base, mCompound->labelKey(),
+        progressDialogOn(this));
 }
 
 void KIVMatchContent::matchSubgraphView(CSRMLContentView& view)
@@ -87,9 +54,9 @@ void KIVMatchContent::matchSubgraphView(CSRMLContentView& view)
     try {
         for (CompoundContentView* other : viewsOf<CompoundContentView>(mCompoundTab))
             calculateMatches(&view, other);
-        writeSubgraphLabels(view.source());
+        MatchModel::writeSubgraphLabels(*view.source(), windowRepaints());
     } catch (...) {
-        mModel.forget(&view);
+        mModel.forget(MatchModel::SubgraphSide, view.source().get());
         throw;
     }
 }
@@ -101,11 +68,11 @@ void KIVMatchContent::matchCompoundView(CompoundContentView& view)
         const std::vector<CSRMLContentView*> subgraphViews =
             viewsOf<CSRMLContentView>(mSubgraphTab);
         if (subgraphViews.empty())
-            persist_compound_names(view.source(), mCompound->labelKey(), this);
+            MatchModel::nameCompounds(view.source(), mCompound->labelKey(), progressDialogOn(this));
         for (CSRMLContentView* other : subgraphViews)
             calculateMatches(other, &view);
     } catch (...) {
-        mModel.forget(&view);
+        mModel.forget(MatchModel::CompoundSide, view.source().get());
         throw;
     }
 }
@@ -161,7 +128,7 @@ void KIVMatchContent::csrmlContentRemoved(Content* content)
 {
     if (auto* view = dynamic_cast<CSRMLContentView*>(content)) {
         removed(*mSubgraph, content);
-        mModel.forget(view);
+        mModel.forget(MatchModel::SubgraphSide, view->source().get());
     }
 }
 
@@ -169,7 +136,7 @@ void KIVMatchContent::compContentRemoved(Content* content)
 {
     if (auto* view = dynamic_cast<CompoundContentView*>(content)) {
         removed(*mCompound, content);
-        mModel.forget(view);
+        mModel.forget(MatchModel::CompoundSide, view->source().get());
     }
 }
 

@@ -9,7 +9,6 @@
 #include "page/CSRMLContentView.h"
 #include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/ProgressDialog.h>
-#include <ZOF/ZOF.h>
 #include <ZOF/ZOFDialogs.h>
 
 #include <NexaBase/RuntimeException.h>
@@ -35,13 +34,14 @@ const char* const SampleStructures = "kiv_sample_structures.sdf";
 
 void reportSaveFailure(const QString& name, const QString& reason)
 {
-    ZOF::showErrorMessage(QStringLiteral("KIV cannot save this file:<br>") + name.toHtmlEscaped(),
+    ZOFDialogs::errorMessage(
+        QStringLiteral("KIV cannot save this file:<br>") + name.toHtmlEscaped(),
         reason.toHtmlEscaped());
 }
 
 void reportOpenFailure(const QString& path, const QString& reason)
 {
-    ZOF::showErrorMessage(
+    ZOFDialogs::errorMessage(
         QStringLiteral("KIV cannot open this file:<br>") + path.toHtmlEscaped(), reason);
 }
 
@@ -129,7 +129,7 @@ void KIVMatchContent::slot_save_compounds()
     // The dialog asked about the name chosen; a file under the longer name
     // is replaced only when the user agrees.
     if (name != chosen && QFileInfo::exists(name) &&
-        !ZOF::showYesCancelQuestion(
+        !ZOFDialogs::yesCancelQuestion(
             QStringLiteral("The file %1 already exists.<br>Do you want to replace it?")
                 .arg(name.toHtmlEscaped())))
         return;

@@ -44,6 +44,7 @@ void KIVMatchContent::updateFilter(const MatchSide& side)
 
 void KIVMatchContent::filterChanged(MatchSide& side, FilterEntry entry)
 {
+    side.setFilterEntry(entry);
     // A selection filter was chosen: the other side stops filtering by
     // selection.
     MatchSide& otherSide = other(side);

@@ -8,6 +8,9 @@
 
 #include <Talvo/Source.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 namespace {
 
 // The framework's progress dialog as the model's progress.
@@ -17,12 +20,20 @@ public:
     explicit DialogProgress(std::unique_ptr<ProgressDialog> dialog) : mDialog(std::move(dialog)) { }
     void setLabelText(const QString& text) override { mDialog->setLabelText(text); }
     void setValue(int value) override { mDialog->setValue(value); }
+    void idle() override { windowRepaints()(); }
 
 private:
     std::unique_ptr<ProgressDialog> mDialog;
 };
 
-MatchProgress::Opener dialogOn(QWidget* parent)
+} // namespace
+
+MatchProgress::Idle windowRepaints()
+{
+    return [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+}
+
+MatchProgress::Opener progressDialogOn(QWidget* parent)
 {
     return [parent](const QString& title, const QString& label,
                int maximum) -> std::unique_ptr<MatchProgress> {
@@ -30,8 +41,6 @@ MatchProgress::Opener dialogOn(QWidget* parent)
             ProgressDialog::create(parent, title, label, QString(), maximum));
     };
 }
-
-} // namespace
 
 void calculate_matches(KIVMatches& matches, CSRMLContentView& subgraphView,
     CompoundContentView& compoundView, void* labelKey, QWidget* parent)
@@ -49,11 +58,12 @@ void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
     Talvo::Source& structures, const QString& baseLabel, void* labelKey, QWidget* parent,
     unsigned threads)
 {
-    fillMatches(matches, subgraphs, structures, baseLabel, labelKey, dialogOn(parent), threads);
+    fillMatches(
+        matches, subgraphs, structures, baseLabel, labelKey, progressDialogOn(parent), threads);
 }
 
 void persist_compound_names(
     const Talvo::SharedSource& source, void* labelKey, QWidget* parent, unsigned threads)
 {
-    fillCompoundNames(source, labelKey, dialogOn(parent), threads);
+    fillCompoundNames(source, labelKey, progressDialogOn(parent), threads);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/KIVMatches.h"
+#include "model/MatchProgress.h"
 
 #include <Talvo/SharedSource.h>
 
@@ -13,6 +14,16 @@ class QWidget;
 // The match model's calculations (model/KIVMatchCalculation.h) under the
 // framework's progress dialog, window-modal on parent, which lets the
 // window repaint while the workers run.
+
+// Opens the framework's progress dialog, window-modal on parent, for each
+// loop; while the loop waits the window repaints.
+MatchProgress::Opener progressDialogOn(QWidget* parent);
+// The window's events but the user's input handled while a loop waits, so
+// that the window repaints; the input stays queued, and no slot of the page
+// runs before the loop is done. Once a window-modal progress dialog shows,
+// its own event handling takes the input under its modality (see
+// LoopInputGuard).
+MatchProgress::Idle windowRepaints();
 
 // The pair of views: does nothing when either source is missing; the
 // progress texts start with the views' labels joined by " versus " and a

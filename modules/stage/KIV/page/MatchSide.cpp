@@ -10,11 +10,10 @@
 #include <ZOF/ActionVocabulary.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include <ZOF/Contents/ChemContentView.h>
-#include <ZOF/Contents/SplitContent.h>
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/FileOpenAction.h>
 #include <ZOF/LoopInputGuard.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/ZOFDialogs.h>
 
 #include <Graphics/CompoundDrawer.h>
 #include <NexaBase/ExceptionBase.h>
@@ -27,7 +26,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QSignalBlocker>
 
 #include <boost/make_shared.hpp>
@@ -62,7 +60,8 @@ void deactivateOwnOpenAction(Content* view)
 
 void reportFailure(const QString& path, const NexaBase::ExceptionBase& e)
 {
-    ZOF::showErrorMessage(QStringLiteral("KIV cannot match this file:<br>") + path.toHtmlEscaped(),
+    ZOFDialogs::errorMessage(
+        QStringLiteral("KIV cannot match this file:<br>") + path.toHtmlEscaped(),
         QString::fromStdString(e.what()).toHtmlEscaped());
 }
 
@@ -72,29 +71,22 @@ void enableAction(Action* action, bool enabled)
         action->setData<bool>(enabled, Channel::Enabled);
 }
 
-bool hasSlot(const QObject& receiver, const char* slot)
-{
-    return receiver.metaObject()->indexOfSlot(
-               QMetaObject::normalizedSignature(slot + 1).constData()) >= 0;
-}
-
 } // namespace
 
-MatchSide::MatchSide(SplitContent& page, TabContent* tab, MatchModel& model, Traits traits)
-    : mPage(page), mTab(tab), mModel(model), mTraits(std::move(traits))
+MatchSide::MatchSide(TabContent* tab, MatchModel& model, Traits traits, Frames frames)
+    : mTab(tab),
+      mModel(model),
+      mTraits(std::move(traits)),
+      mPattern(frames.pattern),
+      mFilter(frames.filter),
+      mStatus(frames.status)
 {
-    const auto below = [tab](QWidget* frame) {
+    mFilter->setEntry(mTraits.startEntry);
+    mModel.setEntry(mTraits.side, mTraits.startEntry);
+    for (QWidget* frame : {static_cast<QWidget*>(mPattern), static_cast<QWidget*>(mFilter),
+             static_cast<QWidget*>(mStatus)})
         tab->addContentControllerWidget(
             frame, TabContent::BelowPages, true, true, TabContent::Append);
-    };
-    mPattern = new KIVFilterPatternWidget(tab, mTraits.name, &mPage, mTraits.patternSlot);
-    below(mPattern);
-    mFilter = new KIVFilterWidget(
-        tab, mTraits.name, mTraits.other, &mPage, mTraits.filterSlot, mTraits.switchSlot);
-    mFilter->setEntry(mTraits.startEntry);
-    below(mFilter);
-    mStatus = new KIVStatusWidget(tab, mTraits.name, mTraits.other);
-    below(mStatus);
 
     mHitNumbers = boost::make_shared<Graphics::CSRMLHitNumberDrawer>();
     mLabels = boost::make_shared<Graphics::CSRMLLabelDrawer>();
@@ -109,7 +101,12 @@ bool MatchSide::sourceValid() const
 
 FilterEntry MatchSide::filterEntry() const
 {
-    return mFilter->entry();
+    return mModel.entry(mTraits.side);
+}
+
+void MatchSide::setFilterEntry(FilterEntry entry)
+{
+    mModel.setEntry(mTraits.side, entry);
 }
 
 bool MatchSide::filtersBySelection() const
@@ -121,6 +118,7 @@ void MatchSide::resetFilter()
 {
     const QSignalBlocker block(mFilter);
     mFilter->setEntry(FilterEntry::NoFilter);
+    mModel.setEntry(mTraits.side, FilterEntry::NoFilter);
 }
 
 void MatchSide::dress(ChemContentView& view) const
@@ -160,7 +158,6 @@ ChemContentView* MatchSide::openGuarded(
     const QString& path, const std::function<void(ChemContentView&)>& match)
 {
     ChemContentView* view = mTraits.makeView(mTab);
-    QObject::connect(view, SIGNAL(selectionChanged()), &mPage, mTraits.selectionSlot);
     dress(*view);
     deactivateOwnOpenAction(view);
     view->gridView()->setFilteredEmptyNote(mTraits.filteredEmptyNote);
@@ -177,9 +174,8 @@ ChemContentView* MatchSide::openGuarded(
         return nullptr;
     }
     mTab->addContent(view);
-    if (hasSlot(mPage, mTraits.copySlot))
-        view->addOverlayAction(QStringLiteral("qttalvo|chemgrid_copy.svg"),
-            QStringLiteral("Copy to Clipboard"), mTraits.copyEntries, &mPage, mTraits.copySlot);
+    if (mTraits.addCopyOverlay)
+        mTraits.addCopyOverlay(*view);
     return view;
 }
 
@@ -270,10 +266,7 @@ void MatchSide::updateStatus(const KIVMatches* current, bool otherValid)
     Action* all = mTab->action(QString::fromLatin1(ActionType::SELECT_ALL), false);
     Action* none = mTab->action(QString::fromLatin1(ActionType::SELECT_NONE), false);
     Action* invert = mTab->action(QString::fromLatin1(ActionType::SELECT_INVERT), false);
-    std::vector<Action*> saves;
-    for (const char* category : mTraits.saveCategories)
-        saves.push_back(mPage.action(
-            QString::fromLatin1(ActionType::SAVE_ACTION), QString::fromLatin1(category), false));
+    const std::vector<Action*>& saves = mTraits.saveActions;
     if (!sourceValid()) {
         mStatus->setStatus(0, 0, 0, 0);
         for (Action* a : {all, none, invert})

@@ -6,7 +6,6 @@
 #include <Talvo/SharedSource.h>
 
 #include <QString>
-#include <QStringList>
 
 #include <boost/shared_ptr.hpp>
 
@@ -15,11 +14,11 @@
 #include <vector>
 
 class ChemContentView;
+class Action;
 class Content;
 class KIVFilterPatternWidget;
 class KIVFilterWidget;
 class KIVStatusWidget;
-class SplitContent;
 class TabContent;
 
 namespace Graphics {
@@ -30,9 +29,11 @@ class CSRMLLabelDrawer;
 // One side of the match page: its tab with the views of one kind of file,
 // the current view with its source and its "SELECTED" and "LABEL" keys, the
 // side's filter, pattern and status frames, and the hit-number and label
-// drawers that every view of the side draws through. The selection and
-// highlight sets live in the match model under the side's name; what the
-// two sides do differently is the side's Traits.
+// drawers that every view of the side draws through. The filter entry and
+// the selection and highlight sets live in the match model under the
+// side's name; what the two sides do differently is the side's Traits.
+// The side knows nothing of the page: the page makes the frames and the
+// views bound to its slots, and puts the copy overlay on a new view.
 //
 // A current source counts as present while the current view is set and
 // the source is held. GUI thread only.
@@ -42,28 +43,22 @@ public:
     struct Traits
     {
         MatchModel::Side side;
-        // The side's and the other side's name in the frames' texts.
+        // The side's name in the frames' and the dialogs' texts.
         QString name;
-        QString other;
         // The filter frame's entry at construction.
         FilterEntry startEntry;
-        // Slots of the page: the filter frame's, the pattern frame's, the
-        // frames' switch, a view's selection change and the copy overlay.
-        const char* filterSlot;
-        const char* patternSlot;
-        const char* switchSlot;
-        const char* selectionSlot;
-        const char* copySlot;
-        QStringList copyEntries;
         // The grid's note while the filter hides every record.
         QString filteredEmptyNote;
         // Components of a view's drawer list 0 that the side's own replace.
         std::vector<std::string> replacedDrawers;
-        // The categories of the page's save actions for this side.
-        std::vector<const char*> saveCategories;
-        // A new view of the side in the tab; the side's view of a content, or null.
+        // The page's save actions for this side.
+        std::vector<Action*> saveActions;
+        // A new view of the side in the tab, its selection changes bound to
+        // the page; the side's view of a content, or null.
         std::function<ChemContentView*(TabContent*)> makeView;
         std::function<ChemContentView*(Content*)> viewOf;
+        // Puts the copy overlay on a view once it is in the tab.
+        std::function<void(ChemContentView&)> addCopyOverlay;
         // Shared components: the highlighter goes first in list 0 of every
         // view's drawer, the hydrogen rule (when set) becomes attribute 1.
         Graphics::SharedComponent highlighter;
@@ -76,13 +71,21 @@ public:
         std::function<void(const Talvo::SharedSource&)> followSource;
     };
 
+    // The side's frames, made by the page, which receives their signals.
+    struct Frames
+    {
+        KIVFilterPatternWidget* pattern;
+        KIVFilterWidget* filter;
+        KIVStatusWidget* status;
+    };
+
     // How a selection slot changes the "SELECTED" column: all records, none,
     // the shown ones flipped, or not at all (the grid changed it).
     enum Selection { SelectAll, SelectNone, SelectInvert, SelectedInGrid };
 
-    // Builds the side's frames below the tab's pages (pattern, filter,
-    // status) and its drawers.
-    MatchSide(SplitContent& page, TabContent* tab, MatchModel& model, Traits traits);
+    // Puts the side's frames below the tab's pages (pattern, filter,
+    // status) and builds its drawers.
+    MatchSide(TabContent* tab, MatchModel& model, Traits traits, Frames frames);
     ~MatchSide();
 
     MatchSide(const MatchSide&) = delete;
@@ -93,6 +96,9 @@ public:
     TabContent* tab() const { return mTab; }
     ChemContentView* view() const { return mView; }
     const Talvo::SharedSource& source() const { return mSource; }
+    // The current view's source as the key of its match records; null
+    // without a current view (also while a removed view's source is held).
+    const Talvo::Source* matchKey() const { return mView ? mSource.get() : nullptr; }
     void* selectedKey() const { return mSelectedKey; }
     void* labelKey() const { return mLabelKey; }
     void setLabelKey(void* key) { mLabelKey = key; }
@@ -103,8 +109,11 @@ public:
     const MatchModel::IdSet& highlighted() const { return mModel.highlighted(mTraits.side); }
 
     bool sourceValid() const;
-    // The filter frame's entry, and whether it filters by selection.
+    // The side's filter entry (the model's, which the filter frame shows),
+    // and whether it filters by selection.
     FilterEntry filterEntry() const;
+    // The user chose the entry in the filter frame.
+    void setFilterEntry(FilterEntry entry);
     bool filtersBySelection() const;
     // "No Filter", without a signal of the frame.
     void resetFilter();
@@ -150,7 +159,6 @@ private:
     ChemContentView* openGuarded(
         const QString& path, const std::function<void(ChemContentView&)>& match);
 
-    SplitContent& mPage;
     TabContent* mTab;
     MatchModel& mModel;
     Traits mTraits;

@@ -399,8 +399,10 @@ TEST_F(KIVPageSaveTest, TheExamplesOpenIntoBothTabsAndMatch)
     ASSERT_NE(page->currentCompoundView(), nullptr);
     EXPECT_EQ(page->subgraphSide().tab()->childContents().size(), 1);
     EXPECT_EQ(page->compoundSide().tab()->childContents().size(), 1);
-    const KIVMatchContent::Matches& record =
-        page->model().matches().at(page->currentSubgraphView()).at(page->currentCompoundView());
+    const KIVMatchContent::Matches& record = page->model()
+                                                 .matches()
+                                                 .at(page->subgraphSide().matchKey())
+                                                 .at(page->compoundSide().matchKey());
     const int subgraphs = int(page->subgraphSide().source()->base_size());
     // Most subgraphs occur in some structure, some in none.
     EXPECT_GT(record.matchedSubgraphs, subgraphs / 2);

@@ -767,7 +767,7 @@ void KIVMonkey::checkSide(const MatchSide& side, const MatchSide& other)
 
     const bool subgraphs = side.side() == MatchModel::SubgraphSide;
     const KIVMatches* record =
-        mPage->model().find(mPage->currentSubgraphView(), mPage->currentCompoundView());
+        mPage->model().find(mPage->subgraphSide().matchKey(), mPage->compoundSide().matchKey());
     // Whether the record of this side's id matches the other side's id.
     const auto hit = [record, subgraphs](unsigned id, unsigned otherId) {
         if (!record)

@@ -1,5 +1,9 @@
 #include "model/MatchModel.h"
 
+#include "KivTestSupport.h"
+#include "model/PatternFilter.h"
+#include "model/RecordLabel.h"
+
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
 
@@ -170,4 +174,50 @@ TEST_F(MatchModelTest, StatusCountsFilteredAndCoverage)
 
     EXPECT_EQ(2, MatchModel::coverage(MatchModel::SubgraphSide, &record));
     EXPECT_EQ(0, MatchModel::coverage(MatchModel::CompoundSide, nullptr));
+}
+
+TEST_F(MatchModelTest, RecordsBelongToAPairOfSourcesAndGoWithEitherSource)
+{
+    const Talvo::SharedSource s1 = source({"a"}), s2 = source({"b"});
+    const Talvo::SharedSource c1 = source({"x"}), c2 = source({"y"});
+    KIVMatches& kept = model.record(s1.get(), c2.get());
+    kept.matchedSubgraphs = 7;
+    model.record(s1.get(), c1.get());
+    model.record(s2.get(), c1.get());
+    EXPECT_EQ(nullptr, model.find(nullptr, c1.get()));
+    EXPECT_EQ(nullptr, model.find(s2.get(), c2.get()));
+
+    model.forget(MatchModel::CompoundSide, c1.get());
+    EXPECT_EQ(nullptr, model.find(s1.get(), c1.get()));
+    EXPECT_EQ(nullptr, model.find(s2.get(), c1.get()));
+    ASSERT_EQ(&kept, model.find(s1.get(), c2.get()));
+    EXPECT_EQ(7, kept.matchedSubgraphs);
+
+    model.forget(MatchModel::SubgraphSide, s1.get());
+    EXPECT_EQ(nullptr, model.find(s1.get(), c2.get()));
+
+    // An empty or missing source gets no record.
+    const Talvo::SharedSource empty(new Talvo::Source);
+    model.calculate(empty, c2, QString(), labelKey(), MatchProgress::Opener());
+    model.calculate(s2, Talvo::SharedSource(), QString(), labelKey(), MatchProgress::Opener());
+    EXPECT_EQ(nullptr, model.find(empty.get(), c2.get()));
+    EXPECT_EQ(nullptr, model.find(s2.get(), c2.get()));
+}
+
+TEST_F(MatchModelTest, SubgraphLabelsNameEveryRecordIdWhateverTheFilter)
+{
+    kivTestApplication();
+    Talvo::SharedSource subgraphs(new Talvo::Source);
+    subgraphs->append(
+        writeFile(dir, QStringLiteral("s.xml"), csrmlText({"Alpha", "", "Gamma"})).toStdString());
+    ASSERT_EQ(3u, subgraphs->base_size());
+    // Only "Gamma" is shown: the labels of the hidden records are written too.
+    subgraphs->setDataByURId(2, labelKey(), NexaBase::ScalarAny<std::string>("Gamma"));
+    subgraphs->applyFilter(*std::make_unique<PatternFilter>(QStringLiteral("Gam"), labelKey()));
+    ASSERT_EQ(1u, subgraphs->size());
+
+    MatchModel::writeSubgraphLabels(*subgraphs, MatchProgress::Idle());
+    EXPECT_EQ(QStringLiteral("Alpha"), recordLabel(*subgraphs, 0, labelKey()));
+    EXPECT_EQ(QStringLiteral("Subgraph #2"), recordLabel(*subgraphs, 1, labelKey()));
+    EXPECT_EQ(QStringLiteral("Gamma"), recordLabel(*subgraphs, 2, labelKey()));
 }
