@@ -279,6 +279,31 @@ void ChemContentView::openFileIntoGrid(const QString& path)
         history->add(QFileInfo(path).absoluteFilePath());
 }
 
+void ChemContentView::updateGrid()
+{
+    mGrid->updateView();
+}
+
+Graphics::SharedDrawer ChemContentView::gridDrawer() const
+{
+    return mGrid->drawer();
+}
+
+Talvo::SharedSource ChemContentView::gridSource() const
+{
+    return mGrid->source();
+}
+
+void ChemContentView::relayGridSelection()
+{
+    connect(mGrid, &ChemGridView::selectionChanged, this, &ChemContentView::changedSelection);
+}
+
+void ChemContentView::changedSelection()
+{
+    emit selectionChanged();
+}
+
 bool ChemContentView::addOverlayAction(const QString& icon, const QString& text,
     const QString& entry, QObject* receiver, const char* slot)
 {
