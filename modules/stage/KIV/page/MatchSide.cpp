@@ -13,7 +13,7 @@
 #include <ZOF/Contents/SplitContent.h>
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/FileOpenAction.h>
-#include <ZOF/LoopInputGuard.h>
+#include <ZOF/Dialogs/LoopInputGuard.h>
 #include <ZOF/ZOF.h>
 
 #include <Graphics/CompoundDrawer.h>

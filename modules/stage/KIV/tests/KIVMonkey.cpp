@@ -9,10 +9,10 @@
 
 #include <ZOF/Contents/ChemContentView.h>
 #include <ZOF/Contents/TabContent.h>
-#include <ZOF/ProgressDialog.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
 #include <ZOF/StandardPages.h>
 #include <ZOF/ZOF.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <NexaBase/Any.h>
 #include <QtApplication.h>

@@ -12,8 +12,8 @@
 #include <ZOF/Controllers/IndexNavigationController.h>
 #include <ZOF/Controllers/ScrollBarController.h>
 #include <ZOF/History.h>
-#include <ZOF/ProgressDialog.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>
