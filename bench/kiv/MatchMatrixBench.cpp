@@ -9,7 +9,7 @@
 
 #include "DrugLikeSet.h"
 #include "page/MatchCalculationDialogs.h"
-#include <ZOF/ProgressDialog.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
 
 #include <CSRML/CompiledFile.h>
 #include <CSRML/FileCache.h>

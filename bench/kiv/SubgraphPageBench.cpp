@@ -20,7 +20,7 @@
 #include "page/KIVMatchContent.h"
 
 #include <ZOF/ZOF.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <CsrmlCalculators/CsrmlCalculators.h>
 #include <QtApplication.h>

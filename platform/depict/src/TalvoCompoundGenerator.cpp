@@ -11,6 +11,7 @@
 #include <Talvo/StereoMarks.h>
 
 #include <NexaBase/ExceptionBase.h>
+#include <NexaBase/StringUtils.h>
 
 #include <boost/make_shared.hpp>
 
@@ -23,19 +24,6 @@
 namespace Graphics {
 
 namespace {
-
-// Digits grouped by thousands, as the read bounds write them: 25,001.
-std::string grouped(std::size_t n)
-{
-    const std::string digits = std::to_string(n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
 
 struct Keys
 {
@@ -222,8 +210,8 @@ void setTooLargeNote(const Talvo::Compound& compound, CompoundPrimitive& prim)
     unsigned given = 0;
     for (const Talvo::Atom* a : compound.atoms())
         given += a->element() != Talvo::HYDROGEN;
-    prim.text = "Too large to lay out: " + grouped(given) + " atoms (at most " +
-        grouped(Talvo::Compound::MaxLaidOutAtoms) + ")";
+    prim.text = "Too large to lay out: " + NexaBase::groupedThousands(given) + " atoms (at most " +
+        NexaBase::groupedThousands(Talvo::Compound::MaxLaidOutAtoms) + ")";
 }
 
 // The atoms' positions in the compound's own units, and the middle of

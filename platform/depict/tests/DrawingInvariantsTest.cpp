@@ -5,6 +5,7 @@
 #include "RecordingDevice.h"
 #include "TestApp.h"
 
+#include <Graphics/BondDrawer.h>
 #include <Graphics/CompoundDrawer.h>
 #include <Graphics/CompoundPrimitive.h>
 #include <Graphics/TalvoCompoundGenerator.h>
@@ -104,30 +105,12 @@ bool drawnFromFile(const FileLayout& f, const CompoundPrimitive& prim)
     return hi <= lo * 1.01;
 }
 
-// How much of the segment lies inside the rectangle.
+// How much of the segment lies inside the rectangle, by the bond drawer's
+// own clipping.
 double lengthInside(const QLineF& l, const QRectF& r)
 {
-    if (r.isEmpty())
-        return 0.0;
-    // Liang-Barsky: the part of p1 + t (p2 - p1), t in [0, 1], inside r.
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = l.dx(), dy = l.dy();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {
-        l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
-    for (int k = 0; k < 4; ++k) {
-        if (std::fabs(p[k]) < 1e-12) {
-            if (q[k] < 0)
-                return 0.0;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t1 > t0 ? (t1 - t0) * l.length() : 0.0;
+    double t0 = 0.0, t1 = 0.0;
+    return BondDrawer::inside(r, l.p1(), l.p2(), t0, t1) ? (t1 - t0) * l.length() : 0.0;
 }
 
 double distanceToLine(const QPointF& p, const QPointF& a, const QPointF& d)

@@ -1,18 +1,8 @@
 #include "ReasonText.h"
 
-namespace Talvo {
+#include <NexaBase/StringUtils.h>
 
-std::string ReasonText::grouped(std::size_t n)
-{
-    const std::string digits = std::to_string(n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
+namespace Talvo {
 
 std::string ReasonText::numbers(const std::vector<unsigned>& numbers)
 {
@@ -20,7 +10,7 @@ std::string ReasonText::numbers(const std::vector<unsigned>& numbers)
     for (std::size_t i = 0; i < numbers.size() && i < ListedAtMost; ++i)
         text += (i == 0 ? "" : ", ") + std::to_string(numbers[i]);
     if (numbers.size() > ListedAtMost)
-        text += " and " + grouped(numbers.size() - ListedAtMost) + " more";
+        text += " and " + NexaBase::groupedThousands(numbers.size() - ListedAtMost) + " more";
     return text;
 }
 

@@ -15,8 +15,6 @@ public:
     // How many of a list are named before the rest is counted.
     static constexpr std::size_t ListedAtMost = 10;
 
-    // Digits grouped by thousands: 1,000,000.
-    static std::string grouped(std::size_t n);
     // "1, 2, 3"; past ListedAtMost, the first ten and "and 1,190 more".
     static std::string numbers(const std::vector<unsigned>& numbers);
 };

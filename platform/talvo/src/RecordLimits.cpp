@@ -1,11 +1,11 @@
 #include "RecordLimits.h"
 
-#include "ReasonText.h"
 #include "RingSystems.h"
 
 #include <Talvo/Storage/RecordReasons.h>
 
 #include <NexaBase/RuntimeException.h>
+#include <NexaBase/StringUtils.h>
 
 #include <algorithm>
 #include <cctype>
@@ -178,8 +178,8 @@ RecordLimits::Counts RecordLimits::smilesCounts(const std::string& smiles)
 
 std::string RecordLimits::tooLarge(std::size_t count, const std::string& what, std::size_t bound)
 {
-    return std::string(Storage::TooLarge) + ": " + ReasonText::grouped(count) + " " + what +
-        " (at most " + ReasonText::grouped(bound) + ")";
+    return std::string(Storage::TooLarge) + ": " + NexaBase::groupedThousands(count) + " " + what +
+        " (at most " + NexaBase::groupedThousands(bound) + ")";
 }
 
 void RecordLimits::checkBytes(std::size_t bytes)
@@ -226,8 +226,8 @@ void RecordLimits::checkRingSystems(const RingSystems::Systems& systems)
     checkRingSystem(largest);
     if (large > MaxLargeRingSystemsAtoms)
         throw NexaBase::RuntimeException(tooLarge(large,
-            "atoms in ring systems of more than " + ReasonText::grouped(LargeRingSystemAtoms) +
-                " atoms",
+            "atoms in ring systems of more than " +
+                NexaBase::groupedThousands(LargeRingSystemAtoms) + " atoms",
             MaxLargeRingSystemsAtoms));
 }
 

@@ -36,7 +36,7 @@ CSRMLContentView::CSRMLContentView(QWidget* parent) : ChemContentView(parent)
     // Hydrogens on carbon belong to the pattern: they are drawn as atoms.
     if (root)
         root->attribute_set(1, boost::make_shared<Graphics::CSRMLSubgraphHydrogenVisible>());
-    connect(gridView(), SIGNAL(selectionChanged()), this, SLOT(changedSelection()));
+    relayGridSelection();
 }
 
 CSRMLContentView::~CSRMLContentView() { }
@@ -64,20 +64,15 @@ void CSRMLContentView::openFile(const QString& path)
 
 void CSRMLContentView::updateView()
 {
-    gridView()->updateView();
+    updateGrid();
 }
 
 Graphics::SharedDrawer CSRMLContentView::drawer()
 {
-    return gridView()->drawer();
+    return gridDrawer();
 }
 
 Talvo::SharedSource CSRMLContentView::source()
 {
-    return gridView()->source();
-}
-
-void CSRMLContentView::changedSelection()
-{
-    emit selectionChanged();
+    return gridSource();
 }

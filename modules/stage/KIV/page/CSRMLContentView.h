@@ -29,7 +29,4 @@ public slots:
     void openFile(const QString& path) override;
     Graphics::SharedDrawer drawer() override;
     Talvo::SharedSource source() override;
-
-private slots:
-    void changedSelection();
 };

@@ -9,7 +9,7 @@
 #include "model/CalculatorParameters.h"
 #include "page/MatchSide.h"
 
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <CSRML/Subgraph.h>
 #include <NexaBase/ExceptionBase.h>

@@ -8,8 +8,8 @@
 
 #include "page/CSRMLContentView.h"
 #include <ZOF/Contents/CompoundContentView.h>
-#include <ZOF/ProgressDialog.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <NexaBase/RuntimeException.h>
 #include <NexaBase/System.h>

@@ -4,7 +4,7 @@
 #include "page/CSRMLContentView.h"
 
 #include <ZOF/Contents/CompoundContentView.h>
-#include <ZOF/ProgressDialog.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
 
 #include <Talvo/Source.h>
 

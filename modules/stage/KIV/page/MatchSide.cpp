@@ -12,8 +12,8 @@
 #include <ZOF/Contents/ChemContentView.h>
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/FileOpenAction.h>
-#include <ZOF/LoopInputGuard.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/LoopInputGuard.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <Graphics/CompoundDrawer.h>
 #include <NexaBase/ExceptionBase.h>

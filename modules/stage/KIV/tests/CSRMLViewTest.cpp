@@ -7,7 +7,7 @@
 #include <ZOF/FileOpenAction.h>
 #include <ZOF/History.h>
 #include <ZOF/ZOF.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <CSRML/Subgraph.h>
 #include <Graphics/Component.h>

@@ -4,7 +4,7 @@
 #include "widgets/KIVFilterWidget.h"
 #include "widgets/KIVStatusWidget.h"
 
-#include "../../libzof/tests/TestApplication.h"
+#include "TestApplication.h"
 
 #include <QComboBox>
 #include <QLineEdit>

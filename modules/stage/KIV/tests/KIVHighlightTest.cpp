@@ -6,7 +6,7 @@
 #include "components/CSRMLSubgraphHydrogenVisible.h"
 #include "components/KIVColorTable.h"
 
-#include "../../libzof/tests/TestApplication.h"
+#include "TestApplication.h"
 
 #include <Graphics/CompoundPrimitive.h>
 #include <NexaBase/ScalarAny.h>

@@ -5,7 +5,7 @@
 
 #include <ZOF/ActionVocabulary.h>
 #include <ZOF/Controllers/PushButtonController.h>
-#include <ZOF/ProgressDialog.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
 
 #include <QTest>
 

@@ -9,10 +9,10 @@
 
 #include <ZOF/Contents/ChemContentView.h>
 #include <ZOF/Contents/TabContent.h>
-#include <ZOF/ProgressDialog.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
 #include <ZOF/StandardPages.h>
 #include <ZOF/ZOF.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <NexaBase/Any.h>
 #include <QtApplication.h>
@@ -51,20 +51,6 @@ public:
     void setLabelText(const QString&) override { }
     void setValue(int) override { }
 };
-
-QString statusText(const QString& side, int loaded, int selected, int matched, int coverage)
-{
-    QString text = QStringLiteral("%1s <nobr>Loaded: <b>%2</b></nobr>&nbsp;&nbsp; "
-                                  "<nobr>Selected: <b>%3</b></nobr>&nbsp;&nbsp;")
-                       .arg(side)
-                       .arg(loaded)
-                       .arg(selected);
-    if (matched >= 0)
-        text += QStringLiteral(" <nobr>Matched: <b>%1</b></nobr>&nbsp;&nbsp;").arg(matched);
-    if (coverage >= 0)
-        text += QStringLiteral(" <nobr>Coverage: <b>%1</b></nobr>").arg(coverage);
-    return text;
-}
 
 QString ids(const std::vector<unsigned>& list)
 {
@@ -833,8 +819,8 @@ void KIVMonkey::checkSide(const MatchSide& side, const MatchSide& other)
         }
     }
     const bool filtered = !pattern.isEmpty() || bySelection;
-    const QString text = statusText(name, int(source->base_size()), int(selected.size()),
-        filtered ? int(source->size()) : -1, coverage);
+    const QString text = KIVStatusWidget::statusText(name, int(source->base_size()),
+        int(selected.size()), filtered ? int(source->size()) : -1, coverage);
     if (side.statusFrame()->text() != text || side.statusFrame()->isHidden())
         return fail(name +
             QStringLiteral(" side's status line \"%1\"%2, the model gives \"%3\"")

@@ -7,7 +7,7 @@
 #include "page/MatchSide.h"
 #include "widgets/KIVStatusWidget.h"
 
-#include "../../libzof/tests/WindowFixture.h"
+#include "WindowFixture.h"
 
 #include <ZOF/Action.h>
 #include <ZOF/Contents/CompoundContentView.h>

@@ -6,6 +6,7 @@
 #include "KIVPageFixture.h"
 
 #include "components/CSRMLHitNumberDrawer.h"
+#include "widgets/KIVStatusWidget.h"
 
 #include <Graphics/Component.h>
 #include <Graphics/CompoundDrawer.h>
@@ -113,18 +114,11 @@ bool runCalc(const QString& subgraphs, const QString& structures, Fingerprints& 
     return !out.rows.empty();
 }
 
+// The status line a side shows for those counts (its texts are checked
+// case by case in KIVFramesTest).
 QString statusText(const char* side, int loaded, int selected, int matched, int coverage)
 {
-    QString text = QStringLiteral("%1s <nobr>Loaded: <b>%2</b></nobr>&nbsp;&nbsp; "
-                                  "<nobr>Selected: <b>%3</b></nobr>&nbsp;&nbsp;")
-                       .arg(QLatin1String(side))
-                       .arg(loaded)
-                       .arg(selected);
-    if (matched >= 0)
-        text += QStringLiteral(" <nobr>Matched: <b>%1</b></nobr>&nbsp;&nbsp;").arg(matched);
-    if (coverage >= 0)
-        text += QStringLiteral(" <nobr>Coverage: <b>%1</b></nobr>").arg(coverage);
-    return text;
+    return KIVStatusWidget::statusText(QLatin1String(side), loaded, selected, matched, coverage);
 }
 
 std::vector<int> counts(const KIVMatches::Counts* counts)

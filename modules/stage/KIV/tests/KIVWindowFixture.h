@@ -1,7 +1,7 @@
 #pragma once
 
 #include <ZOF/ZOF.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QtApplication.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ZOF/ProgressDialog.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
 
 #include <QtApplication.h>
 

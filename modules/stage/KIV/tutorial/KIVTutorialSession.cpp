@@ -9,7 +9,7 @@
 #include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/StandardPages.h>
 #include <ZOF/ZOF.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QtApplication.h>
 #include <QtTalvo/ChemGridView.h>

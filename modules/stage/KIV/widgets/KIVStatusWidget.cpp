@@ -26,17 +26,23 @@ void KIVStatusWidget::setStatus(int loaded, int selected, int matched, int cover
         hide();
         return;
     }
+    mLabel->setText(statusText(mName, loaded, selected, matched, coverage));
+    show();
+}
+
+QString KIVStatusWidget::statusText(
+    const QString& name, int loaded, int selected, int matched, int coverage)
+{
     QString text = QStringLiteral("%1s <nobr>Loaded: <b>%2</b></nobr>&nbsp;&nbsp; <nobr>Selected: "
                                   "<b>%3</b></nobr>&nbsp;&nbsp;")
-                       .arg(mName)
+                       .arg(name)
                        .arg(loaded)
                        .arg(selected);
     if (matched >= 0)
         text += QStringLiteral(" <nobr>Matched: <b>%1</b></nobr>&nbsp;&nbsp;").arg(matched);
     if (coverage >= 0)
         text += QStringLiteral(" <nobr>Coverage: <b>%1</b></nobr>").arg(coverage);
-    mLabel->setText(text);
-    show();
+    return text;
 }
 
 QString KIVStatusWidget::text() const

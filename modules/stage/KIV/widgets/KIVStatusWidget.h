@@ -19,6 +19,11 @@ public:
     void setStatus(int loaded, int selected, int matched, int coverage);
     QString text() const;
 
+    // The line shown for side name (as "Subgraph") and those counts; matched
+    // or coverage below 0 leaves that part out.
+    static QString statusText(
+        const QString& name, int loaded, int selected, int matched, int coverage);
+
 private:
     QString mName;
     QLabel* mLabel;

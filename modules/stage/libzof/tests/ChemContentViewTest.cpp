@@ -7,7 +7,7 @@
 #include <ZOF/History.h>
 #include "TestApplication.h"
 #include <ZOF/ZOF.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>

@@ -1,8 +1,8 @@
 // While a long loop runs, the user's input reaches no widget until a modal
 // dialog is up; the program's own events and everything else go through.
 
-#include <ZOF/LoopInputGuard.h>
-#include <ZOF/ProgressDialog.h>
+#include <ZOF/Dialogs/LoopInputGuard.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
 #include "TestApplication.h"
 
 #include <QCloseEvent>

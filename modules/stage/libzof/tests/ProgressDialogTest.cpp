@@ -2,7 +2,7 @@
 // must not lay the dialog out for each, yet the dialog shows the newest
 // text and value.
 
-#include <ZOF/ProgressDialog.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
 #include "TestApplication.h"
 
 #include <QProgressDialog>

@@ -12,8 +12,8 @@
 #include <ZOF/Controllers/IndexNavigationController.h>
 #include <ZOF/Controllers/ScrollBarController.h>
 #include <ZOF/History.h>
-#include <ZOF/ProgressDialog.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>
@@ -277,6 +277,31 @@ void ChemContentView::openFileIntoGrid(const QString& path)
     }
     if (History* history = ContentHost::history())
         history->add(QFileInfo(path).absoluteFilePath());
+}
+
+void ChemContentView::updateGrid()
+{
+    mGrid->updateView();
+}
+
+Graphics::SharedDrawer ChemContentView::gridDrawer() const
+{
+    return mGrid->drawer();
+}
+
+Talvo::SharedSource ChemContentView::gridSource() const
+{
+    return mGrid->source();
+}
+
+void ChemContentView::relayGridSelection()
+{
+    connect(mGrid, &ChemGridView::selectionChanged, this, &ChemContentView::changedSelection);
+}
+
+void ChemContentView::changedSelection()
+{
+    emit selectionChanged();
 }
 
 bool ChemContentView::addOverlayAction(const QString& icon, const QString& text,

@@ -9,7 +9,7 @@ CompoundContentView::CompoundContentView(QWidget* parent) : ChemContentView(pare
 {
     addContentAction(createFileOpenAction(this, SLOT(openFile(QString))));
     gridView()->setGenerator(new Graphics::TalvoCompoundGenerator);
-    connect(gridView(), SIGNAL(selectionChanged()), this, SLOT(changedSelection()));
+    relayGridSelection();
 }
 
 CompoundContentView::~CompoundContentView() { }
@@ -33,20 +33,15 @@ void CompoundContentView::openFile(const QString& path)
 
 void CompoundContentView::updateView()
 {
-    gridView()->updateView();
+    updateGrid();
 }
 
 Graphics::SharedDrawer CompoundContentView::drawer()
 {
-    return gridView()->drawer();
+    return gridDrawer();
 }
 
 Talvo::SharedSource CompoundContentView::source()
 {
-    return gridView()->source();
-}
-
-void CompoundContentView::changedSelection()
-{
-    emit selectionChanged();
+    return gridSource();
 }

@@ -1,7 +1,7 @@
 #include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
 
 #include <ZOF/FileOpenAction.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 FileOpenDialogSignalAdapter::FileOpenDialogSignalAdapter(MessageSender& sender, int channel)
     : FileOpenSignalAdapter(sender, channel)

@@ -6,7 +6,7 @@
 #include <ZOF/FileOpenAction.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageSender.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include "Contents/FileAccess.h"
 

@@ -6,7 +6,7 @@
 #include <ZOF/FileOpenAction.h>
 #include <ZOF/History.h>
 #include "Contents/TextFileReader.h"
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QFileInfo>
 #include <QTextBrowser>

@@ -1,4 +1,4 @@
-#include <ZOF/LoopInputGuard.h>
+#include <ZOF/Dialogs/LoopInputGuard.h>
 
 #include <QApplication>
 #include <QEvent>

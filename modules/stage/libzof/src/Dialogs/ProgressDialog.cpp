@@ -1,6 +1,6 @@
-#include <ZOF/ProgressDialog.h>
+#include <ZOF/Dialogs/ProgressDialog.h>
 
-#include <ZOF/LoopInputGuard.h>
+#include <ZOF/Dialogs/LoopInputGuard.h>
 
 #include <QElapsedTimer>
 #include <QProgressDialog>

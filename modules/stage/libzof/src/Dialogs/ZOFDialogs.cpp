@@ -1,4 +1,4 @@
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QDesktopServices>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include <ZOF/History.h>
 
 #include "History/XMLHistoryEntry.h"
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <NexaBase/Logging.h>
 #include <NexaBase/Serialization.h>

@@ -8,7 +8,7 @@
 #include "Frame/PageButton.h"
 #include "Window/ChooseZOFActionDialog.h"
 #include "Window/ZOFImplementation.h"
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QButtonGroup>
 #include <QDialog>

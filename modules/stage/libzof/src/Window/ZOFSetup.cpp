@@ -10,7 +10,7 @@
 #include "Frame/DockBar.h"
 #include "Frame/HistoryMenu.h"
 #include "Frame/StartButton.h"
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 #include "Window/ZOFImplementation.h"
 #include "Style/ZOFSheets.h"
 

@@ -69,6 +69,19 @@ protected:
     // reader's reason when it gives one, and leaves the history alone;
     // otherwise its absolute path goes to the history.
     void openFileIntoGrid(const QString& path);
+    // What a view that shows its file in the grid answers for the virtual
+    // operations above, written once for every such view: the grid's
+    // redraw, its drawer tree and its source.
+    void updateGrid();
+    Graphics::SharedDrawer gridDrawer() const;
+    Talvo::SharedSource gridSource() const;
+    // Relays the grid's selectionChanged() as this view's, through
+    // changedSelection().
+    void relayGridSelection();
+
+protected slots:
+    // Emits selectionChanged().
+    void changedSelection();
 
 private:
     ChemGridView* mGrid;

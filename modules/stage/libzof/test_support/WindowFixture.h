@@ -2,7 +2,7 @@
 
 #include "TestApplication.h"
 #include <ZOF/ZOF.h>
-#include <ZOF/ZOFDialogs.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <NexaBase/Logging.h>
 
