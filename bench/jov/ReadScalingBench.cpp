@@ -14,6 +14,8 @@
 //   jov_read_bench              every case
 //   jov_read_bench --one FILE   one case in this process (used by the above)
 
+#include "ProcessMemory.h"
+
 #include <CSRML/CompiledFile.h>
 #include <CSRML/Reader.h>
 
@@ -39,18 +41,6 @@ namespace fs = std::filesystem;
 double seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
-long statusKb(const char* key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t length = std::strlen(key);
-    while (std::getline(in, line))
-        if (line.compare(0, length, key) == 0 && line.size() > length && line[length] == ':')
-            return std::atol(line.c_str() + length + 1);
-    return -1;
 }
 
 // Small subgraphs of two or three atoms, of several elements and bond

@@ -15,6 +15,7 @@
 //                                      memory profiler), its figures as above
 
 #include "ChildRun.h"
+#include "ProcessMemory.h"
 
 #include "page/CSRMLContentView.h"
 #include "page/KIVMatchContent.h"
@@ -42,18 +43,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
-long statusKb(const char* key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t length = std::strlen(key);
-    while (std::getline(in, line))
-        if (line.compare(0, length, key) == 0 && line.size() > length && line[length] == ':')
-            return std::atol(line.c_str() + length + 1);
-    return -1;
-}
 
 // Subgraphs of one carbon atom and nothing else, 64 bytes each: the most
 // subgraphs a file of a given size holds with an atom in each. Each hits
