@@ -14,6 +14,7 @@
 //   jov_read_bench              every case
 //   jov_read_bench --one FILE   one case in this process (used by the above)
 
+#include "OneAtomSubgraphs.h"
 #include "ProcessMemory.h"
 
 #include <CSRML/CompiledFile.h>
@@ -71,18 +72,6 @@ std::string smallSubgraphs(unsigned count)
         text += "</structure></subgraph>\n";
     }
     return text + "</csrml>\n";
-}
-
-// Subgraphs of one atom and nothing else, 64 bytes each: the most subgraphs
-// a file of a given size holds with an atom in each.
-void writeOneAtomSubgraphs(const fs::path& path, unsigned count)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << "<csrml>\n";
-    const std::string line = "<subgraph><structure><atom element=\"C\"/></structure></subgraph>\n";
-    for (unsigned i = 0; i < count; ++i)
-        out << line;
-    out << "</csrml>\n";
 }
 
 std::string longNick(std::size_t bytes)

@@ -15,6 +15,7 @@
 //                                      memory profiler), its figures as above
 
 #include "ChildRun.h"
+#include "OneAtomSubgraphs.h"
 #include "ProcessMemory.h"
 
 #include "page/CSRMLContentView.h"
@@ -43,19 +44,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Subgraphs of one carbon atom and nothing else, 64 bytes each: the most
-// subgraphs a file of a given size holds with an atom in each. Each hits
-// every structure below.
-void writeOneAtomSubgraphs(const fs::path& path, unsigned count)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << "<csrml>\n";
-    const std::string line = "<subgraph><structure><atom element=\"C\"/></structure></subgraph>\n";
-    for (unsigned i = 0; i < count; ++i)
-        out << line;
-    out << "</csrml>\n";
-}
 
 void writeStructures(const fs::path& path)
 {
