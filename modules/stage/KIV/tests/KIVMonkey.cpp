@@ -607,11 +607,7 @@ void KIVMonkey::clickButton()
             continue; // menuButton()
         buttons.push_back(button);
     }
-    QAbstractButton* button = pick(buttons);
-    if (!button)
-        return;
-    note(describe(button));
-    QTest::mouseClick(button, Qt::LeftButton);
+    clickOneOf(buttons);
 }
 
 void KIVMonkey::menuButton()
@@ -697,7 +693,12 @@ void KIVMonkey::switchPage()
     for (QAbstractButton* button : reachable<QAbstractButton>())
         if (QLatin1String(button->metaObject()->className()) == QLatin1String("PageButton"))
             pages.push_back(button);
-    QAbstractButton* button = pick(pages);
+    clickOneOf(pages);
+}
+
+void KIVMonkey::clickOneOf(const std::vector<QAbstractButton*>& buttons)
+{
+    QAbstractButton* button = pick(buttons);
     if (!button)
         return;
     note(describe(button));

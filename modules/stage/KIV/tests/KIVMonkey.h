@@ -18,6 +18,7 @@
 class ChemGridView;
 class KIVMatchContent;
 class MatchSide;
+class QAbstractButton;
 class QWidget;
 class ZOF;
 
@@ -81,6 +82,8 @@ private:
     void typePattern();
     void comboKey();
     void clickButton();
+    // Clicks one of the buttons, chosen at random; none when there are none.
+    void clickOneOf(const std::vector<QAbstractButton*>& buttons);
     void menuButton();
     void clickTab();
     void resizeWindow();
