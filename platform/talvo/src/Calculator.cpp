@@ -1,6 +1,6 @@
 #include <Talvo/Calculator.h>
 
-#include <Talvo/PropertyManager.h>
+#include "PropertyRegistry.h"
 
 #include <NexaBase/Any.h>
 #include <NexaBase/Logging.h>
@@ -19,7 +19,7 @@ Calculator::Calculator(const CalculatorInfo& info, const NexaBase::ParameterList
             if (const NexaBase::Any* v = parameters->get(name))
                 mParameters[name].reset(v->clone());
     // Defaults for every parameter the caller left out.
-    if (const CalculatorEntry* e = PropertyManager::instance().calculatorEntry(info.name()))
+    if (const CalculatorEntry* e = PropertyRegistry::instance().calculatorEntry(info.name()))
         for (const auto& p : e->parameters)
             if (!mParameters.count(p.name))
                 mParameters[p.name].reset(new NexaBase::ScalarAny<std::string>(p.text));
@@ -45,7 +45,7 @@ PropertyKey Calculator::getMyPropertyKey(const std::string& name) const
     CalculatorDescription description(mInfo.name(), mInfo.version());
     for (const auto& p : mParameters)
         description.setParameter(p.first, *p.second);
-    return PropertyManager::instance().getCalculablePropertyKey(name, description);
+    return PropertyRegistry::instance().getCalculablePropertyKey(name, description);
 }
 
 NexaBase::Any* Calculator::getMyControlParameter(const std::string& name) const

@@ -3,75 +3,27 @@
 #include <Talvo/Calculator.h>
 #include <Talvo/CalculatorCreator.h>
 
-#include "BuiltinProperty.h"
+#include "PropertyRegistry.h"
 
 #include <NexaBase/Any.h>
 #include <NexaBase/ParameterList.h>
 #include <NexaBase/RuntimeException.h>
-#include <NexaBase/ScalarAny.h>
 
-#include <deque>
 #include <map>
 #include <mutex>
 #include <unordered_map>
 
 namespace Talvo {
 
-namespace {
-
-std::string const DefaultVersion = "1.0";
-
-// The identity text of a calculator with its parameter values: equal texts
-// mean equal keys.
-std::string identity(const std::string& calculator, const std::string& version,
-    const PropertyDescription::Parameters& parameters)
-{
-    std::string id = calculator;
-    id += '\x1f';
-    id += version;
-    for (const auto& p : parameters) {
-        id += '\x1f';
-        id += p.first;
-        id += '\x1e';
-        id += p.second->getTypeString();
-        id += '\x1e';
-        id += p.second->toString(NexaBase::Any::SEPARATOR);
-    }
-    return id;
-}
-
-} // namespace
-
 struct PropertyManager::Impl
 {
     std::mutex mutex;
-    std::deque<PropertyDescription> descriptions;
-    std::unordered_map<std::string, const PropertyDescription*> byIdentity;
     std::map<std::string, CalculatorCreator*> creators;
     std::vector<std::unique_ptr<CalculatorCreator>> ownedCreators;
-    // One entry per registration, never removed, so that a pointer handed
-    // out stays valid after a later registration replaces it.
-    std::deque<CalculatorEntry> entries;
-    std::map<std::string, const CalculatorEntry*> entryByName;
     std::unordered_map<std::string, std::unique_ptr<Calculator>> calculators;
     // The calculator of each key that has been computed, so that asking for
     // a property again does not rebuild the identity text of its key.
     std::unordered_map<const PropertyDescription*, Calculator*> byKey;
-
-    PropertyKey intern(const std::string& name, const std::string& calculator,
-        const std::string& version, PropertyDescription::Parameters parameters)
-    {
-        std::string id = name + '\x1d' + identity(calculator, version, parameters);
-        std::lock_guard<std::mutex> lock(mutex);
-        auto it = byIdentity.find(id);
-        if (it != byIdentity.end())
-            return PropertyKey(it->second);
-        descriptions.emplace_back(name, calculator, version, std::move(parameters),
-            static_cast<unsigned>(descriptions.size()));
-        const PropertyDescription* d = &descriptions.back();
-        byIdentity.emplace(std::move(id), d);
-        return PropertyKey(d);
-    }
 };
 
 PropertyManager& PropertyManager::instance()
@@ -82,65 +34,31 @@ PropertyManager& PropertyManager::instance()
     return *manager;
 }
 
-PropertyManager::PropertyManager() : d(new Impl)
-{
-    // The library's own properties come first so that their ids are the
-    // numbers of Builtin::Id.
-    for (unsigned i = 0; i < Builtin::Count; ++i)
-        d->intern(Builtin::Names[i], "", "", {});
-}
+PropertyManager::PropertyManager() : d(new Impl) { }
 
 PropertyManager::~PropertyManager() { }
 
-PropertyKey builtinKey(Builtin::Id id)
-{
-    static const std::vector<PropertyKey> keys = [] {
-        std::vector<PropertyKey> k;
-        for (unsigned i = 0; i < Builtin::Count; ++i)
-            k.push_back(PropertyManager::instance().getReadPropertyKey(Builtin::Names[i]));
-        return k;
-    }();
-    return keys[id];
-}
-
 PropertyKey PropertyManager::getReadPropertyKey(const std::string& name)
 {
-    return d->intern(name, "", "", {});
+    return PropertyRegistry::instance().getReadPropertyKey(name);
 }
 
 PropertyKey PropertyManager::getCalculablePropertyKey(
     const std::string& name, const std::string& calculator, const std::string& version)
 {
-    std::string calc = calculator;
-    if (calc.empty()) {
-        const CalculatorEntry* e = calculatorForProperty(name);
-        if (e == nullptr)
-            return d->intern(name, "", "", {});
-        calc = e->name;
-    }
-    return getCalculablePropertyKey(name, createCalculatorDescription(calc, version));
+    return PropertyRegistry::instance().getCalculablePropertyKey(name, calculator, version);
 }
 
 PropertyKey PropertyManager::getCalculablePropertyKey(
     const std::string& name, const CalculatorDescription& description)
 {
-    if (description.name().empty())
-        return d->intern(name, "", "", {});
-    PropertyDescription::Parameters parameters;
-    for (const std::string& p : description.parameterNames())
-        parameters[p] = std::shared_ptr<const NexaBase::Any>(description.getParameter(p)->clone());
-    std::string version = description.version().empty() ? DefaultVersion : description.version();
-    return d->intern(name, description.name(), version, std::move(parameters));
+    return PropertyRegistry::instance().getCalculablePropertyKey(name, description);
 }
 
 CalculatorDescription PropertyManager::createCalculatorDescription(
     const std::string& calculator, const std::string& version)
 {
-    CalculatorDescription description(calculator, version.empty() ? DefaultVersion : version);
-    if (const CalculatorEntry* e = calculatorEntry(calculator))
-        for (const auto& p : e->parameters)
-            description.setParameter(p.name, NexaBase::ScalarAny<std::string>(p.text));
-    return description;
+    return PropertyRegistry::instance().createCalculatorDescription(calculator, version);
 }
 
 void PropertyManager::registerCalculatorCreator(CalculatorCreator* creator, const std::string& name)
@@ -151,17 +69,9 @@ void PropertyManager::registerCalculatorCreator(CalculatorCreator* creator, cons
     // Replaced creators stay alive: calculators made by them may still run.
     d->ownedCreators.emplace_back(creator);
     d->creators[name] = creator;
-    // A creator without a signature of its own (a stand-in) keeps the one
-    // registered under the name before it.
-    const CalculatorSignature& signature = creator->signature();
-    if (!signature.parameters.empty() || !signature.properties.empty() ||
-        !d->entryByName.count(name)) {
-        CalculatorEntry entry;
-        static_cast<CalculatorSignature&>(entry) = signature;
-        entry.name = name;
-        d->entries.push_back(std::move(entry));
-        d->entryByName[name] = &d->entries.back();
-    }
+    // Under the manager's lock, so that no calculator is made from the new
+    // creator before its signature is known.
+    PropertyRegistry::instance().registerSignature(creator->signature(), name);
     // Calculators of the old creator are not used for new requests.
     d->byKey.clear();
     for (auto it = d->calculators.begin(); it != d->calculators.end();) {
@@ -180,19 +90,12 @@ bool PropertyManager::hasCalculatorCreator(const std::string& name) const
 
 const CalculatorEntry* PropertyManager::calculatorEntry(const std::string& name) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    auto it = d->entryByName.find(name);
-    return it == d->entryByName.end() ? nullptr : it->second;
+    return PropertyRegistry::instance().calculatorEntry(name);
 }
 
 const CalculatorEntry* PropertyManager::calculatorForProperty(const std::string& property) const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    for (const auto& named : d->entryByName)
-        for (const std::string& p : named.second->properties)
-            if (p == property)
-                return named.second;
-    return nullptr;
+    return PropertyRegistry::instance().calculatorForProperty(property);
 }
 
 void PropertyManager::calculate(const ChemObj& object, const PropertyKey& key)
@@ -211,7 +114,7 @@ void PropertyManager::calculate(const ChemObj& object, const PropertyKey& key)
         }
     }
     const std::string& calc = desc.calculatorName();
-    std::string const id = identity(calc, desc.version(), desc.parameters());
+    std::string const id = PropertyRegistry::identity(calc, desc.version(), desc.parameters());
 
     Calculator* calculator = nullptr;
     CalculatorCreator* creator = nullptr;
