@@ -1,11 +1,5 @@
 #include "Complexity.h"
 
-#include <Talvo/Compound.h>
-
-#include "BuiltinProperty.h"
-
-#include <NexaBase/Any.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -37,34 +31,12 @@ double infoEntropy(const std::vector<double>& counts)
 
 } // namespace
 
-double bertzComplexity(const Compound& compound)
+double bertzComplexity(const HeavyAtomGraph& graph)
 {
-    // Heavy-atom graph.
-    std::vector<int> heavyIndex(compound.nAtom(), -1);
-    std::vector<const Atom*> atoms;
-    for (const Atom* a : compound.atoms())
-        if (a->element() != HYDROGEN) {
-            heavyIndex[a->index()] = static_cast<int>(atoms.size());
-            atoms.push_back(a);
-        }
-    std::size_t const n = atoms.size();
+    std::size_t const n = graph.atomicNumbers.size();
     if (n == 0)
         return 0.0;
-
-    const PropertyKey orderKey = builtinKey(Builtin::B_BOORD);
-    const PropertyKey aromaticKey = builtinKey(Builtin::B_AROMATIC);
-    std::vector<std::vector<std::pair<int, double>>> adj(n);
-    for (const SigmaSys* b : compound.bonds()) {
-        int i = heavyIndex[b->firstAtom().index()];
-        int j = heavyIndex[b->secondAtom().index()];
-        if (i < 0 || j < 0)
-            continue;
-        double o = b->getProperty(aromaticKey)->toBool()
-            ? 1.5
-            : static_cast<double>(b->getProperty(orderKey)->toInt());
-        adj[i].emplace_back(j, o);
-        adj[j].emplace_back(i, o);
-    }
+    const std::vector<std::vector<std::pair<int, double>>>& adj = graph.bonds;
 
     // Symmetry classes: atoms whose 100 smallest bond-order weighted
     // distances (1/order per bond; unreachable atoms count as far away)
@@ -119,7 +91,7 @@ double bertzComplexity(const Compound& compound)
     std::map<int, double> atomTypes;
     std::map<std::tuple<int, int, int>, double> connections;
     for (std::size_t a = 0; a < n; ++a) {
-        atomTypes[atoms[a]->element().atomicNumber()] += 1.0;
+        atomTypes[graph.atomicNumbers[a]] += 1.0;
         int hinge = cls[a];
         const auto& nb = adj[a];
         for (std::size_t i = 0; i < nb.size(); ++i) {

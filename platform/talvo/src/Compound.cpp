@@ -44,6 +44,37 @@ NexaBase::Any* cloneFor(const NexaBase::Any* value, const Compound& from, const 
     return c;
 }
 
+// The heavy atoms of the compound and the bonds between them, for the
+// complexity index; reading a bond's aromaticity runs the perception.
+HeavyAtomGraph heavyAtomGraph(const Compound& compound)
+{
+    HeavyAtomGraph graph;
+    std::vector<int> heavyIndex(compound.nAtom(), -1);
+    for (const Atom* a : compound.atoms())
+        if (a->element() != HYDROGEN) {
+            heavyIndex[a->index()] = static_cast<int>(graph.atomicNumbers.size());
+            graph.atomicNumbers.push_back(a->element().atomicNumber());
+        }
+    if (graph.atomicNumbers.empty())
+        return graph;
+
+    const PropertyKey orderKey = builtinKey(Builtin::B_BOORD);
+    const PropertyKey aromaticKey = builtinKey(Builtin::B_AROMATIC);
+    graph.bonds.resize(graph.atomicNumbers.size());
+    for (const SigmaSys* b : compound.bonds()) {
+        int i = heavyIndex[b->firstAtom().index()];
+        int j = heavyIndex[b->secondAtom().index()];
+        if (i < 0 || j < 0)
+            continue;
+        double o = b->getProperty(aromaticKey)->toBool()
+            ? 1.5
+            : static_cast<double>(b->getProperty(orderKey)->toInt());
+        graph.bonds[i].emplace_back(j, o);
+        graph.bonds[j].emplace_back(i, o);
+    }
+    return graph;
+}
+
 } // namespace
 
 Compound::Compound() { }
@@ -280,7 +311,7 @@ bool Compound::computeOwnProperty(const PropertyKey& key) const
         return true;
     }
     case M_COMPLEXITY:
-        store(key.id(), new NexaBase::ScalarAny<double>(bertzComplexity(*this)));
+        store(key.id(), new NexaBase::ScalarAny<double>(bertzComplexity(heavyAtomGraph(*this))));
         return true;
     default:
         return false;
