@@ -1,8 +1,6 @@
 #include <Talvo/Atom.h>
 
-#include <Talvo/Compound.h>
 #include <Talvo/Group.h>
-#include <Talvo/SigmaSys.h>
 
 #include "BuiltinProperty.h"
 
@@ -12,8 +10,8 @@
 
 namespace Talvo {
 
-Atom::Atom(Compound* compound, unsigned index, Element element)
-    : mCompound(compound), mIndex(index), mElement(element)
+Atom::Atom(Compound* compound, const ChemObj* whole, unsigned index, Element element)
+    : ChemObj(whole), mCompound(compound), mIndex(index), mElement(element)
 { }
 
 bool Atom::hasBondWith(const Atom& other) const
@@ -50,15 +48,15 @@ bool Atom::computeOwnProperty(const PropertyKey& key) const
         store(key.id(), new NexaBase::ScalarAny<Group>(Group(mNeighbors)));
         return true;
     case A_AROMATIC:
-        mCompound->ensurePerception();
+        requireWholeWork(WholeWork::Perception);
         store(key.id(), new NexaBase::ScalarAny<bool>(mAromatic));
         return true;
     case A_NRING:
-        mCompound->ensurePerception();
+        requireWholeWork(WholeWork::Perception);
         store(key.id(), new NexaBase::ScalarAny<int>(mNRing));
         return true;
     case A_RINGSIZE:
-        mCompound->ensurePerception();
+        requireWholeWork(WholeWork::Perception);
         store(key.id(), new NexaBase::ScalarAny<int>(mMinRing));
         return true;
     case A_IN3RING:
@@ -66,13 +64,13 @@ bool Atom::computeOwnProperty(const PropertyKey& key) const
     case A_IN5RING:
     case A_IN6RING:
     case A_IN7RING: {
-        mCompound->ensurePerception();
+        requireWholeWork(WholeWork::Perception);
         unsigned size = 3 + (key.id() - A_IN3RING);
         store(key.id(), new NexaBase::ScalarAny<bool>(((mRingSizes >> size) & 1u) != 0));
         return true;
     }
     case A_XY: {
-        mCompound->ensurePositions();
+        requireWholeWork(WholeWork::Positions);
         auto* xy = new NexaBase::VectorAny(NexaBase::ScalarAny<double>());
         xy->push_back(new NexaBase::ScalarAny<double>(mX));
         xy->push_back(new NexaBase::ScalarAny<double>(mY));

@@ -1,6 +1,5 @@
 #include <Talvo/ChemObj.h>
 
-#include <Talvo/Compound.h>
 #include <Talvo/Group.h>
 #include <Talvo/GroupContainer.h>
 #include <Talvo/PropertyManager.h>
@@ -17,6 +16,8 @@ namespace Talvo {
 
 ChemObj::ChemObj() { }
 
+ChemObj::ChemObj(const ChemObj* whole) : mWhole(whole) { }
+
 ChemObj::ChemObj(const ChemObj& other)
 {
     *this = other;
@@ -27,6 +28,7 @@ ChemObj& ChemObj::operator=(const ChemObj& other)
     if (this == &other)
         return *this;
     clearProperties();
+    mWhole = other.mWhole;
     other.forEachProperty([this](unsigned id, NexaBase::Any* v) { store(id, v->clone()); });
     return *this;
 }
@@ -95,13 +97,18 @@ NexaBase::Any* ChemObj::searchProperty(const PropertyKey& key, bool recursive) c
         return nullptr;
     if (NexaBase::Any* v = find(key.id()))
         return v;
-    if (recursive) {
-        const Compound* c = owner();
-        if (c && c != this)
-            return c->find(key.id());
-    }
+    if (recursive && mWhole)
+        return mWhole->find(key.id());
     return nullptr;
 }
+
+void ChemObj::requireWholeWork(WholeWork work) const
+{
+    if (mWhole)
+        mWhole->doWholeWork(work);
+}
+
+void ChemObj::doWholeWork(WholeWork) const { }
 
 void ChemObj::setProperty(const PropertyKey& key, NexaBase::Any* value)
 {

@@ -119,7 +119,7 @@ void Compound::copyFrom(const Compound& o)
 {
     mAtoms.reserve(o.mAtoms.size());
     for (const Atom* a : o.mAtoms) {
-        Atom* n = new Atom(this, a->mIndex, a->mElement);
+        Atom* n = new Atom(this, this, a->mIndex, a->mElement);
         n->mCharge = a->mCharge;
         n->mIsotope = a->mIsotope;
         n->mRadicals = a->mRadicals;
@@ -137,7 +137,7 @@ void Compound::copyFrom(const Compound& o)
     for (const SigmaSys* b : o.mBonds) {
         Atom* f = mAtoms[b->mFirst->mIndex];
         Atom* s = mAtoms[b->mSecond->mIndex];
-        SigmaSys* n = new SigmaSys(this, b->mIndex, f, s, b->mOrder, b->mAromatic);
+        SigmaSys* n = new SigmaSys(this, this, b->mIndex, f, s, b->mOrder, b->mAromatic);
         n->mRing = b->mRing;
         n->mGeometry = b->mGeometry;
         for (int end = 0; end < 2; ++end)
@@ -195,7 +195,7 @@ SigmaSys& Compound::getSigmaSysByIndex(unsigned index) const
 
 Atom& Compound::addAtom(const Element& element)
 {
-    Atom* a = new Atom(this, static_cast<unsigned>(mAtoms.size()), element);
+    Atom* a = new Atom(this, this, static_cast<unsigned>(mAtoms.size()), element);
     mAtoms.push_back(a);
     mPerceived = false;
     mPositioned = false;
@@ -211,8 +211,8 @@ SigmaSys& Compound::addSigmaSys(Atom& first, Atom& second, int order, bool aroma
     if (first.hasBondWith(second))
         throw NexaBase::RuntimeException("Atoms " + std::to_string(first.index()) + " and " +
             std::to_string(second.index()) + " are bonded already");
-    SigmaSys* b =
-        new SigmaSys(this, static_cast<unsigned>(mBonds.size()), &first, &second, order, aromatic);
+    SigmaSys* b = new SigmaSys(
+        this, this, static_cast<unsigned>(mBonds.size()), &first, &second, order, aromatic);
     mBonds.push_back(b);
     first.mNeighbors.push_back(&second);
     first.mBonds.push_back(b);
@@ -229,6 +229,14 @@ void Compound::ensurePerception() const
         return;
     RDKitBridge::perceive(const_cast<Compound&>(*this));
     mPerceived = true;
+}
+
+void Compound::doWholeWork(WholeWork work) const
+{
+    if (work == WholeWork::Perception)
+        ensurePerception();
+    else
+        ensurePositions();
 }
 
 bool Compound::needsLayout() const

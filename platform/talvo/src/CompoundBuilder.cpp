@@ -100,7 +100,7 @@ void CompoundBuilder::addAtoms(const RDKit::RWMol& mol, unsigned fileAtomCount,
         int atomicNumber = rdAtom->getAtomicNum();
         if (atomicNumber < 0 || static_cast<unsigned>(atomicNumber) > Element::nKnownElement())
             atomicNumber = 0;
-        Talvo::Atom* atom = new Talvo::Atom(&compound, i, Element(atomicNumber));
+        Talvo::Atom* atom = new Talvo::Atom(&compound, &compound, i, Element(atomicNumber));
         atom->mCharge = rdAtom->getFormalCharge();
         atom->mIsotope = static_cast<int>(rdAtom->getIsotope());
         // A bracket atom of a non-metal short of its hydrogens is a radical
@@ -141,7 +141,8 @@ void CompoundBuilder::addBonds(const RDKit::RWMol& mol, const std::vector<int>& 
         Talvo::Atom* begin = compound.mAtoms[rdBond->getBeginAtomIdx()];
         Talvo::Atom* end = compound.mAtoms[rdBond->getEndAtomIdx()];
         const int order = fromFile ? fileBondOrders[i] : RecordPreparation::kekuleOrder(rdBond);
-        SigmaSys* bond = new SigmaSys(&compound, i, begin, end, order, rdBond->getIsAromatic());
+        SigmaSys* bond =
+            new SigmaSys(&compound, &compound, i, begin, end, order, rdBond->getIsAromatic());
         bond->mRing = fromFile && rings.bondInRing[i];
         bond->mFileWedge = RecordStereo::fileWedgeOf(rdBond);
         if (setGeometry(*rdBond, *bond))

@@ -1,7 +1,6 @@
 #include <Talvo/SigmaSys.h>
 
 #include <Talvo/Atom.h>
-#include <Talvo/Compound.h>
 
 #include "BuiltinProperty.h"
 
@@ -10,9 +9,10 @@
 
 namespace Talvo {
 
-SigmaSys::SigmaSys(
-    Compound* compound, unsigned index, Atom* first, Atom* second, int order, bool aromatic)
-    : mCompound(compound),
+SigmaSys::SigmaSys(Compound* compound, const ChemObj* whole, unsigned index, Atom* first,
+    Atom* second, int order, bool aromatic)
+    : ChemObj(whole),
+      mCompound(compound),
       mIndex(index),
       mFirst(first),
       mSecond(second),
@@ -38,11 +38,11 @@ bool SigmaSys::computeOwnProperty(const PropertyKey& key) const
         store(key.id(), new NexaBase::ScalarAny<int>(mOrder));
         return true;
     case B_AROMATIC:
-        mCompound->ensurePerception();
+        requireWholeWork(WholeWork::Perception);
         store(key.id(), new NexaBase::ScalarAny<bool>(mAromatic));
         return true;
     case B_RING:
-        mCompound->ensurePerception();
+        requireWholeWork(WholeWork::Perception);
         store(key.id(), new NexaBase::ScalarAny<bool>(mRing));
         return true;
     default:

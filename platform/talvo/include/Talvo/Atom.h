@@ -62,7 +62,9 @@ private:
     friend class RDKitBridge;
     friend class RDKitMolecule;
     friend class StereoMarks;
-    Atom(Compound* compound, unsigned index, Element element);
+    // `whole` is the compound again, as the object its atoms ask for the
+    // work on the whole structure (this header knows it by name only).
+    Atom(Compound* compound, const ChemObj* whole, unsigned index, Element element);
 
     Compound* mCompound;
     unsigned mIndex;

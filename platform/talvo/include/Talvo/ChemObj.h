@@ -56,9 +56,23 @@ public:
     virtual Compound* owner() const = 0;
 
 protected:
+    // An atom or a bond is built as a part of its compound (`whole`): a
+    // recursive search falls back on the compound's values, and the work on
+    // the whole structure that some of the part's values wait for is the
+    // compound's. A compound is a part of nothing.
+    explicit ChemObj(const ChemObj* whole);
+
     // Computes one of the library's own properties of this object and stores
     // it; returns false when the object has no such property.
     virtual bool computeOwnProperty(const PropertyKey& key) const = 0;
+    // The work on the whole structure that values of its atoms and bonds
+    // wait for: ring and aromaticity perception, 2D positions.
+    enum class WholeWork { Perception, Positions };
+    // Has the compound this object is a part of do the work, once; nothing
+    // for a compound.
+    void requireWholeWork(WholeWork work) const;
+    // Does the work for the parts of this object; nothing here.
+    virtual void doWholeWork(WholeWork work) const;
     // Stores a computed value (null removes); the object owns it.
     void store(unsigned id, NexaBase::Any* value) const;
     NexaBase::Any* find(unsigned id) const;
@@ -81,6 +95,8 @@ private:
     static constexpr unsigned Dense = 40;
     mutable std::vector<std::unique_ptr<NexaBase::Any>> mDense;
     mutable std::vector<std::pair<unsigned, std::unique_ptr<NexaBase::Any>>> mSparse;
+    // The compound of an atom or a bond; null for a compound.
+    const ChemObj* mWhole = nullptr;
 };
 
 } // namespace Talvo

@@ -67,14 +67,14 @@ public:
 
 protected:
     bool computeOwnProperty(const PropertyKey& key) const override;
+    // The perception or the positions its atoms and bonds wait for.
+    void doWholeWork(WholeWork work) const override;
 
 private:
     friend class CompoundBuilder;
     friend class Modifier2;
     friend class RDKitBridge;
     friend class StereoMarks;
-    friend class Atom;
-    friend class SigmaSys;
     void copyFrom(const Compound& other);
     void destroy();
     // Ring and aromaticity perception for compounds that were built by hand.

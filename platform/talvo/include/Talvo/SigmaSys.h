@@ -51,8 +51,10 @@ private:
     friend class RDKitBridge;
     friend class RDKitMolecule;
     friend class StereoMarks;
-    SigmaSys(
-        Compound* compound, unsigned index, Atom* first, Atom* second, int order, bool aromatic);
+    // `whole` is the compound again, as the object its bonds ask for the
+    // work on the whole structure (this header knows it by name only).
+    SigmaSys(Compound* compound, const ChemObj* whole, unsigned index, Atom* first, Atom* second,
+        int order, bool aromatic);
 
     Compound* mCompound;
     unsigned mIndex;
