@@ -249,6 +249,27 @@ TEST(CompoundProperties, HandBuiltCompoundsArePerceived)
     EXPECT_THROW(other.addSigmaSys(*ring[0], other.addAtom(CARBON), 1), NexaBase::ExceptionBase);
 }
 
+// The atoms and bonds of a copy fall back on the copy's values and have the
+// copy perceive them, not the compound it was copied from.
+TEST(CompoundProperties, PartsOfACopyAskTheCopy)
+{
+    Compound original;
+    Atom* ring[6];
+    for (auto& a : ring)
+        a = &original.addAtom(CARBON);
+    for (int i = 0; i < 6; ++i)
+        original.addSigmaSys(*ring[i], *ring[(i + 1) % 6], i % 2 ? 1 : 2);
+    original.setProperty(key("M_NAME"), new NexaBase::ScalarAny<std::string>("original"));
+    Compound copy(original);
+    copy.setProperty(key("M_NAME"), new NexaBase::ScalarAny<std::string>("copy"));
+    EXPECT_TRUE(boolProp(copy.getAtomByIndex(2), "A_AROMATIC"));
+    EXPECT_TRUE(boolProp(copy.getSigmaSysByIndex(2), "B_RING"));
+    EXPECT_EQ(copy.getAtomByIndex(2).searchProperty(key("M_NAME"), true)->toString(""), "copy");
+    EXPECT_EQ(copy.getSigmaSysByIndex(2).searchProperty(key("M_NAME"), true)->toString(""), "copy");
+    EXPECT_EQ(copy.getAtomByIndex(2).searchProperty(key("M_NAME"), false), nullptr);
+    EXPECT_FALSE(ring[2]->hasProperty(key("A_AROMATIC")));
+}
+
 TEST(CompoundProperties, ErrorsAreNexaExceptions)
 {
     auto c = smiles("CC");
