@@ -220,4 +220,38 @@ TEST(CalculatorFrame, ControlParametersHaveDefaults)
     EXPECT_EQ(text(c->getProperty(pm().getCalculablePropertyKey("M_MDLKEYS", d))), "Extended");
 }
 
+// Writes which of two creators made it, with its parameter "SIDE".
+template<int Which>
+class CalcWho : public CompoundCalculator
+{
+public:
+    using CompoundCalculator::CompoundCalculator;
+    void calcForCompound(Compound& c) override
+    {
+        c.setProperty(getMyPropertyKey("M_WHO"),
+            new NexaBase::ScalarAny<std::string>(
+                std::to_string(Which) + ":" + getMyControlParameter("SIDE")->toString("")));
+    }
+};
+
+TEST(CalculatorFrame, ALaterCreatorServesNewRequestsWithTheSignatureKept)
+{
+    pm().registerCalculatorCreator(
+        new CalculatorCreatorImpl<CalcWho<1>>({{{"SIDE", "left"}}, {"M_WHO"}}), "CalcWho");
+    // Found by its property; a key without the parameter gets the default
+    // when the calculator is made.
+    PropertyKey byProperty = pm().getCalculablePropertyKey("M_WHO", "", "");
+    PropertyKey bare =
+        pm().getCalculablePropertyKey("M_WHO", CalculatorDescription("CalcWho", "1.0"));
+    EXPECT_EQ(text(Compound::fromSmiles("C")->getProperty(byProperty)), "1:left");
+    EXPECT_EQ(text(Compound::fromSmiles("C")->getProperty(bare)), "1:left");
+    // A stand-in without a signature of its own keeps the one before it.
+    pm().registerCalculatorCreator(new CalculatorCreatorImpl<CalcWho<2>>(), "CalcWho");
+    EXPECT_EQ(text(Compound::fromSmiles("C")->getProperty(byProperty)), "2:left");
+    EXPECT_EQ(text(Compound::fromSmiles("C")->getProperty(bare)), "2:left");
+    ASSERT_NE(pm().calculatorEntry("CalcWho"), nullptr);
+    EXPECT_EQ(pm().calculatorEntry("CalcWho")->parameters.at(0).text, "left");
+    EXPECT_EQ(pm().calculatorForProperty("M_WHO"), pm().calculatorEntry("CalcWho"));
+}
+
 } // namespace
