@@ -374,3 +374,39 @@ TEST_F(TabContentTest, ControllerWidgetsGoToTheirAreas)
     tab->removeContentControllerWidget(above);
     EXPECT_EQ(stackLayout->indexOf(above), -1);
 }
+
+TEST_F(TabContentTest, BarWidgetsGoToTheirAreasInOrder)
+{
+    // The bar's layout: the left area, the empty label, the tab bar, the
+    // combo box, the right area, the spacer and the area at the right end.
+    const struct
+    {
+        TabContent::ControllerWidgetPosition position;
+        int barItem;
+    } areas[] = {
+        {TabContent::LeftOfTabs, 0}, {TabContent::RightOfTabs, 4}, {TabContent::BarRight, 6}};
+    for (const auto& row : areas) {
+        std::unique_ptr<TabContent> tab(tabWith(1));
+        QLayout* area = tab->tabBar()->parentWidget()->layout()->itemAt(row.barItem)->layout();
+        ASSERT_NE(area, nullptr) << row.position;
+        const int before = area->count();
+        auto* last = new QLabel("last", tab.get());
+        auto* first = new QLabel("first", tab.get());
+        auto* second = new QLabel("second", tab.get());
+        tab->addContentControllerWidget(last, row.position, true, true, TabContent::Append);
+        tab->addContentControllerWidget(first, row.position, false, false, TabContent::Prepend);
+        tab->addContentControllerWidgetBefore(second, last, true, false);
+        ASSERT_EQ(area->count(), before + 3) << row.position;
+        EXPECT_EQ(area->indexOf(first), 0) << row.position;
+        EXPECT_EQ(area->indexOf(second), before + 1) << row.position;
+        EXPECT_EQ(area->indexOf(last), before + 2) << row.position;
+        // A fixed height is the bar's; styled widgets take the bar-button sheet.
+        EXPECT_EQ(last->maximumHeight(), 23);
+        EXPECT_EQ(second->maximumHeight(), 23);
+        EXPECT_NE(first->maximumHeight(), 23);
+        EXPECT_EQ(last->styleSheet(), QString::fromLatin1(style_TabContent_barButton));
+        EXPECT_TRUE(second->styleSheet().isEmpty());
+        tab->removeContentControllerWidget(last);
+        EXPECT_EQ(area->indexOf(last), -1) << row.position;
+    }
+}

@@ -114,3 +114,37 @@ TEST_F(TabContentWindowTest, BarButtonsCloseAndOfferTheSplitsOfThePosition)
     EXPECT_FALSE(close->isEnabled());
     EXPECT_EQ(window->content(1), tab);
 }
+
+TEST_F(TabContentWindowTest, EachSplitMenuItemCarriesItsSplitMode)
+{
+    struct Item
+    {
+        const char* text;
+        uint mode;
+    };
+    const Item items[] = {{"horizontal", TabContent::SplitHorizontal},
+        {"vertical", TabContent::SplitVertical},
+        {"horizontal inner", TabContent::SplitHorizontalInner},
+        {"horizontal outer", TabContent::SplitHorizontalOuter},
+        {"vertical inner", TabContent::SplitVerticalInner},
+        {"vertical outer", TabContent::SplitVerticalOuter}};
+    TabContent* tab = pageWithTabs(2);
+    auto* split = tab->findChild<PushButtonMenuController*>();
+    ASSERT_NE(split, nullptr);
+    const QList<QAction*> menu = split->buttonMenu()->actions();
+    ASSERT_EQ(menu.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(menu[i]->text(), items[i].text);
+        EXPECT_EQ(menu[i]->property(PushButtonMenuController::IdProperty).toUInt(), items[i].mode)
+            << items[i].text;
+    }
+
+    // Chosen from the menu under the window, "vertical" puts the panes side
+    // by side.
+    const int index = window->indexOf(tab);
+    menu[1]->trigger();
+    auto* panes = qobject_cast<SplitContent*>(window->content(index));
+    ASSERT_NE(panes, nullptr);
+    EXPECT_EQ(panes->orientation(), Qt::Horizontal);
+    EXPECT_EQ(panes->count(), 2);
+}

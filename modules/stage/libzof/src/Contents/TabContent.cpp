@@ -7,118 +7,56 @@
 #include "Adapters/UIntSlotAdapter.h"
 #include <ZOF/Adapters/VoidSlotAdapter.h>
 #include <ZOF/Controllers/Controller.h>
-#include <ZOF/Controllers/PushButtonController.h>
-#include "Controllers/PushButtonMenuController.h"
 #include "Contents/PaneSplit.h"
-#include "Contents/TabScrollEventFiler.h"
+#include "Contents/TabCloseButton.h"
+#include "Contents/TabContentBar.h"
+#include "Contents/TabContentFrame.h"
+#include "Contents/TabSplitButton.h"
 #include "Style/Style.h"
 
 #include <NexaBase/Logging/Logger.h>
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-int barHeight()
-{
-    QVariant height = Style::var(QStringLiteral("BAR_HEIGHT"));
-    return height.isValid() ? height.toInt() : 23;
-}
-
-QString sheet(const char* text)
-{
-    return Style::expand(QString::fromLatin1(text));
-}
-
-QHBoxLayout* newArea()
-{
-    auto* area = new QHBoxLayout;
-    area->setContentsMargins(0, 0, 0, 0);
-    area->setSpacing(0);
-    return area;
-}
-
-} // namespace
-
 TabContent::TabContent(QWidget* parent)
-    : WidgetContent(parent), mMode(Auto), mSplitable(true), mVoid(nullptr), mCloseAction(nullptr)
+    : WidgetContent(parent), mMode(Auto), mSplitable(true), mCloseAction(nullptr)
 {
-    const int height = barHeight();
+    buildWidgets();
+    buildActions();
+    buildButtons();
 
+    updateBar();
+    updateCloseButtons();
+    updateSplitTabAction();
+}
+
+void TabContent::buildWidgets()
+{
     mInner = new QWidget(this);
     mInner->setObjectName(QStringLiteral("TabContent_content"));
-    mInner->setStyleSheet(sheet(style_TabContent_content));
+    mInner->setStyleSheet(Style::expand(QString::fromLatin1(style_TabContent_content)));
     auto* innerLayout = new QVBoxLayout(mInner);
     innerLayout->setContentsMargins(0, 0, 0, 0);
     innerLayout->setSpacing(0);
 
-    mBar = new QFrame(mInner);
-    mBar->setObjectName(QStringLiteral("TabContent_bar"));
-    mBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    mBar->setStyleSheet(sheet(style_TabContent_bar));
-    auto* barLayout = new QHBoxLayout(mBar);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->setSpacing(0);
-
-    mEmpty = new QLabel(mBar);
-    mEmpty->setObjectName(QStringLiteral("TabContent_empty"));
-    mEmpty->setMinimumHeight(height);
-    mEmpty->setMaximumHeight(height);
-    mEmpty->setMinimumWidth(80);
-    mEmpty->setStyleSheet(sheet(style_TabContent_empty));
-
-    mTabs = new QTabBar(mBar);
-    mTabs->setObjectName(QStringLiteral("TabContent_tab"));
-    mTabs->setDrawBase(false);
-    mTabs->setUsesScrollButtons(true);
-    mTabs->setMinimumHeight(height);
-    mTabs->setMaximumHeight(height);
-    mTabs->setMinimumWidth(100);
-    mTabs->setStyleSheet(sheet(style_TabContent_tab));
-
-    mCombo = new QComboBox(mBar);
-    mCombo->setObjectName(QStringLiteral("TabContent_combo"));
-    mCombo->setMinimumHeight(height);
-    mCombo->setMaximumHeight(height);
-    mCombo->setMinimumWidth(80);
-    mCombo->setStyleSheet(sheet(style_TabContent_combo));
-
-    mLeftArea = newArea();
-    mRightArea = newArea();
-    mBarRightArea = newArea();
-    barLayout->addLayout(mLeftArea);
-    barLayout->addWidget(mEmpty, 0, Qt::AlignBottom);
-    barLayout->addWidget(mTabs, 0, Qt::AlignBottom);
-    barLayout->addWidget(mCombo, 0, Qt::AlignBottom);
-    barLayout->addLayout(mRightArea);
-    barLayout->addItem(new QSpacerItem(5, 15, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
-    barLayout->addLayout(mBarRightArea);
-
-    mPageFrame = new QFrame(mInner);
-    mPageFrame->setObjectName(QStringLiteral("TabContent_frame"));
-    mPageFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    mPageFrame->setStyleSheet(sheet(style_TabContent_frame));
-    mPageLayout = new QVBoxLayout(mPageFrame);
-    mPageLayout->setContentsMargins(0, 0, 0, 0);
-    mPageLayout->setSpacing(0);
-    mStack = new QStackedWidget(mPageFrame);
-    mPageLayout->addWidget(mStack, 0);
-
+    mBar = new TabContentBar(mInner);
+    mFrame = new TabContentFrame(mInner);
+    mStack = mFrame->pageStack();
     innerLayout->addWidget(mBar, 0);
-    innerLayout->addWidget(mPageFrame, 1);
+    innerLayout->addWidget(mFrame, 1);
     setContent(mInner, false, true);
 
-    connect(mCombo, SIGNAL(activated(int)), this, SLOT(setCurrentIndex(int)));
-    connect(mTabs, SIGNAL(currentChanged(int)), this, SLOT(setCurrentIndex(int)));
+    connect(mBar->comboBox(), SIGNAL(activated(int)), this, SLOT(setCurrentIndex(int)));
+    connect(mBar->tabBar(), SIGNAL(currentChanged(int)), this, SLOT(setCurrentIndex(int)));
+}
 
+void TabContent::buildActions()
+{
     mCloseAction = new Action(QString::fromLatin1(ActionType::CLOSE_TAB_ACTION), this);
     mCloseAction->messageReceiver().addSlotAdapter(
         new VoidSlotAdapter, this, SLOT(closeCurrentTab()), Channel::Trigger);
@@ -127,12 +65,15 @@ TabContent::TabContent(QWidget* parent)
     splitAction->messageReceiver().addSlotAdapter(
         new UIntSlotAdapter, this, SLOT(splitCurrent(uint)), Channel::Trigger);
     addContentAction(splitAction);
+}
 
-    buildButtons();
-
-    updateBar();
-    updateCloseButtons();
-    updateSplitTabAction();
+// The split and close buttons at the right end of the bar, then the arrows
+// beside the tabs.
+void TabContent::buildButtons()
+{
+    addContentControllerWidget(new TabSplitButton(this), BarRight, true, true, Append);
+    addContentControllerWidget(new TabCloseButton(this), BarRight, true, true, Append);
+    mBar->addScrollArrows(this);
 }
 
 TabContent::~TabContent() = default;
@@ -186,8 +127,7 @@ void TabContent::updateSplitTabAction()
 TabContent* TabContent::movePageToClone(WidgetContent* page, QWidget* cloneParent)
 {
     removeContent(page);
-    TabContent* copy = clone(cloneParent);
-    return copy;
+    return clone(cloneParent);
 }
 
 void TabContent::splitCurrent(uint split_mode)
@@ -202,58 +142,6 @@ void TabContent::splitCurrent(uint split_mode)
     newPane.fill = [page](
                        WidgetContent* pane) { static_cast<TabContent*>(pane)->addContent(page); };
     PaneSplit::split(this, split_mode, newPane);
-}
-
-void TabContent::buildButtons()
-{
-    auto* split = new PushButtonMenuController(this);
-    split->setLocal(true);
-    split->setActionType(QString::fromLatin1(ActionType::SPLIT_TAB_ACTION));
-    split->setIconSize(QSize(16, 20));
-    split->setIcon(Style::qicon(QStringLiteral("zof|tab_split.svg")));
-    split->addMenuItem(
-        QStringLiteral("horizontal"), Style::qicon(QStringLiteral("zof|tab_split_horizontal.svg")));
-    split->addMenuItem(
-        QStringLiteral("vertical"), Style::qicon(QStringLiteral("zof|tab_split_vertical.svg")));
-    split->addMenuItem(QStringLiteral("horizontal inner"),
-        Style::qicon(QStringLiteral("zof|tab_split_horizontal_inner.svg")));
-    split->addMenuItem(QStringLiteral("horizontal outer"),
-        Style::qicon(QStringLiteral("zof|tab_split_horizontal_outer.svg")));
-    split->addMenuItem(QStringLiteral("vertical inner"),
-        Style::qicon(QStringLiteral("zof|tab_split_vertical_inner.svg")));
-    split->addMenuItem(QStringLiteral("vertical outer"),
-        Style::qicon(QStringLiteral("zof|tab_split_vertical_outer.svg")));
-    addContentControllerWidget(split, BarRight, true, true, Append);
-
-    auto* close = new PushButtonController(this);
-    close->setActionType(QString::fromLatin1(ActionType::CLOSE_TAB_ACTION));
-    close->setZOFIcon(QStringLiteral("zof|tab_close.svg"), 16, 20);
-    addContentControllerWidget(close, BarRight, true, true, Append);
-
-    auto* left = new QPushButton(mBar);
-    left->setIconSize(QSize(16, 20));
-    left->setIcon(Style::qicon(QStringLiteral("zof|tab_arrow_left.svg")));
-    left->setAutoRepeat(true);
-    left->hide();
-    addContentControllerWidget(left, LeftOfTabs, true, false, Append);
-    left->setStyleSheet(sheet(style_TabContent_arrowLeft));
-
-    auto* right = new QPushButton(mBar);
-    right->setIconSize(QSize(16, 20));
-    right->setIcon(Style::qicon(QStringLiteral("zof|tab_arrow_right.svg")));
-    right->setAutoRepeat(true);
-    right->hide();
-    addContentControllerWidget(right, RightOfTabs, true, false, Append);
-    right->setStyleSheet(sheet(style_TabContent_arrowRight));
-
-    const QList<QToolButton*> scrollButtons =
-        mTabs->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
-    QPushButton* arrows[2] = {left, right};
-    for (int i = 0; i < 2 && i < scrollButtons.size(); ++i) {
-        scrollButtons[i]->installEventFilter(
-            new TabScrollEventFiler(this, arrows[i], scrollButtons[i]));
-        connect(arrows[i], SIGNAL(clicked()), scrollButtons[i], SLOT(click()));
-    }
 }
 
 TabContent::Mode TabContent::mode() const
@@ -280,20 +168,13 @@ void TabContent::setSplitable(bool splitable)
 
 void TabContent::setVoid(QWidget* widget)
 {
-    if (mVoid) {
-        // The old one stays alive with its owner, out of sight.
-        mPageLayout->removeWidget(mVoid);
-        mVoid->hide();
-    }
-    mVoid = widget;
-    if (mVoid)
-        mPageLayout->addWidget(mVoid, 0, Qt::AlignCenter);
+    mFrame->setVoid(widget);
     updateBar();
 }
 
 QWidget* TabContent::voidWidget() const
 {
-    return mVoid;
+    return mFrame->voidWidget();
 }
 
 int TabContent::count() const
@@ -336,8 +217,7 @@ void TabContent::setCurrentIndex(int index)
         return;
     block();
     mStack->setCurrentIndex(index);
-    mTabs->setCurrentIndex(index);
-    mCombo->setCurrentIndex(index);
+    mBar->setCurrentEntry(index);
     unblock();
     if (WidgetContent* page = content(index)) {
         page->activateContent();
@@ -371,8 +251,7 @@ void TabContent::insertContent(int index, WidgetContent* content)
     const QString label = content->contentLabel();
     block();
     mStack->insertWidget(index, content);
-    mTabs->insertTab(index, label);
-    mCombo->insertItem(index, QIcon(), label);
+    mBar->insertEntry(index, label);
     unblock();
     setCurrentIndex(index);
     updateBar();
@@ -387,23 +266,14 @@ void TabContent::removeContent(WidgetContent* content)
         return;
     block();
     mStack->removeWidget(content);
-    mTabs->removeTab(index);
-    mCombo->removeItem(index);
+    mBar->removeEntry(index);
     unblock();
     updateBar();
     updateCloseButtons();
     updateSplitTabAction();
     removeChildContent(*content);
     if (count() > 0)
-        setCurrentIndex(mTabs->currentIndex());
-}
-
-void TabContent::prepareBarWidget(QWidget* widget, bool fixedHeight, bool styled)
-{
-    if (fixedHeight)
-        widget->setFixedHeight(barHeight());
-    if (styled)
-        widget->setStyleSheet(QString::fromLatin1(style_TabContent_barButton));
+        setCurrentIndex(mBar->currentEntry());
 }
 
 void TabContent::addContentControllerWidget(QWidget* widget, ControllerWidgetPosition position,
@@ -411,30 +281,23 @@ void TabContent::addContentControllerWidget(QWidget* widget, ControllerWidgetPos
 {
     if (!widget)
         return;
-    QBoxLayout* area = nullptr;
+    const bool append = alignment == Append;
     switch (position) {
     case LeftOfTabs:
-        area = mLeftArea;
+        mBar->addToArea(widget, TabContentBar::LeftOfTabs, fixedHeight, styled, append);
         break;
     case RightOfTabs:
-        area = mRightArea;
+        mBar->addToArea(widget, TabContentBar::RightOfTabs, fixedHeight, styled, append);
         break;
     case BarRight:
-        area = mBarRightArea;
+        mBar->addToArea(widget, TabContentBar::BarRight, fixedHeight, styled, append);
         break;
     case AbovePages:
-        mPageLayout->insertWidget(0, widget);
+        mFrame->addAbove(widget);
         break;
     case BelowPages:
-        mPageLayout->addWidget(widget);
+        mFrame->addBelow(widget);
         break;
-    }
-    if (area) {
-        prepareBarWidget(widget, fixedHeight, styled);
-        if (alignment == Append)
-            area->addWidget(widget);
-        else
-            area->insertWidget(0, widget);
     }
     if (auto* controller = dynamic_cast<Controller*>(widget))
         addContentController(controller);
@@ -445,77 +308,39 @@ void TabContent::addContentControllerWidgetBefore(
 {
     if (!widget || !before)
         return;
-    QBoxLayout* barAreas[] = {mLeftArea, mRightArea, mBarRightArea};
-    bool placed = false;
-    for (QBoxLayout* area : barAreas) {
-        const int index = area->indexOf(before);
-        if (index >= 0) {
-            prepareBarWidget(widget, fixedHeight, styled);
-            area->insertWidget(index, widget);
-            placed = true;
-            break;
-        }
-    }
-    if (!placed) {
-        const int index = mPageLayout->indexOf(before);
-        if (index < 0)
-            return;
-        mPageLayout->insertWidget(index, widget);
-    }
+    if (!mBar->insertBefore(widget, before, fixedHeight, styled) &&
+        !mFrame->insertBefore(widget, before))
+        return;
     if (auto* controller = dynamic_cast<Controller*>(widget))
         addContentController(controller);
 }
 
 void TabContent::removeContentControllerWidget(QWidget* widget)
 {
-    mLeftArea->removeWidget(widget);
-    mRightArea->removeWidget(widget);
-    mBarRightArea->removeWidget(widget);
-    mPageLayout->removeWidget(widget);
+    mBar->removeFromAreas(widget);
+    mFrame->remove(widget);
 }
 
 void TabContent::block()
 {
-    mTabs->blockSignals(true);
-    mCombo->blockSignals(true);
+    mBar->block();
 }
 
 void TabContent::unblock()
 {
-    mTabs->blockSignals(false);
-    mCombo->blockSignals(false);
+    mBar->unblock();
 }
 
 void TabContent::updateBar()
 {
     if (count() == 0) {
-        mTabs->hide();
-        mCombo->hide();
-        mEmpty->show();
-        if (mVoid) {
-            mVoid->show();
-            mStack->hide();
-        }
+        mBar->showEmpty();
+        mFrame->showPages(false);
         return;
     }
-    mEmpty->hide();
-    if (mVoid)
-        mVoid->hide();
-    mStack->show();
-    bool tabs = false;
-    switch (mMode) {
-    case Tabs:
-        tabs = true;
-        break;
-    case Combo:
-        tabs = false;
-        break;
-    case Auto:
-        tabs = width() - 1 > 139;
-        break;
-    }
-    mTabs->setVisible(tabs);
-    mCombo->setVisible(!tabs);
+    mFrame->showPages(true);
+    // Auto shows the tabs from 141 pixels on, the combo box below.
+    mBar->showEntries(mMode == Tabs || (mMode == Auto && width() - 1 > 139));
 }
 
 void TabContent::updateCloseButtons()
@@ -527,7 +352,7 @@ void TabContent::updateCloseButtons()
 void TabContent::setContentLabel(const QString& label)
 {
     WidgetContent::setContentLabel(label);
-    mEmpty->setText(label);
+    mBar->emptyLabel()->setText(label);
 }
 
 void TabContent::resizeEvent(QResizeEvent* event)
@@ -544,17 +369,17 @@ void TabContent::parentContentChanged()
 
 QLabel* TabContent::emptyLabel() const
 {
-    return mEmpty;
+    return mBar->emptyLabel();
 }
 
 QTabBar* TabContent::tabBar() const
 {
-    return mTabs;
+    return mBar->tabBar();
 }
 
 QComboBox* TabContent::comboBox() const
 {
-    return mCombo;
+    return mBar->comboBox();
 }
 
 QStackedWidget* TabContent::pageStack() const

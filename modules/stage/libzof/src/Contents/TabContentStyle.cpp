@@ -1,5 +1,5 @@
-// The style sheets of TabContent's widgets.
-#include <ZOF/Contents/TabContent.h>
+// The style sheets of a tab content's widgets.
+#include <ZOF/Contents/TabContentStyle.h>
 
 const char* const style_TabContent_content =
     "QWidget#TabContent_content {  background: transparent;}";

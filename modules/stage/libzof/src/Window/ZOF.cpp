@@ -1,6 +1,6 @@
 #include <ZOF/ZOF.h>
 
-#include "Window/ZOFImplementation.h"
+#include "Window/ZOF.h"
 
 ZOF* ZOF::mInstance = nullptr;
 

@@ -7,7 +7,7 @@
 #include "Frame/DockBar.h"
 #include "Frame/PageButton.h"
 #include "Window/ChooseZOFActionDialog.h"
-#include "Window/ZOFImplementation.h"
+#include "Window/ZOF.h"
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QButtonGroup>

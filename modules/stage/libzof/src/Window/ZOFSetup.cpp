@@ -11,7 +11,7 @@
 #include "Frame/HistoryMenu.h"
 #include "Frame/StartButton.h"
 #include <ZOF/Dialogs/ZOFDialogs.h>
-#include "Window/ZOFImplementation.h"
+#include "Window/ZOF.h"
 #include "Style/ZOFSheets.h"
 
 #include <QAction>

@@ -1,30 +1,16 @@
 #pragma once
 
 #include <ZOF/Contents/SplitModes.h>
+#include <ZOF/Contents/TabContentStyle.h>
 #include <ZOF/Contents/WidgetContent.h>
 
 class Action;
-class QBoxLayout;
 class QComboBox;
-class QFrame;
-class QHBoxLayout;
 class QLabel;
-class QPushButton;
 class QStackedWidget;
 class QTabBar;
-class QVBoxLayout;
-
-// Style sheets of a tab content's widgets. All but the bar-button sheet name
-// style variables and pass through Style::expand.
-extern const char* const style_TabContent_content;
-extern const char* const style_TabContent_bar;
-extern const char* const style_TabContent_empty;
-extern const char* const style_TabContent_tab;
-extern const char* const style_TabContent_combo;
-extern const char* const style_TabContent_frame;
-extern const char* const style_TabContent_barButton;
-extern const char* const style_TabContent_arrowLeft;
-extern const char* const style_TabContent_arrowRight;
+class TabContentBar;
+class TabContentFrame;
 
 // A container that shows its child contents as pages of a stack under a
 // bar holding a tab bar or a combo box and areas for controller widgets.
@@ -111,24 +97,20 @@ protected:
     static void focusPage(WidgetContent* page);
 
 private:
+    // The steps of the constructor: the inner widget with the bar and the
+    // page frame, the close and split actions, the buttons of the bar.
+    void buildWidgets();
+    void buildActions();
     void buildButtons();
-    void prepareBarWidget(QWidget* widget, bool fixedHeight, bool styled);
     // Moves the page into a new clone of this tab content.
     TabContent* movePageToClone(WidgetContent* page, QWidget* cloneParent);
 
     Mode mMode;
     bool mSplitable;
-    QWidget* mVoid;
     Action* mCloseAction;
     QWidget* mInner;
-    QFrame* mBar;
-    QLabel* mEmpty;
-    QTabBar* mTabs;
-    QComboBox* mCombo;
-    QFrame* mPageFrame;
+    TabContentBar* mBar;
+    TabContentFrame* mFrame;
+    // The frame's page stack.
     QStackedWidget* mStack;
-    QHBoxLayout* mLeftArea;
-    QHBoxLayout* mRightArea;
-    QHBoxLayout* mBarRightArea;
-    QVBoxLayout* mPageLayout;
 };

@@ -26,7 +26,10 @@ class StartButton;
 class WidgetContent;
 
 // The private part of the main window: its widgets, style variables, recent
-// files and view prototypes, and how its pages are shown.
+// files and view prototypes, and how its pages are shown. It is a class of
+// the window's own, defined where the window's class is complete, so this
+// header is the window's private half beside <ZOF/ZOF.h>, named like it and
+// included only by the window's sources.
 class ZOF::Implementation
 {
 public:
