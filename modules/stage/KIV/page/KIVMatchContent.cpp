@@ -85,7 +85,7 @@ const char* const SelectTypes[] = {
 const char* const SelectIcons[] = {
     "zof|select_all.svg", "zof|select_none.svg", "zof|select_invert.svg"};
 
-std::string subgraphLabel(const Talvo::Source* source, int position, void*)
+std::string subgraphLabel(const Talvo::Source* source, int position, LabelKey)
 {
     return KIVSave::subgraphLabel(source, position);
 }

@@ -63,7 +63,7 @@ void KIVMatchContent::matchSubgraphView(CSRMLContentView& view)
 
 void KIVMatchContent::matchCompoundView(CompoundContentView& view)
 {
-    mCompound->setLabelKey(Talvo::Source::getDataKey("LABEL"));
+    mCompound->setLabelKey(LabelKey::column());
     try {
         const std::vector<CSRMLContentView*> subgraphViews =
             viewsOf<CSRMLContentView>(mSubgraphTab);

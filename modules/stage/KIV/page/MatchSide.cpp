@@ -185,11 +185,11 @@ void MatchSide::takeCurrentView()
     if (mView) {
         mSource = mView->source();
         mSelectedKey = Talvo::Source::getDataKey("SELECTED");
-        mLabelKey = Talvo::Source::getDataKey("LABEL");
+        mLabelKey = LabelKey::column();
     } else {
         mSource.reset();
         mSelectedKey = nullptr;
-        mLabelKey = nullptr;
+        mLabelKey = LabelKey();
     }
     mPattern->setEnabled(mView != nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/LabelKey.h"
 #include "model/MatchModel.h"
 
 #include <Graphics/Component.h>
@@ -65,7 +66,7 @@ public:
         Graphics::SharedComponent hydrogenRule;
         // The name and the text of the record at a position; the source is
         // null without a current source.
-        std::function<std::string(const Talvo::Source*, int, void*)> label;
+        std::function<std::string(const Talvo::Source*, int, LabelKey)> label;
         std::function<std::string(const Talvo::Source*, int)> text;
         // Hands the current source to the components that follow it.
         std::function<void(const Talvo::SharedSource&)> followSource;
@@ -99,9 +100,8 @@ public:
     // The current view's source as the key of its match records; null
     // without a current view (also while a removed view's source is held).
     const Talvo::Source* matchKey() const { return mView ? mSource.get() : nullptr; }
-    void* selectedKey() const { return mSelectedKey; }
-    void* labelKey() const { return mLabelKey; }
-    void setLabelKey(void* key) { mLabelKey = key; }
+    LabelKey labelKey() const { return mLabelKey; }
+    void setLabelKey(LabelKey key) { mLabelKey = key; }
     KIVFilterWidget* filterFrame() const { return mFilter; }
     KIVFilterPatternWidget* patternFrame() const { return mPattern; }
     KIVStatusWidget* statusFrame() const { return mStatus; }
@@ -165,7 +165,7 @@ private:
     ChemContentView* mView = nullptr;
     Talvo::SharedSource mSource;
     void* mSelectedKey = nullptr;
-    void* mLabelKey = nullptr;
+    LabelKey mLabelKey;
     KIVFilterPatternWidget* mPattern = nullptr;
     KIVFilterWidget* mFilter = nullptr;
     KIVStatusWidget* mStatus = nullptr;
