@@ -202,12 +202,6 @@ bool MatchSide::dropView(const Content* view)
     return true;
 }
 
-void MatchSide::followSource() const
-{
-    if (mTraits.followSource)
-        mTraits.followSource(mSource);
-}
-
 void MatchSide::updateSelection()
 {
     MatchModel::IdSet& selected = mModel.selected(mTraits.side);
