@@ -7,7 +7,7 @@ namespace {
 // The selection filter of one policy.
 template<class Access, class Test, class Result>
 std::unique_ptr<Talvo::Storage::Filter> selectionFilter(FilterEntryRow::Ids& other,
-    const KIVMatches::HitMatrix& hits, const QString& pattern, void* labelKey)
+    const KIVMatches::HitMatrix& hits, const QString& pattern, LabelKey labelKey)
 {
     return std::make_unique<MatixFilterBase<Access, Test, Result>>(other, hits, pattern, labelKey);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/KIVMatches.h"
+#include "model/LabelKey.h"
 
 #include <QString>
 
@@ -34,7 +35,7 @@ struct FilterEntryRow
     // selection, read when the filter runs; pattern and labelKey give its
     // name test.
     using MakeFilter = std::unique_ptr<Talvo::Storage::Filter> (*)(
-        Ids& other, const KIVMatches::HitMatrix& hits, const QString& pattern, void* labelKey);
+        Ids& other, const KIVMatches::HitMatrix& hits, const QString& pattern, LabelKey labelKey);
 
     // The policy: one selection filter for subgraphs (the hits' columns,
     // filtered by the selected structures) and one for structures (its

@@ -85,7 +85,7 @@ Talvo::PropertyKey fingerprintKeyOf(const Talvo::Source& subgraphs)
 class RowRecorder
 {
 public:
-    RowRecorder(KIVMatches& matches, Talvo::Source& structures, void* labelKey,
+    RowRecorder(KIVMatches& matches, Talvo::Source& structures, LabelKey labelKey,
         const QString& baseLabel, unsigned columns, std::atomic<bool>& namesWanted,
         MatchProgress& progress)
         : mMatches(matches),
@@ -125,22 +125,22 @@ private:
     {
         if (!mCopyNames)
             return;
-        if (mStructures.hasDataByURId(k, mLabelKey)) {
+        if (mStructures.hasDataByURId(k, mLabelKey.dataKey())) {
             mCopyNames = false;
             mNamesWanted.store(false, std::memory_order_relaxed);
         } else if (row.nameFailed) {
             throw NexaBase::RuntimeException("the name could not be read");
         } else if (row.name) {
-            mStructures.setDataByURId(k, mLabelKey, *row.name);
+            mStructures.setDataByURId(k, mLabelKey.dataKey(), *row.name);
         } else {
             mStructures.setDataByURId(
-                k, mLabelKey, NexaBase::ScalarAny<std::string>(std::string()));
+                k, mLabelKey.dataKey(), NexaBase::ScalarAny<std::string>(std::string()));
         }
     }
 
     KIVMatches& mMatches;
     Talvo::Source& mStructures;
-    void* mLabelKey;
+    LabelKey mLabelKey;
     const QString& mBase;
     const unsigned mColumns;
     std::atomic<bool>& mNamesWanted;
@@ -194,7 +194,7 @@ unsigned fingerprintWorkers(unsigned wanted, unsigned columns)
 } // namespace
 
 void fillMatches(KIVMatches& matches, const Talvo::Source& subgraphs, Talvo::Source& structures,
-    const QString& baseLabel, void* labelKey, const MatchProgress::Opener& openProgress,
+    const QString& baseLabel, LabelKey labelKey, const MatchProgress::Opener& openProgress,
     unsigned threads)
 {
     const Talvo::PropertyKey nameKey =
@@ -297,7 +297,7 @@ void readName(
 
 } // namespace
 
-void fillCompoundNames(const Talvo::SharedSource& source, void* labelKey,
+void fillCompoundNames(const Talvo::SharedSource& source, LabelKey labelKey,
     const MatchProgress::Opener& openProgress, unsigned threads)
 {
     if (!source)
@@ -328,14 +328,15 @@ void fillCompoundNames(const Talvo::SharedSource& source, void* labelKey,
                     QStringLiteral(" in file ") + fileName);
                 break;
             case NameRow::Named:
-                source->setDataByURId(i, labelKey, NexaBase::ScalarAny<std::string>(row.name));
+                source->setDataByURId(
+                    i, labelKey.dataKey(), NexaBase::ScalarAny<std::string>(row.name));
                 break;
             case NameRow::Loaded:
                 if (row.value)
-                    source->setDataByURId(i, labelKey, *row.value);
+                    source->setDataByURId(i, labelKey.dataKey(), *row.value);
                 else
                     source->setDataByURId(
-                        i, labelKey, NexaBase::ScalarAny<std::string>(std::string()));
+                        i, labelKey.dataKey(), NexaBase::ScalarAny<std::string>(std::string()));
                 break;
             case NameRow::Failed:
                 // Where one loop would have stopped.

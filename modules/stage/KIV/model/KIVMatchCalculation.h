@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/KIVMatches.h"
+#include "model/LabelKey.h"
 #include "model/MatchProgress.h"
 
 #include <Talvo/SharedSource.h>
@@ -29,7 +30,7 @@
 // thread count) and the progress value, which follows the records done.
 // Matrix, counts and labels do not depend on the thread count.
 void fillMatches(KIVMatches& matches, const Talvo::Source& subgraphs, Talvo::Source& structures,
-    const QString& baseLabel, void* labelKey, const MatchProgress::Opener& openProgress,
+    const QString& baseLabel, LabelKey labelKey, const MatchProgress::Opener& openProgress,
     unsigned threads = 0);
 
 // Copies every structure's name ("M_NAME", or "" without one) into the
@@ -43,5 +44,5 @@ void fillMatches(KIVMatches& matches, const Talvo::Source& subgraphs, Talvo::Sou
 // record order, the same for every thread count) and the progress value
 // are set on the calling thread. An exception in a record's work is thrown
 // here when its record is reached, after the labels of the records before it.
-void fillCompoundNames(const Talvo::SharedSource& source, void* labelKey,
+void fillCompoundNames(const Talvo::SharedSource& source, LabelKey labelKey,
     const MatchProgress::Opener& openProgress, unsigned threads = 0);

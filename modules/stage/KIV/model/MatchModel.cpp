@@ -78,7 +78,7 @@ void MatchModel::forget(Side side, const Talvo::Source* source)
 }
 
 void MatchModel::calculate(const Talvo::SharedSource& subgraphs,
-    const Talvo::SharedSource& compounds, const QString& baseLabel, void* labelKey,
+    const Talvo::SharedSource& compounds, const QString& baseLabel, LabelKey labelKey,
     const MatchProgress::Opener& openProgress, unsigned threads)
 {
     if (!subgraphs || !compounds || subgraphs->empty() || compounds->empty())
@@ -87,7 +87,7 @@ void MatchModel::calculate(const Talvo::SharedSource& subgraphs,
         labelKey, openProgress, threads);
 }
 
-void MatchModel::nameCompounds(const Talvo::SharedSource& compounds, void* labelKey,
+void MatchModel::nameCompounds(const Talvo::SharedSource& compounds, LabelKey labelKey,
     const MatchProgress::Opener& openProgress, unsigned threads)
 {
     fillCompoundNames(compounds, labelKey, openProgress, threads);
@@ -95,7 +95,7 @@ void MatchModel::nameCompounds(const Talvo::SharedSource& compounds, void* label
 
 void MatchModel::writeSubgraphLabels(Talvo::Source& subgraphs, const MatchProgress::Idle& idle)
 {
-    void* key = Talvo::Source::getDataKey("LABEL");
+    void* const key = LabelKey::column().dataKey();
     std::exception_ptr failure;
     RowPool pool(
         subgraphs.maxURId() + 1, 1,
@@ -149,8 +149,8 @@ void MatchModel::updateHighlight(
     mHighlighted[CompoundSide] = compounds;
 }
 
-std::unique_ptr<Talvo::Storage::Filter> MatchModel::filter(
-    Side side, FilterEntry entry, const QString& pattern, const KIVMatches* current, void* labelKey)
+std::unique_ptr<Talvo::Storage::Filter> MatchModel::filter(Side side, FilterEntry entry,
+    const QString& pattern, const KIVMatches* current, LabelKey labelKey)
 {
     static const KIVMatches::HitMatrix noHits;
     const KIVMatches::HitMatrix& hits = current ? current->hits : noHits;

@@ -2,6 +2,7 @@
 
 #include "model/FilterEntry.h"
 #include "model/KIVMatches.h"
+#include "model/LabelKey.h"
 #include "model/MatchProgress.h"
 
 #include <Talvo/PropertyKey.h>
@@ -57,11 +58,11 @@ public:
     // Fills the pair's record and the structures' label column (labelKey)
     // by fillMatches; does nothing when either source is missing or empty.
     void calculate(const Talvo::SharedSource& subgraphs, const Talvo::SharedSource& compounds,
-        const QString& baseLabel, void* labelKey, const MatchProgress::Opener& openProgress,
+        const QString& baseLabel, LabelKey labelKey, const MatchProgress::Opener& openProgress,
         unsigned threads = 0);
     // Copies the structures' names into their label column by
     // fillCompoundNames; a missing source does nothing.
-    static void nameCompounds(const Talvo::SharedSource& compounds, void* labelKey,
+    static void nameCompounds(const Talvo::SharedSource& compounds, LabelKey labelKey,
         const MatchProgress::Opener& openProgress, unsigned threads = 0);
     // Writes every subgraph's name (SubgraphName.h) into the source's
     // "LABEL" column, for every record id whatever filtered view the source
@@ -96,7 +97,7 @@ public:
     // pattern, else no filter. The selection filter reads the other side's
     // selection, held here, when it runs.
     std::unique_ptr<Talvo::Storage::Filter> filter(Side side, FilterEntry entry,
-        const QString& pattern, const KIVMatches* current, void* labelKey);
+        const QString& pattern, const KIVMatches* current, LabelKey labelKey);
 
     // Whether the side shows fewer records than it holds because of its
     // entry and pattern (what its status counts as "Matched").

@@ -44,7 +44,7 @@ class MatixFilterBase : public Talvo::Storage::Filter
 {
 public:
     MatixFilterBase(std::set<unsigned int>& selection, const KIVMatches::HitMatrix& hits,
-        const QString& pattern, void* labelKey)
+        const QString& pattern, LabelKey labelKey)
         : mSelection(selection),
           mHits(hits),
           mExpression(namePatternExpression(pattern)),
@@ -71,5 +71,5 @@ private:
     std::set<unsigned int>& mSelection;
     const KIVMatches::HitMatrix& mHits;
     QRegExp mExpression;
-    void* mLabelKey;
+    LabelKey mLabelKey;
 };

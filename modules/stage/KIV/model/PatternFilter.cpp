@@ -2,7 +2,7 @@
 
 #include "model/RecordLabel.h"
 
-PatternFilter::PatternFilter(const QString& pattern, void* labelKey)
+PatternFilter::PatternFilter(const QString& pattern, LabelKey labelKey)
     : mExpression(namePatternExpression(pattern)), mLabelKey(labelKey)
 { }
 

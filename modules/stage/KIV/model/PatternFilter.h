@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LabelKey.h"
+
 #include <Talvo/Storage/Filter.h>
 
 #include <QRegExp>
@@ -10,12 +12,12 @@
 class PatternFilter : public Talvo::Storage::Filter
 {
 public:
-    PatternFilter(const QString& pattern, void* labelKey);
+    PatternFilter(const QString& pattern, LabelKey labelKey);
     ~PatternFilter() override;
 
     bool apply(unsigned int id) override;
 
 private:
     QRegExp mExpression;
-    void* mLabelKey;
+    LabelKey mLabelKey;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LabelKey.h"
+
 #include <NexaBase/Any.h>
 #include <Talvo/Source.h>
 
@@ -15,10 +17,10 @@ inline QRegExp namePatternExpression(const QString& pattern)
 
 // A record's label as text; a record without a label (an invalid record
 // never gets one) has the empty label.
-inline QString recordLabel(const Talvo::Source& source, unsigned int id, void* labelKey)
+inline QString recordLabel(const Talvo::Source& source, unsigned int id, LabelKey labelKey)
 {
-    if (!source.hasDataByURId(id, labelKey))
+    if (!source.hasDataByURId(id, labelKey.dataKey()))
         return QString();
     return QString::fromStdString(
-        source.getDataByURId(id, labelKey).toString(NexaBase::Any::SEPARATOR));
+        source.getDataByURId(id, labelKey.dataKey()).toString(NexaBase::Any::SEPARATOR));
 }

@@ -1,99 +1,24 @@
 #include "page/KIVMatchContent.h"
 
-#include "components/CSRMLCompoundHighlighter2.h"
 #include "page/CSRMLContentView.h"
-#include "components/CSRMLSpecialHydrogenVisible2.h"
-#include "components/CSRMLSubgraphHighlighter.h"
-#include "page/KIVActionVocabulary.h"
-#include "components/KIVColorTable.h"
-#include "widgets/KIVFilterPatternWidget.h"
-#include "widgets/KIVFilterWidget.h"
-#include "page/KIVSave.h"
-#include "widgets/KIVStatusWidget.h"
+#include "page/FileDrop.h"
+#include "page/HelpFiles.h"
+#include "page/MatchPageActions.h"
+#include "page/MatchSaving.h"
 #include "page/MatchSide.h"
+#include "page/MatchSideTraits.h"
+#include "page/MatchSides.h"
+#include "page/ViewMatcher.h"
+#include "widgets/KIVFilterWidget.h"
 
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
-#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
-#include <ZOF/Adapters/FileOpenSignalAdapter.h>
-#include <ZOF/Adapters/MessageChannels.h>
-#include <ZOF/Adapters/VoidSlotAdapter.h>
 #include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/Contents/TabContent.h>
-#include <ZOF/Controllers/FileOpenPushButtonController.h>
-#include <ZOF/Controllers/PushButtonController.h>
-#include <ZOF/FileOpenAction.h>
-#include <ZOF/ZOF.h>
 
-#include <Talvo/Source.h>
-
-#include <QMetaObject>
-
-#include <boost/make_shared.hpp>
-
-namespace {
-
-struct ActionRow
-{
-    const char* type;
-    const char* category;
-    const char* slot;
-    const char* text;
-    int textChannel;
-    bool startPage;
-};
-
-// The page's own actions: saving (off until a side has records) and the
-// start page's entries (offered while another page is active).
-const ActionRow PageActions[] = {
-    {ActionType::SAVE_ACTION, KIVActionCategory::COMPOUNDS, SLOT(slot_save_compounds()),
-        "Save Structures As ...", Channel::Label, false},
-    {ActionType::SAVE_ACTION, KIVActionCategory::COMPOUND_LABELS, SLOT(slot_save_compound_labels()),
-        "Save Structure Names As ...", Channel::Label, false},
-    {ActionType::SAVE_ACTION, KIVActionCategory::SUBGRAPH_LABELS, SLOT(slot_save_subgraph_labels()),
-        "Save Subgraph Names As ...", Channel::Label, false},
-    {ActionType::WELCOME_ACTION, ActionCategory::EXAMPLE, SLOT(open_example()),
-        "Open Example Files for Subgraph Match", Channel::Label, true},
-    {ActionType::WELCOME_ACTION, ActionCategory::EXAMPLE, SLOT(open_help()),
-        "Open KIV Tutorial (PDF)", Channel::Label, true},
-    {ActionType::WELCOME_ACTION, ActionCategory::ACTION, SLOT(welcome_open_csrml()),
-        "Open Subgraph File in Subgraph Match", Channel::Label, true},
-    {ActionType::WELCOME_ACTION, ActionCategory::ACTION, SLOT(welcome_open_comp()),
-        "Open Structure File in Subgraph Match", Channel::Label, true},
-};
-
-const ActionRow SubgraphSelectActions[] = {
-    {ActionType::SELECT_ALL, "", SLOT(slot_select_all_subgraphs()), "Select All Subgraphs",
-        Channel::Tooltip, false},
-    {ActionType::SELECT_NONE, "", SLOT(slot_select_non_subgraphs()), "Unselect All Subgraphs",
-        Channel::Tooltip, false},
-    {ActionType::SELECT_INVERT, "", SLOT(slot_select_inv_subgraphs()), "Invert Subgraph Selection",
-        Channel::Tooltip, false},
-};
-
-const ActionRow CompoundSelectActions[] = {
-    {ActionType::SELECT_ALL, "", SLOT(slot_select_all_compounds()), "Select All Compounds",
-        Channel::Tooltip, false},
-    {ActionType::SELECT_NONE, "", SLOT(slot_select_non_compounds()), "Unselect All Compounds",
-        Channel::Tooltip, false},
-    {ActionType::SELECT_INVERT, "", SLOT(slot_select_inv_compounds()), "Invert Compound Selection",
-        Channel::Tooltip, false},
-};
-
-const char* const SelectTypes[] = {
-    ActionType::SELECT_ALL, ActionType::SELECT_NONE, ActionType::SELECT_INVERT};
-const char* const SelectIcons[] = {
-    "zof|select_all.svg", "zof|select_none.svg", "zof|select_invert.svg"};
-
-std::string subgraphLabel(const Talvo::Source* source, int position, void*)
-{
-    return KIVSave::subgraphLabel(source, position);
-}
-
-} // namespace
+#include <QDragEnterEvent>
+#include <QDropEvent>
 
 KIVMatchContent::KIVMatchContent(QWidget* parent)
-    : SplitContent(parent), mSubgraphTab(nullptr), mCompoundTab(nullptr), mSwitched(false)
+    : SplitContent(parent), mSubgraphTab(nullptr), mCompoundTab(nullptr)
 {
     setContentLabel(QStringLiteral("Subgraph\nMatch"));
     setAcceptDrops(true);
@@ -105,11 +30,14 @@ KIVMatchContent::KIVMatchContent(QWidget* parent)
     mCompoundTab->setSplitable(false);
     mSubgraphTab->setSplitable(false);
 
-    buildActions();
-    buildControllers();
-    mColors = colorTable();
-    buildComponents();
-    buildSides();
+    MatchPageActions::buildActions(*this, *mSubgraphTab, *mCompoundTab);
+    MatchPageActions::buildControllers(*this, *mSubgraphTab, *mCompoundTab);
+    auto sides = MatchSideTraits::build(
+        *this, mSubgraphTab, mCompoundTab, mModel, mHighlighters,
+        [this] { slot_select_ext_subgraphs(); }, [this] { slot_select_ext_compounds(); });
+    mSides = std::make_unique<MatchSides>(
+        mModel, mHighlighters, std::move(sides.first), std::move(sides.second));
+    mMatcher = std::make_unique<ViewMatcher>(mModel, subgraphs(), compounds(), this);
 
     addContent(mSubgraphTab);
     addContent(mCompoundTab);
@@ -133,267 +61,303 @@ KIVMatchContent::~KIVMatchContent()
     mModel.clearMatches();
 }
 
-void KIVMatchContent::bindTrigger(Action* action, const char* slot)
+MatchSide& KIVMatchContent::subgraphs() const
 {
-    // Slots of the saving, clipboard and help side are bound once the page
-    // has them; the action exists either way.
-    const QByteArray signature = QMetaObject::normalizedSignature(slot + 1);
-    if (metaObject()->indexOfSlot(signature.constData()) < 0)
-        return;
-    action->messageReceiver().addSlotAdapter(new VoidSlotAdapter, this, slot, Channel::Trigger);
+    return mSides->subgraphs();
 }
 
-void KIVMatchContent::buildActions()
+MatchSide& KIVMatchContent::compounds() const
 {
-    const auto make = [this](const ActionRow& row, Content* owner) {
-        auto* action =
-            new Action(QString::fromLatin1(row.type), QString::fromLatin1(row.category), this);
-        bindTrigger(action, row.slot);
-        action->setData<QString>(QString::fromLatin1(row.text), row.textChannel);
-        if (row.startPage)
-            action->setScope(Action::ScopeGlobal);
-        else
-            action->setData<bool>(false, Channel::Enabled);
-        owner->addContentAction(action);
-    };
-    for (const ActionRow& row : PageActions)
-        make(row, this);
-    for (const ActionRow& row : SubgraphSelectActions)
-        make(row, mSubgraphTab);
-    for (const ActionRow& row : CompoundSelectActions)
-        make(row, mCompoundTab);
+    return mSides->compounds();
 }
 
-void KIVMatchContent::buildControllers()
+const MatchSide& KIVMatchContent::subgraphSide() const
 {
-    for (int i = 0; i < 6; ++i) {
-        auto* button = new PushButtonController(this);
-        button->setLocal(true);
-        button->setActionType(QString::fromLatin1(SelectTypes[i % 3]));
-        button->setZOFIcon(QString::fromLatin1(SelectIcons[i % 3]), 16, 20);
-        TabContent* tab = i < 3 ? mSubgraphTab : mCompoundTab;
-        tab->addContentControllerWidget(
-            button, TabContent::BarRight, true, true, TabContent::Prepend);
-    }
-
-    FileOpenPushButtonController* plus[2];
-    for (int i = 0; i < 2; ++i) {
-        plus[i] = new FileOpenPushButtonController(this);
-        plus[i]->setIconSize(QSize(16, 20));
-        plus[i]->setIcon(ZOF::qicon(QStringLiteral("zof|tab_plus.svg")));
-        plus[i]->setLocal(true);
-        (i == 0 ? mSubgraphTab : mCompoundTab)
-            ->addContentControllerWidget(
-                plus[i], TabContent::RightOfTabs, true, true, TabContent::Append);
-    }
-
-    const QString voidTexts[] = {
-        QStringLiteral("Open Subgraph File ..."), QStringLiteral("Open Structure File ...")};
-    for (int i = 0; i < 2; ++i) {
-        TabContent* tab = i == 0 ? mSubgraphTab : mCompoundTab;
-        auto* open = new FileOpenPushButtonController(tab);
-        open->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-        open->setText(voidTexts[i]);
-        open->setLocal(true);
-        tab->setVoid(open);
-        tab->addContentController(open);
-    }
-
-    // The start page's "open" entries open the matching tab's file dialog.
-    MessageSender& subgraphSender = plus[0]->messageSender();
-    MessageSender& compoundSender = plus[1]->messageSender();
-    subgraphSender.addSignalAdapter(
-        new FileOpenDialogSignalAdapter(subgraphSender, Channel::Trigger), this,
-        SIGNAL(welcome_open_csrml_signal()));
-    compoundSender.addSignalAdapter(
-        new FileOpenDialogSignalAdapter(compoundSender, Channel::Trigger), this,
-        SIGNAL(welcome_open_comp_signal()));
-    subgraphSender.addSignalAdapter(new FileOpenSignalAdapter(subgraphSender, Channel::Trigger),
-        this, SIGNAL(welcome_open_csrml_example_signal(QString)));
-    compoundSender.addSignalAdapter(new FileOpenSignalAdapter(compoundSender, Channel::Trigger),
-        this, SIGNAL(welcome_open_comp_example_signal(QString)));
-
-    FileOpenAction* openCsrml =
-        CSRMLContentView::createFileOpenAction(this, SLOT(openCSRMLFile(QString)));
-    openCsrml->setCategory(QString::fromLatin1(KIVActionCategory::CSRML));
-    mSubgraphTab->addContentAction(openCsrml);
-    addContentAction(openCsrml);
-    FileOpenAction* openComp =
-        CompoundContentView::createFileOpenAction(this, SLOT(openCompFile(QString)));
-    openComp->setCategory(QString::fromLatin1(KIVActionCategory::COMP));
-    mCompoundTab->addContentAction(openComp);
-    addContentAction(openComp);
+    return subgraphs();
 }
 
-void KIVMatchContent::buildComponents()
+const MatchSide& KIVMatchContent::compoundSide() const
 {
-    mHydrogenRule = boost::make_shared<Graphics::CSRMLSpecialHydrogenVisible2>();
-    mSubgraphHighlighter = boost::make_shared<Graphics::CSRMLSubgraphHighlighter>();
-    mCompoundHighlighter = boost::make_shared<Graphics::CSRMLCompoundHighlighter2>();
-    mCompoundHighlighter->setColors(mColors);
-    mSubgraphHighlighter->setColors(mColors);
-}
-
-void KIVMatchContent::buildSides()
-{
-    // The frames call the page's slots; both sides' frames are made before
-    // either side puts its own below its tab's pages.
-    MatchSide::Frames subgraphFrames;
-    MatchSide::Frames compoundFrames;
-    subgraphFrames.pattern = new KIVFilterPatternWidget(
-        mSubgraphTab, QStringLiteral("Subgraph"), this, SLOT(subgraph_pattern_changed(QString)));
-    compoundFrames.pattern = new KIVFilterPatternWidget(
-        mCompoundTab, QStringLiteral("Structure"), this, SLOT(compound_pattern_changed(QString)));
-    subgraphFrames.filter =
-        new KIVFilterWidget(mSubgraphTab, QStringLiteral("Subgraph"), QStringLiteral("Structure"),
-            this, SLOT(subgraph_filter_changed(int)), SLOT(switch_selection_filters()));
-    compoundFrames.filter =
-        new KIVFilterWidget(mCompoundTab, QStringLiteral("Structure"), QStringLiteral("Subgraph"),
-            this, SLOT(compound_filter_changed(int)), SLOT(switch_selection_filters()));
-    subgraphFrames.status =
-        new KIVStatusWidget(mSubgraphTab, QStringLiteral("Subgraph"), QStringLiteral("Structure"));
-    compoundFrames.status =
-        new KIVStatusWidget(mCompoundTab, QStringLiteral("Structure"), QStringLiteral("Subgraph"));
-
-    MatchSide::Traits subgraphs;
-    subgraphs.side = MatchModel::SubgraphSide;
-    subgraphs.name = QStringLiteral("Subgraph");
-    subgraphs.startEntry = FilterEntry::NoFilter;
-    subgraphs.filteredEmptyNote = QStringLiteral("No subgraphs match the filter");
-    // The label drawer writes the name; the default one would write it twice.
-    subgraphs.replacedDrawers = {"CompoundSelectionDrawer", "CompoundNameDrawer"};
-    subgraphs.saveActions = {saveAction(KIVActionCategory::SUBGRAPH_LABELS)};
-    subgraphs.makeView = [this](TabContent* tab) -> ChemContentView* {
-        auto* view = new CSRMLContentView(tab);
-        connect(view, &ChemContentView::selectionChanged, this,
-            &KIVMatchContent::slot_select_ext_subgraphs);
-        return view;
-    };
-    subgraphs.viewOf = [](Content* content) -> ChemContentView* {
-        return dynamic_cast<CSRMLContentView*>(content);
-    };
-    subgraphs.addCopyOverlay = [this](ChemContentView& view) {
-        view.addOverlayAction(QStringLiteral("qttalvo|chemgrid_copy.svg"),
-            QStringLiteral("Copy to Clipboard"),
-            QStringList{QStringLiteral("Copy Subgraph"), QStringLiteral("Copy Subgraph Name")},
-            this, SLOT(copy_subgraph(int, int)));
-    };
-    subgraphs.highlighter = mSubgraphHighlighter;
-    subgraphs.label = &subgraphLabel;
-    subgraphs.text = &KIVSave::subgraphText;
-    subgraphs.followSource = [this](const Talvo::SharedSource& source) {
-        refreshSubgraphKeys();
-        mSubgraphHighlighter->setSource(source);
-    };
-
-    MatchSide::Traits compounds;
-    compounds.side = MatchModel::CompoundSide;
-    compounds.name = QStringLiteral("Structure");
-    compounds.startEntry = FilterEntry::ContainingAll;
-    compounds.filteredEmptyNote = QStringLiteral("No structures match the filter");
-    compounds.replacedDrawers = {"CompoundNameDrawer"};
-    compounds.saveActions = {
-        saveAction(KIVActionCategory::COMPOUNDS), saveAction(KIVActionCategory::COMPOUND_LABELS)};
-    compounds.makeView = [this](TabContent* tab) -> ChemContentView* {
-        auto* view = new CompoundContentView(tab);
-        connect(view, &ChemContentView::selectionChanged, this,
-            &KIVMatchContent::slot_select_ext_compounds);
-        return view;
-    };
-    compounds.viewOf = [](Content* content) -> ChemContentView* {
-        return dynamic_cast<CompoundContentView*>(content);
-    };
-    compounds.addCopyOverlay = [this](ChemContentView& view) {
-        view.addOverlayAction(QStringLiteral("qttalvo|chemgrid_copy.svg"),
-            QStringLiteral("Copy to Clipboard"),
-            QStringList{QStringLiteral("Copy Structure"), QStringLiteral("Copy Structure Name")},
-            this, SLOT(copy_compound(int, int)));
-    };
-    compounds.highlighter = mCompoundHighlighter;
-    compounds.hydrogenRule = mHydrogenRule;
-    compounds.label = &KIVSave::compoundLabel;
-    compounds.text = &KIVSave::compoundText;
-    compounds.followSource = [this](const Talvo::SharedSource& source) {
-        mCompoundHighlighter->setSource(source);
-        mHydrogenRule->setSource(source);
-    };
-
-    mSubgraph =
-        std::make_unique<MatchSide>(mSubgraphTab, mModel, std::move(subgraphs), subgraphFrames);
-    mCompound =
-        std::make_unique<MatchSide>(mCompoundTab, mModel, std::move(compounds), compoundFrames);
-}
-
-Action* KIVMatchContent::saveAction(const char* category) const
-{
-    return action(
-        QString::fromLatin1(ActionType::SAVE_ACTION), QString::fromLatin1(category), false);
-}
-
-std::vector<QColor> KIVMatchContent::colorTable()
-{
-    return KIVColorTable::colors();
+    return compounds();
 }
 
 CSRMLContentView* KIVMatchContent::currentSubgraphView() const
 {
-    return static_cast<CSRMLContentView*>(mSubgraph->view());
+    return static_cast<CSRMLContentView*>(subgraphs().view());
 }
 
 CompoundContentView* KIVMatchContent::currentCompoundView() const
 {
-    return static_cast<CompoundContentView*>(mCompound->view());
+    return static_cast<CompoundContentView*>(compounds().view());
 }
 
-MatchSide& KIVMatchContent::other(const MatchSide& side)
+bool KIVMatchContent::filtersSwitched() const
 {
-    return &side == mSubgraph.get() ? *mCompound : *mSubgraph;
+    return mSides->filtersSwitched();
 }
 
-bool KIVMatchContent::currentSubgraphSourceValid() const
-{
-    return mSubgraph->sourceValid();
-}
-
-bool KIVMatchContent::currentCompoundSourceValid() const
-{
-    return mCompound->sourceValid();
-}
-
-bool KIVMatchContent::currentSourceValid(const MatchSide& side) const
-{
-    return &side == mSubgraph.get() ? currentSubgraphSourceValid() : currentCompoundSourceValid();
-}
-
-bool KIVMatchContent::subgraphsFilteredByCompoundSelection() const
-{
-    return mSubgraph->filtersBySelection();
-}
-
-bool KIVMatchContent::compoundsFilteredBySubgraphSelection() const
-{
-    return mCompound->filtersBySelection();
-}
-
-const KIVMatchContent::Matches* KIVMatchContent::currentMatches() const
-{
-    return mModel.find(mSubgraph->matchKey(), mCompound->matchKey());
-}
+// Status, keys, highlight and the components' bindings.
 
 void KIVMatchContent::updateStatus()
 {
-    const Matches* record = currentMatches();
-    mSubgraph->updateStatus(record, currentCompoundSourceValid());
-    mCompound->updateStatus(record, currentSubgraphSourceValid());
+    mSides->updateStatus();
+}
+
+void KIVMatchContent::updateSubgraphKeys(bool fresh)
+{
+    mSides->updateSubgraphKeys(fresh);
+}
+
+void KIVMatchContent::updateHighlight()
+{
+    mSides->updateHighlight();
+}
+
+void KIVMatchContent::updateContext()
+{
+    mSides->updateContext();
 }
 
 void KIVMatchContent::switch_selection_filters()
 {
-    KIVFilterWidget* a = (mSwitched ? mCompound : mSubgraph)->filterFrame();
-    KIVFilterWidget* b = (mSwitched ? mSubgraph : mCompound)->filterFrame();
-    mSubgraphTab->removeContentControllerWidget(a);
-    mCompoundTab->removeContentControllerWidget(b);
-    mSubgraphTab->addContentControllerWidgetBefore(b, mSubgraph->statusFrame(), true, true);
-    mCompoundTab->addContentControllerWidgetBefore(a, mCompound->statusFrame(), true, true);
-    mSwitched = !mSwitched;
+    mSides->switchFilters();
+}
+
+// Selection and filters.
+
+void KIVMatchContent::updateSubgraphSelection()
+{
+    subgraphs().updateSelection();
+}
+
+void KIVMatchContent::updateCompoundSelection()
+{
+    compounds().updateSelection();
+}
+
+void KIVMatchContent::updateSubgraphFilter()
+{
+    mSides->updateFilter(subgraphs());
+}
+
+void KIVMatchContent::updateCompoundFilter()
+{
+    mSides->updateFilter(compounds());
+}
+
+bool KIVMatchContent::currentSubgraphSourceValid() const
+{
+    return subgraphs().sourceValid();
+}
+
+bool KIVMatchContent::currentCompoundSourceValid() const
+{
+    return compounds().sourceValid();
+}
+
+bool KIVMatchContent::subgraphsFilteredByCompoundSelection() const
+{
+    return subgraphs().filtersBySelection();
+}
+
+bool KIVMatchContent::compoundsFilteredBySubgraphSelection() const
+{
+    return compounds().filtersBySelection();
+}
+
+void KIVMatchContent::subgraph_filter_changed(int filter)
+{
+    mSides->filterChanged(subgraphs(), KIVFilterWidget::entryOf(filter));
+}
+
+void KIVMatchContent::compound_filter_changed(int filter)
+{
+    mSides->filterChanged(compounds(), KIVFilterWidget::entryOf(filter));
+}
+
+void KIVMatchContent::subgraph_pattern_changed(const QString&)
+{
+    mSides->patternChanged(subgraphs());
+}
+
+void KIVMatchContent::compound_pattern_changed(const QString&)
+{
+    mSides->patternChanged(compounds());
+}
+
+void KIVMatchContent::slot_select_all_subgraphs()
+{
+    mSides->select(subgraphs(), MatchSide::SelectAll);
+}
+
+void KIVMatchContent::slot_select_non_subgraphs()
+{
+    mSides->select(subgraphs(), MatchSide::SelectNone);
+}
+
+void KIVMatchContent::slot_select_inv_subgraphs()
+{
+    mSides->select(subgraphs(), MatchSide::SelectInvert);
+}
+
+void KIVMatchContent::slot_select_ext_subgraphs()
+{
+    mSides->select(subgraphs(), MatchSide::SelectedInGrid);
+}
+
+void KIVMatchContent::slot_select_all_compounds()
+{
+    mSides->select(compounds(), MatchSide::SelectAll);
+}
+
+void KIVMatchContent::slot_select_non_compounds()
+{
+    mSides->select(compounds(), MatchSide::SelectNone);
+}
+
+void KIVMatchContent::slot_select_inv_compounds()
+{
+    mSides->select(compounds(), MatchSide::SelectInvert);
+}
+
+void KIVMatchContent::slot_select_ext_compounds()
+{
+    mSides->select(compounds(), MatchSide::SelectedInGrid);
+}
+
+// Opening files and following the tabs' views.
+
+void KIVMatchContent::openCSRMLFile(const QString& path)
+{
+    subgraphs().open(path, [this](ChemContentView& view) { mMatcher->matchSubgraphView(view); });
+}
+
+void KIVMatchContent::openCompFile(const QString& path)
+{
+    compounds().open(path, [this](ChemContentView& view) { mMatcher->matchCompoundView(view); });
+}
+
+void KIVMatchContent::csrmlContentActivated(Content*)
+{
+    mSides->activate(subgraphs());
+}
+
+void KIVMatchContent::compContentActivated(Content*)
+{
+    mSides->activate(compounds());
+}
+
+void KIVMatchContent::csrmlContentRemoved(Content* content)
+{
+    mSides->removed(subgraphs(), content);
+}
+
+void KIVMatchContent::compContentRemoved(Content* content)
+{
+    mSides->removed(compounds(), content);
+}
+
+void KIVMatchContent::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (FileDrop::target(*this, FileDrop::firstLocalFile(event->mimeData())) != FileDrop::None)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void KIVMatchContent::dragMoveEvent(QDragMoveEvent* event)
+{
+    QWidget::dragMoveEvent(event);
+}
+
+void KIVMatchContent::dropEvent(QDropEvent* event)
+{
+    const QString path = FileDrop::firstLocalFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    switch (FileDrop::target(*this, path)) {
+    case FileDrop::Subgraphs:
+        openCSRMLFile(path);
+        break;
+    case FileDrop::Structures:
+        openCompFile(path);
+        break;
+    case FileDrop::None:
+        break;
+    }
+    event->acceptProposedAction();
+}
+
+// Names and texts, saving, copying and the start page's entries.
+
+std::string KIVMatchContent::getCompoundLabel(int position) const
+{
+    return compounds().label(position);
+}
+
+std::string KIVMatchContent::getSubgraphLabel(int position) const
+{
+    return subgraphs().label(position);
+}
+
+std::string KIVMatchContent::getCompoundText(int position) const
+{
+    return compounds().text(position);
+}
+
+std::string KIVMatchContent::getSubgraphText(int position) const
+{
+    return subgraphs().text(position);
+}
+
+void KIVMatchContent::slot_save_compounds()
+{
+    MatchSaving::saveCompounds(this, compounds());
+}
+
+void KIVMatchContent::slot_save_compound_labels()
+{
+    MatchSaving::saveLabels(this, compounds());
+}
+
+void KIVMatchContent::slot_save_subgraph_labels()
+{
+    MatchSaving::saveLabels(this, subgraphs());
+}
+
+void KIVMatchContent::copy_compound(int entry, int index)
+{
+    MatchSaving::copy(compounds(), entry, index);
+}
+
+void KIVMatchContent::copy_subgraph(int entry, int index)
+{
+    MatchSaving::copy(subgraphs(), entry, index);
+}
+
+void KIVMatchContent::open_help()
+{
+    HelpFiles::openTutorial();
+}
+
+void KIVMatchContent::open_example()
+{
+    // A missing example is told as a missing tutorial is; the other one
+    // still opens.
+    const QString subgraphFile = HelpFiles::existing(HelpFiles::SampleSubgraphs);
+    if (!subgraphFile.isEmpty())
+        openCSRMLFile(subgraphFile);
+    const QString structureFile = HelpFiles::existing(HelpFiles::SampleStructures);
+    if (!structureFile.isEmpty())
+        openCompFile(structureFile);
+}
+
+void KIVMatchContent::welcome_open_csrml()
+{
+    emit welcome_open_csrml_signal();
+}
+
+void KIVMatchContent::welcome_open_comp()
+{
+    emit welcome_open_comp_signal();
 }

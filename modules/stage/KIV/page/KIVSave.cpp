@@ -54,13 +54,15 @@ QString withSuffix(const QString& chosen, const QString& suffix)
     return chosen + QLatin1Char('.') + suffix;
 }
 
-std::string compoundLabel(const Talvo::Source* source, int position, void* labelKey)
+std::string compoundLabel(const Talvo::Source* source, int position, LabelKey labelKey)
 {
     if (!source || source->empty())
         return compoundNameError;
-    if (position >= 0 && labelKey && source->hasData(static_cast<unsigned>(position), labelKey)) {
-        const std::string label = source->getData(static_cast<unsigned>(position), labelKey)
-                                      .toString(NexaBase::Any::SEPARATOR);
+    if (position >= 0 && labelKey.isSet() &&
+        source->hasData(static_cast<unsigned>(position), labelKey.dataKey())) {
+        const std::string label =
+            source->getData(static_cast<unsigned>(position), labelKey.dataKey())
+                .toString(NexaBase::Any::SEPARATOR);
         if (!label.empty())
             return label;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LabelKey.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -28,7 +30,7 @@ QString withSuffix(const QString& chosen, const QString& suffix);
 // with its 1-based position among all records ("Structure #unknown_index"
 // when the position is out of range). "Structure Name Error :-(" without a
 // source or with an empty one.
-std::string compoundLabel(const Talvo::Source* source, int position, void* labelKey);
+std::string compoundLabel(const Talvo::Source* source, int position, LabelKey labelKey);
 // A subgraph's name (subgraphName: its nick, else "Subgraph #" with its
 // 1-based position among all records), or "Subgraph #unknown_index" for a
 // position out of range. "Subgraph Name Error :-(" without a source or with

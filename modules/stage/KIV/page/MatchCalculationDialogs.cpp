@@ -43,7 +43,7 @@ MatchProgress::Opener progressDialogOn(QWidget* parent)
 }
 
 void calculate_matches(KIVMatches& matches, CSRMLContentView& subgraphView,
-    CompoundContentView& compoundView, void* labelKey, QWidget* parent)
+    CompoundContentView& compoundView, LabelKey labelKey, QWidget* parent)
 {
     const Talvo::SharedSource subgraphs = subgraphView.source();
     const Talvo::SharedSource structures = compoundView.source();
@@ -55,7 +55,7 @@ void calculate_matches(KIVMatches& matches, CSRMLContentView& subgraphView,
 }
 
 void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
-    Talvo::Source& structures, const QString& baseLabel, void* labelKey, QWidget* parent,
+    Talvo::Source& structures, const QString& baseLabel, LabelKey labelKey, QWidget* parent,
     unsigned threads)
 {
     fillMatches(
@@ -63,7 +63,7 @@ void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
 }
 
 void persist_compound_names(
-    const Talvo::SharedSource& source, void* labelKey, QWidget* parent, unsigned threads)
+    const Talvo::SharedSource& source, LabelKey labelKey, QWidget* parent, unsigned threads)
 {
     fillCompoundNames(source, labelKey, progressDialogOn(parent), threads);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/KIVMatches.h"
+#include "model/LabelKey.h"
 #include "model/MatchProgress.h"
 
 #include <Talvo/SharedSource.h>
@@ -29,13 +30,13 @@ MatchProgress::Idle windowRepaints();
 // progress texts start with the views' labels joined by " versus " and a
 // line break.
 void calculate_matches(KIVMatches& matches, CSRMLContentView& subgraphView,
-    CompoundContentView& compoundView, void* labelKey, QWidget* parent);
+    CompoundContentView& compoundView, LabelKey labelKey, QWidget* parent);
 
 // fillMatches on two sources.
 void calculate_matches(KIVMatches& matches, const Talvo::Source& subgraphs,
-    Talvo::Source& structures, const QString& baseLabel, void* labelKey, QWidget* parent,
+    Talvo::Source& structures, const QString& baseLabel, LabelKey labelKey, QWidget* parent,
     unsigned threads = 0);
 
 // fillCompoundNames; a missing source does nothing.
 void persist_compound_names(
-    const Talvo::SharedSource& source, void* labelKey, QWidget* parent, unsigned threads = 0);
+    const Talvo::SharedSource& source, LabelKey labelKey, QWidget* parent, unsigned threads = 0);

@@ -185,11 +185,11 @@ void MatchSide::takeCurrentView()
     if (mView) {
         mSource = mView->source();
         mSelectedKey = Talvo::Source::getDataKey("SELECTED");
-        mLabelKey = Talvo::Source::getDataKey("LABEL");
+        mLabelKey = LabelKey::column();
     } else {
         mSource.reset();
         mSelectedKey = nullptr;
-        mLabelKey = nullptr;
+        mLabelKey = LabelKey();
     }
     mPattern->setEnabled(mView != nullptr);
 }
@@ -200,12 +200,6 @@ bool MatchSide::dropView(const Content* view)
         return false;
     mView = nullptr;
     return true;
-}
-
-void MatchSide::followSource() const
-{
-    if (mTraits.followSource)
-        mTraits.followSource(mSource);
 }
 
 void MatchSide::updateSelection()

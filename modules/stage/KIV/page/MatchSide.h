@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/LabelKey.h"
 #include "model/MatchModel.h"
 
 #include <Graphics/Component.h>
@@ -32,8 +33,9 @@ class CSRMLLabelDrawer;
 // drawers that every view of the side draws through. The filter entry and
 // the selection and highlight sets live in the match model under the
 // side's name; what the two sides do differently is the side's Traits.
-// The side knows nothing of the page: the page makes the frames and the
-// views bound to its slots, and puts the copy overlay on a new view.
+// The side knows nothing of the page: MatchSideTraits makes the frames and
+// the views bound to the page's slots and puts the copy overlay on a new
+// view, and MatchSides carries a change on one side over to the other.
 //
 // A current source counts as present while the current view is set and
 // the source is held. GUI thread only.
@@ -65,13 +67,11 @@ public:
         Graphics::SharedComponent hydrogenRule;
         // The name and the text of the record at a position; the source is
         // null without a current source.
-        std::function<std::string(const Talvo::Source*, int, void*)> label;
+        std::function<std::string(const Talvo::Source*, int, LabelKey)> label;
         std::function<std::string(const Talvo::Source*, int)> text;
-        // Hands the current source to the components that follow it.
-        std::function<void(const Talvo::SharedSource&)> followSource;
     };
 
-    // The side's frames, made by the page, which receives their signals.
+    // The side's frames, bound to the page's slots.
     struct Frames
     {
         KIVFilterPatternWidget* pattern;
@@ -96,12 +96,14 @@ public:
     TabContent* tab() const { return mTab; }
     ChemContentView* view() const { return mView; }
     const Talvo::SharedSource& source() const { return mSource; }
+    // The current source while it counts as present (sourceValid), else
+    // null.
+    const Talvo::Source* currentSource() const { return sourceValid() ? mSource.get() : nullptr; }
     // The current view's source as the key of its match records; null
     // without a current view (also while a removed view's source is held).
     const Talvo::Source* matchKey() const { return mView ? mSource.get() : nullptr; }
-    void* selectedKey() const { return mSelectedKey; }
-    void* labelKey() const { return mLabelKey; }
-    void setLabelKey(void* key) { mLabelKey = key; }
+    LabelKey labelKey() const { return mLabelKey; }
+    void setLabelKey(LabelKey key) { mLabelKey = key; }
     KIVFilterWidget* filterFrame() const { return mFilter; }
     KIVFilterPatternWidget* patternFrame() const { return mPattern; }
     KIVStatusWidget* statusFrame() const { return mStatus; }
@@ -131,10 +133,10 @@ public:
     // The tab's current view of the side becomes the side's, with its source
     // and keys (null without one); the pattern frame follows.
     void takeCurrentView();
+    // The content as a view of the side, or null.
+    ChemContentView* viewOf(Content* content) const { return mTraits.viewOf(content); }
     // Forgets the view when it is the current one; true then.
     bool dropView(const Content* view);
-    // Hands the current source to the components that follow it.
-    void followSource() const;
 
     // The model's selection of the side := the records selected in the
     // current source.
@@ -165,7 +167,7 @@ private:
     ChemContentView* mView = nullptr;
     Talvo::SharedSource mSource;
     void* mSelectedKey = nullptr;
-    void* mLabelKey = nullptr;
+    LabelKey mLabelKey;
     KIVFilterPatternWidget* mPattern = nullptr;
     KIVFilterWidget* mFilter = nullptr;
     KIVStatusWidget* mStatus = nullptr;

@@ -167,7 +167,7 @@ TEST_F(CSRMLView, HitMatrixOfTheSampleAgainstRealStructures)
     ASSERT_FALSE(compoundView.empty());
     // The match's texts, after those of the files' reads.
     ProgressCapture progress;
-    void* key = Talvo::Source::getDataKey("LABEL");
+    const LabelKey key = LabelKey::column();
     KIVMatches m;
     calculate_matches(m, subgraphView, compoundView, key, nullptr);
 

@@ -101,9 +101,9 @@ TEST(KIVSaveNames, FilterAndSuffixFollowTheSourceFile)
 TEST_F(KIVSaveTest, StructureNamesFallBackToTheirPositionInTheFile)
 {
     auto source = load(write("three.sdf", threeRecords));
-    void* label = Talvo::Source::getDataKey("LABEL");
-    source->setData(0, label, NexaBase::ScalarAny<std::string>("Aspirin"));
-    source->setData(1, label, NexaBase::ScalarAny<std::string>(""));
+    const LabelKey label = LabelKey::column();
+    source->setData(0, label.dataKey(), NexaBase::ScalarAny<std::string>("Aspirin"));
+    source->setData(1, label.dataKey(), NexaBase::ScalarAny<std::string>(""));
     // Showing records 2 and 3 only: positions are those of the view, the
     // fallback counts all records of the file.
     source->setFilteredView({1, 2});

@@ -14,6 +14,8 @@
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 void useKivIcons()
@@ -168,4 +170,40 @@ TEST_F(KIVPlaceholderTabsTest, CarryTheirLabels)
     KIVHelp help;
     EXPECT_EQ(edit.contentLabel(), QStringLiteral("Edit"));
     EXPECT_EQ(help.contentLabel(), QStringLiteral("Help"));
+}
+
+namespace {
+
+// The fixture's steps, run by hand around a user folder set before it.
+class FixtureRun : public KIVWindowFixture
+{
+public:
+    void TestBody() override { }
+    void begin() { SetUp(); }
+    void end() { TearDown(); }
+};
+
+} // namespace
+
+TEST(KIVWindowFixture, PutsBackTheUserFolderItWasGiven)
+{
+    const QByteArray given = qgetenv("TALVO_USER_DIR");
+    for (const QByteArray& before : {QByteArray("/tmp/kiv-fixture-before"), QByteArray()}) {
+        if (before.isEmpty())
+            ::unsetenv("TALVO_USER_DIR");
+        else
+            ::setenv("TALVO_USER_DIR", before.constData(), 1);
+        {
+            FixtureRun run;
+            run.begin();
+            EXPECT_NE(before, qgetenv("TALVO_USER_DIR"));
+            run.end();
+        }
+        EXPECT_EQ(before.isEmpty(), !qEnvironmentVariableIsSet("TALVO_USER_DIR"));
+        EXPECT_EQ(before, qgetenv("TALVO_USER_DIR"));
+    }
+    if (given.isNull())
+        ::unsetenv("TALVO_USER_DIR");
+    else
+        ::setenv("TALVO_USER_DIR", given.constData(), 1);
 }

@@ -7,8 +7,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 // A main window (the module's pages read its style variables) with its own
 // empty user folder, both icon sets registered and the error box recorded.
@@ -20,7 +23,9 @@ protected:
         QtApplication* application = QtApplication::instance();
         application->initIcons(QStringLiteral(":/icons/default/zof"));
         application->initIcons(QStringLiteral(":/icons/default/kiv"));
-        qputenv("TALVO_USER_DIR", userDir.path().toLocal8Bit());
+        if (const char* before = std::getenv("TALVO_USER_DIR"))
+            previousUserDir = QByteArray(before);
+        ::setenv("TALVO_USER_DIR", QFile::encodeName(userDir.path()).constData(), 1);
         ZOFDialogs::errorMessage = [this](const QString& text, const QString& informative) {
             errors << text + " | " + informative;
         };
@@ -33,9 +38,15 @@ protected:
         delete window;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ZOFDialogs::reset();
+        // The user folder that the test run was given comes back.
+        if (previousUserDir.isNull())
+            ::unsetenv("TALVO_USER_DIR");
+        else
+            ::setenv("TALVO_USER_DIR", previousUserDir.constData(), 1);
     }
 
     QTemporaryDir userDir;
+    QByteArray previousUserDir;
     ZOF* window = nullptr;
     QStringList errors;
 };

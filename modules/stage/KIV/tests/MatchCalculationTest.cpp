@@ -113,7 +113,7 @@ protected:
     {
         return recordLabel(s, id, labelKey());
     }
-    static void* labelKey() { return Talvo::Source::getDataKey("LABEL"); }
+    static LabelKey labelKey() { return LabelKey::column(); }
 
     QTemporaryDir dir;
     ProgressCapture progress;
@@ -170,7 +170,7 @@ TEST_F(MatchCalculation, OddRecordsAreSkippedAndReported)
     EXPECT_EQ(counts(m.structureHitCounts), (std::vector<int>{0, 1, 1, 0, 0}));
     EXPECT_EQ(m.matchedStructures, 2);
     EXPECT_EQ(m.matchedSubgraphs, 2);
-    EXPECT_FALSE(c->hasDataByURId(0, labelKey())); // invalid records get no label
+    EXPECT_FALSE(c->hasDataByURId(0, labelKey().dataKey())); // invalid records get no label
     EXPECT_EQ(label(*c, 3), "Throws"); // the name is copied before the fingerprint fails
 
     const QStringList& l = progress.record.labels;
@@ -184,12 +184,12 @@ TEST_F(MatchCalculation, NameCopyStopsAtTheFirstLabelledRecord)
 {
     Talvo::SharedSource s = subgraphs({"Alpha"});
     Talvo::SharedSource c = structures({"Propane", "PENTANE", "Short"});
-    c->setDataByURId(1, labelKey(), NexaBase::ScalarAny<std::string>("kept"));
+    c->setDataByURId(1, labelKey().dataKey(), NexaBase::ScalarAny<std::string>("kept"));
     KIVMatches m;
     calculate_matches(m, *s, *c, "", labelKey(), nullptr);
     EXPECT_EQ(label(*c, 0), "Propane");
     EXPECT_EQ(label(*c, 1), "kept");
-    EXPECT_FALSE(c->hasDataByURId(2, labelKey()));
+    EXPECT_FALSE(c->hasDataByURId(2, labelKey().dataKey()));
     EXPECT_EQ(row(m, 2), (std::vector<int>{1})); // matching goes on
 }
 
@@ -206,9 +206,9 @@ TEST_F(MatchCalculation, EmptySourceLeavesTheRecordAlone)
 TEST_F(MatchCalculation, PersistNamesLabelsEveryRecord)
 {
     Talvo::SharedSource c = structures({"Broken", "Propane", "PENTANE"}, 0);
-    c->setDataByURId(1, labelKey(), NexaBase::ScalarAny<std::string>("old"));
+    c->setDataByURId(1, labelKey().dataKey(), NexaBase::ScalarAny<std::string>("old"));
     persist_compound_names(c, labelKey(), nullptr);
-    EXPECT_FALSE(c->hasDataByURId(0, labelKey()));
+    EXPECT_FALSE(c->hasDataByURId(0, labelKey().dataKey()));
     EXPECT_EQ(label(*c, 1), "Propane"); // unconditionally
     EXPECT_EQ(label(*c, 2), "PENTANE");
     EXPECT_EQ(progress.record.title, "Scanning Structure Names");
@@ -254,14 +254,14 @@ TEST(MatrixFilters, EightInstancesAgainstTheSelection)
     std::string text = sdRecord("Propane") + sdRecord("PENTANE");
     Talvo::SharedSource structures(new Talvo::Source);
     structures->append(writeFile(dir, "s.sdf", text).toStdString());
-    void* key = Talvo::Source::getDataKey("LABEL");
-    structures->setDataByURId(0, key, NexaBase::ScalarAny<std::string>("Propane"));
-    structures->setDataByURId(1, key, NexaBase::ScalarAny<std::string>("PENTANE"));
+    const LabelKey key = LabelKey::column();
+    structures->setDataByURId(0, key.dataKey(), NexaBase::ScalarAny<std::string>("Propane"));
+    structures->setDataByURId(1, key.dataKey(), NexaBase::ScalarAny<std::string>("PENTANE"));
     Talvo::SharedSource subgraphs(new Talvo::Source);
     subgraphs->append(writeFile(dir, "g.xml", csrmlText({"Alpha", "Beta", "Gamma"})).toStdString());
     for (unsigned id = 0; id < 3; ++id) // subgraph labels "s0".."s2"
         subgraphs->setDataByURId(
-            id, key, NexaBase::ScalarAny<std::string>("s" + std::to_string(id)));
+            id, key.dataKey(), NexaBase::ScalarAny<std::string>("s" + std::to_string(id)));
     FilterFixture f;
 
     using Ids = std::vector<unsigned>;
@@ -350,9 +350,9 @@ TEST(MatrixFilters, PatternFilterMatchesNamesAnywhereInAnyCase)
     text += sdRecord("Broken", true);
     Talvo::SharedSource source(new Talvo::Source);
     source->append(writeFile(dir, "p.sdf", text).toStdString());
-    void* key = Talvo::Source::getDataKey("LABEL");
+    const LabelKey key = LabelKey::column();
     for (unsigned id = 0; id < names.size(); ++id)
-        source->setDataByURId(id, key, NexaBase::ScalarAny<std::string>(names[id]));
+        source->setDataByURId(id, key.dataKey(), NexaBase::ScalarAny<std::string>(names[id]));
 
     using Ids = std::vector<unsigned>;
     const std::vector<std::pair<QString, Ids>> cases = {
@@ -419,7 +419,7 @@ TEST_F(MatchCalculation, WorkerFailuresBecomeTheRecordsErrorsOnEveryThreadCount)
         for (unsigned r = 0; r < n; ++r) {
             const Kind& k = kinds[r % kinds.size()];
             EXPECT_EQ(row(m, r), k.row) << "record " << r;
-            EXPECT_EQ(c->hasDataByURId(r, labelKey()), !k.broken) << "record " << r;
+            EXPECT_EQ(c->hasDataByURId(r, labelKey().dataKey()), !k.broken) << "record " << r;
             if (!k.broken) {
                 EXPECT_EQ(label(*c, r), QString::fromStdString(k.name)) << "record " << r;
             }

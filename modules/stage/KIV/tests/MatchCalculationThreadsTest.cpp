@@ -40,14 +40,15 @@ Outcome run(const std::string& sdf, unsigned threads)
     Talvo::Source structures;
     EXPECT_TRUE(subgraphs.append(Sample));
     EXPECT_TRUE(structures.append(sdf));
-    void* key = Talvo::Source::getDataKey("LABEL");
+    const LabelKey key = LabelKey::column();
     // Labelled before: the name copy stops here on every road.
-    structures.setDataByURId(45, key, NexaBase::ScalarAny<std::string>("kept"));
+    structures.setDataByURId(45, key.dataKey(), NexaBase::ScalarAny<std::string>("kept"));
     Outcome r;
     calculate_matches(r.matches, subgraphs, structures, "a versus b\n", key, nullptr, threads);
     for (Talvo::URId id = 0; id <= structures.maxURId(); ++id)
-        r.labels.push_back(structures.hasDataByURId(id, key) ? recordLabel(structures, id, key)
-                                                             : QStringLiteral("-"));
+        r.labels.push_back(structures.hasDataByURId(id, key.dataKey())
+                ? recordLabel(structures, id, key)
+                : QStringLiteral("-"));
     r.progress = capture.record.labels;
     return r;
 }
@@ -76,12 +77,12 @@ struct Names
     ProgressRecord progress;
 };
 
-std::vector<QString> labelsOf(const Talvo::Source& source, void* key)
+std::vector<QString> labelsOf(const Talvo::Source& source, LabelKey key)
 {
     std::vector<QString> labels;
     for (Talvo::URId id = 0; id <= source.maxURId(); ++id)
-        labels.push_back(
-            source.hasDataByURId(id, key) ? recordLabel(source, id, key) : QStringLiteral("-"));
+        labels.push_back(source.hasDataByURId(id, key.dataKey()) ? recordLabel(source, id, key)
+                                                                 : QStringLiteral("-"));
     return labels;
 }
 
@@ -91,7 +92,7 @@ Names namesByOneLoop(const std::string& path)
     ProgressCapture capture;
     Talvo::SharedSource source(new Talvo::Source);
     EXPECT_TRUE(source->append(path));
-    void* key = Talvo::Source::getDataKey("LABEL");
+    const LabelKey key = LabelKey::column();
     const QString file = QFileInfo(QString::fromStdString(path)).fileName();
     const Talvo::PropertyKey nameKey =
         Talvo::PropertyManager::instance().getReadPropertyKey("M_NAME");
@@ -105,9 +106,9 @@ Names namesByOneLoop(const std::string& path)
         } else {
             const NexaBase::Any* name = ref->searchProperty(nameKey, true);
             if (name)
-                source->setDataByURId(i, key, *name);
+                source->setDataByURId(i, key.dataKey(), *name);
             else
-                source->setDataByURId(i, key, NexaBase::ScalarAny<std::string>(""));
+                source->setDataByURId(i, key.dataKey(), NexaBase::ScalarAny<std::string>(""));
             progress->setLabelText("Processing Structure " + j + " in file " + file);
         }
         progress->setValue(int(i));
@@ -120,7 +121,7 @@ Names namesByWorkers(const std::string& path, unsigned threads)
     ProgressCapture capture;
     Talvo::SharedSource source(new Talvo::Source);
     EXPECT_TRUE(source->append(path));
-    void* key = Talvo::Source::getDataKey("LABEL");
+    const LabelKey key = LabelKey::column();
     persist_compound_names(source, key, nullptr, threads);
     return Names{labelsOf(*source, key), capture.record};
 }

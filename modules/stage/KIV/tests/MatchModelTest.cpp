@@ -53,17 +53,16 @@ protected:
         Talvo::SharedSource s(new Talvo::Source);
         s->append(path);
         for (unsigned id = 0; id < labels.size(); ++id)
-            s->setDataByURId(id, labelKey(), NexaBase::ScalarAny<std::string>(labels[id]));
+            s->setDataByURId(
+                id, labelKey().dataKey(), NexaBase::ScalarAny<std::string>(labels[id]));
         return s;
     }
 
-    static void* labelKey() { return Talvo::Source::getDataKey("LABEL"); }
+    static LabelKey labelKey() { return LabelKey::column(); }
 
-    // The ids a side shows after the model's filter for entry and pattern.
-    Ids shown(MatchModel::Side side, FilterEntry entry, const QString& pattern,
-        const KIVMatches* record, const Talvo::SharedSource& s)
+    // The ids a source shows, in order.
+    static Ids shownIds(const Talvo::SharedSource& s)
     {
-        s->applyFilter(*model.filter(side, entry, pattern, record, labelKey()));
         Ids ids;
         for (unsigned p = 0; p < s->size(); ++p) {
             Talvo::URId id = 0;
@@ -71,6 +70,22 @@ protected:
                 ids.push_back(id);
         }
         return ids;
+    }
+
+    // The ids a name pattern under the label key keeps.
+    static Ids shownUnder(LabelKey key, const QString& pattern, const Talvo::SharedSource& s)
+    {
+        PatternFilter filter(pattern, key);
+        s->applyFilter(filter);
+        return shownIds(s);
+    }
+
+    // The ids a side shows after the model's filter for entry and pattern.
+    Ids shown(MatchModel::Side side, FilterEntry entry, const QString& pattern,
+        const KIVMatches* record, const Talvo::SharedSource& s)
+    {
+        s->applyFilter(*model.filter(side, entry, pattern, record, labelKey()));
+        return shownIds(s);
     }
 
     QTemporaryDir dir;
@@ -212,7 +227,7 @@ TEST_F(MatchModelTest, SubgraphLabelsNameEveryRecordIdWhateverTheFilter)
         writeFile(dir, QStringLiteral("s.xml"), csrmlText({"Alpha", "", "Gamma"})).toStdString());
     ASSERT_EQ(3u, subgraphs->base_size());
     // Only "Gamma" is shown: the labels of the hidden records are written too.
-    subgraphs->setDataByURId(2, labelKey(), NexaBase::ScalarAny<std::string>("Gamma"));
+    subgraphs->setDataByURId(2, labelKey().dataKey(), NexaBase::ScalarAny<std::string>("Gamma"));
     subgraphs->applyFilter(*std::make_unique<PatternFilter>(QStringLiteral("Gam"), labelKey()));
     ASSERT_EQ(1u, subgraphs->size());
 
@@ -220,4 +235,20 @@ TEST_F(MatchModelTest, SubgraphLabelsNameEveryRecordIdWhateverTheFilter)
     EXPECT_EQ(QStringLiteral("Alpha"), recordLabel(*subgraphs, 0, labelKey()));
     EXPECT_EQ(QStringLiteral("Subgraph #2"), recordLabel(*subgraphs, 1, labelKey()));
     EXPECT_EQ(QStringLiteral("Gamma"), recordLabel(*subgraphs, 2, labelKey()));
+}
+
+TEST_F(MatchModelTest, WithoutALabelColumnNoRecordHasAName)
+{
+    const Talvo::SharedSource s = source({"Alpha", "Beta"});
+    EXPECT_TRUE(LabelKey::column().isSet());
+    EXPECT_EQ(LabelKey::column(), labelKey());
+    EXPECT_FALSE(LabelKey().isSet());
+    EXPECT_NE(LabelKey(), labelKey());
+
+    EXPECT_EQ(QStringLiteral("Alpha"), recordLabel(*s, 0, labelKey()));
+    EXPECT_EQ(QString(), recordLabel(*s, 0, LabelKey()));
+    // A name pattern finds nothing under no label column; no pattern keeps all.
+    EXPECT_EQ(Ids{}, shownUnder(LabelKey(), QStringLiteral("Al"), s));
+    EXPECT_EQ((Ids{0, 1}), shownUnder(LabelKey(), QString(), s));
+    EXPECT_EQ(Ids{0}, shownUnder(labelKey(), QStringLiteral("Al"), s));
 }
