@@ -21,7 +21,7 @@
 #include "page/CSRMLContentView.h"
 #include "page/KIVMatchContent.h"
 
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <CsrmlCalculators/CsrmlCalculators.h>

@@ -3,7 +3,7 @@
 #include "page/CSRMLContentView.h"
 #include "page/KIVMatchContent.h"
 
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <Graphics/Primitive.h>
 #include <QtApplication.h>

@@ -5,7 +5,7 @@
 #include "components/CSRMLSubgraphHydrogenVisible.h"
 #include "components/CSRMLCompoundGenerator.h"
 
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 
 #include <CSRML/FileTypes.h>
 #include <Graphics/AtomCompoundFont.h>

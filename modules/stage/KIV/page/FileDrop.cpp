@@ -2,9 +2,9 @@
 
 #include "page/KIVActionVocabulary.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Contents/Content.h>
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 
 #include <QFileInfo>
 #include <QList>

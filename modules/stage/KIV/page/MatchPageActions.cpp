@@ -3,8 +3,8 @@
 #include "page/CSRMLContentView.h"
 #include "page/KIVActionVocabulary.h"
 
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
 #include <ZOF/Adapters/FileOpenSignalAdapter.h>
 #include <ZOF/Adapters/MessageChannels.h>
@@ -14,8 +14,8 @@
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/Controllers/FileOpenPushButtonController.h>
 #include <ZOF/Controllers/PushButtonController.h>
-#include <ZOF/FileOpenAction.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/Actions/FileOpenAction.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QMetaObject>
 

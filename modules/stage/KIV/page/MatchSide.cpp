@@ -6,12 +6,12 @@
 #include "widgets/KIVFilterWidget.h"
 #include "widgets/KIVStatusWidget.h"
 
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include <ZOF/Contents/ChemContentView.h>
 #include <ZOF/Contents/TabContent.h>
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Dialogs/LoopInputGuard.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 

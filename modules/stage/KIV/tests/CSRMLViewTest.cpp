@@ -4,9 +4,9 @@
 #include "model/RecordLabel.h"
 
 #include <ZOF/Contents/CompoundContentView.h>
-#include <ZOF/FileOpenAction.h>
-#include <ZOF/History.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/Actions/FileOpenAction.h>
+#include <ZOF/History/History.h>
+#include <ZOF/Window/ZOF.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <CSRML/Subgraph.h>

@@ -3,7 +3,7 @@
 // tab's bar nor the close button of the tab whose view the loop reads.
 #include "KIVPageFixture.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Controllers/PushButtonController.h>
 #include <ZOF/Dialogs/ProgressDialog.h>
 

@@ -2,7 +2,7 @@
 // highlighting and drag and drop.
 #include "KIVPageFixture.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <NexaBase/Any.h>
 #include "page/KIVActionVocabulary.h"
 #include <ZOF/Controllers/IndexNavigationController.h>

@@ -10,8 +10,8 @@
 #include <ZOF/Contents/ChemContentView.h>
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/Dialogs/ProgressDialog.h>
-#include <ZOF/StandardPages.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/Module/StandardPages.h>
+#include <ZOF/Window/ZOF.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <NexaBase/Any.h>

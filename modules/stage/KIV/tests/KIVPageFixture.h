@@ -9,7 +9,7 @@
 
 #include "WindowFixture.h"
 
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 #include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/Contents/TabContent.h>
 

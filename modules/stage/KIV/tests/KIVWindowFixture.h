@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QtApplication.h>

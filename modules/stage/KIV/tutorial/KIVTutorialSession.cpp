@@ -7,8 +7,8 @@
 #include "page/MatchSide.h"
 
 #include <ZOF/Contents/CompoundContentView.h>
-#include <ZOF/StandardPages.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/Module/StandardPages.h>
+#include <ZOF/Window/ZOF.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QtApplication.h>

@@ -1,7 +1,7 @@
 #include "widgets/KIVFilterPatternWidget.h"
 
 #include "widgets/KIVStyle.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QHBoxLayout>
 #include <QLabel>

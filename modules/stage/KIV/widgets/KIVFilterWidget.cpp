@@ -1,7 +1,7 @@
 #include "widgets/KIVFilterWidget.h"
 
 #include "widgets/KIVStyle.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QComboBox>
 #include <QContextMenuEvent>

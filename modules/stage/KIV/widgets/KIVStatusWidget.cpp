@@ -1,7 +1,7 @@
 #include "widgets/KIVStatusWidget.h"
 
 #include "widgets/KIVStyle.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QLabel>
 #include <QVBoxLayout>

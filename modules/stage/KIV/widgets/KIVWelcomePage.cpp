@@ -3,7 +3,7 @@
 #include "widgets/KIVWelcomePageStyle.h"
 #include "widgets/XFancyItemWidget.h"
 #include <ZOF/Welcome/WelcomeParts.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <NexaBase/Logging.h>
 

@@ -1,6 +1,6 @@
 #include "widgets/XFancyItem.h"
 
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QHBoxLayout>
 #include <QLabel>

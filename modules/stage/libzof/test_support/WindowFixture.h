@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestApplication.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <NexaBase/Logging.h>

@@ -5,7 +5,7 @@
 #include "Contents/TextContentView.h"
 #include "WindowFixture.h"
 #include <ZOF/Contents/CompoundContentView.h>
-#include <ZOF/History.h>
+#include <ZOF/History/History.h>
 
 #include <QApplication>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "Contents/TextContent.h"
 #include "Contents/TextContentView.h"
 #include "Contents/TextTabContent.h"
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Controllers/FileOpenPushButtonController.h>
-#include <ZOF/History.h>
+#include <ZOF/History/History.h>
 #include "PageTestFixture.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 #include "SignalSource.h"
 
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include "Adapters/IntRefSlotAdapter.h"
 #include "Adapters/IntSlotAdapter.h"
 #include "Adapters/QStringListRefSlotAdapter.h"

@@ -1,12 +1,12 @@
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/Controllers/IndexNavigationController.h>
 #include <ZOF/Controllers/ScrollBarController.h>
-#include <ZOF/History.h>
+#include <ZOF/History/History.h>
 #include "TestApplication.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QtTalvo/ChemGridView.h>

@@ -1,9 +1,9 @@
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 #include <ZOF/Contents/Content.h>
 #include <ZOF/Contents/WidgetContent.h>
 #include "RecordingController.h"
 #include "TestApplication.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QLabel>
 #include <QPointer>

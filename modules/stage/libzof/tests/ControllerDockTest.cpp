@@ -1,6 +1,6 @@
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 #include <ZOF/Contents/Content.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include "Controllers/ComboBoxController.h"
 #include "Controllers/SliderController.h"
 #include "Docks/ControllerDock.h"

@@ -1,5 +1,5 @@
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include "Frame/DockBar.h"
 #include "Docks/DirDock.h"
 #include "Docks/DisplayDock.h"

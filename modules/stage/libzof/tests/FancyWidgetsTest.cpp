@@ -1,5 +1,5 @@
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include <ZOF/Adapters/VoidSlotAdapter.h>
 #include "TestApplication.h"
@@ -7,7 +7,7 @@
 #include "Welcome/FancyItem.h"
 #include "Welcome/RichPushButton.h"
 #include <ZOF/Welcome/WelcomeParts.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include <ZOF/History.h>
+#include <ZOF/History/History.h>
 #include "Frame/HistoryMenu.h"
 
 #include <NexaBase/XMLFile.h>

@@ -1,5 +1,5 @@
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include <ZOF/Adapters/SlotAdapter.h>

@@ -5,7 +5,7 @@
 #include "Module/ZOFModule.h"
 
 #include <ZOF/Contents/WidgetContent.h>
-#include <ZOF/StandardPages.h>
+#include <ZOF/Module/StandardPages.h>
 
 #include <NexaBase/Command.h>
 #include <NexaBase/Logging/Logger.h>

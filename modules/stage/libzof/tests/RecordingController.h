@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include <ZOF/Controllers/Controller.h>
 

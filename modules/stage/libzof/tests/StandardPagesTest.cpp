@@ -5,9 +5,9 @@
 #include <ZOF/Contents/ContentView.h>
 #include "Contents/TextContentView.h"
 #include "Frame/DockBar.h"
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 #include "PageTestFixture.h"
-#include <ZOF/StandardPages.h>
+#include <ZOF/Module/StandardPages.h>
 #include "Welcome/FancyHistoryWidget.h"
 #include "Welcome/FancyItem.h"
 #include "Welcome/RichPushButton.h"

@@ -1,7 +1,7 @@
 #include <ZOF/Contents/SplitContent.h>
 #include <ZOF/Contents/TabContent.h>
 #include "TestApplication.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QFile>
 #include <QImage>

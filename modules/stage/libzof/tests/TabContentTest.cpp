@@ -1,11 +1,11 @@
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Contents/SplitContent.h>
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/Controllers/Controller.h>
 #include "TestApplication.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QComboBox>
 #include <QLayout>

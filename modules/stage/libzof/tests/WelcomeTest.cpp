@@ -1,12 +1,12 @@
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include <ZOF/Adapters/VoidSlotAdapter.h>
-#include <ZOF/History.h>
+#include <ZOF/History/History.h>
 #include "PageTestFixture.h"
 #include "Adapters/QStringSlotAdapter.h"
 #include <ZOF/Contents/WidgetContent.h>
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 #include "Welcome/RichPushButton.h"
 #include "Welcome/FancyControllerWidget.h"
 #include "Welcome/FancyHistoryWidget.h"

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Contents/ContentView.h>
 #include <ZOF/Contents/WidgetContent.h>
 #include "Frame/DockBar.h"

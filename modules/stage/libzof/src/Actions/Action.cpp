@@ -1,4 +1,4 @@
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 
 #include <ZOF/Adapters/MessageChannels.h>
 

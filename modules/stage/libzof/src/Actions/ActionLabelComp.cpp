@@ -1,6 +1,6 @@
 #include "Actions/ActionLabelComp.h"
 
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 
 bool ActionLabelComp::operator()(const Action* a, const Action* b) const
 {

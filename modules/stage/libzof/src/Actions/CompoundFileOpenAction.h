@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 
 #include <functional>
 #include <string>

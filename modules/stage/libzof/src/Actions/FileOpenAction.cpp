@@ -1,6 +1,6 @@
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
 

@@ -1,14 +1,14 @@
 #include "Contents/BrowseContent.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
 #include <ZOF/Contents/ContentHost.h>
 #include <ZOF/Contents/ContentView.h>
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Controllers/FileOpenPushButtonController.h>
-#include <ZOF/History.h>
+#include <ZOF/History/History.h>
 #include "Style/Style.h"
 
 #include <QDragEnterEvent>

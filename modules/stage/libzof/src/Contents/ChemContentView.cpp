@@ -1,7 +1,7 @@
 #include <ZOF/Contents/ChemContentView.h>
 
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include "Adapters/IntSignalAdapter.h"
 #include "Adapters/IntSlotAdapter.h"
 #include <ZOF/Adapters/MessageChannels.h>
@@ -11,7 +11,7 @@
 #include <ZOF/Contents/ContentHost.h>
 #include <ZOF/Controllers/IndexNavigationController.h>
 #include <ZOF/Controllers/ScrollBarController.h>
-#include <ZOF/History.h>
+#include <ZOF/History/History.h>
 #include <ZOF/Dialogs/ProgressDialog.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 

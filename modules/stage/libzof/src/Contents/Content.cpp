@@ -1,6 +1,6 @@
 #include <ZOF/Contents/Content.h>
 
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 #include <ZOF/Controllers/Controller.h>
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "Contents/FileOpenController.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
 #include <ZOF/Adapters/MessageChannels.h>
 

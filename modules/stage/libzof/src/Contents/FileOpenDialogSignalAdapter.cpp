@@ -1,6 +1,6 @@
 #include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
 
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 FileOpenDialogSignalAdapter::FileOpenDialogSignalAdapter(MessageSender& sender, int channel)

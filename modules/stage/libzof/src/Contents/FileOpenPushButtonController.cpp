@@ -1,6 +1,6 @@
 #include <ZOF/Controllers/FileOpenPushButtonController.h>
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include "Adapters/BoolSlotAdapter.h"
 #include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
 #include <ZOF/Adapters/MessageChannels.h>

@@ -3,7 +3,7 @@
 #include <ZOF/Adapters/FileOpenPageChoice.h>
 #include <ZOF/Contents/Content.h>
 #include <ZOF/Controllers/Controller.h>
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageSender.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>

@@ -1,6 +1,6 @@
 #include "Contents/TabCloseButton.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 
 TabCloseButton::TabCloseButton(QWidget* parent) : PushButtonController(parent)
 {

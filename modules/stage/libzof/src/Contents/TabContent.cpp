@@ -1,7 +1,7 @@
 #include <ZOF/Contents/TabContent.h>
 
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/UIntSlotAdapter.h"

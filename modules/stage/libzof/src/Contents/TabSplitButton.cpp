@@ -1,6 +1,6 @@
 #include "Contents/TabSplitButton.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Contents/SplitModes.h>
 #include "Style/Style.h"
 

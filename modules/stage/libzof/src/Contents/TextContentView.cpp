@@ -3,8 +3,8 @@
 #include <ZOF/Adapters/MessageChannels.h>
 #include <ZOF/Contents/ContentHost.h>
 #include "Adapters/QStringSlotAdapter.h"
-#include <ZOF/FileOpenAction.h>
-#include <ZOF/History.h>
+#include <ZOF/Actions/FileOpenAction.h>
+#include <ZOF/History/History.h>
 #include "Contents/TextFileReader.h"
 #include <ZOF/Dialogs/ZOFDialogs.h>
 

@@ -2,7 +2,7 @@
 
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
-#include <ZOF/FileOpenAction.h>
+#include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Controllers/FileOpenPushButtonController.h>
 #include "Contents/TextContent.h"
 #include "Contents/TextFileReader.h"

@@ -1,6 +1,6 @@
 #include "Controllers/ComboBoxController.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include "Adapters/BoolSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"
 #include <ZOF/Adapters/Message.h>

@@ -1,6 +1,6 @@
 #include <ZOF/Controllers/Controller.h>
 
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 #include <ZOF/Adapters/MessageChannels.h>
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include <ZOF/Controllers/IndexController.h>
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/MessageBase.h>
 
 IndexController::IndexController(std::initializer_list<int> requested) : mRequested(requested) { }

@@ -3,7 +3,7 @@
 #include <QSignalBlocker>
 #include <QAbstractSlider>
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageSender.h>
 

@@ -1,6 +1,6 @@
 #include <ZOF/Controllers/IndexState.h>
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageSender.h>
 

@@ -1,6 +1,6 @@
 #include "Controllers/MenuItemController.h"
 
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
 

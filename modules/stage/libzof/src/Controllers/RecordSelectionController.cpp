@@ -1,7 +1,7 @@
 #include "Controllers/RecordSelectionController.h"
 
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include "Controllers/LineEditController.h"
 #include <ZOF/Controllers/PushButtonController.h>
 #include "Style/Style.h"

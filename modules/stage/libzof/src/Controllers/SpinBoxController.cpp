@@ -1,6 +1,6 @@
 #include "Controllers/SpinBoxController.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include "Controllers/IndexSpinBox.h"
 #include "Adapters/BoolSlotAdapter.h"
 #include "Adapters/IntSignalAdapter.h"

@@ -1,6 +1,6 @@
 #include <ZOF/Controllers/WidgetController.h>
 
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 #include "Adapters/BoolSlotAdapter.h"
 #include <ZOF/Adapters/MessageChannels.h>
 

@@ -1,13 +1,13 @@
 #include "Docks/ControllerDock.h"
 
-#include <ZOF/Action.h>
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/Action.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Controllers/ComboBoxController.h"
 #include "Controllers/SliderController.h"
 #include "Docks/WidgetProxyController.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QBoxLayout>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
 #include "Docks/DisplayDock.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 
 DisplayDock::DisplayDock()
     : ControllerDock(QStringLiteral("Display"), QString::fromLatin1(ActionCategory::DISPLAY))

@@ -1,6 +1,6 @@
 #include "Docks/FilterDock.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 
 FilterDock::FilterDock()
     : ControllerDock(QStringLiteral("Filter"), QString::fromLatin1(ActionCategory::FILTER))

@@ -1,6 +1,6 @@
 #include "Docks/WidgetProxyController.h"
 
-#include <ZOF/Action.h>
+#include <ZOF/Actions/Action.h>
 #include <ZOF/Contents/Content.h>
 
 #include <QGridLayout>

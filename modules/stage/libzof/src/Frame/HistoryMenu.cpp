@@ -1,7 +1,7 @@
 #include "Frame/HistoryMenu.h"
 
 #include "Contents/FileOpenController.h"
-#include <ZOF/History.h>
+#include <ZOF/History/History.h>
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include <ZOF/History.h>
+#include <ZOF/History/History.h>
 
 #include "History/XMLHistoryEntry.h"
 #include <ZOF/Dialogs/ZOFDialogs.h>

@@ -1,10 +1,10 @@
-#include <ZOF/StandardPages.h>
+#include <ZOF/Module/StandardPages.h>
 
 #include "Contents/BrowseContent.h"
 #include <ZOF/Contents/CompoundContentView.h>
 #include "Contents/TextContentView.h"
 #include "Welcome/Welcome.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 void addStandardPages(ZOF* window)
 {

@@ -1,8 +1,8 @@
 #include "Module/ZOFModule.h"
 
 #include <ZOF/Adapters/MessageBase.h>
-#include <ZOF/StandardPages.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/Module/StandardPages.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <NexaBase/Logging.h>
 #include <NexaBase/ModuleExports.h>

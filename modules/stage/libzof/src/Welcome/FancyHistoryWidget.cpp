@@ -1,7 +1,7 @@
 #include "Welcome/FancyHistoryWidget.h"
 
-#include <ZOF/History.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/History/History.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QDateTime>
 #include <QFileInfo>

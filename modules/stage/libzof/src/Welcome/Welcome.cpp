@@ -1,13 +1,13 @@
 #include "Welcome/Welcome.h"
 
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include "Welcome/FancyControllerWidget.h"
 #include "Welcome/FancyHistoryWidget.h"
 #include "Contents/FileOpenController.h"
 #include <ZOF/Welcome/WelcomeParts.h>
 #include "Welcome/WelcomeStyle.h"
 #include "Style/Style.h"
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>

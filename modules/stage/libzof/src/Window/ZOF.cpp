@@ -1,4 +1,4 @@
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include "Window/ZOF.h"
 

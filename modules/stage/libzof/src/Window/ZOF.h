@@ -2,8 +2,8 @@
 
 #include "Style/Style.h"
 
-#include <ZOF/History.h>
-#include <ZOF/ZOF.h>
+#include <ZOF/History/History.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <QMap>
 #include <set>
@@ -28,7 +28,7 @@ class WidgetContent;
 // The private part of the main window: its widgets, style variables, recent
 // files and view prototypes, and how its pages are shown. It is a class of
 // the window's own, defined where the window's class is complete, so this
-// header is the window's private half beside <ZOF/ZOF.h>, named like it and
+// header is the window's private half beside <ZOF/Window/ZOF.h>, named like it and
 // included only by the window's sources.
 class ZOF::Implementation
 {

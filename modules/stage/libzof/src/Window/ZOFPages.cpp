@@ -1,7 +1,7 @@
 // The pages of the main window: adding, inserting, switching, replacing,
 // and choosing the one that opens a file.
 
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include <ZOF/Contents/WidgetContent.h>
 #include "Frame/DockBar.h"

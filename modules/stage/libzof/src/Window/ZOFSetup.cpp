@@ -1,11 +1,11 @@
 // Building the main window's frame and its start menu; the window's
 // static services.
 
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include "Contents/FileOpenController.h"
 #include "Controllers/MenuItemController.h"
-#include <ZOF/ActionVocabulary.h>
+#include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Contents/ContentView.h>
 #include "Frame/DockBar.h"
 #include "Frame/HistoryMenu.h"

@@ -1,7 +1,7 @@
 // The main window's style functions: the style unit's, for callers that
 // know the window.
 
-#include <ZOF/ZOF.h>
+#include <ZOF/Window/ZOF.h>
 
 #include "Style/Style.h"
 

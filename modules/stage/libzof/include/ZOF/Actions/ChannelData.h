@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ZOF/ChannelDataBase.h>
+#include <ZOF/Actions/ChannelDataBase.h>
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageHub.h>
-#include <ZOF/ChannelData.h>
+#include <ZOF/Actions/ChannelData.h>
 
 #include <QObject>
 #include <QString>
