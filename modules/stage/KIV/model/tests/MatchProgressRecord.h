@@ -17,6 +17,8 @@ struct MatchProgressRecord
     // The first text, then every text set, in order.
     QStringList labels;
     int lastValue = -1;
+    // How often the loop let its caller handle events while it waited.
+    int idles = 0;
 };
 
 class RecordingMatchProgress : public MatchProgress
@@ -25,6 +27,7 @@ public:
     explicit RecordingMatchProgress(MatchProgressRecord& record) : mRecord(record) { }
     void setLabelText(const QString& text) override { mRecord.labels << text; }
     void setValue(int value) override { mRecord.lastValue = value; }
+    void idle() override { ++mRecord.idles; }
 
 private:
     MatchProgressRecord& mRecord;

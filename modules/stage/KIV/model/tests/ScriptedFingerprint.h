@@ -12,13 +12,16 @@
 #include <Talvo/CompoundCalculator.h>
 #include <Talvo/PropertyManager.h>
 
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 // "Propane" 101, "PENTANE" 001, "Long" 01011, "Short" 1, any other name no
-// bits; "Throws" throws and "WrongType" gives an int.
+// bits; "Throws" throws, "WrongType" gives an int and "Slow" takes a fifth
+// of a second to give 1.
 class ScriptedFingerprint : public Talvo::CompoundCalculator
 {
 public:
@@ -50,6 +53,10 @@ public:
             bits = {false, true, false, true, true};
         else if (name == "Short")
             bits = {true};
+        else if (name == "Slow") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            bits = {true};
+        }
         auto* vector = new NexaBase::VectorAny(NexaBase::ScalarAny<bool>(false));
         for (bool b : bits)
             vector->push_back(new NexaBase::ScalarAny<bool>(b));
