@@ -1,5 +1,6 @@
 // The match page's frames: status lines, the selection filter combo and the
 // name pattern line.
+#include "model/FilterEntry.h"
 #include "widgets/KIVFilterPatternWidget.h"
 #include "widgets/KIVFilterWidget.h"
 #include "widgets/KIVStatusWidget.h"
@@ -80,6 +81,16 @@ TEST(KIVFilterWidgetTest, EntriesAndFilterNumbers)
     emit combo->activated(1);
     ASSERT_EQ(1, spy.count());
     EXPECT_EQ(2, spy.at(0).at(0).toInt());
+}
+
+// The frame's value is the entry's position in the list plus 1; 0 is no
+// entry.
+TEST(KIVFilterWidgetTest, TheFramesValueIsThePositionPlusOne)
+{
+    const std::vector<FilterEntryRow>& table = filterEntryTable();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        EXPECT_EQ(table[i].entry, KIVFilterWidget::entryOf(int(i) + 1)) << i;
+    EXPECT_EQ(FilterEntry::NoFilter, KIVFilterWidget::entryOf(0));
 }
 
 TEST(KIVFilterPatternWidgetTest, TypingReachesTheReceiverOnly)

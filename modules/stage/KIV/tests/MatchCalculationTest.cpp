@@ -1,69 +1,21 @@
+// The match calculations under the page's progress dialog: what the
+// dialog shows, and the hit matrix, counts and labels the page gets. The
+// model's own tests call the calculations directly
+// (model/tests/KIVMatchCalculationTest.cpp).
 #include "page/MatchCalculationDialogs.h"
 #include "KivTestSupport.h"
-#include "model/MatixFilterBase.h"
-#include "model/PatternFilter.h"
+#include "ScriptedFingerprint.h"
+#include "model/RecordLabel.h"
 
 #include <NexaBase/ScalarAny.h>
-#include <NexaBase/VectorAny.h>
-#include <CsrmlCalculators/CalcFingerprint.h>
-#include <Talvo/CalculatorCreatorImpl.h>
-#include <Talvo/Compound.h>
-#include <Talvo/CompoundCalculator.h>
-#include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
-#include <Talvo/Storage/NoFilter.h>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <set>
-#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
-
-// A fingerprint calculator that answers by the structure's name, so that
-// every row of the hit matrix is known in advance.
-class ScriptedFingerprint : public Talvo::CompoundCalculator
-{
-public:
-    ScriptedFingerprint(const Talvo::CalculatorInfo& info,
-        const NexaBase::ParameterList* parameters,
-        const std::map<std::string, Talvo::PropertyKey>& keys,
-        const Talvo::CalculatorCreationPolicy& policy)
-        : Talvo::CompoundCalculator(info, parameters, keys, policy),
-          mFingerprint(getMyPropertyKey("M_FINGERPRINT"))
-    { }
-
-    void calcForCompound(Talvo::Compound& compound) override
-    {
-        const Talvo::PropertyKey nameKey =
-            Talvo::PropertyManager::instance().getReadPropertyKey("M_NAME");
-        const std::string name = compound.searchProperty(nameKey)->toString("");
-        if (name == "Throws")
-            throw std::runtime_error("scripted failure");
-        if (name == "WrongType") {
-            compound.setProperty(mFingerprint, new NexaBase::ScalarAny<int>(1));
-            return;
-        }
-        std::vector<bool> bits;
-        if (name == "Propane")
-            bits = {true, false, true};
-        else if (name == "PENTANE")
-            bits = {false, false, true};
-        else if (name == "Long")
-            bits = {false, true, false, true, true};
-        else if (name == "Short")
-            bits = {true};
-        auto* vector = new NexaBase::VectorAny(NexaBase::ScalarAny<bool>(false));
-        for (bool b : bits)
-            vector->push_back(new NexaBase::ScalarAny<bool>(b));
-        compound.setProperty(mFingerprint, vector);
-    }
-
-private:
-    Talvo::PropertyKey mFingerprint;
-};
 
 class MatchCalculation : public ::testing::Test
 {
@@ -72,13 +24,6 @@ protected:
     {
         kivTestApplication();
         ASSERT_TRUE(dir.isValid());
-        Talvo::PropertyManager::instance().registerCalculatorCreator(
-            new Talvo::CalculatorCreatorImpl<ScriptedFingerprint>(), "CalcFingerprint");
-    }
-    void TearDown() override
-    {
-        Talvo::PropertyManager::instance().registerCalculatorCreator(
-            new Talvo::CalculatorCreatorImpl<Talvo::CalcFingerprint>(), "CalcFingerprint");
     }
 
     // Each test gets its own subgraph file path, hence its own fingerprint
@@ -116,6 +61,7 @@ protected:
     static LabelKey labelKey() { return LabelKey::column(); }
 
     QTemporaryDir dir;
+    ScriptedFingerprintInPlace fingerprint;
     ProgressCapture progress;
 };
 
@@ -216,164 +162,6 @@ TEST_F(MatchCalculation, PersistNamesLabelsEveryRecord)
     EXPECT_EQ(progress.record.labels,
         (QStringList{"", "Skipping invalid structure 1 in file b.sdf",
             "Processing Structure 2 in file b.sdf", "Processing Structure 3 in file b.sdf"}));
-}
-
-namespace {
-
-// The 3-subgraph x 2-structure record of the fill test, with labels.
-struct FilterFixture
-{
-    FilterFixture() : source(new Talvo::Source)
-    {
-        hits.resize(2, 3);
-        hits.set(0, 0, 1);
-        hits.set(0, 2, 1);
-        hits.set(1, 2, 1);
-    }
-    KIVMatches::HitMatrix hits;
-    Talvo::SharedSource source;
-};
-
-template<class F>
-std::vector<unsigned> kept(F& filter, const Talvo::SharedSource& source, unsigned n)
-{
-    filter.setSource(source);
-    std::vector<unsigned> ids;
-    for (unsigned id = 0; id < n; ++id)
-        if (filter.apply(id))
-            ids.push_back(id);
-    return ids;
-}
-
-} // namespace
-
-TEST(MatrixFilters, EightInstancesAgainstTheSelection)
-{
-    kivTestApplication();
-    QTemporaryDir dir;
-    std::string text = sdRecord("Propane") + sdRecord("PENTANE");
-    Talvo::SharedSource structures(new Talvo::Source);
-    structures->append(writeFile(dir, "s.sdf", text).toStdString());
-    const LabelKey key = LabelKey::column();
-    structures->setDataByURId(0, key.dataKey(), NexaBase::ScalarAny<std::string>("Propane"));
-    structures->setDataByURId(1, key.dataKey(), NexaBase::ScalarAny<std::string>("PENTANE"));
-    Talvo::SharedSource subgraphs(new Talvo::Source);
-    subgraphs->append(writeFile(dir, "g.xml", csrmlText({"Alpha", "Beta", "Gamma"})).toStdString());
-    for (unsigned id = 0; id < 3; ++id) // subgraph labels "s0".."s2"
-        subgraphs->setDataByURId(
-            id, key.dataKey(), NexaBase::ScalarAny<std::string>("s" + std::to_string(id)));
-    FilterFixture f;
-
-    using Ids = std::vector<unsigned>;
-    struct Case
-    {
-        int entry; // combo index 0..3
-        bool structureSide;
-        std::set<unsigned> selection;
-        Ids expected;
-    };
-    const std::vector<Case> cases = {
-        // structure side: structures filtered by selected subgraphs
-        {0, true, {2}, {0, 1}},
-        {0, true, {0, 2}, {0}},
-        {1, true, {0, 2}, {0, 1}},
-        {2, true, {0, 2}, {1}},
-        {3, true, {0}, {1}},
-        {0, true, {}, {0, 1}},
-        {1, true, {}, {}},
-        {2, true, {}, {}},
-        {3, true, {}, {0, 1}},
-        // subgraph side: subgraphs filtered by selected structures
-        {0, false, {0, 1}, {2}},
-        {1, false, {1}, {2}},
-        {2, false, {0}, {1}},
-        {3, false, {0}, {1}},
-        {3, false, {1}, {0, 1}},
-        // ids beyond the matrix read 0
-        {1, true, {7}, {}},
-        {3, true, {7}, {0, 1}},
-    };
-    for (const Case& c : cases) {
-        std::set<unsigned> selection = c.selection;
-        Ids got;
-        const Talvo::SharedSource& side = c.structureSide ? structures : subgraphs;
-        const unsigned n = c.structureSide ? 2 : 3;
-        auto run = [&](auto access) {
-            using A = decltype(access);
-            switch (c.entry) {
-            case 0: {
-                MatixFilterBase<A, MatrixOpEqual, MatrixResultFalse> m(selection, f.hits, "", key);
-                return kept(m, side, n);
-            }
-            case 1: {
-                MatixFilterBase<A, MatrixOpNotEqual, MatrixResultTrue> m(
-                    selection, f.hits, "", key);
-                return kept(m, side, n);
-            }
-            case 2: {
-                MatixFilterBase<A, MatrixOpEqual, MatrixResultTrue> m(selection, f.hits, "", key);
-                return kept(m, side, n);
-            }
-            default: {
-                MatixFilterBase<A, MatrixOpNotEqual, MatrixResultFalse> m(
-                    selection, f.hits, "", key);
-                return kept(m, side, n);
-            }
-            }
-        };
-        got = c.structureSide ? run(MatrixAccessRow()) : run(MatrixAccessCol());
-        EXPECT_EQ(got, c.expected)
-            << "entry " << c.entry << (c.structureSide ? " structures" : " subgraphs")
-            << " selection size " << c.selection.size();
-    }
-
-    // The name test comes first; a pair without a record reads 0 everywhere.
-    std::set<unsigned> none;
-    MatixFilterBase<MatrixAccessRow, MatrixOpEqual, MatrixResultFalse> named(
-        none, f.hits, "pEnT", key);
-    EXPECT_EQ(kept(named, structures, 2), (Ids{1}));
-    const KIVMatches::HitMatrix empty;
-    std::set<unsigned> some = {0};
-    MatixFilterBase<MatrixAccessRow, MatrixOpNotEqual, MatrixResultFalse> noRecord(
-        some, empty, "", key);
-    EXPECT_EQ(kept(noRecord, structures, 2), (Ids{0, 1}));
-}
-
-TEST(MatrixFilters, PatternFilterMatchesNamesAnywhereInAnyCase)
-{
-    kivTestApplication();
-    QTemporaryDir dir;
-    const std::vector<std::string> names = {"Propane", "PENTANE", "Cyclopraneol", "Benzene"};
-    std::string text;
-    for (const std::string& n : names)
-        text += sdRecord(n);
-    text += sdRecord("Broken", true);
-    Talvo::SharedSource source(new Talvo::Source);
-    source->append(writeFile(dir, "p.sdf", text).toStdString());
-    const LabelKey key = LabelKey::column();
-    for (unsigned id = 0; id < names.size(); ++id)
-        source->setDataByURId(id, key.dataKey(), NexaBase::ScalarAny<std::string>(names[id]));
-
-    using Ids = std::vector<unsigned>;
-    const std::vector<std::pair<QString, Ids>> cases = {
-        {"ane", {0, 1, 2}},
-        {"p?ane", {2}},
-        {"", {0, 1, 2, 3, 4}}, // a record without a label has the empty one
-        {"*", {0, 1, 2, 3, 4}},
-        {"zzz", {}},
-    };
-    for (const auto& c : cases) {
-        PatternFilter filter(c.first, key);
-        EXPECT_EQ(kept(filter, source, 5), c.second) << c.first.toStdString();
-    }
-
-    // Installed through the source: only the kept ids stay in view.
-    PatternFilter filter("p?ane", key);
-    source->applyFilter(filter);
-    EXPECT_EQ(source->size(), 1u);
-    Talvo::Storage::NoFilter all;
-    source->applyFilter(all);
-    EXPECT_EQ(source->size(), 5u);
 }
 
 TEST_F(MatchCalculation, WorkerFailuresBecomeTheRecordsErrorsOnEveryThreadCount)

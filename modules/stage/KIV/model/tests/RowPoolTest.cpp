@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -48,4 +49,31 @@ TEST(RowPool, EveryRowOnceOffTheCallingThreadWithinTheWindow)
         for (unsigned k = 0; k < c.rows; ++k)
             EXPECT_EQ(computed[k].load(), 1) << k;
     }
+}
+
+// While the caller waits for a row it runs idle, on its own thread; the row
+// here waits for that (ten seconds at most, so that a fault fails instead
+// of hanging).
+TEST(RowPool, TheCallerIdlesOnItsOwnThreadWhileItWaits)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> idles{0};
+    std::atomic<bool> idleOffCaller{false};
+    RowPool pool(
+        1, 1,
+        [&](std::size_t) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (idles.load() == 0 && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        0,
+        [&] {
+            if (std::this_thread::get_id() != caller)
+                idleOffCaller = true;
+            ++idles;
+        });
+    EXPECT_EQ(pool.waitBeyond(0), 1u);
+    pool.join();
+    EXPECT_GT(idles.load(), 0);
+    EXPECT_FALSE(idleOffCaller);
 }

@@ -1,7 +1,6 @@
 // The filter entries: one row per entry, in the order the filter frame
 // lists them, each with its text and whether it filters by selection.
 #include "model/FilterEntry.h"
-#include "widgets/KIVFilterWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +36,6 @@ TEST(FilterEntryTest, EveryRowInTheFramesOrderWithItsTextAndPolicy)
         EXPECT_EQ(c.entry, table[i].entry);
         EXPECT_EQ(int(i), filterEntryIndex(c.entry));
         EXPECT_EQ(c.entry, filterEntryAt(int(i)));
-        // The frame's value is the position plus 1.
-        EXPECT_EQ(c.entry, KIVFilterWidget::entryOf(int(i) + 1));
         EXPECT_EQ(QString::fromLatin1(c.textForSubgraphs),
             filterEntryText(c.entry, QStringLiteral("Subgraph")));
         EXPECT_EQ(QString::fromLatin1(c.textForStructures),
@@ -54,7 +51,6 @@ TEST(FilterEntryTest, APositionOutsideTheListIsNoFilter)
 {
     for (int index : {-1, int(filterEntryTable().size()), 100})
         EXPECT_EQ(FilterEntry::NoFilter, filterEntryAt(index)) << index;
-    EXPECT_EQ(FilterEntry::NoFilter, KIVFilterWidget::entryOf(0));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // one-loop road, on the sample subgraph file and real drug-like structures
 // with invalid records among them.
 
-#include "page/MatchCalculationDialogs.h"
-#include "KivTestSupport.h"
+#include "model/KIVMatchCalculation.h"
+
+#include "KivTestFiles.h"
+#include "MatchProgressRecord.h"
 #include "model/RecordLabel.h"
 
 #include <NexaBase/ScalarAny.h>
@@ -11,8 +13,8 @@
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 
-#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,7 @@ struct Outcome
 
 Outcome run(const std::string& sdf, unsigned threads)
 {
-    ProgressCapture capture;
+    MatchProgressRecord capture;
     Talvo::Source subgraphs;
     Talvo::Source structures;
     EXPECT_TRUE(subgraphs.append(Sample));
@@ -44,12 +46,13 @@ Outcome run(const std::string& sdf, unsigned threads)
     // Labelled before: the name copy stops here on every road.
     structures.setDataByURId(45, key.dataKey(), NexaBase::ScalarAny<std::string>("kept"));
     Outcome r;
-    calculate_matches(r.matches, subgraphs, structures, "a versus b\n", key, nullptr, threads);
+    fillMatches(
+        r.matches, subgraphs, structures, "a versus b\n", key, recordingOpener(capture), threads);
     for (Talvo::URId id = 0; id <= structures.maxURId(); ++id)
         r.labels.push_back(structures.hasDataByURId(id, key.dataKey())
                 ? recordLabel(structures, id, key)
                 : QStringLiteral("-"));
-    r.progress = capture.record.labels;
+    r.progress = capture.labels;
     return r;
 }
 
@@ -74,7 +77,7 @@ std::vector<std::string> sampleRecords(std::size_t count)
 struct Names
 {
     std::vector<QString> labels; // "-" for a record without one
-    ProgressRecord progress;
+    MatchProgressRecord progress;
 };
 
 std::vector<QString> labelsOf(const Talvo::Source& source, LabelKey key)
@@ -89,15 +92,15 @@ std::vector<QString> labelsOf(const Talvo::Source& source, LabelKey key)
 // The names pass as one loop that builds every record in turn.
 Names namesByOneLoop(const std::string& path)
 {
-    ProgressCapture capture;
+    MatchProgressRecord capture;
     Talvo::SharedSource source(new Talvo::Source);
     EXPECT_TRUE(source->append(path));
     const LabelKey key = LabelKey::column();
     const QString file = QFileInfo(QString::fromStdString(path)).fileName();
     const Talvo::PropertyKey nameKey =
         Talvo::PropertyManager::instance().getReadPropertyKey("M_NAME");
-    std::unique_ptr<ProgressDialog> progress = ProgressDialog::create(
-        nullptr, "Scanning Structure Names", QString(), QString(), int(source->maxURId()));
+    std::unique_ptr<MatchProgress> progress = MatchProgress::open(
+        recordingOpener(capture), "Scanning Structure Names", QString(), int(source->maxURId()));
     for (Talvo::URId i = 0; i < source->maxURId() + 1; ++i) {
         const QString j = QString::number(i + 1);
         const Talvo::Source::Ref ref = source->getRefByURId(i);
@@ -113,24 +116,23 @@ Names namesByOneLoop(const std::string& path)
         }
         progress->setValue(int(i));
     }
-    return Names{labelsOf(*source, key), capture.record};
+    return Names{labelsOf(*source, key), capture};
 }
 
 Names namesByWorkers(const std::string& path, unsigned threads)
 {
-    ProgressCapture capture;
+    MatchProgressRecord capture;
     Talvo::SharedSource source(new Talvo::Source);
     EXPECT_TRUE(source->append(path));
     const LabelKey key = LabelKey::column();
-    persist_compound_names(source, key, nullptr, threads);
-    return Names{labelsOf(*source, key), capture.record};
+    fillCompoundNames(source, key, recordingOpener(capture), threads);
+    return Names{labelsOf(*source, key), capture};
 }
 
 } // namespace
 
 TEST(MatchCalculationThreads, TheNamesOfEveryThreadCountAreTheOneLoopNames)
 {
-    kivTestApplication();
     // Real structures, titles that a reader could spoil (blanks, carriage
     // returns, none at all) and damaged records before, among and after
     // them.
@@ -178,7 +180,6 @@ TEST(MatchCalculationThreads, TheNamesOfEveryThreadCountAreTheOneLoopNames)
 
 TEST(MatchCalculationThreads, EveryThreadCountGivesTheOneLoopResult)
 {
-    kivTestApplication();
     // The first 50 sample structures with damaged records before, among and
     // after them.
     std::ifstream in(HELP_DIR "/kiv_sample_structures.sdf");

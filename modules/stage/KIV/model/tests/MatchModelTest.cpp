@@ -1,6 +1,6 @@
 #include "model/MatchModel.h"
 
-#include "KivTestSupport.h"
+#include "KivTestFiles.h"
 #include "model/PatternFilter.h"
 #include "model/RecordLabel.h"
 
@@ -221,7 +221,6 @@ TEST_F(MatchModelTest, RecordsBelongToAPairOfSourcesAndGoWithEitherSource)
 
 TEST_F(MatchModelTest, SubgraphLabelsNameEveryRecordIdWhateverTheFilter)
 {
-    kivTestApplication();
     Talvo::SharedSource subgraphs(new Talvo::Source);
     subgraphs->append(
         writeFile(dir, QStringLiteral("s.xml"), csrmlText({"Alpha", "", "Gamma"})).toStdString());
