@@ -482,15 +482,24 @@ QString describe(QWidget* widget)
 
 } // namespace
 
-void KIVMonkey::clickCell()
+ChemGridView* KIVMonkey::pickShownCell(int& position)
 {
     ChemGridView* grid = pick(grids());
     if (!grid)
-        return;
+        return nullptr;
     const std::vector<int> positions = visiblePositions(grid);
     if (positions.empty())
+        return nullptr;
+    position = positions[std::size_t(below(int(positions.size())))];
+    return grid;
+}
+
+void KIVMonkey::clickCell()
+{
+    int position = -1;
+    ChemGridView* grid = pickShownCell(position);
+    if (!grid)
         return;
-    const int position = positions[std::size_t(below(int(positions.size())))];
     const Qt::KeyboardModifiers modifiers = modifiersOf(below(100));
     note(QStringLiteral("%1click at %2 of %3")
              .arg(modifierText(modifiers))
@@ -505,13 +514,10 @@ void KIVMonkey::clickCell()
 
 void KIVMonkey::clickOverlay()
 {
-    ChemGridView* grid = pick(grids());
+    int position = -1;
+    ChemGridView* grid = pickShownCell(position);
     if (!grid)
         return;
-    const std::vector<int> positions = visiblePositions(grid);
-    if (positions.empty())
-        return;
-    const int position = positions[std::size_t(below(int(positions.size())))];
     const QRect icon = grid->overlayRect(position, 0);
     if (icon.isEmpty())
         return;

@@ -69,6 +69,9 @@ private:
     {
         return items.empty() ? nullptr : items[std::size_t(below(int(items.size())))];
     }
+    // A random grid and a random position of it whose cell is on screen;
+    // null when no grid shows a cell.
+    ChemGridView* pickShownCell(int& position);
 
     void buildWindow();
     void writeFiles();
