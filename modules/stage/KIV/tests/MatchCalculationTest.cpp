@@ -4,7 +4,7 @@
 // (model/tests/KIVMatchCalculationTest.cpp).
 #include "page/MatchCalculationDialogs.h"
 #include "KivTestSupport.h"
-#include "ScriptedFingerprint.h"
+#include "MatchCalculationFiles.h"
 #include "model/RecordLabel.h"
 
 #include <NexaBase/ScalarAny.h>
@@ -17,51 +17,15 @@
 
 namespace {
 
-class MatchCalculation : public ::testing::Test
+class MatchCalculation : public MatchCalculationFiles
 {
 protected:
     void SetUp() override
     {
         kivTestApplication();
-        ASSERT_TRUE(dir.isValid());
+        MatchCalculationFiles::SetUp();
     }
 
-    // Each test gets its own subgraph file path, hence its own fingerprint
-    // key: the scripted calculator is the one that computes it.
-    Talvo::SharedSource subgraphs(const QStringList& nicks)
-    {
-        Talvo::SharedSource s(new Talvo::Source);
-        s->append(writeFile(dir, QStringLiteral("a.xml"), csrmlText(nicks)).toStdString());
-        return s;
-    }
-    Talvo::SharedSource structures(const std::vector<std::string>& names, int brokenAt = -1)
-    {
-        std::string text;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            text += sdRecord(names[i], int(i) == brokenAt);
-        Talvo::SharedSource s(new Talvo::Source);
-        s->append(writeFile(dir, QStringLiteral("b.sdf"), text).toStdString());
-        return s;
-    }
-    static std::vector<int> row(const KIVMatches& m, unsigned r)
-    {
-        std::vector<int> out;
-        for (unsigned c = 0; c < m.hits.nColumns(); ++c)
-            out.push_back(m.hits.at(r, c));
-        return out;
-    }
-    static std::vector<int> counts(const KIVMatches::Counts& v)
-    {
-        return std::vector<int>(v.begin(), v.end());
-    }
-    static QString label(const Talvo::Source& s, unsigned id)
-    {
-        return recordLabel(s, id, labelKey());
-    }
-    static LabelKey labelKey() { return LabelKey::column(); }
-
-    QTemporaryDir dir;
-    ScriptedFingerprintInPlace fingerprint;
     ProgressCapture progress;
 };
 

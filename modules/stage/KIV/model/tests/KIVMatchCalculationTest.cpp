@@ -5,9 +5,8 @@
 
 #include "model/KIVMatchCalculation.h"
 
-#include "KivTestFiles.h"
 #include "MatchProgressRecord.h"
-#include "ScriptedFingerprint.h"
+#include "MatchCalculationFiles.h"
 #include "model/CalculatorParameters.h"
 #include "model/RecordLabel.h"
 
@@ -25,45 +24,9 @@
 
 namespace {
 
-class KIVMatchCalculation : public ::testing::Test
+class KIVMatchCalculation : public MatchCalculationFiles
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-
-    Talvo::SharedSource subgraphs(const QStringList& nicks)
-    {
-        Talvo::SharedSource s(new Talvo::Source);
-        s->append(writeFile(dir, QStringLiteral("a.xml"), csrmlText(nicks)).toStdString());
-        return s;
-    }
-    Talvo::SharedSource structures(const std::vector<std::string>& names, int brokenAt = -1)
-    {
-        std::string text;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            text += sdRecord(names[i], int(i) == brokenAt);
-        Talvo::SharedSource s(new Talvo::Source);
-        s->append(writeFile(dir, QStringLiteral("b.sdf"), text).toStdString());
-        return s;
-    }
-    static std::vector<int> row(const KIVMatches& m, unsigned r)
-    {
-        std::vector<int> out;
-        for (unsigned c = 0; c < m.hits.nColumns(); ++c)
-            out.push_back(m.hits.at(r, c));
-        return out;
-    }
-    static std::vector<int> counts(const KIVMatches::Counts& v)
-    {
-        return std::vector<int>(v.begin(), v.end());
-    }
-    static LabelKey labelKey() { return LabelKey::column(); }
-    static QString label(const Talvo::Source& s, unsigned id)
-    {
-        return recordLabel(s, id, labelKey());
-    }
-
-    QTemporaryDir dir;
-    ScriptedFingerprintInPlace fingerprint;
     MatchProgressRecord progress;
 };
 
