@@ -98,7 +98,7 @@ bool pageRoad(unsigned records, const Talvo::Source& subgraphs, double oneThread
     const std::string sdf =
         std::string(BENCH_DATA_DIR) + "/druglike_" + std::to_string(records) + ".sdf";
     DrugLikeSet::write(sdf, records);
-    void* label = Talvo::Source::getDataKey("LABEL");
+    const LabelKey label = LabelKey::column();
     const unsigned processors = Talvo::defaultWorkerCount();
     std::printf("load before the page road: %s\n", loadAverage().c_str());
 
@@ -125,9 +125,9 @@ bool pageRoad(unsigned records, const Talvo::Source& subgraphs, double oneThread
     const double namesCaller = threadSeconds() - callerStart;
     unsigned labelled = 0;
     for (Talvo::URId id = 0; id <= source->maxURId(); ++id)
-        labelled += source->hasDataByURId(id, label);
+        labelled += source->hasDataByURId(id, label.dataKey());
     const unsigned sample = std::min(records, 20000u);
-    const double oneLoop = namesByOneLoop(sdf, sample, label) * records / sample;
+    const double oneLoop = namesByOneLoop(sdf, sample, label.dataKey()) * records / sample;
     std::printf("match page, %u records: names %.2f s, append %.2f s\n", source->base_size(),
         namesTime, appendTime);
     std::printf("names: %u of %u records labelled, %.2f s processor time on %u threads "
@@ -179,7 +179,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the input files\n");
         return 1;
     }
-    void* label = Talvo::Source::getDataKey("LABEL");
+    const LabelKey label = LabelKey::column();
 
     // The hit matrix on one thread, then on every processor, each on a
     // fresh source so that neither finds the other's parsed records.

@@ -194,8 +194,9 @@ TEST_P(BadInput, GivesAnEmptyDocumentAndAClearError)
     const auto doc = Reader::readFile(fixture(std::string("bad/") + GetParam().file));
     EXPECT_TRUE(doc->getSubgraphs().empty());
     EXPECT_NE(doc->getError().find(GetParam().error), std::string::npos) << doc->getError();
-    // Nothing is fetched: a network DTD would take seconds to time out.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Nothing is fetched: a network DTD would take a connection's time-out
+    // (minutes); the bound is generous so that a loaded machine passes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadInput,

@@ -34,7 +34,7 @@ TEST_F(UserDirTest, CoreLibraryRunsTheWorkbenchUntilExitTalvo)
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(10000);
+    guard.start(60000);
     EXPECT_EQ(talvo_run(), 0) << err.str();
     EXPECT_EQ(talvo_teardown(), 0) << err.str();
     EXPECT_EQ(ZOF::instance(), nullptr);

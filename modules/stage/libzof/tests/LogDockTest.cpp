@@ -237,12 +237,16 @@ private:
     std::atomic<int>& mLate;
 };
 
-void spinEvents(int milliseconds)
+// Handles events until the condition holds, or a minute has passed, so
+// that a loaded machine only makes the test slower; gives the condition.
+template<typename Condition>
+bool spinUntil(Condition condition)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < milliseconds)
+    while (!condition() && timer.elapsed() < 60000)
         QApplication::processEvents();
+    return condition();
 }
 
 } // namespace
@@ -279,7 +283,13 @@ TEST_F(LogDockTest, WorkerThreadLogsWhileAViewWatchesAndTheModelGoes)
         }
     });
 
-    spinEvents(150);
+    // The model trims itself (a reset) once the worker has logged past its
+    // bound; the events run until it has, however slow the worker.
+    auto resetSeen = [&] {
+        std::lock_guard<std::mutex> lock(threadsMutex);
+        return !resetThreads.empty();
+    };
+    EXPECT_TRUE(spinUntil(resetSeen));
     for (int i = 0; i < 20; ++i) {
         view.viewport()->repaint();
         EXPECT_LE(model->rowCount(), 1000);
@@ -289,7 +299,10 @@ TEST_F(LogDockTest, WorkerThreadLogsWhileAViewWatchesAndTheModelGoes)
     dock->levelSlider()->setValue(1);
     removed = true;
     delete model;
-    spinEvents(50);
+    // The worker goes on logging to a dock without a handler.
+    const int sentAfterRemoval = sent.load();
+    spinUntil([&] { return sent.load() > sentAfterRemoval + 100; });
+    QApplication::processEvents();
     stop = true;
     worker.join();
 

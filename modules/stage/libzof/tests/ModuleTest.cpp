@@ -37,7 +37,7 @@ struct LoopGuard
     {
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        timer.start(10000);
+        timer.start(60000);
     }
     QTimer timer;
 };

@@ -52,7 +52,7 @@ TEST(RowPool, EveryRowOnceOffTheCallingThreadWithinTheWindow)
 }
 
 // While the caller waits for a row it runs idle, on its own thread; the row
-// here waits for that (ten seconds at most, so that a fault fails instead
+// here waits for that (a minute at most, so that a fault fails instead
 // of hanging).
 TEST(RowPool, TheCallerIdlesOnItsOwnThreadWhileItWaits)
 {
@@ -62,7 +62,7 @@ TEST(RowPool, TheCallerIdlesOnItsOwnThreadWhileItWaits)
     RowPool pool(
         1, 1,
         [&](std::size_t) {
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
             while (idles.load() == 0 && std::chrono::steady_clock::now() < end)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         },
