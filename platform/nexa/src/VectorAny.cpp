@@ -6,6 +6,7 @@
 #include <NexaBase/WrongTypeException.h>
 
 #include <typeinfo>
+#include <utility>
 
 namespace NexaBase {
 
@@ -16,13 +17,26 @@ const std::string& listSeparator(const std::string& separator)
     return separator.empty() ? Any::SEPARATOR : separator;
 }
 
+// The elements a list of bits shows for reading: one value of each truth,
+// never changed, shared by every such list and thread.
+const Any& truthElement(bool value)
+{
+    static const ScalarAny<bool> truths[2] = {ScalarAny<bool>(false), ScalarAny<bool>(true)};
+    return truths[value ? 1 : 0];
+}
+
 } // namespace
 
 VectorAny::VectorAny() = default;
 
 VectorAny::VectorAny(const Any& prototype) : mPrototype(prototype.create()) { }
 
-VectorAny::VectorAny(const VectorAny& other) : Any(other)
+VectorAny::VectorAny(std::vector<bool> bits)
+    : mPrototype(new ScalarAny<bool>()), mBits(std::move(bits)), mHoldsBits(true)
+{ }
+
+VectorAny::VectorAny(const VectorAny& other)
+    : Any(other), mBits(other.mBits), mHoldsBits(other.mHoldsBits)
 {
     if (other.mPrototype)
         mPrototype.reset(other.mPrototype->create());
@@ -37,6 +51,8 @@ VectorAny& VectorAny::operator=(const VectorAny& other)
         VectorAny copy(other);
         mPrototype.swap(copy.mPrototype);
         mElements.swap(copy.mElements);
+        mBits.swap(copy.mBits);
+        std::swap(mHoldsBits, copy.mHoldsBits);
     }
     return *this;
 }
@@ -45,18 +61,45 @@ VectorAny::~VectorAny() = default;
 
 void VectorAny::push_back(Any* element)
 {
-    if (element != nullptr)
-        mElements.emplace_back(element);
+    if (element != nullptr) {
+        std::unique_ptr<Any> owned(element);
+        expand();
+        mElements.push_back(std::move(owned));
+    }
 }
 
 void VectorAny::append(const Any& element)
 {
-    mElements.emplace_back(element.clone());
+    std::unique_ptr<Any> copy(element.clone());
+    expand();
+    mElements.push_back(std::move(copy));
 }
 
 void VectorAny::clear()
 {
     mElements.clear();
+    mBits.clear();
+    mHoldsBits = false;
+}
+
+void VectorAny::expand()
+{
+    if (!mHoldsBits)
+        return;
+    Elements elements;
+    elements.reserve(mBits.size());
+    for (const bool bit : mBits)
+        elements.push_back(std::make_unique<ScalarAny<bool>>(bit));
+    mElements.swap(elements);
+    mBits.clear();
+    mBits.shrink_to_fit();
+    mHoldsBits = false;
+}
+
+bool VectorAny::takesBitsOf(const VectorAny& other) const
+{
+    return other.mHoldsBits &&
+        (!mPrototype || dynamic_cast<const ScalarAny<bool>*>(mPrototype.get()) != nullptr);
 }
 
 std::unique_ptr<Any> VectorAny::makeElement() const
@@ -97,12 +140,24 @@ void VectorAny::copy(const Any& other)
 {
     if (&other == this)
         return;
+    const auto* list = dynamic_cast<const VectorAny*>(&other);
+    if (list && takesBitsOf(*list)) {
+        mBits = list->mBits;
+        mHoldsBits = true;
+        mElements.clear();
+        return;
+    }
     Elements result = converted(other);
     mElements.swap(result);
+    mBits.clear();
+    mHoldsBits = false;
 }
 
 bool VectorAny::isCompatible(const Any& other) const
 {
+    const auto* list = dynamic_cast<const VectorAny*>(&other);
+    if (list && takesBitsOf(*list))
+        return true;
     try {
         (void)converted(other);
         return true;
@@ -128,6 +183,7 @@ Any* VectorAny::clone() const
 
 void VectorAny::replace(const ReplacerMapBase& replacer)
 {
+    // Truth values hold nothing to replace.
     for (auto& element : mElements)
         element->replace(replacer);
 }
@@ -136,6 +192,17 @@ std::string VectorAny::toString(const std::string& separator) const
 {
     const std::string& sep = listSeparator(separator);
     std::string text;
+    if (mHoldsBits) {
+        const std::string pieces[2] = {escape(truthElement(false).toString(sep), sep),
+            escape(truthElement(true).toString(sep), sep)};
+        text.reserve(mBits.size() * (pieces[0].size() + sep.size()));
+        for (std::size_t i = 0; i < mBits.size(); ++i) {
+            if (i > 0)
+                text += sep;
+            text += pieces[mBits[i] ? 1 : 0];
+        }
+        return text;
+    }
     for (std::size_t i = 0; i < mElements.size(); ++i) {
         if (i > 0)
             text += sep;
@@ -158,10 +225,15 @@ void VectorAny::fromString(const std::string& text, const std::string& separator
         }
     }
     mElements.swap(result);
+    mBits.clear();
+    mHoldsBits = false;
 }
 
 Any& VectorAny::operator[](unsigned index)
 {
+    // The element may be changed through the reference: it must be the
+    // list's own.
+    expand();
     if (index >= mElements.size())
         throw OutOfBoundException(long(mElements.size()), long(index), "Index out of range.");
     return *mElements[index];
@@ -169,18 +241,21 @@ Any& VectorAny::operator[](unsigned index)
 
 const Any& VectorAny::operator[](unsigned index) const
 {
-    if (index >= mElements.size())
-        throw OutOfBoundException(long(mElements.size()), long(index), "Index out of range.");
-    return *mElements[index];
+    if (index >= size())
+        throw OutOfBoundException(long(size()), long(index), "Index out of range.");
+    return mHoldsBits ? truthElement(mBits[index]) : *mElements[index];
 }
 
 bool VectorAny::equals(const Any& other) const
 {
     const auto* list = dynamic_cast<const VectorAny*>(&other);
-    if (list == nullptr || list->mElements.size() != mElements.size())
+    if (list == nullptr || list->size() != size())
         return false;
-    for (std::size_t i = 0; i < mElements.size(); ++i) {
-        if (!mElements[i]->equals(*list->mElements[i]))
+    if (mHoldsBits && list->mHoldsBits)
+        return mBits == list->mBits;
+    const unsigned n = size();
+    for (unsigned i = 0; i < n; ++i) {
+        if (!(*this)[i].equals((*list)[i]))
             return false;
     }
     return true;

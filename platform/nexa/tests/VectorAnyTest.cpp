@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace NexaBase;
 
@@ -119,6 +121,72 @@ TEST(VectorAny, CloneIsDeepAndEqualityIsElementwise)
     std::unique_ptr<Any> fresh(list.create());
     EXPECT_EQ(0u, fresh->size());
     EXPECT_TRUE(fresh->isCompatibleType(list));
+}
+
+// A list held as bits reads, writes, compares and copies as the same list
+// of separate truth values would; reaching an element for writing or
+// changing the list turns it into one.
+TEST(VectorAny, BitsReadAsTheListOfTruthValues)
+{
+    const std::vector<bool> values = {true, false, false, true, true};
+    VectorAny elements{ScalarAny<bool>()};
+    for (bool value : values)
+        elements.push_back(new ScalarAny<bool>(value));
+    const VectorAny bits(values);
+    ASSERT_NE(nullptr, bits.bits());
+    EXPECT_EQ(nullptr, elements.bits());
+    EXPECT_EQ(values, *bits.bits());
+
+    EXPECT_EQ(values.size(), bits.size());
+    EXPECT_TRUE(bits.isVectorial());
+    ASSERT_NE(nullptr, dynamic_cast<const ScalarAny<bool>*>(bits.prototype()));
+    for (unsigned i = 0; i < bits.size(); ++i) {
+        ASSERT_NE(nullptr, dynamic_cast<const ScalarAny<bool>*>(&bits[i]));
+        EXPECT_EQ(values[i], bits[i].toBool());
+    }
+    EXPECT_THROW(bits[5], OutOfBoundException);
+    for (std::string const separator : {";", ",", "::", "1"})
+        EXPECT_EQ(elements.toString(separator), bits.toString(separator)) << separator;
+    EXPECT_EQ("1;0;0;1;1", bits.toString(";"));
+    EXPECT_EQ("", VectorAny(std::vector<bool>()).toString(";"));
+    EXPECT_EQ("0", VectorAny(std::vector<bool>{false}).toString(";"));
+
+    EXPECT_TRUE(bits.equals(elements));
+    EXPECT_TRUE(elements.equals(bits));
+    EXPECT_FALSE(bits.equals(VectorAny(std::vector<bool>{true, false})));
+    EXPECT_FALSE(bits.equals(VectorAny(std::vector<bool>{true, false, false, true, false})));
+
+    // Copies keep the bits; a list of another kind converts them.
+    std::unique_ptr<Any> twin(bits.clone());
+    EXPECT_TRUE(twin->equals(bits));
+    ASSERT_NE(nullptr, static_cast<VectorAny&>(*twin).bits());
+    VectorAny ints{ScalarAny<int>()};
+    ASSERT_TRUE(ints.isCompatible(bits));
+    ints.copy(bits);
+    EXPECT_EQ("1;0;0;1;1", ints.toString(";"));
+    EXPECT_NE(nullptr, dynamic_cast<ScalarAny<int>*>(&ints[0]));
+    VectorAny truths{ScalarAny<bool>()};
+    truths.copy(bits);
+    EXPECT_TRUE(truths.equals(bits));
+    VectorAny assigned = elements;
+    assigned = bits;
+    EXPECT_NE(nullptr, assigned.bits());
+
+    // Writing through an element, or appending, changes this list alone.
+    VectorAny changed(values);
+    changed[1].setInt(1);
+    EXPECT_EQ(nullptr, changed.bits());
+    EXPECT_EQ("1;1;0;1;1", changed.toString(";"));
+    EXPECT_EQ("1;0;0;1;1", bits.toString(";"));
+    VectorAny longer(values);
+    longer.append(ScalarAny<bool>(false));
+    EXPECT_EQ("1;0;0;1;1;0", longer.toString(";"));
+    longer.clear();
+    EXPECT_EQ(0u, longer.size());
+    VectorAny read(values);
+    read.fromString("0;1", ";");
+    EXPECT_EQ(2u, read.size());
+    EXPECT_FALSE(read[0].toBool());
 }
 
 TEST(ReplacerMapBase, ReplacesLongestKeyLeftToRight)
