@@ -5,12 +5,9 @@
 #include <Talvo/RDKitMolecule.h>
 #include <Talvo/Compound.h>
 
-#include <NexaBase/ScalarAny.h>
 #include <NexaBase/VectorAny.h>
 
 #include <GraphMol/RWMol.h>
-
-#include <memory>
 
 namespace Talvo {
 
@@ -36,11 +33,9 @@ void CalcFingerprint::calcForCompound(Compound& compound)
 {
     const auto file = CsrmlCalculation::file(*this);
     const auto molecule = RDKitMolecule::build(compound, RDKitMolecule::ForMatching);
-    std::unique_ptr<NexaBase::VectorAny> bits(
-        new NexaBase::VectorAny(NexaBase::ScalarAny<bool>(false)));
-    for (bool occurs : file->fingerprint(*molecule))
-        bits->push_back(new NexaBase::ScalarAny<bool>(occurs));
-    compound.setProperty(mFingerprint, bits.release());
+    // One bit per subgraph: a file of millions of subgraphs takes a few
+    // hundred kilobytes per compound, not two heap values per subgraph.
+    compound.setProperty(mFingerprint, new NexaBase::VectorAny(file->fingerprint(*molecule)));
 }
 
 } // namespace Talvo

@@ -8,7 +8,8 @@ namespace Talvo {
 // "CalcFingerprint": which subgraphs of a CSRML file occur in a compound.
 // Parameter "CSRML_FILE", the file's path. Writes "M_FINGERPRINT", a
 // NexaBase::VectorAny of NexaBase::ScalarAny<bool>, one element per subgraph
-// in file order (an invalid subgraph gives false). A file that cannot be
+// in file order (an invalid subgraph gives false), held as bits
+// (NexaBase::VectorAny::bits()). A file that cannot be
 // read or holds no subgraph makes the calculation fail.
 class CalcFingerprint : public CompoundCalculator
 {
