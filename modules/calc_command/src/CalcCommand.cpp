@@ -6,6 +6,8 @@
 #include <NexaBase/Any.h>
 #include <NexaBase/Command.h>
 #include <NexaBase/ExceptionBase.h>
+#include <NexaBase/ScalarAny.h>
+#include <NexaBase/VectorAny.h>
 #include <Talvo/CalculatorDescription.h>
 #include <Talvo/ChemObj.h>
 #include <Talvo/PropertyKey.h>
@@ -190,8 +192,30 @@ int checkParameters(const Talvo::CalculatorEntry& entry,
     return OK;
 }
 
-// The value of the property for one record, or an error text.
-std::string valueOf(const Talvo::Source& source, Talvo::URId id, const Talvo::PropertyKey& key)
+// One record's line while it waits for its turn: the name and the value's
+// text, or, for a list of truth values held as bits (a fingerprint of
+// millions of subgraphs), the bits, whose text is made and written a piece
+// at a time, never held whole.
+struct PendingLine
+{
+    std::string name;
+    std::string text;
+    std::vector<bool> bits;
+    bool hasBits = false;
+
+    void clear()
+    {
+        name.clear();
+        text.clear();
+        bits.clear();
+        bits.shrink_to_fit();
+        hasBits = false;
+    }
+};
+
+// The value of the property for one record into the line, or an error text.
+void valueOf(
+    const Talvo::Source& source, Talvo::URId id, const Talvo::PropertyKey& key, PendingLine& line)
 {
     // Each record is parsed by the thread that computes it and dropped by
     // it: kept objects would go through the source's shared cache and be
@@ -201,18 +225,69 @@ std::string valueOf(const Talvo::Source& source, Talvo::URId id, const Talvo::Pr
     if (!ref.valid()) {
         // The reader's reason, such as the size bound a record is past.
         const std::string reason = source.getErrorByURId(id);
-        return "error: the record cannot be read" + (reason.empty() ? "" : ": " + reason);
+        line.text = "error: the record cannot be read" + (reason.empty() ? "" : ": " + reason);
+        return;
     }
     Talvo::ChemObj* object = ref.chemObj();
-    if (!object)
-        return "error: the record holds no structure";
-    try {
-        return object->getProperty(key)->toString(NexaBase::Any::SEPARATOR);
-    } catch (const std::exception& e) {
-        return std::string("error: ") + e.what();
-    } catch (...) {
-        return "error: the calculation failed";
+    if (!object) {
+        line.text = "error: the record holds no structure";
+        return;
     }
+    try {
+        const NexaBase::Any* value = object->getProperty(key);
+        if (const auto* list = dynamic_cast<const NexaBase::VectorAny*>(value))
+            if (const std::vector<bool>* bits = list->bits()) {
+                line.bits = *bits;
+                line.hasBits = true;
+                return;
+            }
+        line.text = value->toString(NexaBase::Any::SEPARATOR);
+    } catch (const std::exception& e) {
+        line.text = std::string("error: ") + e.what();
+    } catch (...) {
+        line.text = "error: the calculation failed";
+    }
+}
+
+// Writes the text of a list of truth values, as the list writes it and the
+// line escapes it, in pieces of some kilobytes. Each piece is the escaped
+// text of an element or of the separator (ASCII in every list of truths),
+// so escaping them one by one gives the bytes of escaping the whole text.
+void writeBits(std::ostream& out, const std::vector<bool>& bits)
+{
+    const std::string& separator = NexaBase::Any::SEPARATOR;
+    const std::string between = escapeForLine(separator);
+    const std::string truths[2] = {
+        escapeForLine(
+            NexaBase::escape(NexaBase::ScalarAny<bool>(false).toString(separator), separator)),
+        escapeForLine(
+            NexaBase::escape(NexaBase::ScalarAny<bool>(true).toString(separator), separator))};
+    constexpr std::size_t Piece = 1 << 16;
+    std::string buffer;
+    buffer.reserve(Piece + 64);
+    for (std::size_t i = 0; i < bits.size(); ++i) {
+        if (i > 0)
+            buffer += between;
+        buffer += truths[bits[i] ? 1 : 0];
+        if (buffer.size() >= Piece) {
+            writeOut(out, buffer.data(), buffer.size());
+            buffer.clear();
+        }
+    }
+    writeOut(out, buffer.data(), buffer.size());
+}
+
+void writeLine(std::ostream& out, const PendingLine& line)
+{
+    const std::string head = escapeForLine(line.name) + '\t';
+    writeOut(out, head.data(), head.size());
+    if (line.hasBits) {
+        writeBits(out, line.bits);
+        writeOut(out, "\n", 1);
+        return;
+    }
+    const std::string rest = escapeForLine(line.text) + '\n';
+    writeOut(out, rest.data(), rest.size());
 }
 
 // Takes the leading --threads N (or --threads=N) options off the front of
@@ -305,19 +380,27 @@ int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     }
     // Each record is computed by one thread; the lines are written in file
     // order as soon as the ones before them are done, so no thread waits for
-    // the slowest record of a batch.
-    Talvo::forEachIndexInOrder(
+    // the slowest record of a batch. A line waits as its value, and its text
+    // is made as it is written.
+    std::vector<PendingLine> lines(std::min<std::size_t>(Window, source.base_size()));
+    Talvo::forEachIndexInSlots(
         source.base_size(), threads, Window,
-        [&](std::size_t i) {
+        [&](std::size_t i, std::size_t slot) {
             const Talvo::URId id = Talvo::URId(i);
-            return escapeForLine(source.getNameByURId(id)) + '\t' +
-                escapeForLine(valueOf(source, id, key)) + '\n';
+            PendingLine& line = lines[slot];
+            line.name = source.getNameByURId(id);
+            valueOf(source, id, key, line);
         },
-        [&](std::size_t i, const std::string& message) {
-            return escapeForLine(source.getNameByURId(Talvo::URId(i))) + '\t' +
-                escapeForLine("error: " + message) + '\n';
+        [&](std::size_t i, std::size_t slot, const std::string& message) {
+            PendingLine& line = lines[slot];
+            line.clear();
+            line.name = source.getNameByURId(Talvo::URId(i));
+            line.text = "error: " + message;
         },
-        [&](std::string& line) { writeOut(out, line.data(), line.size()); });
+        [&](std::size_t slot) {
+            writeLine(out, lines[slot]);
+            lines[slot].clear();
+        });
     flushOut(out);
     return OK;
 }

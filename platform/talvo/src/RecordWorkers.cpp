@@ -58,23 +58,44 @@ void forEachIndexInOrder(std::size_t count, unsigned workers, std::size_t window
 {
     if (count == 0)
         return;
-    window = std::min(std::max<std::size_t>(window, 1), count);
     // The slots keep their memory from text to text: a text is copied in by
     // the thread that made it, which frees its own copy, so that no thread
     // frees memory of another thread's allocator arena.
-    std::vector<std::string> slots(window);
+    std::vector<std::string> slots(std::min(std::max<std::size_t>(window, 1), count));
+    forEachIndexInSlots(
+        count, workers, window,
+        [&](std::size_t i, std::size_t slot) { slots[slot].assign(make(i)); },
+        [&](std::size_t i, std::size_t slot, const std::string& message) {
+            slots[slot].assign(failed(i, message));
+        },
+        [&](std::size_t slot) {
+            deliver(slots[slot]);
+            slots[slot].clear();
+        });
+}
+
+void forEachIndexInSlots(std::size_t count, unsigned workers, std::size_t window,
+    const std::function<void(std::size_t, std::size_t)>& make,
+    const std::function<void(std::size_t, std::size_t, const std::string&)>& failed,
+    const std::function<void(std::size_t)>& deliver)
+{
+    if (count == 0)
+        return;
+    window = std::min(std::max<std::size_t>(window, 1), count);
     std::vector<char> ready(window, 0);
     std::mutex mutex;
     std::condition_variable room;
     unsigned waiting = 0;
-    bool delivering = false; // a thread is handing texts to deliver
+    bool delivering = false; // a thread is handing results to deliver
     // The indices before it went to deliver; read without the lock by a
     // thread that looks for room.
     std::atomic<std::size_t> delivered{0};
     std::exception_ptr stopped;
 
     // The index next in order never waits (it is within the window), so
-    // the texts before any waiting index keep coming.
+    // the results before any waiting index keep coming. An index that may
+    // go on has its slot to itself: the result window indices before it
+    // was delivered.
     auto waitForRoom = [&](std::size_t i) {
         if (i < delivered.load(std::memory_order_acquire) + window)
             return true;
@@ -84,31 +105,29 @@ void forEachIndexInOrder(std::size_t count, unsigned workers, std::size_t window
         --waiting;
         return !stopped;
     };
-    // Stores the text of index i; the thread that stores the text next in
-    // order hands on every text ready from there, without the lock while
-    // deliver runs (the slot it hands on is not stored to before it is done).
-    auto store = [&](std::size_t i, const std::string& text) {
+    // Marks the result of index i ready; the thread that marks the one next
+    // in order hands on every result ready from there, without the lock
+    // while deliver runs (the slot it hands on is not made into before it
+    // is done).
+    auto store = [&](std::size_t i) {
         std::unique_lock<std::mutex> lock(mutex);
         if (stopped)
             return;
-        slots[i % window].assign(text);
         ready[i % window] = 1;
         if (delivering || i != delivered.load(std::memory_order_relaxed))
             return;
         delivering = true;
         std::size_t d = i;
         while (d < count && ready[d % window] && !stopped) {
-            std::string& next = slots[d % window];
             lock.unlock();
             try {
-                deliver(next);
+                deliver(d % window);
             } catch (...) {
                 lock.lock();
                 stopped = std::current_exception();
                 break;
             }
             lock.lock();
-            next.clear();
             ready[d % window] = 0;
             delivered.store(++d, std::memory_order_release);
             if (waiting > 0)
@@ -123,19 +142,19 @@ void forEachIndexInOrder(std::size_t count, unsigned workers, std::size_t window
         [&](std::size_t i) {
             if (!waitForRoom(i))
                 return;
-            std::string text;
+            const std::size_t slot = i % window;
             try {
-                text = make(i);
+                make(i, slot);
             } catch (const std::exception& e) {
-                text = failed(i, e.what());
+                failed(i, slot, e.what());
             } catch (...) {
-                text = failed(i, "The calculation failed");
+                failed(i, slot, "The calculation failed");
             }
-            store(i, text);
+            store(i);
         },
         [&](std::size_t, const std::string&) {
             // failed() itself threw: nothing can be written for the index,
-            // and the texts after it must not be written out of order.
+            // and the results after it must not be written out of order.
             std::lock_guard<std::mutex> lock(mutex);
             if (!stopped)
                 stopped = std::make_exception_ptr(std::runtime_error("The calculation failed"));

@@ -37,4 +37,15 @@ void forEachIndexInOrder(std::size_t count, unsigned workers, std::size_t window
     const std::function<std::string(std::size_t, const std::string&)>& failed,
     const std::function<void(std::string&)>& deliver);
 
+// The same for results the caller keeps in slots of its own, so that a
+// result need not be a text (a long value written as it is turned into
+// text, in pieces): the slot of index i is i % min(window, count).
+// make(i, slot) leaves the result of index i in its slot (failed(i, slot,
+// message) when make throws) and deliver(slot) hands it on, in index order;
+// a slot is not made into again before deliver is done with it.
+void forEachIndexInSlots(std::size_t count, unsigned workers, std::size_t window,
+    const std::function<void(std::size_t, std::size_t)>& make,
+    const std::function<void(std::size_t, std::size_t, const std::string&)>& failed,
+    const std::function<void(std::size_t)>& deliver);
+
 } // namespace Talvo
