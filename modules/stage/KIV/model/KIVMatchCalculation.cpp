@@ -59,6 +59,14 @@ void computeRow(const Talvo::Source& structures, Talvo::URId k, const Talvo::Pro
     const auto* bits = dynamic_cast<const NexaBase::VectorAny*>(ref->getProperty(fingerprintKey));
     if (!bits)
         throw NexaBase::RuntimeException("the fingerprint is no list of truth values");
+    if (const std::vector<bool>* truths = bits->bits()) {
+        // The calculator's own form: a bit per subgraph, read as bits.
+        const unsigned n = unsigned(std::min<std::size_t>(truths->size(), columns));
+        for (unsigned i = 0; i < n; ++i)
+            hits.set(k, i, (*truths)[i] ? 1 : 0);
+        result.outcome = RowResult::Computed;
+        return;
+    }
     for (unsigned i = 0; i < bits->size() && i < columns; ++i) {
         const auto* bit = dynamic_cast<const NexaBase::ScalarAny<bool>*>(&(*bits)[i]);
         if (!bit)
@@ -176,13 +184,14 @@ void countHits(KIVMatches& matches, unsigned rows, unsigned columns)
         matches.subgraphHitCounts, matches.matchedSubgraphs);
 }
 
-// A structure's fingerprint holds a value of its own for every subgraph,
-// some 80 bytes each, while its row is read. At most as many workers run
-// as keep their fingerprints within the budget together (one at least),
-// so that a file of millions of subgraphs does not take gigabytes more
-// for a moment on a machine of many processors.
+// A structure's fingerprint holds a bit for every subgraph while its row
+// is read, and its search a byte for every distinct query, some 2 bytes a
+// subgraph at most. At most as many workers run as keep their fingerprints
+// within the budget together (one at least), so that a file of millions of
+// subgraphs does not take gigabytes more for a moment on a machine of many
+// processors.
 constexpr std::size_t FingerprintBudget = std::size_t(512) << 20;
-constexpr std::size_t FingerprintBytesPerSubgraph = 80;
+constexpr std::size_t FingerprintBytesPerSubgraph = 2;
 
 unsigned fingerprintWorkers(unsigned wanted, unsigned columns)
 {
