@@ -201,6 +201,35 @@ TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
     EXPECT_EQ(lines(r.out).size(), 3u) << r.out;
 }
 
+// A fingerprint line is the text of its list of truth values whatever its
+// length (this one is written in several pieces) and the threads.
+TEST(CalcCommand, WritesALongFingerprintAsItsListsText)
+{
+    const unsigned repeats = 15000;
+    std::string csrml = "<csrml>";
+    for (unsigned i = 0; i < repeats; ++i)
+        for (const char* element : {"C", "O", "N"})
+            csrml += std::string("<subgraph><structure><atom element=\"") + element +
+                "\"/></structure></subgraph>";
+    const std::string file = writeFile("long.csrml", csrml + "</csrml>");
+    auto row = [&](const char* three) {
+        std::string text;
+        for (unsigned i = 0; i < repeats; ++i)
+            text += (i == 0 ? "" : ";") + std::string(three);
+        return text;
+    };
+    for (const char* threads : {"1", "8"}) {
+        const CalcRun r = calc({"--threads", threads, "CalcFingerprint", "M_FINGERPRINT",
+            "CSRML_FILE=" + file, fixture("calc.sdf")});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::vector<std::string> out = lines(r.out);
+        ASSERT_EQ(out.size(), 3u);
+        EXPECT_TRUE(out[0] == "benzene\t" + row("1;0;0")) << threads;
+        EXPECT_EQ(out[1].compare(0, 13, "broken\terror:"), 0) << out[1];
+        EXPECT_TRUE(out[2] == "water\t" + row("0;1;0")) << threads;
+    }
+}
+
 TEST(CalcCommand, EscapesRecordNamesThatWouldBreakTheLine)
 {
     const std::string record =

@@ -57,6 +57,11 @@ std::vector<bool> fingerprint(const Compound& c, const PropertyKey& key)
     std::vector<bool> bits;
     for (unsigned i = 0; i < v.size(); ++i)
         bits.push_back(dynamic_cast<const NexaBase::ScalarAny<bool>&>(v[i]).toBool());
+    // Held as a bit per subgraph, which reads as the elements do.
+    EXPECT_NE(v.bits(), nullptr);
+    if (v.bits()) {
+        EXPECT_EQ(*v.bits(), bits);
+    }
     return bits;
 }
 
