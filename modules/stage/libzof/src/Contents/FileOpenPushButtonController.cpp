@@ -1,8 +1,8 @@
-#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include <ZOF/Contents/FileOpenPushButtonController.h>
 
 #include <ZOF/Actions/ActionVocabulary.h>
 #include "Adapters/BoolSlotAdapter.h"
-#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
+#include <ZOF/Contents/FileOpenDialogSignalAdapter.h>
 #include <ZOF/Adapters/MessageChannels.h>
 
 FileOpenPushButtonController::FileOpenPushButtonController(QWidget* parent) : QPushButton(parent)
