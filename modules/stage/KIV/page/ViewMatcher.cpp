@@ -51,7 +51,7 @@ void ViewMatcher::matchSubgraphView(ChemContentView& opened)
             calculateMatches(&view, other);
         MatchModel::writeSubgraphLabels(*view.source(), windowRepaints());
     } catch (...) {
-        mModel.forget(MatchModel::SubgraphSide, view.source().get());
+        mModel.forget(MatchModel::SubgraphSide, view.source());
         throw;
     }
 }
@@ -69,7 +69,7 @@ void ViewMatcher::matchCompoundView(ChemContentView& opened)
         for (CSRMLContentView* other : subgraphViews)
             calculateMatches(other, &view);
     } catch (...) {
-        mModel.forget(MatchModel::CompoundSide, view.source().get());
+        mModel.forget(MatchModel::CompoundSide, view.source());
         throw;
     }
 }
