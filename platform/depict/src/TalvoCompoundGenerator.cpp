@@ -13,7 +13,7 @@
 #include <Talvo/StereoMarks.h>
 
 #include <NexaBase/ExceptionBase.h>
-#include <NexaBase/StringUtils.h>
+#include <NexaBase/ThousandsGrouping.h>
 
 #include <boost/make_shared.hpp>
 
