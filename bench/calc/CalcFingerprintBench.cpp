@@ -3,7 +3,9 @@
 // bzr.sdf, with --threads 1, 2 and 8, each run in a process of its own, so
 // that its time and peak resident memory are its own. Prints per run the
 // time, the processor time and the peak, the peak per extra thread, the
-// speed-up of 8 threads over 1, and whether the outputs are byte-identical.
+// speed-up of 8 threads over 1, and whether the outputs are byte-identical;
+// then the reading of the CSRML file alone (on one thread, whatever
+// --threads), the part of each run that more threads cannot shorten.
 // Goals: at 8 threads within 2.3 GB and a few MB per thread more than at 1,
 // and at least 3 times faster than 1 thread.
 //
@@ -14,6 +16,7 @@
 #include "ChildRun.h"
 #include "OneAtomSubgraphs.h"
 
+#include <CSRML/FileCache.h>
 #include <CsrmlCalculators/CsrmlCalculators.h>
 
 #include <RDGeneral/RDLog.h>
@@ -59,9 +62,8 @@ int main(int argc, char** argv)
         const ChildOutcome o = inChild([&] {
             RDLog::LogStateSetter quiet;
             Talvo::registerCsrmlCalculators();
-            return answerOf(runCalcHashed({"--threads", std::to_string(threads),
-                "CalcFingerprint", "M_FINGERPRINT", "CSRML_FILE=" + file.string(),
-                structures.string()}));
+            return answerOf(runCalcHashed({"--threads", std::to_string(threads), "CalcFingerprint",
+                "M_FINGERPRINT", "CSRML_FILE=" + file.string(), structures.string()}));
         });
         std::printf("%u one-atom subgraphs over 9 structures, --threads %u: %.1f s (processor "
                     "time %.1f s), peak %.0f MB; output %s\n",
@@ -69,6 +71,14 @@ int main(int argc, char** argv)
             o.answer.c_str());
         runs.push_back({threads, o});
     }
+    const ChildOutcome read = inChild([&] {
+        std::string error;
+        return CSRML::FileCache::instance().get(file.string(), &error) ? std::string("read")
+                                                                       : error;
+    });
+    std::printf("the CSRML file read and compiled alone: %.1f s (processor time %.1f s), peak "
+                "%.0f MB\n",
+        read.seconds, read.processorSeconds, double(read.peakKB) / 1024);
     fs::remove_all(dir);
 
     const ChildOutcome& one = runs.front().outcome;

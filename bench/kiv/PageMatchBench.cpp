@@ -126,16 +126,16 @@ int main(int argc, char** argv)
         const ChildOutcome calc = inChild([&] {
             RDLog::LogStateSetter quiet;
             Talvo::registerCsrmlCalculators();
-            return answerOf(runCalcHashed({"--threads", threads, "CalcFingerprint",
-                "M_FINGERPRINT", "CSRML_FILE=" + file.string(), bzrPath()}));
+            return answerOf(runCalcHashed({"--threads", threads, "CalcFingerprint", "M_FINGERPRINT",
+                "CSRML_FILE=" + file.string(), bzrPath()}));
         });
         fs::remove(file);
         double seconds = 0;
         unsigned shown = 0;
         std::string box;
         std::istringstream in(page.answer);
-        const bool pageRan = page.ended && (in >> seconds >> shown >> box) && box == "-" &&
-            shown == size;
+        const bool pageRan =
+            page.ended && (in >> seconds >> shown >> box) && box == "-" && shown == size;
         const bool calcRan = calc.ended && calc.answer.compare(0, 2, "0 ") == 0;
         if (!pageRan || !calcRan) {
             std::printf("%u subgraphs: FAILED (page: %s; calc: %s)\n", size, page.answer.c_str(),
@@ -156,8 +156,7 @@ int main(int argc, char** argv)
     if (figures.size() >= 2) {
         const Figures& small = figures.front();
         const Figures& large = figures.back();
-        const double growth =
-            (large.page / large.subgraphs) / (small.page / small.subgraphs);
+        const double growth = (large.page / large.subgraphs) / (small.page / small.subgraphs);
         const bool met = growth <= 1.5;
         std::printf("page time per subgraph at %u over that at %u: %.2f (goal <= 1.5, linear "
                     "growth: %s)\n",
