@@ -13,6 +13,7 @@
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Dialogs/LoopInputGuard.h>
+#include <ZOF/Dialogs/ProgressSpan.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <Graphics/CompoundDrawer.h>
@@ -152,7 +153,14 @@ ChemContentView* MatchSide::open(
     // refused before the guard goes, so that no click made during the open
     // runs after it.
     LoopInputGuard guard;
-    ChemContentView* const view = openGuarded(path, match);
+    ChemContentView* view = nullptr;
+    {
+        // One progress dialog from the start of the read to the end of the
+        // match, which the user cannot dismiss meanwhile.
+        const ProgressSpan span(mTab, QStringLiteral("Opening File"),
+            QStringLiteral("Opening ") + QFileInfo(path).fileName());
+        view = openGuarded(path, match);
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return view;
 }
