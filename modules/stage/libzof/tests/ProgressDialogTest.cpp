@@ -5,11 +5,15 @@
 
 #include <ZOF/Dialogs/ProgressDialog.h>
 #include <ZOF/Dialogs/ProgressSpan.h>
+#include <ZOF/Dialogs/ZOFDialogs.h>
 #include "TestApplication.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -157,4 +161,58 @@ TEST(ProgressDialogTest, LoopsInASpanShareOneDialogThatStaysUpBetweenThem)
         EXPECT_EQ(shownDialog(page), dialog);
     }
     EXPECT_TRUE(page.findChildren<QProgressDialog*>().isEmpty());
+}
+
+// A box shown in a span stands alone: the span's dialog hides while it is
+// up and shows again with the next loop.
+TEST(ProgressDialogTest, ABoxInASpanStandsAlone)
+{
+    testApplication();
+    ProgressDialog::reset();
+    // The real box, answered below; the one in place before comes back.
+    struct RealBox
+    {
+        decltype(ZOFDialogs::errorMessage) before = ZOFDialogs::errorMessage;
+        RealBox()
+        {
+            const auto question = ZOFDialogs::yesCancelQuestion;
+            const auto open = ZOFDialogs::openFileName;
+            const auto save = ZOFDialogs::saveFileName;
+            const auto url = ZOFDialogs::openUrl;
+            const auto exec = ZOFDialogs::execDialog;
+            ZOFDialogs::reset();
+            ZOFDialogs::yesCancelQuestion = question;
+            ZOFDialogs::openFileName = open;
+            ZOFDialogs::saveFileName = save;
+            ZOFDialogs::openUrl = url;
+            ZOFDialogs::execDialog = exec;
+        }
+        ~RealBox() { ZOFDialogs::errorMessage = before; }
+    } realBox;
+    QWidget page;
+    page.show();
+    const ProgressSpan span(&page, "Opening File", "Opening a.xml");
+    ProgressDialog::create(&page, "Opening File", "Reading a.xml", "", 0)->setValue(0);
+    ASSERT_TRUE(waitFor([&page] { return shownDialog(page) != nullptr; }));
+
+    bool boxShown = false;
+    bool progressShown = true;
+    // Once the box is up: what shows, then the box is answered.
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                boxShown = true;
+                progressShown = shownDialog(page) != nullptr;
+                box->done(QMessageBox::Ok);
+            }
+    });
+    ZOFDialogs::errorMessage("KIV cannot open this file:", "The file seems to be empty.");
+    EXPECT_TRUE(boxShown);
+    EXPECT_FALSE(progressShown);
+    EXPECT_EQ(shownDialog(page), nullptr);
+
+    std::unique_ptr<ProgressDialog> next =
+        ProgressDialog::create(&page, "Precalculating Matches", "a versus b", "", 3);
+    next->setValue(0);
+    EXPECT_NE(shownDialog(page), nullptr);
 }

@@ -33,6 +33,8 @@ struct ProgressSpan::State
     int value = -1;
     QElapsedTimer since;
     QTimer due;
+    // A box stands alone until the next loop.
+    bool aside = false;
     // Made when it first shows.
     QPointer<SteadyProgressDialog> dialog;
 
@@ -81,9 +83,21 @@ ProgressSpan* ProgressSpan::current()
     return gCurrent;
 }
 
+void ProgressSpan::stepAside()
+{
+    if (!gCurrent)
+        return;
+    State& state = *gCurrent->d;
+    state.aside = true;
+    state.due.stop();
+    if (state.dialog)
+        state.dialog->hide();
+}
+
 void ProgressSpan::beginLoop(const QString& title, const QString& label, int maximum)
 {
     d->inLoop = true;
+    d->aside = false;
     d->loopTitle = title;
     d->loopLabel = label;
     d->maximum = maximum;
@@ -122,7 +136,7 @@ void ProgressSpan::showWhenDue(bool paintNow)
 
 void ProgressSpan::show(bool paintNow)
 {
-    if (d->dialog && d->dialog->isVisible())
+    if (d->aside || (d->dialog && d->dialog->isVisible()))
         return;
     d->due.stop();
     if (!d->dialog) {

@@ -31,6 +31,10 @@ public:
 
     // The span in force (the outermost), or null.
     static ProgressSpan* current();
+    // A box is about to show in the span in force (if any): its dialog
+    // hides and shows again only with the next loop, so that the box
+    // stands alone.
+    static void stepAside();
 
     // What the real progress dialog of a loop does in a span: the loop
     // begins with its title, label and maximum, changes its label and
