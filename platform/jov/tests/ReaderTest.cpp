@@ -183,6 +183,7 @@ struct BadFile
 {
     const char* file;
     const char* error; // a part of the expected error text
+    bool refused; // for a construct, rather than empty or unreadable
 };
 
 class BadInput : public ::testing::TestWithParam<BadFile>
@@ -194,20 +195,24 @@ TEST_P(BadInput, GivesAnEmptyDocumentAndAClearError)
     const auto doc = Reader::readFile(fixture(std::string("bad/") + GetParam().file));
     EXPECT_TRUE(doc->getSubgraphs().empty());
     EXPECT_NE(doc->getError().find(GetParam().error), std::string::npos) << doc->getError();
+    EXPECT_EQ(doc->isRefused(), GetParam().refused);
     // Nothing is fetched: a network DTD would take a connection's time-out
     // (minutes); the bound is generous so that a loaded machine passes.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadInput,
-    ::testing::Values(BadFile{"malformed.xml", "not well-formed XML (line 6"},
-        BadFile{"doctype_external_entity.xml", "DOCTYPE"},
-        BadFile{"doctype_network_dtd.xml", "DOCTYPE"}, BadFile{"entity_expansion.xml", "DOCTYPE"},
-        BadFile{"undeclared_entity.xml", "not well-formed XML"},
-        BadFile{"no_subgraphs.xml", "holds no subgraph"},
-        BadFile{"wrong_root.xml", "<molecules>, not <csrml>"}, BadFile{"empty.xml", "empty"},
-        BadFile{"binary.xml", "holds a NUL byte (binary data)"},
-        BadFile{"does_not_exist.xml", "cannot be opened"}, BadFile{"", "does not name a file"}));
+    ::testing::Values(BadFile{"malformed.xml", "not well-formed XML (line 6", false},
+        BadFile{"doctype_external_entity.xml", "DOCTYPE", true},
+        BadFile{"doctype_network_dtd.xml", "DOCTYPE", true},
+        BadFile{"entity_expansion.xml", "DOCTYPE", true},
+        BadFile{"undeclared_entity.xml", "not well-formed XML", false},
+        BadFile{"no_subgraphs.xml", "holds no subgraph", false},
+        BadFile{"wrong_root.xml", "<molecules>, not <csrml>", false},
+        BadFile{"empty.xml", "empty", false},
+        BadFile{"binary.xml", "holds a NUL byte (binary data)", false},
+        BadFile{"does_not_exist.xml", "cannot be opened", false},
+        BadFile{"", "does not name a file", false}));
 
 // The XML parser ends its input at a NUL byte; the reader says what the
 // byte is and where it stands, except in UTF-16 and UTF-32, where NUL bytes
@@ -288,6 +293,7 @@ TEST(Reader, RefusesFilesAboveTheSizeLimitAndDeepNesting)
     const auto big = Reader::readFile(fixture("patterns.xml"), 1000);
     EXPECT_TRUE(big->getSubgraphs().empty());
     EXPECT_NE(big->getError().find("larger than"), std::string::npos);
+    EXPECT_TRUE(big->isRefused());
 
     std::string deep = "<csrml><subgraph id=\"a\">";
     for (int i = 0; i < 2000; ++i)
@@ -298,6 +304,7 @@ TEST(Reader, RefusesFilesAboveTheSizeLimitAndDeepNesting)
     const auto nested = readText(deep);
     EXPECT_TRUE(nested->getSubgraphs().empty());
     EXPECT_NE(nested->getError().find("deeper than"), std::string::npos) << nested->getError();
+    EXPECT_TRUE(nested->isRefused());
 }
 
 TEST(Reader, RefusesFilesAboveTheSubgraphLimit)
@@ -320,6 +327,7 @@ TEST(Reader, RefusesFilesAboveTheSubgraphLimit)
                 EXPECT_TRUE(doc->getSubgraphs().empty());
                 EXPECT_EQ(doc->getError(),
                     "The file holds more than 2 subgraphs; CSRML files with more are not read.");
+                EXPECT_TRUE(doc->isRefused());
             }
         }
 }
@@ -498,7 +506,9 @@ TEST(Reader, LimitsSeeOnlyMarkupAndHoldInEveryEncoding)
             "more than 1000 attributes"},
     };
     for (const auto& c : cases) {
-        const std::string error = readText(c.text)->getError();
+        const auto doc = readText(c.text);
+        const std::string error = doc->getError();
+        EXPECT_EQ(doc->isRefused(), c.error != nullptr) << c.what;
         if (c.error)
             EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
         else
