@@ -5,6 +5,8 @@
 #include "SafeDomParser.h"
 #include "XercesSupport.h"
 
+#include <NexaBase/QuotedText.h>
+
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -28,6 +30,9 @@ namespace CSRML {
 namespace {
 
 constexpr int MaxDepth = SafeDomParser::MaxDepth;
+// Characters shown of the parser's account of a file that is not
+// well-formed.
+constexpr std::size_t ParserAccountAtMost = 300;
 
 std::string megabytes(std::size_t bytes)
 {
@@ -158,15 +163,18 @@ Problem parse(const InputSource& source, Pass pass, DocumentBuilder& builder)
     } catch (const SAXParseException&) {
         // Reported through the parser's first error below.
     }
+    // The parser's account quotes names from the file.
     if (!parser.firstError().empty())
-        return unreadable("The file is not well-formed XML (" + parser.firstError() + ").");
+        return unreadable("The file is not well-formed XML (" +
+            NexaBase::QuotedText::excerpt(parser.firstError(), ParserAccountAtMost) + ").");
     const DOMDocument* dom = parser.getDocument();
     const DOMElement* root = dom ? dom->getDocumentElement() : nullptr;
     if (!root)
         return unreadable("The file holds no XML element.");
     const std::string rootName = xml::localName(*root);
     if (rootName != "csrml")
-        return unreadable("The root element is <" + rootName + ">, not <csrml>.");
+        return unreadable("The root element is " +
+            NexaBase::QuotedText::quoted(rootName, '<', '>') + ", not <csrml>.");
     return Problem();
 }
 
@@ -268,11 +276,15 @@ boost::shared_ptr<const Document> readSource(
     } catch (const OutOfMemoryException&) {
         return failed(path, unreadable("The file is too large to be read into memory."));
     } catch (const XMLException& e) {
-        return failed(
-            path, unreadable("The file cannot be read: " + xml::toUtf8(e.getMessage()) + "."));
+        return failed(path,
+            unreadable("The file cannot be read: " +
+                NexaBase::QuotedText::excerpt(xml::toUtf8(e.getMessage()), ParserAccountAtMost) +
+                "."));
     } catch (const DOMException& e) {
-        return failed(
-            path, unreadable("The file cannot be read: " + xml::toUtf8(e.getMessage()) + "."));
+        return failed(path,
+            unreadable("The file cannot be read: " +
+                NexaBase::QuotedText::excerpt(xml::toUtf8(e.getMessage()), ParserAccountAtMost) +
+                "."));
     } catch (const std::bad_alloc&) {
         return failed(path, unreadable("The file is too large to be read into memory."));
     }

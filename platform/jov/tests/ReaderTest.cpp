@@ -702,3 +702,38 @@ TEST(Reader, FaultyRecordsStayAlignedWithOneWarningPerKind)
     EXPECT_EQ(count("not numbers"), 1u);
     EXPECT_EQ(w.size(), 5u);
 }
+
+// A file's texts (ids, feature keys, element names) quoted in a warning, a
+// subgraph's problem or the reader's error are cut, with their length: no
+// line grows with what the file holds.
+TEST(Reader, QuotedTextsAreCutWithTheirLength)
+{
+    const std::string huge(1 << 20, 'i');
+    const std::string cut = "\"" + std::string(100, 'i') + "...\" (1,048,576 characters)";
+    const std::string text = "<csrml><subgraph id=\"" + huge +
+        "\"><structure><atom id=\"a1\" element=\"C\"/>"
+        "<bond atomRefs=\"a1 " +
+        huge + "\"/></structure></subgraph><subgraph id=\"" + huge + "\"/><" + huge +
+        "/><subgraph id=\"s\"><structure><atom id=\"a\" element=\"C\"><annotation entity=\"" +
+        huge + "\"/></atom></structure></subgraph></csrml>";
+    const auto doc = readText(text);
+    ASSERT_EQ(doc->getError(), "");
+    ASSERT_EQ(doc->getSubgraphs().size(), 3u);
+    EXPECT_EQ(doc->getSubgraphs()[0].getProblem(), "bond \"\" names the unknown atom " + cut);
+    const std::vector<std::string>& warnings = doc->getWarnings();
+    ASSERT_EQ(warnings.size(), 4u);
+    for (const std::string& line : warnings) {
+        EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+        EXPECT_NE(line.find("(1,048,576 characters)"), std::string::npos) << line;
+    }
+    EXPECT_NE(warnings[0].find("(first: subgraph " + cut + ": bond"), std::string::npos)
+        << warnings[0];
+
+    const auto root = readText("<" + huge + "/>");
+    EXPECT_EQ(root->getError(),
+        "The root element is <" + std::string(100, 'i') +
+            "...> (1,048,576 characters), not <csrml>.");
+    // The parser's account quotes the name too.
+    const std::string unclosed = readText("<csrml><" + huge + "></csrml>")->getError();
+    EXPECT_LT(unclosed.size(), 400u) << unclosed.substr(0, 400);
+}
