@@ -1,7 +1,7 @@
 #include <CSRML/CompiledFile.h>
 
 #include <NexaBase/QuotedText.h>
-#include <NexaBase/StringUtils.h>
+#include <NexaBase/ThousandsGrouping.h>
 
 #include <GraphMol/RWMol.h>
 

@@ -1,5 +1,5 @@
 #include <NexaBase/QuotedText.h>
-#include <NexaBase/StringUtils.h>
+#include <NexaBase/ThousandsGrouping.h>
 
 namespace NexaBase {
 
