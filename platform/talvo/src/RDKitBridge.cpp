@@ -5,8 +5,10 @@
 
 #include "CumuleneStereo.h"
 #include "LayoutChoice.h"
+#include "LayoutRelax.h"
 #include "LayoutTurn.h"
 #include "LinearCentres.h"
+#include "LongBonds.h"
 #include "RDKitGuard.h"
 #include "RingBridges.h"
 #include "RingPerception.h"
@@ -300,7 +302,8 @@ void giveGeometry(RDKit::RWMol& mol, const Compound& c, const std::vector<int>& 
 }
 
 // The steps after a layout is made: parts piled up on each other are moved
-// apart, bridges drawn on one another unfolded, linear centres straightened.
+// apart, bridges drawn on one another unfolded, linear centres straightened,
+// a ring closed by a long line bent round, atoms still hidden moved apart.
 void tidy(RDKit::ROMol& mol)
 {
     // Branched centres (four phenyls on two carbons, metal complexes)
@@ -313,6 +316,11 @@ void tidy(RDKit::ROMol& mol)
     RingBridges::unfold(mol);
     // Where the layout bent a linear centre to clear a crowded part.
     LinearCentres::straighten(mol);
+    // Where a macrocycle came out as a chain closed across the drawing.
+    LongBonds::shorten(mol);
+    // Atoms still on one another or on bonds (a bridge laid over the others).
+    if (LayoutChoice::clarity(mol).hidden > 0)
+        LayoutRelax::relax(mol);
 }
 
 // Puts the positions of `from` into the molecule's conformer.
@@ -393,16 +401,19 @@ bool layOut(RDKit::RWMol& mol, bool& searched)
         if (depictedWithFlips(other))
             keepWhereClearer(mol, kept, other, tidiedWhereClearer(other));
     }
-    if (kept.clean())
-        return false;
-    RDKit::RWMol other(mol);
-    if (!LayoutChoice::coordGen(other))
-        return false;
-    const LayoutChoice::Clarity drawn = tidiedWhereClearer(other);
-    if (!drawn.clearerThan(kept))
-        return false;
-    setPositions(mol, other.getConformer());
-    return true;
+    bool coordGenKept = false;
+    if (!kept.clean()) {
+        RDKit::RWMol other(mol);
+        if (LayoutChoice::coordGen(other)) {
+            const LayoutChoice::Clarity drawn = tidiedWhereClearer(other);
+            if (drawn.clearerThan(kept)) {
+                setPositions(mol, other.getConformer());
+                kept = drawn;
+                coordGenKept = true;
+            }
+        }
+    }
+    return coordGenKept;
 }
 
 // Hydrogens of crowded neighbours (methyls around one carbon) can meet on
