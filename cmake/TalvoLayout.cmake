@@ -65,13 +65,16 @@ function(talvo_test name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${TALVO_TEST_BUILD_DIR}
     INSTALL_RPATH "$ORIGIN/../lib")
+  # The time-outs only stop a test that hangs: they are generous, so that a
+  # loaded machine (ctest at three times the processors beside other work)
+  # makes the longest tests slower, never failed.
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT 300
     PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVO_USER_DIR=${CMAKE_BINARY_DIR}/test-user;LC_ALL=C.UTF-8"
-      TIMEOUT 300)
+      TIMEOUT 1500)
 endfunction()
 
 # A benchmark program in bench/: its sources, the libraries it links, its

@@ -190,6 +190,16 @@ std::vector<CellLabel::Line> CellLabel::wrapAround(const QString& text, const QF
     return lines;
 }
 
+QRectF CellLabel::lineInk(const QString& line, const QFont& font, const QPointF& baselineStart)
+{
+    const QFontMetricsF metrics(font);
+    QRectF ink(0.0, -metrics.ascent(), metrics.horizontalAdvance(line),
+        metrics.ascent() + metrics.descent());
+    if (!line.isEmpty())
+        ink |= metrics.tightBoundingRect(line);
+    return ink.translated(baselineStart).adjusted(-1.0, -1.0, 1.0, 1.0);
+}
+
 int CellLabel::maxLines(const QRect& cell, const QFont& font)
 {
     const double spacing = QFontMetricsF(font).lineSpacing();

@@ -38,15 +38,32 @@ CompoundNameDrawer::Block CompoundNameDrawer::layout(const CompoundLayerData& la
         return block;
     // Lines above the first grow the block upwards; the last line stands
     // where a one-line name does.
-    block.lineHeight = QFontMetricsF(block.font).lineSpacing();
-    r.setTop(r.top() - (block.lines.size() - 1) * block.lineHeight);
-    block.rect = r;
+    const QFontMetricsF metrics(block.font);
+    block.lineHeight = metrics.lineSpacing();
+    const int n = block.lines.size();
+    const double lastTop = r.top();
+    r.setTop(r.top() - (n - 1) * block.lineHeight);
+    block.rect = block.ink = r;
+    // Each line centred in its box: the last fills the one-line rectangle,
+    // the others stand above it. A line is written on its baseline, never
+    // clipped to its box: a font whose line spacing is less than its
+    // ascent and descent (a negative leading) would lose what lies below
+    // the baseline, an underscore first.
+    for (int i = 0; i < n; ++i) {
+        const bool last = i + 1 == n;
+        const double top = last ? lastTop : lastTop - (n - 1 - i) * block.lineHeight;
+        const double height = last ? h : block.lineHeight;
+        const QPointF start(r.left() + (r.width() - metrics.horizontalAdvance(block.lines[i])) / 2,
+            top + (height - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent());
+        block.baselines.push_back(start);
+        block.ink |= lineInk(block.lines[i], block.font, start);
+    }
     return block;
 }
 
 QRectF CompoundNameDrawer::labelRect(CompoundLayerData& layer)
 {
-    return layout(layer).rect;
+    return layout(layer).ink;
 }
 
 void CompoundNameDrawer::draw(CompoundLayerData& layer)
@@ -58,17 +75,8 @@ void CompoundNameDrawer::draw(CompoundLayerData& layer)
         return;
     layer.painter->setFont(block.font);
     layer.painter->setPen(QColor(40, 40, 40));
-    // The last line fills the one-line rectangle, the others stand above it.
-    const int n = block.lines.size();
-    const double lastHeight = block.rect.height() - (n - 1) * block.lineHeight;
-    const double lastTop = block.rect.bottom() - lastHeight;
-    for (int i = 0; i < n; ++i) {
-        const bool last = i + 1 == n;
-        const double top = last ? lastTop : lastTop - (n - 1 - i) * block.lineHeight;
-        layer.painter->drawText(QRectF(block.rect.left(), top, block.rect.width(),
-                                    last ? lastHeight : block.lineHeight),
-            Qt::AlignHCenter | Qt::AlignVCenter, block.lines[i]);
-    }
+    for (int i = 0; i < block.lines.size(); ++i)
+        layer.painter->drawText(block.baselines[std::size_t(i)], block.lines[i]);
 }
 
 } // namespace Graphics

@@ -1,5 +1,6 @@
 #include <QtTalvo/ChemGridView.h>
 
+#include "NameInk.h"
 #include "RecordingDevice.h"
 
 #include <Graphics/CompoundPrimitive.h>
@@ -607,4 +608,41 @@ TEST_F(Grid, AnInvalidRecordsCellGivesTheReason)
     EXPECT_TRUE(said.contains("No structure in this record:")) << said.toStdString();
     const QString firstWord = QString::fromStdString(reason).section(' ', 0, 0);
     EXPECT_TRUE(said.contains(firstWord)) << said.toStdString() << " / " << reason;
+}
+
+// Every character of a name shows as painted, at the default cell size and
+// at 120 pixels: an underscore, a descender, an accent and a combining mark
+// leave ink past what their twin without them leaves (NameInk.h).
+TEST_F(Grid, EveryCharacterOfANameIsPainted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/marks.smi";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const NameInk::Twin& t : NameInk::twins())
+        file.write("C " + t.name.toUtf8() + "\nC " + t.twin.toUtf8() + "\n");
+    file.close();
+    view->setSource(open(path));
+    for (const QSize cell : {QSize(), QSize(120, 120)}) {
+        if (cell.isValid())
+            view->setLayoutSize(cell);
+        const QImage image = paint(*view);
+        // The name stands in the bottom quarter of its cell, below methane.
+        auto rows = [&](int position) {
+            // Inside the cell's frame.
+            const QRect c = view->cellRect(position).adjusted(2, 2, -2, -2);
+            const QRect band(c.left(), c.bottom() - c.height() / 4, c.width(), c.height() / 4);
+            std::pair<int, int> r = NameInk::inkRows(image, band);
+            return std::make_pair(r.first - c.top(), r.second - c.top());
+        };
+        for (std::size_t i = 0; i < NameInk::twins().size(); ++i) {
+            const NameInk::Twin& t = NameInk::twins()[i];
+            SCOPED_TRACE(
+                t.name.toStdString() + " in " + std::to_string(view->cellRect(0).width()) + " px");
+            ASSERT_EQ(view->nameAt(int(2 * i)), t.name);
+            EXPECT_TRUE(NameInk::reachesFurther(t, rows(int(2 * i)), rows(int(2 * i + 1))))
+                << rows(int(2 * i)).first << "-" << rows(int(2 * i)).second << " against "
+                << rows(int(2 * i + 1)).first << "-" << rows(int(2 * i + 1)).second;
+        }
+    }
 }

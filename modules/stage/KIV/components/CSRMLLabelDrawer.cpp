@@ -59,14 +59,25 @@ CSRMLLabelDrawer::Block CSRMLLabelDrawer::layout(
         CSRMLLabelHighlighter::matches(pattern, block.label);
     block.lines = wrapAround(block.label, block.font, width, most,
         found.empty() ? -1 : found.front().first, found.empty() ? 0 : found.front().second);
-    if (!block.lines.empty())
-        block.rect = QRectF(left, top, width, block.lines.size() * block.lineHeight);
+    if (block.lines.empty())
+        return block;
+    block.rect = block.ink = QRectF(left, top, width, block.lines.size() * block.lineHeight);
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        block.shown << block.lines[i].shown(block.label);
+        block.ink |= lineInk(block.shown.back(), block.font, baseline(block, int(i)));
+    }
     return block;
+}
+
+QPointF CSRMLLabelDrawer::baseline(const Block& block, int line)
+{
+    return QPointF(block.rect.left(),
+        block.rect.top() + line * block.lineHeight + QFontMetricsF(block.font).ascent());
 }
 
 QRectF CSRMLLabelDrawer::labelRect(CompoundLayerData& layer)
 {
-    return layout(layer, pattern()).rect;
+    return layout(layer, pattern()).ink;
 }
 
 void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
@@ -81,14 +92,14 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         painter.setPen(Qt::black);
         if (block.lines.empty())
             return;
-        QStringList shown;
-        for (const CellLabel::Line& line : block.lines)
-            shown << line.shown(block.label);
+        const QStringList& shown = block.shown;
         if (mPattern.isEmpty()) {
+            // Each line on its baseline, never clipped to a box one line
+            // spacing high: with a font whose line spacing is less than its
+            // ascent and descent (a negative leading) that box would cut off
+            // what lies below the baseline, an underscore first.
             for (int i = 0; i < shown.size(); ++i)
-                painter.drawText(QRectF(block.rect.left(), block.rect.top() + i * block.lineHeight,
-                                     block.rect.width(), block.lineHeight),
-                    Qt::AlignLeft | Qt::AlignTop, shown[i]);
+                painter.drawText(baseline(block, i), shown[i]);
             return;
         }
         // The lines as laid out, one paragraph each, so that the pattern is
@@ -117,7 +128,8 @@ void CSRMLLabelDrawer::draw(CompoundLayerData& layer)
         highlighter.rehighlight();
         painter.save();
         painter.translate(block.rect.topLeft());
-        document.drawContents(&painter, QRectF(QPointF(0, 0), block.rect.size()));
+        // Clipped to the ink of the lines, not to their spacing.
+        document.drawContents(&painter, block.ink.translated(-block.rect.topLeft()));
         painter.restore();
         highlighter.setDocument(nullptr);
     } catch (...) {

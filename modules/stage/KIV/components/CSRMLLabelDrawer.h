@@ -42,9 +42,15 @@ private:
         QFont font;
         QString label;
         std::vector<CellLabel::Line> lines;
+        // The lines as written.
+        QStringList shown;
         QRectF rect;
+        // The rectangle and every line's ink.
+        QRectF ink;
         double lineHeight = 0.0;
     };
+    // Where the line's left end stands on its baseline.
+    static QPointF baseline(const Block& block, int line);
     // Reads nothing that the lock guards: the pattern is the caller's copy.
     static Block layout(const CompoundLayerData& layer, const QRegExp& pattern);
 

@@ -5,6 +5,7 @@
 
 #include "components/KIVColorTable.h"
 
+#include "NameInk.h"
 #include "RecordingDevice.h"
 
 #include <QtTalvo/ChemGridView.h>
@@ -246,4 +247,61 @@ TEST_F(KIVGridLooksTest, LongNamesStandApartFromTheDrawingInBothGrids)
                 EXPECT_EQ(grid->nameAt(position), names[position]);
             }
         }
+}
+
+// Every character of a name shows as painted in both grids, with and
+// without a name pattern, in the application's font at the size an X
+// display gives it (13 pixels, a negative leading: lines closer than the
+// font's ascent and descent) and at a larger one: an underscore, a
+// descender, an accent and a combining mark leave ink past what their twin
+// without them leaves (NameInk.h).
+TEST_F(KIVGridLooksTest, EveryCharacterOfANameIsPaintedInBothGrids)
+{
+    QByteArray subgraphs = "<csrml><annotationEntity id=\"SSM\" featureKey=\"substructureMatch\"/>";
+    QByteArray structures;
+    int id = 0;
+    for (const NameInk::Twin& t : NameInk::twins())
+        for (const QString& name : {t.name, t.twin}) {
+            subgraphs += "<subgraph id=\"s" + QByteArray::number(++id) + "\" nick=\"" +
+                name.toUtf8() +
+                "\"><structure id=\"t\"><annotation entity=\"SSM\"/>"
+                "<atom id=\"a1\" element=\"N\" x=\"1\" y=\"1\"/></structure></subgraph>";
+            structures += "N " + name.toUtf8() + "\n";
+        }
+    page->openCSRMLFile(write("marks.csrml", subgraphs + "</csrml>"));
+    page->openCompFile(write("marks.smi", structures));
+    const QFont font = QApplication::font();
+    for (const int pixels : {13, 17})
+        for (const QString& pattern : {QString(), QStringLiteral("*")}) {
+            QFont sized = font;
+            sized.setPixelSize(pixels);
+            QApplication::setFont(sized);
+            for (const MatchSide* side : {&page->subgraphSide(), &page->compoundSide()}) {
+                side->patternFrame()->lineEdit()->setText(pattern);
+                side->patternFrame()->lineEdit()->textEdited(pattern);
+            }
+            for (ChemGridView* grid : grids())
+                for (std::size_t i = 0; i < NameInk::twins().size(); ++i) {
+                    const NameInk::Twin& t = NameInk::twins()[i];
+                    SCOPED_TRACE(t.name.toStdString() + " at " + std::to_string(pixels) + " px" +
+                        (pattern.isEmpty() ? "" : " under a pattern"));
+                    // The twins share a row of cells.
+                    grid->setCurrentIndex(int(2 * i));
+                    const QImage image = paint(grid);
+                    // The name stands in the top quarter of its cell, left
+                    // of the record number, inside the cell's frame.
+                    auto rows = [&](int position) {
+                        const QRect c = grid->cellRect(position).adjusted(2, 2, -2, -2);
+                        const std::pair<int, int> r = NameInk::inkRows(
+                            image, QRect(c.left(), c.top(), c.width() * 2 / 3, c.height() / 4));
+                        return std::make_pair(r.first - c.top(), r.second - c.top());
+                    };
+                    ASSERT_EQ(grid->nameAt(int(2 * i)), t.name);
+                    ASSERT_FALSE(grid->cellRect(int(2 * i + 1)).isEmpty());
+                    EXPECT_TRUE(NameInk::reachesFurther(t, rows(int(2 * i)), rows(int(2 * i + 1))))
+                        << rows(int(2 * i)).first << "-" << rows(int(2 * i)).second << " against "
+                        << rows(int(2 * i + 1)).first << "-" << rows(int(2 * i + 1)).second;
+                }
+        }
+    QApplication::setFont(font);
 }

@@ -52,6 +52,13 @@ public:
     static std::vector<Line> wrapAround(const QString& text, const QFont& font, double width,
         int maxLines, int keepFrom, int keepLength);
 
+    // Where a line written from baselineStart (its left end on the
+    // baseline) leaves ink: the font's box from its ascent to its descent,
+    // which a negative leading makes taller than the line spacing, and the
+    // glyphs' own extent (stacked combining marks reach past the ascent),
+    // with a pixel around for antialiasing.
+    static QRectF lineInk(const QString& line, const QFont& font, const QPointF& baselineStart);
+
     // How many lines a label may take in a cell: a few, and never more
     // than about a quarter of the cell's height (at least one).
     static int maxLines(const QRect& cell, const QFont& font);

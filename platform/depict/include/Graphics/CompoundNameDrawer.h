@@ -5,7 +5,10 @@
 #include <Graphics/CompoundLayerData.h>
 #include <Graphics/LayerComponent.h>
 
+#include <QPointF>
 #include <QStringList>
+
+#include <vector>
 
 namespace Graphics {
 
@@ -30,7 +33,11 @@ private:
     {
         QFont font;
         QStringList lines;
+        // Where each line starts on its baseline.
+        std::vector<QPointF> baselines;
         QRectF rect;
+        // The rectangle and every line's ink.
+        QRectF ink;
         double lineHeight = 0.0;
     };
     static Block layout(const CompoundLayerData& layer);
