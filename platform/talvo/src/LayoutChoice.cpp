@@ -30,10 +30,6 @@ const double Crowded = 0.5;
 // Bond lengths this unequal (longest over shortest) read as a distorted
 // structure; below it they are not compared.
 const double Even = 1.5;
-// Bond lengths more unequal than this read as another structure (a ring
-// closed by one line across the drawing, a cage squashed flat): such a
-// layout gives way to a more even one before crossings are compared.
-const double Uneven = 3.0;
 // CoordGen's minimisation grows fast with the atoms: about 0.1 s at 120
 // atoms, 0.2 s at 150 and half a second near 190 (measured on the NCI set
 // and on sugar chains), on the thread that draws. Larger structures keep
@@ -268,7 +264,8 @@ bool LayoutChoice::Clarity::clearerThan(const Clarity& other) const
         return hidden + lost < other.hidden + other.lost;
     if (lost != other.lost)
         return lost < other.lost;
-    const double myWorst = std::max(spread, Uneven), theirWorst = std::max(other.spread, Uneven);
+    const double myWorst = std::max(spread, LayoutChoice::Uneven),
+                 theirWorst = std::max(other.spread, LayoutChoice::Uneven);
     if (std::fabs(myWorst - theirWorst) > 0.1 * std::min(myWorst, theirWorst))
         return myWorst < theirWorst;
     if (crossings != other.crossings)

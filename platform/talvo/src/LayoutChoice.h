@@ -21,6 +21,12 @@ namespace Talvo {
 class LayoutChoice
 {
 public:
+    // Bond lengths more unequal than this (longest over shortest) read as
+    // another structure (a ring closed by one line across the drawing, a
+    // cage squashed flat): such a layout gives way to a more even one
+    // before crossings are compared, and is evened out where it can be.
+    static constexpr double Uneven = 3.0;
+
     // What a layout shows clearly, whatever its scale: distances are
     // measured in its median bond, as the drawing is scaled. Atoms a
     // drawing does not show (hydrogens on one neighbour) and their bonds

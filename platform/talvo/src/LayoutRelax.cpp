@@ -120,10 +120,15 @@ void spring(RDKit::ROMol& mol, double unit)
                 force[b.q].y -= 0.5 * f * ey;
             }
         }
+        double moved = 0.0;
         for (unsigned a = 0; a < n; ++a) {
             at[a].x += step * force[a].x;
             at[a].y += step * force[a].y;
+            moved = std::max(moved, step * std::hypot(force[a].x, force[a].y));
         }
+        // Settled: no atom moves a thousandth of a bond any more.
+        if (moved < 1e-3 * unit)
+            break;
         if (round == RelaxSteps / 2)
             step *= 0.5;
     }
@@ -133,7 +138,7 @@ void spring(RDKit::ROMol& mol, double unit)
 
 } // namespace
 
-bool LayoutRelax::relax(RDKit::ROMol& mol)
+bool LayoutRelax::relax(RDKit::ROMol& mol, LayoutChoice::Clarity& clarity)
 {
     if (!mol.getNumConformers() || mol.getNumBonds() < 2 || mol.getNumAtoms() > MaxRelaxAtoms)
         return false;
@@ -142,11 +147,13 @@ bool LayoutRelax::relax(RDKit::ROMol& mol)
     for (const RDKit::Bond* b : mol.bonds())
         lengths.push_back(
             length(conf.getAtomPos(b->getBeginAtomIdx()), conf.getAtomPos(b->getEndAtomIdx())));
-    const LayoutChoice::Clarity before = LayoutChoice::clarity(mol);
     const RDKit::Conformer saved(conf);
     spring(mol, LayoutChoice::bondUnit(lengths));
-    if (LayoutChoice::clarity(mol).clearerThan(before))
+    const LayoutChoice::Clarity relaxed = LayoutChoice::clarity(mol);
+    if (relaxed.clearerThan(clarity)) {
+        clarity = relaxed;
         return true;
+    }
     mol.getConformer() = saved;
     return false;
 }

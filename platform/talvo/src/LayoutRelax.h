@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LayoutChoice.h"
+
 namespace RDKit {
 class ROMol;
 }
@@ -17,9 +19,10 @@ namespace Talvo {
 class LayoutRelax
 {
 public:
-    // Works on the molecule's first conformer (of at most 200 atoms);
-    // whether the layout was changed.
-    static bool relax(RDKit::ROMol& mol);
+    // Works on the molecule's first conformer (of at most 200 atoms), whose
+    // clarity is given: whether the layout was changed, and then its
+    // clarity.
+    static bool relax(RDKit::ROMol& mol, LayoutChoice::Clarity& clarity);
 };
 
 } // namespace Talvo

@@ -1,12 +1,13 @@
 #include "LongBonds.h"
 
 #include "LayoutChoice.h"
-#include "LayoutRelax.h"
 
 #include <GraphMol/ROMol.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,6 @@ namespace {
 const double Long = 2.5;
 // The long bonds shortened, longest first.
 const unsigned MaxBonds = 3;
-// Bond lengths more unequal than this (LayoutChoice's spread) are evened
-// out where no ring could be set round.
-const double Uneven = 3.0;
 
 using Link = std::pair<unsigned, unsigned>;
 
@@ -258,29 +256,37 @@ void LongBonds::shorten(RDKit::ROMol& mol)
     const RDKit::RingInfo* rings = mol.getRingInfo();
     if (!rings || !rings->isInitialized())
         return;
-    const Graph g(mol);
+    std::unique_ptr<Graph> g; // made for the first long bond
     for (unsigned round = 0; round < MaxBonds; ++round) {
         const RDKit::Conformer& conf = mol.getConformer();
-        std::vector<double> lengths;
         const RDKit::Bond* longest = nullptr;
-        double longestLength = 0.0;
+        double longestLength = 0.0, shortest = std::numeric_limits<double>::infinity();
         for (const RDKit::Bond* b : mol.bonds()) {
             const double len =
                 length(conf.getAtomPos(b->getBeginAtomIdx()), conf.getAtomPos(b->getEndAtomIdx()));
-            lengths.push_back(len);
+            if (len > 1e-9)
+                shortest = std::min(shortest, len);
             if (len > longestLength && rings->numBondRings(b->getIdx()) &&
                 !LayoutChoice::toMetal(*b)) {
                 longest = b;
                 longestLength = len;
             }
         }
+        // The median lies no lower than the shortest bond.
+        if (!longest || longestLength <= Long * shortest)
+            break;
+        std::vector<double> lengths;
+        for (const RDKit::Bond* b : mol.bonds())
+            lengths.push_back(
+                length(conf.getAtomPos(b->getBeginAtomIdx()), conf.getAtomPos(b->getEndAtomIdx())));
         const double unit = LayoutChoice::bondUnit(lengths);
-        if (!longest || longestLength <= Long * unit ||
-            !shortenBond(mol, g, longest->getBeginAtomIdx(), longest->getEndAtomIdx(), unit))
+        if (longestLength <= Long * unit)
+            break;
+        if (!g)
+            g.reset(new Graph(mol));
+        if (!shortenBond(mol, *g, longest->getBeginAtomIdx(), longest->getEndAtomIdx(), unit))
             break;
     }
-    if (LayoutChoice::clarity(mol).spread > Uneven)
-        LayoutRelax::relax(mol);
 }
 
 } // namespace Talvo

@@ -16,8 +16,6 @@ namespace Talvo {
 // with every link and the long bond a bond's length long: a polygon of the
 // parts' chords and the links. Every bond within a part keeps its length.
 // The result is kept where it leaves the layout clearer (LayoutChoice).
-// Bonds still more than 3 times unequal (a cage drawn flat) are evened out
-// by LayoutRelax.
 class LongBonds
 {
 public:

@@ -229,7 +229,10 @@ TEST(LayoutChoice, HardLayoutsHideNoMoreThanTheBetterEngine)
         for (const LayoutChoice::Clarity* engine : {&depictor, &coordGen})
             EXPECT_FALSE(engine->hidden <= ours.hidden && engine->crossings < ours.crossings)
                 << all;
-        EXPECT_LE(ours.spread, std::max(3.0, std::min(depictor.spread, coordGen.spread))) << all;
+        EXPECT_LE(ours.spread,
+            (1.0 + 1e-9) *
+                std::max(LayoutChoice::Uneven, std::min(depictor.spread, coordGen.spread)))
+            << all;
     }
 }
 
