@@ -90,3 +90,10 @@ function(talvo_bench name)
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
     INSTALL_RPATH "$ORIGIN/../lib")
 endfunction()
+
+# A target that builds on Qt Core only: a QtGui or widget header included in
+# its sources stops the build with a message, although Qt Core's include
+# folder would find it (cmake/QtCoreOnly/QtGui/qtguiglobal.h).
+function(talvo_qt_core_only name)
+  target_include_directories(${name} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/QtCoreOnly)
+endfunction()

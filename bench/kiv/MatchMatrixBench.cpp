@@ -1,15 +1,14 @@
-// The hit matrix (calculate_matches without the dialog's repaints) on one
-// thread against the same cells computed by plain RDKit substructure
-// matching, and on one thread against every processor; then the match
-// page's road through a file of a million drug-like records: the file
-// opened (Source::append), its names gathered (persist_compound_names, as
-// when a structure file is opened beside no subgraph file) and the hit
-// matrix of the sample subgraphs on every processor.
+// The hit matrix (the match model's fillMatches, as the page runs it but
+// without a progress dialog) on one thread against the same cells computed
+// by plain RDKit substructure matching, and on one thread against every
+// processor; then the match page's road through a file of a million
+// drug-like records: the file opened (Source::append), its names gathered
+// (fillCompoundNames, as when a structure file is opened beside no subgraph
+// file) and the hit matrix of the sample subgraphs on every processor.
 //   kiv_bench [RECORDS [PAGE_RECORDS]]   (100,000 and 1,000,000; 0 skips the page)
 
 #include "DrugLikeSet.h"
-#include "page/MatchCalculationDialogs.h"
-#include <ZOF/Dialogs/ProgressDialog.h>
+#include "model/KIVMatchCalculation.h"
 
 #include <CSRML/CompiledFile.h>
 #include <CSRML/FileCache.h>
@@ -37,13 +36,6 @@
 #include <vector>
 
 namespace {
-
-class SilentProgress : public ProgressDialog
-{
-public:
-    void setLabelText(const QString&) override { }
-    void setValue(int) override { }
-};
 
 // Processor time of the calling thread so far.
 double threadSeconds()
@@ -117,7 +109,7 @@ bool pageRoad(unsigned records, const Talvo::Source& subgraphs, double oneThread
     std::clock_t cpuStart = std::clock();
     const double callerStart = threadSeconds();
     start = std::chrono::steady_clock::now();
-    persist_compound_names(source, label, nullptr);
+    fillCompoundNames(source, label, MatchProgress::Opener());
     const double namesTime = seconds(start);
     const double namesCpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     // What the calling (GUI) thread spent storing names and progress texts
@@ -143,7 +135,7 @@ bool pageRoad(unsigned records, const Talvo::Source& subgraphs, double oneThread
     KIVMatches matches;
     cpuStart = std::clock();
     start = std::chrono::steady_clock::now();
-    calculate_matches(matches, subgraphs, *source, QString(), label, nullptr, processors);
+    fillMatches(matches, subgraphs, *source, QString(), label, MatchProgress::Opener(), processors);
     const double matrixTime = seconds(start);
     const double matrixCpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const double oneThread = oneThreadPerStructure * source->base_size();
@@ -169,9 +161,6 @@ int main(int argc, char** argv)
     const std::string sdf =
         std::string(BENCH_DATA_DIR) + "/druglike_" + std::to_string(records) + ".sdf";
     DrugLikeSet::write(sdf, records);
-    ProgressDialog::create = [](QWidget*, const QString&, const QString&, const QString&, int) {
-        return std::unique_ptr<ProgressDialog>(new SilentProgress);
-    };
 
     Talvo::Source subgraphs;
     Talvo::Source structures;
@@ -191,7 +180,7 @@ int main(int argc, char** argv)
         fresh.append(sdf);
         const std::clock_t cpuStart = std::clock();
         const auto start = std::chrono::steady_clock::now();
-        calculate_matches(matches, subgraphs, fresh, QString(), label, nullptr, threads);
+        fillMatches(matches, subgraphs, fresh, QString(), label, MatchProgress::Opener(), threads);
         cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         return seconds(start);
     };
@@ -253,6 +242,5 @@ int main(int argc, char** argv)
         identical ? "identical" : "DIFFERS", matrixCpu, parallelCpu, processors);
     const bool pageDone =
         pageRecords == 0 || pageRoad(pageRecords, subgraphs, matrixTime / structures.base_size());
-    ProgressDialog::reset();
     return identical && pageDone ? 0 : 1;
 }

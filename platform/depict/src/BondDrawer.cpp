@@ -8,6 +8,7 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +130,7 @@ double BondDrawer::visibleStretch(double length, int fontPixels)
 
 double BondDrawer::lineGap(double bondLength)
 {
-    return std::max(2.5, bondLength * 0.18);
+    return std::max(2.5, std::min(MaxLineGap, bondLength * 0.18));
 }
 
 std::vector<QLineF> BondDrawer::lines(const CompoundLayerData& layer, const BondPrimitive& bond)
@@ -249,13 +250,28 @@ void BondDrawer::drawBond(
     const double bondLength = layer.scale();
     const double gap = lineGap(bondLength);
 
-    QPen pen(QColor(20, 20, 20), std::max(1.0, bondLength * 0.045), Qt::SolidLine, Qt::RoundCap);
+    // Lines grow with the bonds up to a width that still reads beside
+    // labels of the readable sizes (a small molecule in a large cell).
+    QPen pen(QColor(20, 20, 20), std::min(MaxLineWidth, std::max(1.0, bondLength * 0.045)),
+        Qt::SolidLine, Qt::RoundCap);
     if (bond.type == BondPrimitive::Any)
         pen.setStyle(Qt::DashLine);
     if (bond.type == BondPrimitive::Query)
         pen.setStyle(Qt::DotLine);
     painter.setPen(pen);
     painter.setRenderHint(QPainter::Antialiasing, true);
+
+    // Labels of other atoms that lie near the bond: a line passing one of
+    // them leaves a gap around its glyphs.
+    std::vector<const QRectF*> others;
+    const double wide = std::max(gap, std::max(2.0, bondLength * 0.11)) + 1.0;
+    const QRectF reach = QRectF(A, B).normalized().adjusted(-wide, -wide, wide, wide);
+    std::vector<unsigned> candidates;
+    labels.near(reach, candidates);
+    for (unsigned i : candidates)
+        if (i != bond.first && i != bond.second && !layer.labels[i].isEmpty() &&
+            layer.labels[i].intersects(reach))
+            others.push_back(&layer.labels[i]);
 
     if (bond.type == BondPrimitive::Single && bond.stereo != BondPrimitive::Plain) {
         QPointF a = A, b = B;
@@ -271,25 +287,30 @@ void BondDrawer::drawBond(
              (rb.contains(b + across) || rb.contains(b - across));
              cut += 1.0)
             b -= along;
+        // A wedge, hash or wavy line passing another atom's label leaves a
+        // gap around it, as a line does.
+        if (!others.empty()) {
+            QPainterPath room;
+            room.addRect(reach);
+            for (const QRectF* r : others) {
+                QPainterPath label;
+                label.addRect(*r);
+                room = room.subtracted(label);
+            }
+            painter.save();
+            painter.setClipPath(room, Qt::IntersectClip);
+        }
         if (bond.stereo == BondPrimitive::Wedge)
             StereoBondShapes::wedge(painter, a, b, halfWidth);
         else if (bond.stereo == BondPrimitive::Hash)
             StereoBondShapes::hash(painter, a, b, halfWidth);
         else
             StereoBondShapes::wavy(painter, a, b, halfWidth * 0.8);
+        if (!others.empty())
+            painter.restore();
         return;
     }
 
-    // Labels of other atoms that lie near the bond: a line passing one of
-    // them leaves a gap around its glyphs.
-    std::vector<const QRectF*> others;
-    const QRectF reach = QRectF(A, B).normalized().adjusted(-gap, -gap, gap, gap);
-    std::vector<unsigned> candidates;
-    labels.near(reach, candidates);
-    for (unsigned i : candidates)
-        if (i != bond.first && i != bond.second && !layer.labels[i].isEmpty() &&
-            layer.labels[i].intersects(reach))
-            others.push_back(&layer.labels[i]);
     for (const QLineF& l : lines(layer, bond)) {
         QPointF a = l.p1(), b = l.p2();
         if (!clip(ra, rb, a, b, layer.atomFont.pixelSize()))

@@ -28,11 +28,11 @@
 namespace Graphics {
 
 namespace {
-// Drawn bond length: at most this share of the smaller side of the area,
-// and never longer than MaxBond pixels, so that small molecules do not
-// blow up to fill a large cell.
-const double BondShare = 0.22;
-const double MaxBond = 40.0;
+// The cell's largest bond length: a share of the smaller side of the
+// area (never below LeastBond pixels), so that a small molecule fills its
+// cell as far as bonds that long allow, in a large cell as in a small one.
+const double BondShare = 0.3;
+const double LeastBond = 8.0;
 // Model units kept free around the atoms for labels.
 const double Pad = 0.9;
 // A side of a label within this cosine of a wedge, hash or wavy bond is
@@ -122,7 +122,7 @@ void CompoundDrawer::fit(CompoundLayerData& layer, const Room& room, int largest
     const double w = maxX - minX + Pad, h = maxY - minY + Pad;
     const double side = std::min(layer.area.width(), layer.area.height());
     double scale = std::min(layer.area.width() / w, layer.area.height() / h);
-    scale = std::min(scale, std::min(MaxBond, std::max(8.0, side * BondShare)));
+    scale = std::min(scale, std::max(LeastBond, side * BondShare));
     const QPointF centre = layer.area.center();
     layer.setTransform(scale,
         QPointF(

@@ -1,5 +1,7 @@
 #include <Graphics/TalvoCompoundGenerator.h>
 
+#include "TerminalAtoms.h"
+
 #include <Graphics/CompoundPrimitive.h>
 #include <Graphics/DefaultHydrogenVisible.h>
 
@@ -11,7 +13,7 @@
 #include <Talvo/StereoMarks.h>
 
 #include <NexaBase/ExceptionBase.h>
-#include <NexaBase/StringUtils.h>
+#include <NexaBase/ThousandsGrouping.h>
 
 #include <boost/make_shared.hpp>
 
@@ -359,6 +361,7 @@ SharedPrimitive TalvoCompoundGenerator::generate(const boost::shared_ptr<void>& 
     addAtoms(compound, positions, centre, 1.0 / meanBondLength(compound, positions), *prim);
     addBonds(compound, *prim);
     applyStereo(marks, *prim);
+    TerminalAtoms::turnOffBonds(*prim);
     separateFragments(*prim);
     return prim;
 }

@@ -1,5 +1,7 @@
 #include "LimitScan.h"
 
+#include <NexaBase/ThousandsGrouping.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -59,15 +61,6 @@ bool asciiCompatible(const char* data, std::size_t size)
         name.compare(0, 9, "iso-8859-") == 0 || name == "latin1";
 }
 
-// The number with a comma between each group of three digits.
-std::string thousands(std::size_t number)
-{
-    std::string digits = std::to_string(number);
-    for (std::size_t i = digits.size(); i > 3; i -= 3)
-        digits.insert(i - 3, ",");
-    return digits;
-}
-
 // Whether the start tag at `at` (its '<') names an element of the local
 // name: the name runs to a blank, '/' or '>', a prefix ends at its ':'.
 bool hasLocalName(const char* data, std::size_t size, std::size_t at, const char* localName)
@@ -87,7 +80,7 @@ bool hasLocalName(const char* data, std::size_t size, std::size_t at, const char
 
 std::string LimitScan::tooManySubgraphs(std::size_t maxSubgraphs)
 {
-    return "The file holds more than " + thousands(maxSubgraphs) +
+    return "The file holds more than " + NexaBase::groupedThousands(maxSubgraphs) +
         (maxSubgraphs == 1 ? " subgraph" : " subgraphs") + "; CSRML files with more are not read.";
 }
 

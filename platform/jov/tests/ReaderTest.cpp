@@ -322,6 +322,16 @@ TEST(Reader, RefusesFilesAboveTheSubgraphLimit)
                     "The file holds more than 2 subgraphs; CSRML files with more are not read.");
             }
         }
+    // The bound is written with its thousands grouped, as the default's
+    // 4,000,000.
+    std::string text = "<csrml>";
+    for (int i = 0; i < 1001; ++i)
+        text += one;
+    text += "</csrml>";
+    const auto doc =
+        Reader::readMemory(text.data(), text.size(), "many.xml", Reader::DefaultMaxBytes, 1000);
+    EXPECT_EQ(doc->getError(),
+        "The file holds more than 1,000 subgraphs; CSRML files with more are not read.");
 }
 
 // The subgraphs are counted on the raw bytes before any is built: only the

@@ -89,18 +89,6 @@ void trim(std::string& text)
     text = text.substr(first, last - first + 1);
 }
 
-std::string groupedThousands(std::size_t n)
-{
-    const std::string digits = std::to_string(n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
-
 std::string toUpper(const std::string& text)
 {
     std::string out = text;

@@ -56,18 +56,6 @@ TEST(StringUtils, ToUpperAndSplit)
     EXPECT_EQ((std::vector<std::string>{""}), split("", ","));
 }
 
-TEST(StringUtils, GroupedThousands)
-{
-    struct Case
-    {
-        std::size_t n;
-        std::string text;
-    };
-    for (const Case& c : {Case{0, "0"}, Case{999, "999"}, Case{1000, "1,000"},
-             Case{25001, "25,001"}, Case{1000000, "1,000,000"}})
-        EXPECT_EQ(c.text, groupedThousands(c.n)) << c.n;
-}
-
 TEST(Demangle, ReadableTypeNames)
 {
     EXPECT_EQ("int", WrongTypeException::demangle(typeid(int)));

@@ -1,6 +1,6 @@
 #include "ReasonText.h"
 
-#include <NexaBase/StringUtils.h>
+#include <NexaBase/ThousandsGrouping.h>
 
 namespace Talvo {
 

@@ -5,7 +5,7 @@
 #include <Talvo/Storage/RecordReasons.h>
 
 #include <NexaBase/RuntimeException.h>
-#include <NexaBase/StringUtils.h>
+#include <NexaBase/ThousandsGrouping.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "CoordGenHeap.h"
 #include "LayoutChoice.h"
 #include "RDKitBridge.h"
 
@@ -276,6 +277,10 @@ TEST(LayoutChoice, CagesShowEveryBridgeAndMacrocyclesTheirRing)
 // either order, and on another thread: positions compare exactly.
 TEST(LayoutChoice, LayoutsDoNotDependOnWhatCameBefore)
 {
+    if (!CoordGenHeap::available())
+        GTEST_SKIP() << "CoordGen gets no heap of its own here (another allocator in place of "
+                        "the C library's, as a sanitizer's): its layouts may depend on what "
+                        "was laid out before";
     const std::string chromium = "CC1=CC(C)=[O+][Cr-3]23(O1)([O+]=C(C)C=C(C)O2)[O+]=C(C)C=C(C)O3";
     const std::string cobalt = "CC1=CC(C)=[O+][Co-3]23(O1)([O+]=C(C)C=C(C)O2)[O+]=C(C)C=C(C)O3";
     const std::string cage = "O=C1C2=C(C(=O)c3ccccc31)C1c3ccccc3C2c2ccccc21";

@@ -11,6 +11,7 @@
 #include <Talvo/Storage/NoFilter.h>
 
 #include <exception>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -50,13 +51,15 @@ MatchModel::Side MatchModel::otherSide(Side side)
     return side == SubgraphSide ? CompoundSide : SubgraphSide;
 }
 
-KIVMatches& MatchModel::record(const Talvo::Source* subgraphs, const Talvo::Source* compounds)
+KIVMatches& MatchModel::record(
+    const Talvo::SharedSource& subgraphs, const Talvo::SharedSource& compounds)
 {
+    dropExpired();
     return mMatches[subgraphs][compounds];
 }
 
 const KIVMatches* MatchModel::find(
-    const Talvo::Source* subgraphs, const Talvo::Source* compounds) const
+    const Talvo::SharedSource& subgraphs, const Talvo::SharedSource& compounds) const
 {
     if (!subgraphs || !compounds)
         return nullptr;
@@ -67,14 +70,24 @@ const KIVMatches* MatchModel::find(
     return inner == outer->second.end() ? nullptr : &inner->second;
 }
 
-void MatchModel::forget(Side side, const Talvo::Source* source)
+void MatchModel::forget(Side side, const Talvo::SharedSource& source)
 {
-    if (side == SubgraphSide) {
+    if (side == SubgraphSide)
         mMatches.erase(source);
-        return;
+    else
+        for (auto& entry : mMatches)
+            entry.second.erase(source);
+    dropExpired();
+}
+
+void MatchModel::dropExpired()
+{
+    for (auto outer = mMatches.begin(); outer != mMatches.end();) {
+        auto& inner = outer->second;
+        for (auto it = inner.begin(); it != inner.end();)
+            it = it->first.expired() ? inner.erase(it) : std::next(it);
+        outer = outer->first.expired() || inner.empty() ? mMatches.erase(outer) : std::next(outer);
     }
-    for (auto& entry : mMatches)
-        entry.second.erase(source);
 }
 
 void MatchModel::calculate(const Talvo::SharedSource& subgraphs,
@@ -83,8 +96,8 @@ void MatchModel::calculate(const Talvo::SharedSource& subgraphs,
 {
     if (!subgraphs || !compounds || subgraphs->empty() || compounds->empty())
         return;
-    fillMatches(record(subgraphs.get(), compounds.get()), *subgraphs, *compounds, baseLabel,
-        labelKey, openProgress, threads);
+    fillMatches(record(subgraphs, compounds), *subgraphs, *compounds, baseLabel, labelKey,
+        openProgress, threads);
 }
 
 void MatchModel::nameCompounds(const Talvo::SharedSource& compounds, LabelKey labelKey,

@@ -11,6 +11,9 @@
 
 #include <QString>
 
+#include <boost/smart_ptr/owner_less.hpp>
+#include <boost/weak_ptr.hpp>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -30,8 +33,11 @@ class Source;
 // a filtered view.
 //
 // The sources are keys of the records: each view of the page shows a
-// source of its own. Long loops tell their progress through MatchProgress
-// only. GUI thread only.
+// source of its own. A record is keyed by its sources' ownership, not by
+// their addresses, so that a source made where a freed one stood never
+// finds the freed one's record; a record whose source is gone is dropped
+// when the next record is made or a source is forgotten. Long loops tell
+// their progress through MatchProgress only. GUI thread only.
 class MatchModel
 {
 public:
@@ -41,17 +47,22 @@ public:
 
     using IdSet = std::set<unsigned int>;
     using SubgraphKeys = std::map<unsigned int, Talvo::PropertyKey>;
-    using MatchMap = std::map<const Talvo::Source*, std::map<const Talvo::Source*, KIVMatches>>;
+    // A source as the key of its records: the source's ownership, which no
+    // later source shares, compared by owner.
+    using SourceKey = boost::weak_ptr<Talvo::Source>;
+    using SourceOrder = boost::owner_less<SourceKey>;
+    using MatchMap = std::map<SourceKey, std::map<SourceKey, KIVMatches, SourceOrder>, SourceOrder>;
 
     static Side otherSide(Side side);
 
-    // The pair's record, made empty on first access. It keeps its address
-    // until its sources are forgotten.
-    KIVMatches& record(const Talvo::Source* subgraphs, const Talvo::Source* compounds);
+    // The pair's record, made empty on first access (both sources set). It
+    // keeps its address until its sources are forgotten.
+    KIVMatches& record(const Talvo::SharedSource& subgraphs, const Talvo::SharedSource& compounds);
     // The pair's record, or null without it (also when either source is null).
-    const KIVMatches* find(const Talvo::Source* subgraphs, const Talvo::Source* compounds) const;
-    // Drops every record of the side's source.
-    void forget(Side side, const Talvo::Source* source);
+    const KIVMatches* find(
+        const Talvo::SharedSource& subgraphs, const Talvo::SharedSource& compounds) const;
+    // Drops every record of the side's source, and those of sources gone.
+    void forget(Side side, const Talvo::SharedSource& source);
     void clearMatches() { mMatches.clear(); }
     const MatchMap& matches() const { return mMatches; }
 
@@ -108,6 +119,10 @@ public:
     static int coverage(Side side, const KIVMatches* current);
 
 private:
+    // Drops the records of sources that are gone, and the entries of
+    // subgraph sources left without a record.
+    void dropExpired();
+
     MatchMap mMatches;
     FilterEntry mEntry[2] = {FilterEntry::NoFilter, FilterEntry::NoFilter};
     IdSet mSelected[2];

@@ -5,14 +5,14 @@
 
 #include <ZOF/Actions/Action.h>
 #include <ZOF/Actions/ActionVocabulary.h>
-#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
-#include <ZOF/Adapters/FileOpenSignalAdapter.h>
+#include <ZOF/Contents/FileOpenDialogSignalAdapter.h>
+#include <ZOF/Contents/FileOpenSignalAdapter.h>
 #include <ZOF/Adapters/MessageChannels.h>
 #include <ZOF/Adapters/VoidSlotAdapter.h>
 #include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/Contents/SplitContent.h>
 #include <ZOF/Contents/TabContent.h>
-#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include <ZOF/Contents/FileOpenPushButtonController.h>
 #include <ZOF/Controllers/PushButtonController.h>
 #include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Window/ZOF.h>

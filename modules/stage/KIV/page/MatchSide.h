@@ -101,7 +101,7 @@ public:
     const Talvo::Source* currentSource() const { return sourceValid() ? mSource.get() : nullptr; }
     // The current view's source as the key of its match records; null
     // without a current view (also while a removed view's source is held).
-    const Talvo::Source* matchKey() const { return mView ? mSource.get() : nullptr; }
+    Talvo::SharedSource matchKey() const { return mView ? mSource : Talvo::SharedSource(); }
     LabelKey labelKey() const { return mLabelKey; }
     void setLabelKey(LabelKey key) { mLabelKey = key; }
     KIVFilterWidget* filterFrame() const { return mFilter; }

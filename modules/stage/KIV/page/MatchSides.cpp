@@ -62,7 +62,7 @@ void MatchSides::removed(MatchSide& side, Content* content)
     // may read the record that goes now.
     if (side.dropView(content))
         updateContext();
-    mModel.forget(side.side(), view->source().get());
+    mModel.forget(side.side(), view->source());
 }
 
 void MatchSides::select(MatchSide& side, MatchSide::Selection selection)

@@ -32,7 +32,7 @@ ViewMatcher::ViewMatcher(
     : mModel(model), mSubgraphs(subgraphs), mCompounds(compounds), mPage(page)
 { }
 
-void ViewMatcher::calculateMatches(
+void ViewMatcher::calculate_matches(
     CSRMLContentView* subgraphView, CompoundContentView* compoundView)
 {
     if (!subgraphView || !compoundView)
@@ -43,15 +43,20 @@ void ViewMatcher::calculateMatches(
         progressDialogOn(mPage));
 }
 
+void ViewMatcher::persist_compound_names(const Talvo::SharedSource& source)
+{
+    MatchModel::nameCompounds(source, mCompounds.labelKey(), progressDialogOn(mPage));
+}
+
 void ViewMatcher::matchSubgraphView(ChemContentView& opened)
 {
     auto& view = static_cast<CSRMLContentView&>(opened);
     try {
         for (CompoundContentView* other : viewsOf<CompoundContentView>(mCompounds.tab()))
-            calculateMatches(&view, other);
+            calculate_matches(&view, other);
         MatchModel::writeSubgraphLabels(*view.source(), windowRepaints());
     } catch (...) {
-        mModel.forget(MatchModel::SubgraphSide, view.source().get());
+        mModel.forget(MatchModel::SubgraphSide, view.source());
         throw;
     }
 }
@@ -64,12 +69,11 @@ void ViewMatcher::matchCompoundView(ChemContentView& opened)
         const std::vector<CSRMLContentView*> subgraphViews =
             viewsOf<CSRMLContentView>(mSubgraphs.tab());
         if (subgraphViews.empty())
-            MatchModel::nameCompounds(
-                view.source(), mCompounds.labelKey(), progressDialogOn(mPage));
+            persist_compound_names(view.source());
         for (CSRMLContentView* other : subgraphViews)
-            calculateMatches(other, &view);
+            calculate_matches(other, &view);
     } catch (...) {
-        mModel.forget(MatchModel::CompoundSide, view.source().get());
+        mModel.forget(MatchModel::CompoundSide, view.source());
         throw;
     }
 }

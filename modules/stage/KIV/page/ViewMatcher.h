@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Talvo/SharedSource.h>
+
 class ChemContentView;
 class CompoundContentView;
 class CSRMLContentView;
@@ -22,7 +24,12 @@ public:
     void matchCompoundView(ChemContentView& view);
 
 private:
-    void calculateMatches(CSRMLContentView* subgraphView, CompoundContentView* compoundView);
+    // Fills the pair's record and the structures' label column; nothing
+    // when either view is missing. The progress texts start with the views'
+    // labels joined by " versus " and a line break.
+    void calculate_matches(CSRMLContentView* subgraphView, CompoundContentView* compoundView);
+    // Copies every structure's name into the source's label column.
+    void persist_compound_names(const Talvo::SharedSource& source);
 
     MatchModel& mModel;
     MatchSide& mSubgraphs;

@@ -1,5 +1,6 @@
 #include "page/CSRMLContentView.h"
-#include "page/MatchCalculationDialogs.h"
+#include "page/KIVMatchContent.h"
+#include "page/MatchSide.h"
 #include "KivTestSupport.h"
 #include "model/RecordLabel.h"
 
@@ -159,24 +160,27 @@ TEST_F(CSRMLView, FileOpenActionOffersTheCsrmlTypes)
 
 TEST_F(CSRMLView, HitMatrixOfTheSampleAgainstRealStructures)
 {
-    CSRMLContentView subgraphView(nullptr);
-    subgraphView.openFile(Sample);
-    CompoundContentView compoundView(nullptr);
-    compoundView.openFile(Structures);
-    ASSERT_FALSE(subgraphView.empty());
-    ASSERT_FALSE(compoundView.empty());
-    // The match's texts, after those of the files' reads.
+    auto* page = new KIVMatchContent(nullptr);
+    window->addContent(page);
     ProgressCapture progress;
-    const LabelKey key = LabelKey::column();
-    KIVMatches m;
-    calculate_matches(m, subgraphView, compoundView, key, nullptr);
+    page->openCSRMLFile(Sample);
+    page->openCompFile(Structures);
+    ASSERT_TRUE(errors.empty());
+    Talvo::SharedSource subgraphs = page->subgraphSide().source();
+    Talvo::SharedSource structures = page->compoundSide().source();
+    const KIVMatches* record = page->model().find(subgraphs, structures);
+    ASSERT_TRUE(record);
+    const KIVMatches& m = *record;
+    const LabelKey key = page->compoundSide().labelKey();
+    QStringList texts;
+    for (const ProgressRecord& dialog : progress.dialogs)
+        if (dialog.title == "Precalculating Matches")
+            texts << dialog.labels.value(1);
+    EXPECT_EQ(
+        texts, QStringList{"kiv_sample_csrml.xml versus structures.sdf\nProcessing Structure 1"});
 
-    Talvo::SharedSource subgraphs = subgraphView.source();
-    Talvo::SharedSource structures = compoundView.source();
     ASSERT_EQ(m.hits.nColumns(), subgraphs->maxURId() + 1);
     ASSERT_EQ(m.hits.nRows(), structures->maxURId() + 1);
-    EXPECT_EQ(progress.record.labels.value(1),
-        "kiv_sample_csrml.xml versus structures.sdf\nProcessing Structure 1");
 
     // Each row is what the fingerprint calculator gives when run directly on
     // a fresh copy of the structure file.

@@ -96,7 +96,7 @@ TEST_F(KIVPageTest, BrokenSubgraphFilesAndInvalidSubgraphsSayWhy)
         const Talvo::SharedSource source = view->source();
         ASSERT_EQ(2u, source->base_size());
         const KIVMatches& pair =
-            page->model().matches().at(view->source().get()).at(page->compoundSide().matchKey());
+            page->model().matches().at(view->source()).at(page->compoundSide().matchKey());
         ASSERT_EQ(2u, pair.subgraphHitCounts.size());
         EXPECT_EQ(3, pair.subgraphHitCounts[0]);
         EXPECT_EQ(0, pair.subgraphHitCounts[1]);

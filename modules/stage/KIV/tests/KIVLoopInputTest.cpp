@@ -126,7 +126,7 @@ TEST_F(KIVLoopInputTest, ClicksBeforeTheProgressDialogShowsReachNoSlot)
     }
     // The structures were matched whole while the user clicked.
     const KIVMatchContent::Matches& record =
-        page->model().matches().at(page->subgraphSide().matchKey()).at(structures->source().get());
+        page->model().matches().at(page->subgraphSide().matchKey()).at(structures->source());
     ASSERT_EQ(record.subgraphHitCounts.size(), 3u);
     EXPECT_EQ(record.subgraphHitCounts[0], 3); // carbon
     EXPECT_EQ(record.subgraphHitCounts[1], 2); // oxygen
@@ -152,7 +152,7 @@ TEST_F(KIVLoopInputTest, ClicksWhileASubgraphFileIsReadReachNoSlot)
     ASSERT_TRUE(subgraphs->source());
     EXPECT_EQ(subgraphs->source()->base_size(), 3u);
     const KIVMatchContent::Matches& record =
-        page->model().matches().at(subgraphs->source().get()).at(page->compoundSide().matchKey());
+        page->model().matches().at(subgraphs->source()).at(page->compoundSide().matchKey());
     EXPECT_EQ(record.matchedSubgraphs, 3);
 }
 

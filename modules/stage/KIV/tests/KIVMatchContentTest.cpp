@@ -102,7 +102,7 @@ TEST_F(KIVPageTest, EveryNewPairIsMatchedInEitherOrder)
         ASSERT_EQ(2u, inner.size());
         for (const auto& entry : inner) {
             const KIVMatches& m = entry.second;
-            if (entry.first->path() == structureFile.toStdString()) {
+            if (entry.first.lock()->path() == structureFile.toStdString()) {
                 EXPECT_EQ((std::vector<int>{1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0}), m.hits.entries());
                 EXPECT_EQ(3, m.matchedSubgraphs);
                 EXPECT_EQ(4, m.matchedStructures);
@@ -128,7 +128,7 @@ TEST_F(KIVPageTest, ClosingAStructureViewRemovesOnlyItsRecord)
     page->openCompFile(structureFile);
     page->openCompFile(otherStructureFile);
     CompoundContentView* last = page->currentCompoundView();
-    const Talvo::Source* lastSource = last->source().get();
+    const Talvo::SharedSource lastSource = last->source();
     page->compoundSide().tab()->removeContent(last);
     ASSERT_EQ(1u, page->model().matches().begin()->second.size());
     EXPECT_EQ(0u, page->model().matches().begin()->second.count(lastSource));

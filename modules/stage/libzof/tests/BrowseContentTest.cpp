@@ -6,7 +6,7 @@
 #include "Contents/TextContentView.h"
 #include "Contents/TextTabContent.h"
 #include <ZOF/Actions/FileOpenAction.h>
-#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include <ZOF/Contents/FileOpenPushButtonController.h>
 #include <ZOF/History/History.h>
 #include "PageTestFixture.h"
 

@@ -9,18 +9,26 @@
 #include "Adapters/QStringSlotAdapter.h"
 #include "Adapters/UIntSlotAdapter.h"
 #include <ZOF/Adapters/VoidSlotAdapter.h>
+#include <ZOF/Contents/FileOpenPushButtonController.h>
 #include <ZOF/Contents/WidgetContent.h>
 #include "Controllers/ComboBoxController.h"
+#include <ZOF/Controllers/IndexNavigationController.h>
 #include "Controllers/LineEditController.h"
 #include "Controllers/MenuItemController.h"
 #include <ZOF/Controllers/PushButtonController.h>
 #include "Controllers/PushButtonMenuController.h"
 #include "Controllers/RecordSelectionController.h"
+#include <ZOF/Controllers/ScrollBarController.h>
+#include "Controllers/SliderController.h"
+#include "Controllers/SpinBoxController.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -226,4 +234,75 @@ TEST_F(ButtonControllerTest, RecordSelectionShowsOnlyTheWidgetsOfHeldKinds)
     bar.selectNone()->click();
     EXPECT_EQ(target.calls, 1);
     owner.eraseContentController(&bar);
+}
+
+// Every controller widget is enabled, disabled, shown and hidden by the
+// actions it is connected to.
+TEST_F(ButtonControllerTest, ControllerWidgetsFollowTheirActionsEnabledAndVisible)
+{
+    using Made = std::pair<QWidget*, Controller*>;
+    const std::vector<std::pair<const char*, std::function<Made()>>> kinds = {
+        {"combo box",
+            [] {
+                auto* c = new ComboBoxController(nullptr);
+                return Made(c, c);
+            }},
+        {"index navigation",
+            [] {
+                auto* c = new IndexNavigationController(nullptr);
+                return Made(c, c);
+            }},
+        {"line edit",
+            [] {
+                auto* c = new LineEditController(nullptr);
+                return Made(c, c);
+            }},
+        {"menu button",
+            [] {
+                auto* c = new PushButtonMenuController(nullptr);
+                return Made(c, c);
+            }},
+        {"scroll bar",
+            [] {
+                auto* c = new ScrollBarController(nullptr);
+                return Made(c, c);
+            }},
+        {"slider",
+            [] {
+                auto* c = new SliderController(nullptr);
+                return Made(c, c);
+            }},
+        {"spin box",
+            [] {
+                auto* c = new SpinBoxController(nullptr);
+                return Made(c, c);
+            }},
+        {"file open button",
+            [] {
+                auto* c = new FileOpenPushButtonController(nullptr);
+                return Made(c, c);
+            }},
+        {"push button",
+            [] {
+                auto* c = new PushButtonController(nullptr);
+                return Made(c, c);
+            }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.first);
+        const Made made = kind.second();
+        std::unique_ptr<QWidget> widget(made.first);
+        Action action(QStringLiteral("ANY"), nullptr);
+        made.second->connect(&action);
+        widget->show();
+        action.setEnabled(false);
+        EXPECT_FALSE(widget->isEnabled());
+        action.setEnabled(true);
+        EXPECT_TRUE(widget->isEnabled());
+        action.setVisible(false);
+        EXPECT_TRUE(widget->isHidden());
+        action.setVisible(true);
+        EXPECT_FALSE(widget->isHidden());
+        made.second->disconnect(&action);
+    }
 }

@@ -40,7 +40,12 @@ public:
     // the segment misses r.
     static bool inside(const QRectF& r, const QPointF& a, const QPointF& b, double& t0, double& t1);
 
-    // The distance between the lines of a double or triple bond.
+    // The widest line drawn, in pixels.
+    static constexpr double MaxLineWidth = 2.0;
+    // The distance between the lines of a double or triple bond: a share
+    // of the bond, at most MaxLineGap pixels, so that the lines of a long
+    // bond still read as one bond.
+    static constexpr double MaxLineGap = 7.0;
     static double lineGap(double bondLength);
     // The lines of a bond on the painter, before they are cut at labels.
     static std::vector<QLineF> lines(const CompoundLayerData& layer, const BondPrimitive& bond);

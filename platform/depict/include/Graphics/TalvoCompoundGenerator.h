@@ -11,7 +11,9 @@ namespace Graphics {
 // payload "const Talvo::Compound*"; the record's name. Positions come from
 // the atoms' "A_XY" (the file's 2D coordinates, or computed once when the
 // record has none), scaled to a mean heavy-atom bond length of 1 and
-// centred. Double bonds in rings are marked to be drawn inside the ring.
+// centred; a terminal atom those positions put on a bond it is not part
+// of is turned off it (TerminalAtoms). Double bonds in rings are marked to
+// be drawn inside the ring.
 class TalvoCompoundGenerator : public ComponentImpl<TalvoCompoundGenerator, Generator>
 {
 public:

@@ -2,7 +2,6 @@
 
 #include <NexaBase/Any.h>
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,6 @@ namespace NexaBase {
 // are not escaped, leaving the pieces escaped.
 std::string unescape(const std::string& text);
 std::vector<std::string> splitEscaped(const std::string& text, const std::string& separator);
-
-// The digits of n grouped by thousands: 1,000,000.
-std::string groupedThousands(std::size_t n);
 
 // Upper-case copy of a text (ASCII letters; other bytes unchanged).
 std::string toUpper(const std::string& text);

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the tests of the match calculations share, on the model and under the
-// page's progress dialog: a subgraph file and a structure file written for
-// the case, the scripted fingerprint in place of "CalcFingerprint", and the
-// rows, counts and labels of the result read back.
+// What the tests of the match model's calculations share: a subgraph file
+// and a structure file written for the case, the scripted fingerprint in
+// place of "CalcFingerprint", and the rows, counts and labels of the result
+// read back.
 
 #include "KivTestFiles.h"
 #include "ScriptedFingerprint.h"

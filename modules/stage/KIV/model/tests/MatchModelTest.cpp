@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <new>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -195,28 +197,64 @@ TEST_F(MatchModelTest, RecordsBelongToAPairOfSourcesAndGoWithEitherSource)
 {
     const Talvo::SharedSource s1 = source({"a"}), s2 = source({"b"});
     const Talvo::SharedSource c1 = source({"x"}), c2 = source({"y"});
-    KIVMatches& kept = model.record(s1.get(), c2.get());
+    KIVMatches& kept = model.record(s1, c2);
     kept.matchedSubgraphs = 7;
-    model.record(s1.get(), c1.get());
-    model.record(s2.get(), c1.get());
-    EXPECT_EQ(nullptr, model.find(nullptr, c1.get()));
-    EXPECT_EQ(nullptr, model.find(s2.get(), c2.get()));
+    model.record(s1, c1);
+    model.record(s2, c1);
+    EXPECT_EQ(nullptr, model.find(Talvo::SharedSource(), c1));
+    EXPECT_EQ(nullptr, model.find(s2, c2));
 
-    model.forget(MatchModel::CompoundSide, c1.get());
-    EXPECT_EQ(nullptr, model.find(s1.get(), c1.get()));
-    EXPECT_EQ(nullptr, model.find(s2.get(), c1.get()));
-    ASSERT_EQ(&kept, model.find(s1.get(), c2.get()));
+    model.forget(MatchModel::CompoundSide, c1);
+    EXPECT_EQ(nullptr, model.find(s1, c1));
+    EXPECT_EQ(nullptr, model.find(s2, c1));
+    ASSERT_EQ(&kept, model.find(s1, c2));
     EXPECT_EQ(7, kept.matchedSubgraphs);
 
-    model.forget(MatchModel::SubgraphSide, s1.get());
-    EXPECT_EQ(nullptr, model.find(s1.get(), c2.get()));
+    model.forget(MatchModel::SubgraphSide, s1);
+    EXPECT_EQ(nullptr, model.find(s1, c2));
 
     // An empty or missing source gets no record.
     const Talvo::SharedSource empty(new Talvo::Source);
     model.calculate(empty, c2, QString(), labelKey(), MatchProgress::Opener());
     model.calculate(s2, Talvo::SharedSource(), QString(), labelKey(), MatchProgress::Opener());
-    EXPECT_EQ(nullptr, model.find(empty.get(), c2.get()));
-    EXPECT_EQ(nullptr, model.find(s2.get(), c2.get()));
+    EXPECT_EQ(nullptr, model.find(empty, c2));
+    EXPECT_EQ(nullptr, model.find(s2, c2));
+}
+
+// A source made where a freed one stood, as the allocator may place it,
+// finds none of the freed one's records; those go once their source is gone.
+TEST_F(MatchModelTest, ASourceAtAFreedSourcesAddressFindsNoneOfItsRecords)
+{
+    alignas(Talvo::Source) unsigned char place[sizeof(Talvo::Source)];
+    const auto at = [&place] {
+        return Talvo::SharedSource(
+            new (place) Talvo::Source, [](Talvo::Source* gone) { gone->~Source(); });
+    };
+    const Talvo::SharedSource kept = source({"x"});
+    for (MatchModel::Side side : {MatchModel::SubgraphSide, MatchModel::CompoundSide}) {
+        SCOPED_TRACE(side == MatchModel::SubgraphSide ? "subgraphs" : "structures");
+        const auto pair = [side, &kept](const Talvo::SharedSource& placed) {
+            return side == MatchModel::SubgraphSide ? std::make_pair(placed, kept)
+                                                    : std::make_pair(kept, placed);
+        };
+        {
+            const auto before = pair(at());
+            model.record(before.first, before.second).matchedStructures = 5;
+        }
+
+        const Talvo::SharedSource fresh = at();
+        ASSERT_EQ(static_cast<void*>(place), static_cast<void*>(fresh.get()));
+        const auto after = pair(fresh);
+        EXPECT_EQ(nullptr, model.find(after.first, after.second));
+        EXPECT_EQ(0, model.record(after.first, after.second).matchedStructures);
+        // Making that record dropped the freed source's.
+        std::size_t records = 0;
+        for (const auto& outer : model.matches())
+            records += outer.second.size();
+        EXPECT_EQ(1u, records);
+        model.forget(side, fresh);
+        EXPECT_TRUE(model.matches().empty());
+    }
 }
 
 TEST_F(MatchModelTest, SubgraphLabelsNameEveryRecordIdWhateverTheFilter)

@@ -7,7 +7,7 @@
 #include <ZOF/Contents/ContentHost.h>
 #include <ZOF/Contents/ContentView.h>
 #include <ZOF/Actions/FileOpenAction.h>
-#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include <ZOF/Contents/FileOpenPushButtonController.h>
 #include <ZOF/History/History.h>
 #include "Style/Style.h"
 

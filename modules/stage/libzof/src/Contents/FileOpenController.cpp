@@ -1,7 +1,7 @@
 #include "Contents/FileOpenController.h"
 
 #include <ZOF/Actions/ActionVocabulary.h>
-#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
+#include <ZOF/Contents/FileOpenDialogSignalAdapter.h>
 #include <ZOF/Adapters/MessageChannels.h>
 
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
+#include <ZOF/Contents/FileOpenDialogSignalAdapter.h>
 
 #include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>

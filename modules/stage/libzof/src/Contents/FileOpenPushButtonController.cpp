@@ -1,8 +1,8 @@
-#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include <ZOF/Contents/FileOpenPushButtonController.h>
 
 #include <ZOF/Actions/ActionVocabulary.h>
-#include "Adapters/BoolSlotAdapter.h"
-#include <ZOF/Adapters/FileOpenDialogSignalAdapter.h>
+#include "Adapters/EnabledAndVisible.h"
+#include <ZOF/Contents/FileOpenDialogSignalAdapter.h>
 #include <ZOF/Adapters/MessageChannels.h>
 
 FileOpenPushButtonController::FileOpenPushButtonController(QWidget* parent) : QPushButton(parent)
@@ -12,8 +12,5 @@ FileOpenPushButtonController::FileOpenPushButtonController(QWidget* parent) : QP
     messageSender().addSignalAdapter(
         new FileOpenDialogSignalAdapter(messageSender(), Channel::Trigger), this,
         SIGNAL(clicked()));
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
+    receiveEnabledAndVisible(messageReceiver(), this);
 }

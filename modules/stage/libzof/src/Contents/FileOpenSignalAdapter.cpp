@@ -1,4 +1,4 @@
-#include <ZOF/Adapters/FileOpenSignalAdapter.h>
+#include <ZOF/Contents/FileOpenSignalAdapter.h>
 
 #include <ZOF/Adapters/FileOpenPageChoice.h>
 #include <ZOF/Contents/Content.h>

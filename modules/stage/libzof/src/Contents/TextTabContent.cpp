@@ -3,7 +3,7 @@
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSlotAdapter.h"
 #include <ZOF/Actions/FileOpenAction.h>
-#include <ZOF/Controllers/FileOpenPushButtonController.h>
+#include <ZOF/Contents/FileOpenPushButtonController.h>
 #include "Contents/TextContent.h"
 #include "Contents/TextFileReader.h"
 #include "Style/Style.h"

@@ -1,7 +1,7 @@
 #include "Controllers/ComboBoxController.h"
 
 #include <ZOF/Actions/ActionVocabulary.h>
-#include "Adapters/BoolSlotAdapter.h"
+#include "Adapters/EnabledAndVisible.h"
 #include "Adapters/IntSignalAdapter.h"
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
@@ -16,10 +16,7 @@ ComboBoxController::ComboBoxController(QWidget* parent) : QComboBox(parent)
     setActionType(QString::fromLatin1(ActionType::CHOISE_STRINGLIST_ACTION));
     messageSender().addSignalAdapter(
         new IntSignalAdapter(messageSender(), Channel::Trigger), this, SIGNAL(activated(int)));
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
+    receiveEnabledAndVisible(messageReceiver(), this);
 }
 
 bool ComboBoxController::intercept(MessageBase& message)

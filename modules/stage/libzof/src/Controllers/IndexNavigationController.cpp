@@ -2,7 +2,7 @@
 
 #include <ZOF/Actions/ActionVocabulary.h>
 #include "Controllers/IndexSpinBox.h"
-#include "Adapters/BoolSlotAdapter.h"
+#include "Adapters/EnabledAndVisible.h"
 #include "Adapters/IntSignalAdapter.h"
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
@@ -32,10 +32,7 @@ IndexNavigationController::IndexNavigationController(QWidget* parent)
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::Trigger), this,
         SIGNAL(currentIndexChangedSignal(int)));
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
+    receiveEnabledAndVisible(messageReceiver(), this);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

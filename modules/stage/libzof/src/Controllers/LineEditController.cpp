@@ -1,6 +1,6 @@
 #include "Controllers/LineEditController.h"
 
-#include "Adapters/BoolSlotAdapter.h"
+#include "Adapters/EnabledAndVisible.h"
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/QStringSignalAdapter.h"
 
@@ -8,10 +8,7 @@ LineEditController::LineEditController(QWidget* parent) : QLineEdit(parent)
 {
     messageSender().addSignalAdapter(new QStringSignalAdapter(messageSender(), Channel::Trigger),
         this, SIGNAL(signal_triggered(QString)));
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
+    receiveEnabledAndVisible(messageReceiver(), this);
     QObject::connect(this, &QLineEdit::textEdited, this, &LineEditController::on_edit);
 }
 

@@ -1,6 +1,6 @@
 #include "Controllers/PushButtonMenuController.h"
 
-#include "Adapters/BoolSlotAdapter.h"
+#include "Adapters/EnabledAndVisible.h"
 #include <ZOF/Adapters/MessageChannels.h>
 #include "Adapters/UIntSignalAdapter.h"
 #include "Adapters/UIntSlotAdapter.h"
@@ -21,10 +21,7 @@ PushButtonMenuController::PushButtonMenuController(QWidget* parent)
     QObject::connect(menu, &QMenu::triggered, this, &PushButtonMenuController::menu_item_triggered);
     messageSender().addSignalAdapter(new UIntSignalAdapter(messageSender(), Channel::Trigger), this,
         SIGNAL(menu_item_selected(uint)));
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
+    receiveEnabledAndVisible(messageReceiver(), this);
     messageReceiver().addSlotAdapter(
         new UIntSlotAdapter, this, SLOT(enable_menu_items(uint)), Channel::Trigger);
     messageReceiver().addSlotAdapter(

@@ -2,7 +2,7 @@
 
 #include <ZOF/Actions/ActionVocabulary.h>
 #include "Controllers/IndexSlider.h"
-#include "Adapters/BoolSlotAdapter.h"
+#include "Adapters/EnabledAndVisible.h"
 #include "Adapters/IntSignalAdapter.h"
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
@@ -12,10 +12,7 @@ SliderController::SliderController(QWidget* parent) : QSlider(Qt::Horizontal, pa
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(
         new IntSignalAdapter(messageSender(), Channel::Trigger), this, SIGNAL(valueChanged(int)));
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
+    receiveEnabledAndVisible(messageReceiver(), this);
 }
 
 bool SliderController::intercept(MessageBase& message)

@@ -2,7 +2,7 @@
 
 #include <ZOF/Actions/ActionVocabulary.h>
 #include "Controllers/IndexSpinBox.h"
-#include "Adapters/BoolSlotAdapter.h"
+#include "Adapters/EnabledAndVisible.h"
 #include "Adapters/IntSignalAdapter.h"
 #include <ZOF/Adapters/Message.h>
 #include <ZOF/Adapters/MessageChannels.h>
@@ -15,10 +15,7 @@ SpinBoxController::SpinBoxController(QWidget* parent)
     setActionType(QString::fromLatin1(ActionType::INDEX_ACTION));
     messageSender().addSignalAdapter(new IntSignalAdapter(messageSender(), Channel::Trigger), this,
         SIGNAL(currentIndexChangedSignal(int)));
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setEnabled(bool)), Channel::Enabled);
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, this, SLOT(setVisible(bool)), Channel::Visible);
+    receiveEnabledAndVisible(messageReceiver(), this);
     QObject::connect(this, SIGNAL(valueChanged(int)), this, SLOT(currentIndexChangedSlot(int)));
 }
 

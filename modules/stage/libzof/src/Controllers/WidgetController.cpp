@@ -1,7 +1,7 @@
 #include <ZOF/Controllers/WidgetController.h>
 
 #include <ZOF/Actions/Action.h>
-#include "Adapters/BoolSlotAdapter.h"
+#include "Adapters/EnabledAndVisible.h"
 #include <ZOF/Adapters/MessageChannels.h>
 
 #include <QWidget>
@@ -15,10 +15,7 @@ void WidgetController::init_widget_controller()
     QWidget* widget = controllerWidget();
     if (!widget)
         return;
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, widget, SLOT(setEnabled(bool)), Channel::Enabled);
-    messageReceiver().addSlotAdapter(
-        new BoolSlotAdapter, widget, SLOT(setVisible(bool)), Channel::Visible);
+    receiveEnabledAndVisible(messageReceiver(), widget);
 }
 
 QWidget* WidgetController::controllerWidget()

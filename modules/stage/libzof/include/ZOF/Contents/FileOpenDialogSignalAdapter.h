@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ZOF/Adapters/FileOpenSignalAdapter.h>
+#include <ZOF/Contents/FileOpenSignalAdapter.h>
 
 // Asks for a file in the file dialog, filtered by the file types of the
 // controller's actions, then routes the chosen path like its base.
