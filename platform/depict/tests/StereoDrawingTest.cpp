@@ -1,3 +1,4 @@
+#include "StereoReadBack.h"
 #include "TestApp.h"
 
 #include <Graphics/CompoundDrawer.h>
@@ -31,42 +32,20 @@ using namespace Graphics;
 
 namespace {
 
-boost::shared_ptr<void> held(std::unique_ptr<Talvo::Compound> compound)
-{
-    return boost::shared_ptr<void>(
-        compound.release(), [](void* p) { delete static_cast<Talvo::Compound*>(p); });
-}
-
-// A record drawn through the default tree, and the drawing as text.
-struct Drawn
-{
-    boost::shared_ptr<CompoundPrimitive> prim;
-    std::vector<std::string> lines;
-    bool has(const std::string& line) const
-    {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-};
+using StereoReadBack::canonical;
+using StereoReadBack::held;
+using StereoReadBack::readBack;
+using Drawn = StereoReadBack::Drawing;
 
 Drawn draw(boost::shared_ptr<void> compound)
 {
     ensureGuiApp();
-    Drawn d;
-    TalvoCompoundGenerator generator;
-    d.prim = boost::dynamic_pointer_cast<CompoundPrimitive>(generator.generate(compound));
-    QImage image(240, 240, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    CompoundLayerData layer;
-    layer.painter = &painter;
-    layer.cell = QRect(0, 0, 240, 240);
-    layer.compound = d.prim.get();
-    CompoundDrawer().draw(layer);
-    painter.end();
-    std::istringstream in(DrawingCoords::lines(layer));
-    for (std::string line; std::getline(in, line);)
-        d.lines.push_back(line);
-    return d;
+    return StereoReadBack::draw(compound);
+}
+
+bool has(const Drawn& d, const std::string& line)
+{
+    return std::find(d.lines.begin(), d.lines.end(), line) != d.lines.end();
 }
 
 // The words of a line after its first skip words.
@@ -78,113 +57,6 @@ std::string tail(const std::string& line, int skip)
         if (k >= skip)
             out += (out.empty() ? "" : " ") + word;
     return out;
-}
-
-// Canonical isomeric SMILES without hydrogen atoms; stereo marks on atoms
-// and bonds that are no stereo element are dropped.
-std::string canonical(RDKit::RWMol& mol)
-{
-    RDKit::MolOps::RemoveHsParameters params;
-    params.removeDefiningBondStereo = true;
-    RDKit::MolOps::removeHs(mol, params, false);
-    RDKit::MolOps::assignStereochemistry(mol, true, true);
-    return RDKit::MolToSmiles(mol, true);
-}
-
-// The drawing read back as a chemist reads it, by RDKit's Mol block reader:
-// the shown atoms at their drawn positions with the drawn orders and
-// wedges; hidden hydrogens become hydrogen counts, or with everyHydrogen
-// are read as shown at their positions (a page that shows hydrogens).
-std::string readBack(const Drawn& d, bool everyHydrogen = false)
-{
-    struct A
-    {
-        double x, y;
-        std::string symbol;
-        bool shown;
-    };
-    std::vector<A> atoms;
-    std::vector<std::vector<std::string>> bonds;
-    for (const std::string& line : d.lines) {
-        std::istringstream in(line);
-        std::vector<std::string> w;
-        for (std::string s; in >> s;)
-            w.push_back(s);
-        if (w.size() == 5 && w[0] == "bond")
-            bonds.push_back(w);
-        else if (w.size() == 4)
-            atoms.push_back(
-                A{std::stod(w[0]), std::stod(w[1]), w[2], everyHydrogen || w[3] == "1"});
-    }
-    std::vector<int> index(atoms.size(), -1), hydrogens;
-    int n = 0;
-    for (std::size_t i = 0; i < atoms.size(); ++i)
-        if (atoms[i].shown) {
-            index[i] = n++;
-            hydrogens.push_back(0);
-        }
-    std::ostringstream block, bondLines;
-    int nBonds = 0;
-    for (const auto& w : bonds) {
-        const int i = index[std::stoi(w[1]) - 1], j = index[std::stoi(w[2]) - 1];
-        if (i < 0 || j < 0) {
-            ++hydrogens[i < 0 ? j : i];
-            continue;
-        }
-        const int order = std::stoi(w[3]);
-        const int stereo = w[4] == "wedge" ? 1
-            : w[4] == "hash"               ? 6
-            : w[4] == "either"             ? (order == 2 ? 3 : 4)
-                                           : 0;
-        char line[64];
-        std::snprintf(line, sizeof line, "%3d%3d%3d%3d\n", i + 1, j + 1, order, stereo);
-        bondLines << line;
-        ++nBonds;
-    }
-    char counts[64];
-    std::snprintf(counts, sizeof counts, "%3d%3d  0  0  0  0  0  0  0  0999 V2000\n", n, nBonds);
-    block << "\n  test\n\n" << counts;
-    for (const A& a : atoms)
-        if (a.shown) {
-            char line[96];
-            std::snprintf(line, sizeof line,
-                "%10.4f%10.4f%10.4f %-3s 0  0  0  0  0  0  0  0  0  0  0  0\n", a.x, a.y, 0.0,
-                a.symbol.c_str());
-            block << line;
-        }
-    block << bondLines.str();
-    // Charges and isotopes as the labels show them, one line per atom.
-    for (std::size_t i = 0; i < atoms.size(); ++i) {
-        if (index[i] < 0)
-            continue;
-        char line[64];
-        if (d.prim->atoms[i].charge) {
-            std::snprintf(
-                line, sizeof line, "M  CHG  1%4d%4d\n", index[i] + 1, d.prim->atoms[i].charge);
-            block << line;
-        }
-        if (d.prim->atoms[i].isotope) {
-            std::snprintf(
-                line, sizeof line, "M  ISO  1%4d%4d\n", index[i] + 1, d.prim->atoms[i].isotope);
-            block << line;
-        }
-    }
-    block << "M  END\n";
-    std::unique_ptr<RDKit::RWMol> mol(RDKit::MolBlockToMol(block.str(), false, false));
-    if (!mol)
-        return "unreadable";
-    for (int k = 0; k < n; ++k) {
-        RDKit::Atom* atom = mol->getAtomWithIdx(unsigned(k));
-        atom->setNoImplicit(true);
-        atom->setNumExplicitHs(unsigned(hydrogens[k]));
-    }
-    // As the Mol block reader does after sanitizing: double-bond geometry
-    // needs the rings.
-    RDKit::MolOps::sanitizeMol(*mol);
-    RDKit::MolOps::clearSingleBondDirFlags(*mol);
-    RDKit::MolOps::detectBondStereochemistry(*mol);
-    RDKit::MolOps::assignStereochemistry(*mol, true, true);
-    return canonical(*mol);
 }
 
 std::string ownSmiles(const std::string& smiles)
@@ -332,8 +204,7 @@ struct WavyCase
 
 } // namespace
 
-// An open geometry, and one no computed layout can keep (trans in an
-// eight-membered ring), is a wavy single bond from the double bond to one
+// An open geometry is a wavy single bond from the double bond to one
 // substituent; no double bond is crossed or drawn as one isomer.
 TEST(StereoDrawing, UnknownGeometryIsAWavyBondToASubstituent)
 {
@@ -344,9 +215,8 @@ TEST(StereoDrawing, UnknownGeometryIsAWavyBondToASubstituent)
         {"CC(C)=CC", {}, "a symmetric end"},
         {"CC=NO", {{2, 3}}, "an oxime"},
         {"CN=NC", {{2, 3}}, "an azo compound"},
-        // Trans in an eight-membered ring: no layout keeps it.
-        {"C1CCC/C=C/CC1", {{5, 6}}, "trans-cyclooctene"},
-        // Trans in a ten-membered ring: a layout keeps it.
+        // Trans in an eight- and a ten-membered ring: a layout keeps it.
+        {"C1CCC/C=C/CC1", {}, "trans-cyclooctene"},
         {"C1CCCC/C=C/CCC1", {}, "trans-cyclodecene"},
         // The open bond takes the methyl, not the bond shared with the
         // stated double bond.
@@ -504,7 +374,7 @@ TEST(StereoDrawing, MolFileRecordsKeepTheirStereo)
         const Drawn d = drawRecord(*source, r);
         if (fileMarks.count(r)) {
             for (const std::string& mark : fileMarks.at(r))
-                EXPECT_TRUE(d.has(mark)) << "record " << r + 1 << ": " << mark;
+                EXPECT_TRUE(has(d, mark)) << "record " << r + 1 << ": " << mark;
         }
         if (r == 10) {
             EXPECT_EQ(tail(d.lines[4], 2), "H 1");

@@ -18,13 +18,11 @@ is given. --hydrogens reads every hydrogen as shown, at its drawn position
 (as a page that shows matched hydrogens draws them). With --coords it compares an existing coordinates file instead of
 drawing.
 
-Known limit, counted apart: the computed layout draws a ring as a regular
-polygon, so a trans double bond in a ring (cyclodecene, cyclododecene) can
-only be laid out cis; the drawing then puts a wavy bond beside it
-(geometry unknown) instead of showing it cis, and reads back with that
-geometry open. RDKit's
-own depiction draws such a bond cis. The exit code is 0 when no drawing
-differs from its record other than by that limit.
+Known limit, counted apart: a trans ring double bond that no computed
+layout can draw trans gets a wavy bond beside it (geometry unknown) instead
+of being shown cis, and reads back with that geometry open. The exit code
+is 0 when no drawing differs from its record other than by that limit.
+build/bench/talvo_stereo_readback makes the same check element by element.
 """
 import argparse
 import os

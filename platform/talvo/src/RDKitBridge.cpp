@@ -12,6 +12,7 @@
 #include "RDKitGuard.h"
 #include "RingBridges.h"
 #include "RingPerception.h"
+#include "StatedRingLayout.h"
 
 #include <GraphMol/Depictor/DepictUtils.h>
 #include <GraphMol/Depictor/RDDepictor.h>
@@ -378,11 +379,44 @@ void keepWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept, const RDKi
     kept = clarity;
 }
 
+// CoordGen's layout in place of the molecule's where it is clearer; true
+// when it was kept.
+bool coordGenWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept)
+{
+    RDKit::RWMol other(mol);
+    if (!LayoutChoice::coordGen(other))
+        return false;
+    const LayoutChoice::Clarity drawn = tidiedWhereClearer(other);
+    if (!drawn.clearerThan(kept))
+        return false;
+    setPositions(mol, other.getConformer());
+    kept = drawn;
+    return true;
+}
+
+// A ring drawn so that it keeps its stated double-bond geometries
+// (StatedRingLayout) in place of the molecule's layout where that is
+// clearer; true when it was kept.
+bool statedRingsWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept)
+{
+    RDKit::RWMol other(mol);
+    if (!StatedRingLayout::layOut(other))
+        return false;
+    const LayoutChoice::Clarity drawn = tidiedWhereClearer(other);
+    if (!drawn.clearerThan(kept))
+        return false;
+    setPositions(mol, other.getConformer());
+    kept = drawn;
+    return true;
+}
+
 // Lays out the skeleton by what a reader sees (LayoutChoice): the
 // depictor's layout, tidied where that leaves it no less clear. Where that
 // is not clean, the depictor's layout after its search over flips and
 // CoordGen's (each tidied the same way) are tried, and the clearest is
-// kept, the first where none is clearer. True when CoordGen's was kept.
+// kept, the first where none is clearer; where the one kept still draws a
+// stated ring geometry the other way round, a ring drawn to keep it is
+// tried last. True when CoordGen's was kept.
 bool layOut(RDKit::RWMol& mol, bool& searched)
 {
     mol.updatePropertyCache(false);
@@ -403,18 +437,9 @@ bool layOut(RDKit::RWMol& mol, bool& searched)
         if (depictedWithFlips(other))
             keepWhereClearer(mol, kept, other, tidiedWhereClearer(other));
     }
-    bool coordGenKept = false;
-    if (!kept.clean()) {
-        RDKit::RWMol other(mol);
-        if (LayoutChoice::coordGen(other)) {
-            const LayoutChoice::Clarity drawn = tidiedWhereClearer(other);
-            if (drawn.clearerThan(kept)) {
-                setPositions(mol, other.getConformer());
-                kept = drawn;
-                coordGenKept = true;
-            }
-        }
-    }
+    bool coordGenKept = !kept.clean() && coordGenWhereClearer(mol, kept);
+    if (kept.lost && statedRingsWhereClearer(mol, kept))
+        coordGenKept = false;
     return coordGenKept;
 }
 

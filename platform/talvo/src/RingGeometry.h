@@ -5,8 +5,11 @@
 namespace Talvo {
 
 // Which ring double bonds have their E/Z geometry fixed by the rings they
-// lie in, so that a drawing has no other geometry to show and needs no wavy
-// "unknown geometry" bond for them. A double bond has two geometries only
+// lie in, so that a drawing of one whose geometry the record leaves open
+// has no other geometry to show and needs no wavy "unknown geometry" bond
+// for it. The rule is about bonds of open geometry only: a geometry the
+// record states is drawn as stated whatever this says (strained isomers
+// such as (1Z,5E)-cycloocta-1,5-diene exist). A double bond has two geometries only
 // where the ring can span a trans double bond; it is fixed (cis, or as the
 // ring holds it) when
 //

@@ -279,12 +279,17 @@ struct StereoMarks::Detail
         return b.geometry() == SigmaSys::Geometry::None && !b.mAromatic && showsGeometry(b, shown);
     }
 
-    // Whether a drawn double bond states a geometry: one its rings do not
-    // fix, a shown neighbour at each end.
+    static bool statedGeometry(const SigmaSys& b)
+    {
+        return b.geometry() == SigmaSys::Geometry::Cis || b.geometry() == SigmaSys::Geometry::Trans;
+    }
+
+    // Whether a drawn double bond states a geometry: one the record states
+    // or its rings do not fix, a shown neighbour at each end.
     static bool showsGeometry(const SigmaSys& b, const Shown& shown)
     {
         const std::vector<char>& hidden = shown.hidden;
-        if (b.mOrder != 2 || shown.ringFixed[b.index()])
+        if (b.mOrder != 2 || (shown.ringFixed[b.index()] && !statedGeometry(b)))
             return false;
         for (const Talvo::Atom* end : {&b.firstAtom(), &b.secondAtom()}) {
             const Talvo::Atom& across = &b.firstAtom() == end ? b.secondAtom() : b.firstAtom();
@@ -298,8 +303,10 @@ struct StereoMarks::Detail
     }
 
     // Unknown geometry as a wavy bond from the double bond to a substituent.
-    // A double bond whose rings fix its geometry has none to leave open:
-    // whatever the record or the layout said, it stays plain.
+    // A double bond whose rings fix its geometry and whose geometry the
+    // record does not state has none to leave open: it stays plain. A
+    // stated geometry the layout could not draw is shown as unknown, never
+    // as the other isomer, whatever its rings.
     static void wavyForUnknownGeometry(
         const Compound& c, std::vector<Mark>& marks, const Shown& shown)
     {
@@ -307,7 +314,8 @@ struct StereoMarks::Detail
         bool any = false;
         for (const SigmaSys* b : c.bonds()) {
             Mark& m = marks[b->index()];
-            if (b->mOrder == 2 && m.style == Style::Either && shown.ringFixed[b->index()])
+            if (b->mOrder == 2 && m.style == Style::Either && shown.ringFixed[b->index()] &&
+                !statedGeometry(*b))
                 m.style = Style::Plain;
             any = any || (b->mOrder == 2 && m.style == Style::Either);
         }
@@ -463,8 +471,7 @@ struct StereoMarks::Detail
     static void unknownWhereLayoutTurned(const Compound& c, std::vector<Mark>& marks)
     {
         for (const SigmaSys* b : c.bonds()) {
-            if (b->geometry() != SigmaSys::Geometry::Cis &&
-                b->geometry() != SigmaSys::Geometry::Trans)
+            if (!statedGeometry(*b))
                 continue;
             if (drawnCis(*b) != (b->geometry() == SigmaSys::Geometry::Cis ? 1 : 0))
                 marks[b->index()].style = Style::Either;

@@ -24,11 +24,13 @@ class Compound;
 // atom, outside a ring and not to a stereocentre where there is a choice,
 // never one that touches another double bond of shown geometry. A double
 // bond without such a substituent stays plain, and so does every double
-// bond whose rings fix its geometry (a ring of fewer than eight atoms, an
-// eight-membered ring with another multiple bond, an aromatic or Hueckel-
-// aromatic conjugated ring such as an annulene's or a porphyrin's): only
-// where both geometries can exist is one shown as unknown. No double bond
-// is marked.
+// bond of open or unknown geometry whose rings fix its geometry (a ring of
+// fewer than eight atoms, an eight-membered ring with another multiple
+// bond, an aromatic or Hueckel-aromatic conjugated ring such as an
+// annulene's or a porphyrin's): only where both geometries can exist is an
+// open one shown as unknown. A stated geometry the layout cannot draw is
+// shown as unknown whatever its rings, never as the other isomer. No
+// double bond is marked.
 class StereoMarks
 {
 public:
