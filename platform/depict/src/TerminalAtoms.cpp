@@ -11,6 +11,9 @@ namespace Graphics {
 
 namespace {
 
+// The most atoms or bonds looked at near one place.
+const std::size_t MostNear = 256;
+
 // Bonds from one atom closer in direction than this (radians) lie along
 // one another.
 const double Along = 0.05;
@@ -55,25 +58,35 @@ public:
                 mCells[key(cx, cy)].push_back(item);
     }
     // Every item binned in a cell that the box around from-to grown by
-    // reach touches, some more than once.
-    void near(const Xy& from, const Xy& to, double reach, std::vector<unsigned>& items) const
+    // reach touches, some more than once; false, with the list cut short,
+    // where more than MostNear lie there (a pile of atoms that no turn
+    // clears, which would take time growing with the square of its size).
+    bool near(const Xy& from, const Xy& to, double reach, std::vector<unsigned>& items) const
     {
         items = mEverywhere;
         const long long x0 = cell(std::min(from.x, to.x) - reach);
         const long long x1 = cell(std::max(from.x, to.x) + reach);
         const long long y0 = cell(std::min(from.y, to.y) - reach);
         const long long y1 = cell(std::max(from.y, to.y) + reach);
+        auto take = [&](const std::vector<unsigned>& in) {
+            items.insert(items.end(), in.begin(), in.end());
+            return items.size() <= MostNear;
+        };
+        if (items.size() > MostNear)
+            return false;
         if ((x1 - x0 + 1) * (y1 - y0 + 1) > 4096) {
             for (const auto& entry : mCells)
-                items.insert(items.end(), entry.second.begin(), entry.second.end());
-            return;
+                if (!take(entry.second))
+                    return false;
+            return true;
         }
         for (long long cx = x0; cx <= x1; ++cx)
             for (long long cy = y0; cy <= y1; ++cy) {
                 const auto it = mCells.find(key(cx, cy));
-                if (it != mCells.end())
-                    items.insert(items.end(), it->second.begin(), it->second.end());
+                if (it != mCells.end() && !take(it->second))
+                    return false;
             }
+        return true;
     }
 
 private:
@@ -86,7 +99,8 @@ private:
 class Turner
 {
 public:
-    explicit Turner(CompoundPrimitive& prim) : mPrim(prim), mNeighbours(prim.atoms.size())
+    explicit Turner(CompoundPrimitive& prim)
+        : mPrim(prim), mNeighbours(prim.atoms.size()), mBondsOf(prim.atoms.size())
     {
         const unsigned n = unsigned(prim.atoms.size());
         for (unsigned b = 0; b < prim.bonds.size(); ++b) {
@@ -95,6 +109,8 @@ public:
                 continue;
             mNeighbours[bond.first].push_back(bond.second);
             mNeighbours[bond.second].push_back(bond.first);
+            mBondsOf[bond.first].push_back(b);
+            mBondsOf[bond.second].push_back(b);
             if (heavy(bond.first) && heavy(bond.second)) {
                 mBonds.add(at(bond.first), at(bond.second), b);
             }
@@ -126,19 +142,22 @@ private:
 
     // How far the terminal atom t at p, bonded to its anchor, stands from
     // the bonds it is not part of and from the other atoms, and its bond
-    // from the other atoms.
+    // from the other atoms (at most Clear); -1 in a pile too large to look
+    // at.
     double clearance(unsigned t, unsigned anchor, const Xy& p) const
     {
         double least = TerminalAtoms::Clear;
         const Xy a = at(anchor);
-        mBonds.near(p, p, TerminalAtoms::Clear, mNear);
+        if (!mBonds.near(p, p, TerminalAtoms::Clear, mNear))
+            return -1.0;
         for (unsigned b : mNear) {
             const BondPrimitive& bond = mPrim.bonds[b];
             if (bond.first == t || bond.second == t)
                 continue;
             least = std::min(least, distanceToSegment(p, at(bond.first), at(bond.second)));
         }
-        mAtoms.near(a, p, TerminalAtoms::Clear, mNear);
+        if (!mAtoms.near(a, p, TerminalAtoms::Clear, mNear))
+            return -1.0;
         for (unsigned i : mNear) {
             if (i == t || i == anchor)
                 continue;
@@ -153,7 +172,7 @@ private:
     {
         const Xy centre = at(anchor), start = at(t);
         const double now = clearance(t, anchor, start);
-        if (now >= TerminalAtoms::Hidden)
+        if (now < 0.0 || now >= TerminalAtoms::Hidden)
             return;
         const double pi = std::acos(-1.0);
         const double angle = std::atan2(start.y - centre.y, start.x - centre.x);
@@ -180,10 +199,9 @@ private:
         const double margin = std::min(pi / 12, std::min(below, above) / 3);
         // The double bonds at the anchor whose side t keeps.
         std::vector<std::pair<unsigned, double>> sides;
-        for (const BondPrimitive& bond : mPrim.bonds) {
+        for (unsigned b : mBondsOf[anchor]) {
+            const BondPrimitive& bond = mPrim.bonds[b];
             if (bond.type != BondPrimitive::Double || bond.stereo == BondPrimitive::Either)
-                continue;
-            if (bond.first != anchor && bond.second != anchor)
                 continue;
             const unsigned other = bond.first == anchor ? bond.second : bond.first;
             if (other == t)
@@ -224,10 +242,9 @@ private:
         }
         const Xy p = at(t);
         mAtoms.add(p, p, t);
-        for (unsigned b = 0; b < mPrim.bonds.size(); ++b) {
+        for (unsigned b : mBondsOf[t]) {
             const BondPrimitive& bond = mPrim.bonds[b];
-            if ((bond.first == t && bond.second == anchor) ||
-                (bond.second == t && bond.first == anchor))
+            if (bond.first == anchor || bond.second == anchor)
                 mBonds.add(centre, p, b);
         }
     }
@@ -241,6 +258,8 @@ private:
 
     CompoundPrimitive& mPrim;
     std::vector<std::vector<unsigned>> mNeighbours;
+    // The bonds of each atom, by index.
+    std::vector<std::vector<unsigned>> mBondsOf;
     Bins mBonds, mAtoms;
     mutable std::vector<unsigned> mNear;
 };

@@ -113,6 +113,10 @@ TEST(StereoReadBack, StatedRingGeometriesAreDrawnAsStated)
         {"C/C1=C\\CC(C)(C)/C=C/C/C(C)=C/CC1", "humulene", 0},
         {"CC1CCC/C=C/CC1C", "a dimethyl-(E)-cyclooctene", 0},
         {"C1CC2CC2C/C=C/C1", "an (E)-cyclooctene fused to a cyclopropane", 0},
+        // Lost: twelve stated geometries in one ring are more than the ways
+        // of turning a ring are tried for (ten), and neither engine draws
+        // them; each is shown as unknown.
+        {"C1=C/C=C/C=C/C=C/C=C/C=C/C=C/C=C/C=C/C=C/C=C/C=C/1", "a [24]annulene", 12},
     };
     for (const Row& row : rows) {
         Tally tally;
@@ -230,26 +234,43 @@ TEST(StereoReadBack, TellsTheOtherIsomerFromAnUnknownOne)
 }
 
 // A stated geometry that the layout drawn does not keep is shown as unknown
-// (a wavy bond), never as the other isomer, even in a ring whose geometry
-// would be fixed were it left open: (1Z,5E)-cycloocta-1,5-diene drawn as a
-// regular octagon loses its E bond and keeps its Z bond.
+// (a wavy bond), never as the other isomer: even in a ring whose geometry
+// would be fixed were it left open ((1Z,5E)-cycloocta-1,5-diene drawn as a
+// regular octagon loses its E bond and keeps its Z bond), and even where
+// the only bond for the wavy line touches a double bond drawn as stated
+// (which is then lost too), as in a conjugated ring triene drawn as a
+// regular polygon.
 TEST(StereoReadBack, AStatedGeometryTheLayoutTurnsIsShownAsUnknown)
 {
     ensureGuiApp();
-    const std::string smiles = "C1=C\\CC/C=C/CC/1";
-    // Drawn once for its layout, then with its ring laid out anew.
-    const boost::shared_ptr<void> held = StereoReadBack::held(Talvo::Compound::fromSmiles(smiles));
-    StereoReadBack::draw(held);
-    const Talvo::Compound& compound = *static_cast<const Talvo::Compound*>(held.get());
-    for (unsigned k = 0; k < 8; ++k) {
-        const double turn = 2.0 * 3.14159265358979 * k / 8;
-        compound.getAtomByIndex(k).setPosition(1.5 * std::cos(turn), 1.5 * std::sin(turn));
+    struct Row
+    {
+        const char* smiles;
+        unsigned ring; // its first atoms, laid out anew as a regular polygon
+        unsigned asStated;
+        std::vector<std::string> lost;
+    };
+    const std::vector<Row> rows = {
+        {"C1=C\\CC/C=C/CC/1", 8, 1, {" double bond 5=6"}},
+        {"C1=C\\C=C\\C=C/CCCCCC/1", 12, 1, {" double bond 1=2", " double bond 3=4"}},
+    };
+    for (const Row& row : rows) {
+        // Drawn once for its layout, then with its ring laid out anew.
+        const boost::shared_ptr<void> held =
+            StereoReadBack::held(Talvo::Compound::fromSmiles(row.smiles));
+        StereoReadBack::draw(held);
+        const Talvo::Compound& compound = *static_cast<const Talvo::Compound*>(held.get());
+        for (unsigned k = 0; k < row.ring; ++k) {
+            const double turn = 2.0 * 3.14159265358979 * k / row.ring;
+            compound.getAtomByIndex(k).setPosition(1.5 * std::cos(turn), 1.5 * std::sin(turn));
+        }
+        const StereoReadBack::Drawing d = StereoReadBack::draw(held);
+        std::unique_ptr<RDKit::RWMol> record = StereoReadBack::recordMolecule(row.smiles, true);
+        Tally tally;
+        tally.add("", StereoReadBack::compare(*record, d));
+        EXPECT_EQ(tally.asStated, row.asStated) << row.smiles;
+        std::sort(tally.lost.begin(), tally.lost.end());
+        EXPECT_EQ(tally.lost, row.lost) << row.smiles;
+        EXPECT_TRUE(tally.other.empty()) << row.smiles << ":" << tally.other.front();
     }
-    const StereoReadBack::Drawing d = StereoReadBack::draw(held);
-    std::unique_ptr<RDKit::RWMol> record = StereoReadBack::recordMolecule(smiles, true);
-    Tally tally;
-    tally.add("", StereoReadBack::compare(*record, d));
-    EXPECT_EQ(tally.asStated, 1u);
-    EXPECT_EQ(tally.lost, std::vector<std::string>{" double bond 5=6"});
-    EXPECT_TRUE(tally.other.empty());
 }

@@ -324,7 +324,8 @@ struct StereoMarks::Detail
         std::vector<WavyGeometryBonds::Bond> bonds(c.bonds().size());
         for (const SigmaSys* b : c.bonds())
             bonds[b->index()] = WavyGeometryBonds::Bond{b->firstAtom().index(),
-                b->secondAtom().index(), b->mOrder, b->mRing, showsGeometry(*b, shown)};
+                b->secondAtom().index(), b->mOrder, b->mRing, showsGeometry(*b, shown),
+                statedGeometry(*b) && marks[b->index()].style == Style::Either};
         std::vector<WavyGeometryBonds::Atom> atoms(c.atoms().size());
         for (const Talvo::Atom* a : c.atoms())
             atoms[a->index()] = WavyGeometryBonds::Atom{!hidden[a->index()],

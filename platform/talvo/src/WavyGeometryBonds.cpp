@@ -102,10 +102,11 @@ unsigned WavyGeometryBonds::place(
                 const unsigned sub = g.other(s, tip);
                 const int touches = touchesGeometry(s, k);
                 if (marks[s].style != Style::Plain || !atoms[sub].shown || !atoms[tip].shown ||
-                    touches == 2)
+                    (touches == 2 && !bonds[k].turned))
                     continue;
-                const unsigned score = (bonds[s].ring ? 8u : 0u) + (touches ? 4u : 0u) +
-                    (atoms[sub].centre ? 2u : 0u) + (atoms[sub].labelled ? 1u : 0u);
+                const unsigned score = (touches == 2 ? 16u : 0u) + (bonds[s].ring ? 8u : 0u) +
+                    (touches ? 4u : 0u) + (atoms[sub].centre ? 2u : 0u) +
+                    (atoms[sub].labelled ? 1u : 0u);
                 if (score < bestScore || (score == bestScore && int(s) < best)) {
                     bestScore = score;
                     best = int(s);

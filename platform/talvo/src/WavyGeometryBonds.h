@@ -16,9 +16,11 @@ namespace Talvo {
 // double bond of unknown geometry, then not to a stereocentre,
 // then to an atom drawn as a skeleton vertex (a wavy line between two
 // labels has little room), then the lowest bond index. A bond that also
-// touches a double bond whose geometry the drawing shows is never taken (a
-// reader would take that geometry as unknown too). A double bond without
-// such a substituent is left plain.
+// touches a double bond whose geometry the drawing shows is taken only for a
+// stated geometry the drawing turned round, which must not be left plain (a
+// reader takes the neighbour's geometry as unknown too, rather than this
+// one as the other isomer). A double bond without such a substituent is left
+// plain.
 class WavyGeometryBonds
 {
 public:
@@ -30,6 +32,9 @@ public:
         bool ring = false;
         // A double bond whose drawing states a geometry when drawn plain.
         bool showsGeometry = false;
+        // A double bond whose stated geometry the drawing shows the other
+        // way round when drawn plain.
+        bool turned = false;
     };
 
     struct Atom
