@@ -1,12 +1,19 @@
 // The "Subgraph Match" page at the subgraph bound: files of 100,000,
 // 1,000,000 and 4,000,000 one-atom subgraphs opened on the page of the
 // window (offscreen, with its real progress dialogs) beside a structure file
-// of 9 records, each in a process of its own, so that its time and peak
-// resident memory are its own; then a file of 4,000,001 subgraphs, one past
-// the bound, which the page refuses. Prints per case the time of the open
-// (read, matched, shown), the window's memory before and after it, its peak,
-// and the peak per subgraph above the page with the structure file alone.
-// Goals: 4,000,000 subgraphs within 3 GB and 3 minutes; the refusal within
+// of 9 records (the first 9 of RDKit's bzr.sdf where rdkit-data is
+// installed, else 9 small SMILES), each in a process of its own, so that
+// its time and peak resident memory are its own; then a file of 4,000,001
+// subgraphs, one past the bound, which the page refuses. Prints per case the
+// time of the open (read, matched, shown), the window's memory before and
+// after it, its peak, and the peak per subgraph above the page with the
+// structure file alone; then select all in the open file as a user makes
+// it (a click on the first subgraph, Ctrl+A in the subgraph grid, drawn),
+// the bar's "Select All Subgraphs" after "Unselect All Subgraphs", and
+// "Invert Subgraph Selection" twice, each with its time, the window's peak
+// and whether the progress dialog showed.
+// Goals: 4,000,000 subgraphs within 3 GB and 3 minutes; select all there
+// within 3 GB and a minute, under the progress dialog; the refusal within
 // 5 s and 500 MB above the page.
 //
 //   kiv_subgraph_page_bench [TMPDIR]   (writes about 500 MB of files there)
@@ -20,23 +27,32 @@
 
 #include "page/CSRMLContentView.h"
 #include "page/KIVMatchContent.h"
+#include "page/MatchSide.h"
 
 #include <ZOF/Window/ZOF.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
+
+#include <QtTalvo/ChemGridView.h>
 
 #include <CsrmlCalculators/CsrmlCalculators.h>
 #include <QtApplication.h>
 #include <Talvo/Source.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProgressDialog>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,16 +61,114 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeStructures(const fs::path& path)
+// The first 9 records of bzr.sdf, else 9 small SMILES.
+fs::path writeStructures(const fs::path& dir)
 {
+    std::ifstream bzr(RDKIT_DATA_DIR "/Projects/DbCLI/testData/bzr.sdf", std::ios::binary);
+    if (bzr) {
+        const fs::path path = dir / "bzr9.sdf";
+        std::ofstream out(path, std::ios::binary);
+        std::string line;
+        for (int records = 0; records < 9 && std::getline(bzr, line);) {
+            out << line << '\n';
+            if (line.compare(0, 4, "$$$$") == 0)
+                ++records;
+        }
+        return path;
+    }
+    const fs::path path = dir / "nine.smi";
     std::ofstream(path, std::ios::binary)
         << "C methane\nCC ethane\nCCO ethanol\nc1ccccc1 benzene\nCC(=O)O acetic acid\n"
            "CN methylamine\nCCN ethylamine\nOCCO glycol\nCC(C)C isobutane\n";
+    return path;
+}
+
+// Notes when progress dialogs show and hide: how many showed, when the
+// first did, and how long none was up after it.
+struct DialogWatch : QObject
+{
+    bool shown = false;
+    std::set<QObject*> dialogs;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    double firstShown = -1;
+    double hiddenSince = -1;
+    double withoutDialog = 0;
+    int up = 0;
+
+    double now() const
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!qobject_cast<QProgressDialog*>(watched))
+            return false;
+        if (event->type() == QEvent::Show) {
+            shown = true;
+            dialogs.insert(watched);
+            if (firstShown < 0)
+                firstShown = now();
+            if (up++ == 0 && hiddenSince >= 0)
+                withoutDialog += now() - hiddenSince;
+        } else if (event->type() == QEvent::Hide && up > 0 && --up == 0) {
+            hiddenSince = now();
+        }
+        return false;
+    }
+};
+
+// One gesture of selection: its seconds, the window's peak during it and
+// after it, whether the progress dialog showed, and the subgraphs then
+// selected.
+std::string selectionGesture(KIVMatchContent& page, const std::function<void()>& gesture)
+{
+    DialogWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const auto start = std::chrono::steady_clock::now();
+    gesture();
+    // Drawn: both grids painted with the new highlight.
+    page.window()->repaint();
+    QCoreApplication::processEvents();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    std::ostringstream answer;
+    answer << seconds << ' ' << statusKb("VmHWM") << ' ' << statusKb("VmRSS") << ' '
+           << (watch.shown ? 1 : 0) << ' ' << page.subgraphSide().selected().size();
+    return answer.str();
+}
+
+// Select all as the user makes it, then through the bar's buttons.
+std::string selectAll(KIVMatchContent& page)
+{
+    CSRMLContentView* view = page.currentSubgraphView();
+    if (!view)
+        return "-";
+    ChemGridView* grid = view->gridView();
+    std::string answer = selectionGesture(page, [grid] {
+        const QPoint first(20, 20);
+        QMouseEvent press(
+            QEvent::MouseButtonPress, first, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, first, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &press);
+        QApplication::sendEvent(grid, &release);
+        QCoreApplication::processEvents();
+        QKeyEvent control(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(grid, &control);
+    });
+    page.slot_select_non_subgraphs();
+    answer += ' ' + selectionGesture(page, [&page] { page.slot_select_all_subgraphs(); });
+    answer += ' ' + selectionGesture(page, [&page] { page.slot_select_inv_subgraphs(); });
+    answer += ' ' + selectionGesture(page, [&page] { page.slot_select_inv_subgraphs(); });
+    return answer;
 }
 
 // The child's side: the page in the window with the structure file open,
 // then the subgraph file opened; answers "<seconds> <kB before> <kB after>
-// <peak kB> <subgraphs shown> <error box>".
+// <peak kB> <subgraphs shown> <error box>", then, for each selection
+// gesture, "<seconds> <peak kB> <kB after> <dialog shown> <selected>".
 std::string openOnPage(const std::string& structures, const std::string& subgraphs)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -77,18 +191,26 @@ std::string openOnPage(const std::string& structures, const std::string& subgrap
 
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = statusKb("VmRSS");
+    DialogWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
     const auto start = std::chrono::steady_clock::now();
     page->openCSRMLFile(QString::fromStdString(subgraphs));
-    QCoreApplication::processEvents();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The dialog went with the open; what came after it is not counted.
+    const double withoutDialog = watch.hiddenSince >= 0 ? watch.withoutDialog : 0;
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    QCoreApplication::processEvents();
     const long after = statusKb("VmRSS");
     const long peak = statusKb("VmHWM");
     CSRMLContentView* view = page->currentSubgraphView();
     const unsigned shown = view && view->source() ? view->source()->base_size() : 0;
     std::ostringstream answer;
     answer << seconds << ' ' << before << ' ' << after << ' ' << peak << ' ' << shown << ' '
-           << (error.isEmpty() ? "-" : "box");
+           << (error.isEmpty() ? "-" : "box") << ' ' << watch.dialogs.size() << ' '
+           << watch.firstShown << ' ' << withoutDialog;
+    if (shown)
+        answer << ' ' << selectAll(*page);
     // The page and the window are left to the process's end.
     (void)window.release();
     return answer.str();
@@ -102,6 +224,38 @@ struct Case
 
 } // namespace
 
+// The selection gestures' figures of one case; false when a goal is missed.
+bool printSelections(std::istream& in, unsigned subgraphs)
+{
+    const char* const gestures[] = {
+        "click, Ctrl+A in the grid", "bar's Select All", "Invert (to none)", "Invert (to all)"};
+    const unsigned expected[] = {subgraphs, subgraphs, 0, subgraphs};
+    bool allMet = true;
+    for (int i = 0; i < 4; ++i) {
+        double seconds = 0;
+        long peak = 0, after = 0;
+        int dialog = 0;
+        unsigned selected = 0;
+        if (!(in >> seconds >> peak >> after >> dialog >> selected)) {
+            std::printf("  %s: FAILED (no figures)\n", gestures[i]);
+            return false;
+        }
+        std::printf("  %s: %.1f s, window peak %.0f MB, %.0f MB after, %u selected, progress "
+                    "dialog %s\n",
+            gestures[i], seconds, double(peak) / 1024, double(after) / 1024, selected,
+            dialog ? "shown" : "not shown");
+        bool met = selected == expected[i];
+        if (subgraphs == 4000000) {
+            // A gesture of some seconds shows the dialog; one of less may not.
+            met = met && double(peak) / 1024 < 3072 && seconds < 60 && (dialog || seconds < 1);
+            std::printf("    goal: within 3 GB and a minute, under the progress dialog: %s\n",
+                met ? "met" : "MISSED");
+        }
+        allMet = allMet && met;
+    }
+    return allMet;
+}
+
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::string(argv[1]) == "--one") {
@@ -111,8 +265,7 @@ int main(int argc, char** argv)
     const fs::path dir = fs::path(argc > 1 ? argv[1] : fs::temp_directory_path().string()) /
         ("kiv_subgraph_page_bench." + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const fs::path structures = dir / "nine.smi";
-    writeStructures(structures);
+    const fs::path structures = writeStructures(dir);
     std::printf("load at the start: %s\n", loadAverage().c_str());
     // Each line goes out before the next child starts, which would print it again.
     std::fflush(stdout);
@@ -130,8 +283,12 @@ int main(int argc, char** argv)
         long before = 0, after = 0, peak = 0;
         unsigned shown = 0;
         std::string box;
+        std::size_t dialogs = 0;
+        double firstShown = 0, withoutDialog = 0;
         std::istringstream in(o.answer);
-        if (!o.ended || !(in >> seconds >> before >> after >> peak >> shown >> box)) {
+        if (!o.ended ||
+            !(in >> seconds >> before >> after >> peak >> shown >> box >> dialogs >> firstShown >>
+                withoutDialog)) {
             std::printf("%u one-atom subgraphs: FAILED (%s)\n", c.subgraphs, o.answer.c_str());
             allMet = false;
             continue;
@@ -156,11 +313,18 @@ int main(int argc, char** argv)
             double(peak) / 1024, peakAboveMb * 1024 * 1024 / c.subgraphs,
             read ? "" : " NOT SHOWN WHOLE");
         allMet = allMet && read;
+        std::printf("  progress dialogs shown: %zu, the first %.2f s into the open, then %.2f s "
+                    "without one\n",
+            dialogs, firstShown, withoutDialog);
         if (c.subgraphs == 4000000) {
             const bool met = double(peak) / 1024 < 3072 && seconds < 180;
             std::printf("  goal: within 3 GB and 3 minutes: %s\n", met ? "met" : "MISSED");
-            allMet = allMet && met;
+            const bool oneDialog = dialogs == 1 && withoutDialog == 0;
+            std::printf("  goal: one dialog from the read to the end of the match: %s\n",
+                oneDialog ? "met" : "MISSED");
+            allMet = allMet && met && oneDialog;
         }
+        allMet = printSelections(in, c.subgraphs) && allMet;
     }
     std::printf("load at the end: %s\n", loadAverage().c_str());
     fs::remove_all(dir);

@@ -2,6 +2,7 @@
 
 #include "components/KIVColorTable.h"
 #include "components/KIVHighlightedHits.h"
+#include "model/RecordIdSet.h"
 
 #include <Graphics/CompoundLayerData.h>
 #include <Graphics/ComponentImpl.h>
@@ -9,7 +10,7 @@
 
 #include <QColor>
 
-#include <set>
+#include <memory>
 #include <vector>
 
 namespace Graphics {
@@ -30,9 +31,9 @@ public:
 
     // Each setter takes the component's lock.
     void setKeys(const Keys& keys);
+    void setGroupKeys(const std::shared_ptr<SubgraphGroupKeys>& keys);
     void setColors(const std::vector<QColor>& colors);
-    void setHighlight(
-        const std::set<unsigned int>& structures, const std::set<unsigned int>& subgraphs);
+    void setHighlight(const RecordIdSet& structures, const RecordIdSet& subgraphs);
     void setSource(const Talvo::SharedSource& source);
     // The current pair's record; not owned, null unbinds.
     void setMatches(const KIVMatches* matches);
@@ -46,6 +47,9 @@ private:
     // Its lock guards the colours too.
     KIVHighlightedHits mHits;
     std::vector<QColor> mColors;
+    // Per colour: the first colour painted alike, so that subgraphs painted
+    // alike count as one colour.
+    std::vector<unsigned> mColourOf;
 };
 
 } // namespace Graphics

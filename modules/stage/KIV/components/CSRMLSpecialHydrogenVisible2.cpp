@@ -18,8 +18,13 @@ void CSRMLSpecialHydrogenVisible2::setKeys(const Keys& keys)
     mHits.setKeys(keys);
 }
 
+void CSRMLSpecialHydrogenVisible2::setGroupKeys(const std::shared_ptr<SubgraphGroupKeys>& keys)
+{
+    mHits.setGroupKeys(keys);
+}
+
 void CSRMLSpecialHydrogenVisible2::setHighlight(
-    const std::set<unsigned int>& structures, const std::set<unsigned int>& subgraphs)
+    const RecordIdSet& structures, const RecordIdSet& subgraphs)
 {
     mHits.setHighlight(structures, subgraphs);
 }
@@ -40,15 +45,18 @@ void CSRMLSpecialHydrogenVisible2::showMatchedHydrogens(CompoundLayerData& layer
     Talvo::URId s = 0;
     if (!compound || !mHits.highlightedStructure(layer, s))
         return;
-    mHits.forEachHighlightedHit(s, [&](unsigned, const Talvo::PropertyKey* key) {
+    // Each class of matched groups once, whatever its colours.
+    static const std::vector<unsigned> oneColour;
+    for (const KIVHighlightedHits::Hit& hit : mHits.hits(s, oneColour)) {
+        const Talvo::PropertyKey* key = mHits.key(hit.groupClass);
         if (!key)
-            return;
+            continue;
         for (const Talvo::Group& group : KIVMatchedGroups::read(*compound, *key))
             for (const Talvo::Atom* atom : group)
                 if (atom->element() == Talvo::HYDROGEN &&
                     atom->index() < layer.hydrogenVisible.size())
                     layer.hydrogenVisible[atom->index()] = true;
-    });
+    }
 }
 
 void CSRMLSpecialHydrogenVisible2::visible(CompoundLayerData& layer)

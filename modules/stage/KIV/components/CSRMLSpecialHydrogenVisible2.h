@@ -1,11 +1,12 @@
 #pragma once
 
 #include "components/KIVHighlightedHits.h"
+#include "model/RecordIdSet.h"
 
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/HydrogenVisible.h>
 
-#include <set>
+#include <memory>
 
 namespace Graphics {
 
@@ -23,8 +24,8 @@ public:
     bool is_static() const override { return true; }
 
     void setKeys(const Keys& keys);
-    void setHighlight(
-        const std::set<unsigned int>& structures, const std::set<unsigned int>& subgraphs);
+    void setGroupKeys(const std::shared_ptr<SubgraphGroupKeys>& keys);
+    void setHighlight(const RecordIdSet& structures, const RecordIdSet& subgraphs);
     void setSource(const Talvo::SharedSource& source);
     void setMatches(const KIVMatches* matches);
 

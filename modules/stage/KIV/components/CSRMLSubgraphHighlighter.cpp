@@ -18,7 +18,7 @@ void CSRMLSubgraphHighlighter::setSource(const Talvo::SharedSource& source)
     mSource = source;
 }
 
-void CSRMLSubgraphHighlighter::setHighlight(const std::set<unsigned int>& highlighted)
+void CSRMLSubgraphHighlighter::setHighlight(const RecordIdSet& highlighted)
 {
     QMutexLocker lock(&mMutex);
     mHighlighted = highlighted;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/RecordIdSet.h"
+
 #include <Graphics/CompoundLayerData.h>
 #include <Graphics/ComponentImpl.h>
 #include <Graphics/LayerComponent.h>
@@ -8,7 +10,6 @@
 #include <QColor>
 #include <QMutex>
 
-#include <set>
 #include <vector>
 
 namespace Graphics {
@@ -24,7 +25,7 @@ public:
     bool is_static() const override { return true; }
 
     void setSource(const Talvo::SharedSource& source);
-    void setHighlight(const std::set<unsigned int>& highlighted);
+    void setHighlight(const RecordIdSet& highlighted);
     void setColors(const std::vector<QColor>& colors);
 
     // Draws only while someone besides this component holds the source.
@@ -36,7 +37,7 @@ public:
 private:
     QMutex mMutex;
     Talvo::SharedSource mSource;
-    std::set<unsigned int> mHighlighted;
+    RecordIdSet mHighlighted;
     std::vector<QColor> mColors;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/KIVMatches.h"
+#include "model/RecordIdSet.h"
+#include "model/SubgraphGroupKeys.h"
 
 #include <Talvo/PropertyKey.h>
 #include <Talvo/SharedSource.h>
@@ -9,26 +11,38 @@
 #include <QMutex>
 
 #include <map>
-#include <set>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace Graphics {
 class CompoundLayerData;
 }
 
 // What the structure highlighter and the hydrogen rule draw from: the
-// matched-group key of each subgraph, the highlighted structures and
+// keys of the subgraphs' matched groups, the highlighted structures and
 // subgraphs, the structure source and the current pair's record, with the
 // lock that guards them. The setters take the lock; a component holds it
-// through mutex() for the whole of its drawing and walks the hits from
+// through mutex() for the whole of its drawing and reads the hits from
 // there.
+//
+// A structure may be hit by millions of highlighted subgraphs (select all
+// at the subgraph bound), while its drawing shows each class of matched
+// groups (SubgraphGroupKeys) once per colour: the classes and colours of a
+// structure's highlighted hits are found once, in the order of their first
+// subgraph, and kept until the sets, the keys, the source or the record
+// change.
 class KIVHighlightedHits
 {
 public:
     using Keys = std::map<unsigned int, Talvo::PropertyKey>;
 
+    // Keys given for good, one per subgraph (subgraphs of one key share
+    // their groups).
     void setKeys(const Keys& keys);
-    void setHighlight(
-        const std::set<unsigned int>& structures, const std::set<unsigned int>& subgraphs);
+    // The keys of the current subgraph file (null: none).
+    void setGroupKeys(const std::shared_ptr<SubgraphGroupKeys>& keys);
+    void setHighlight(const RecordIdSet& structures, const RecordIdSet& subgraphs);
     void setSource(const Talvo::SharedSource& source);
     // The current pair's record; not owned, null unbinds.
     void setMatches(const KIVMatches* matches);
@@ -40,30 +54,32 @@ public:
     // structure is highlighted.
     bool highlightedStructure(const Graphics::CompoundLayerData& layer, Talvo::URId& s) const;
 
-    // With the lock held: visit(k, key) for each subgraph column k, in
-    // ascending order, that structure s hits and that is highlighted; key
-    // is k's matched-group key, null when there is none.
-    template<class Visit>
-    void forEachHighlightedHit(Talvo::URId s, Visit visit) const
+    // One class of matched groups in one colour among a structure's
+    // highlighted hits.
+    struct Hit
     {
-        // The highlighted subgraphs are walked, not every column: a file
-        // of millions of subgraphs highlights a few of them.
-        const KIVMatches::HitMatrix& hits = mMatches->hits;
-        for (unsigned k : mHighlightedSubgraphs) {
-            if (k >= hits.nColumns())
-                break;
-            if (!hits.at(s, k))
-                continue;
-            const auto key = mKeys.find(k);
-            visit(k, key == mKeys.end() ? nullptr : &key->second);
-        }
-    }
+        unsigned groupClass; // SubgraphGroupKeys::NoClass: no groups to draw
+        unsigned colour; // an index into the colours it was told
+    };
+    // With the lock held: the classes and colours of the highlighted
+    // subgraphs that structure s hits, each pair once, in the order of its
+    // first subgraph (by id); empty when s has no highlighted hit. A
+    // subgraph's colour is colourOf[id % size] (0 when colourOf is empty);
+    // a component passes the same table every time.
+    const std::vector<Hit>& hits(Talvo::URId s, const std::vector<unsigned>& colourOf);
+    // With the lock held: the key of a class's groups (null: none).
+    const Talvo::PropertyKey* key(unsigned groupClass);
+    // With the lock held: the hits found so far are found again when next
+    // asked for (the component's colours changed).
+    void forget() { mFound.clear(); }
 
 private:
     QMutex mMutex;
-    Keys mKeys;
-    std::set<unsigned int> mHighlightedStructures;
-    std::set<unsigned int> mHighlightedSubgraphs;
+    std::shared_ptr<SubgraphGroupKeys> mKeys;
+    RecordIdSet mHighlightedStructures;
+    RecordIdSet mHighlightedSubgraphs;
     Talvo::SharedSource mSource;
     const KIVMatches* mMatches = nullptr;
+    // The hits found per structure, since the last change.
+    std::unordered_map<Talvo::URId, std::vector<Hit>> mFound;
 };

@@ -2,11 +2,11 @@
 
 #include "model/KIVMatches.h"
 #include "model/LabelKey.h"
+#include "model/RecordIdSet.h"
 
 #include <QString>
 
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace Talvo::Storage {
@@ -30,7 +30,7 @@ enum class FilterEntry {
 // and the selection filter it names.
 struct FilterEntryRow
 {
-    using Ids = std::set<unsigned int>;
+    using Ids = RecordIdSet;
     // The selection filter of one side: `other` is the other side's
     // selection, read when the filter runs; pattern and labelKey give its
     // name test.

@@ -13,6 +13,7 @@
 #include <exception>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -151,15 +152,13 @@ void MatchModel::updateHighlight(
             subgraphs = subgraphsHitting(hits, compounds);
         } else {
             compounds = selectedCompounds;
-            const IdSet more = structuresHitBy(hits, selectedSubgraphs);
-            compounds.insert(more.begin(), more.end());
+            compounds.merge(structuresHitBy(hits, selectedSubgraphs));
             subgraphs = selectedSubgraphs;
-            const IdSet moreSubgraphs = subgraphsHitting(hits, selectedCompounds);
-            subgraphs.insert(moreSubgraphs.begin(), moreSubgraphs.end());
+            subgraphs.merge(subgraphsHitting(hits, selectedCompounds));
         }
     }
-    mHighlighted[SubgraphSide] = subgraphs;
-    mHighlighted[CompoundSide] = compounds;
+    mHighlighted[SubgraphSide] = std::move(subgraphs);
+    mHighlighted[CompoundSide] = std::move(compounds);
 }
 
 std::unique_ptr<Talvo::Storage::Filter> MatchModel::filter(Side side, FilterEntry entry,

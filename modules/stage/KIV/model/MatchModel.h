@@ -4,8 +4,8 @@
 #include "model/KIVMatches.h"
 #include "model/LabelKey.h"
 #include "model/MatchProgress.h"
+#include "model/RecordIdSet.h"
 
-#include <Talvo/PropertyKey.h>
 #include <Talvo/SharedSource.h>
 #include <Talvo/Storage/Filter.h>
 
@@ -16,7 +16,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 
 namespace Talvo {
 class Source;
@@ -24,9 +23,8 @@ class Source;
 
 // The match session, what the match page knows apart from its widgets: the
 // match records of every pair of a subgraph source and a structure source,
-// the filter entry, the selected and the highlighted record ids of each
-// side, and the
-// matched-group keys of the current subgraphs. It runs the calculations
+// the filter entry and the selected and the highlighted record ids of
+// each side. It runs the calculations
 // that fill the records and the sources' label columns, and answers which
 // records a side shows under the other side's selection and which records
 // are highlighted. Every id is a record id of a source, never a position in
@@ -45,8 +43,7 @@ public:
     // side (its rows).
     enum Side { SubgraphSide, CompoundSide };
 
-    using IdSet = std::set<unsigned int>;
-    using SubgraphKeys = std::map<unsigned int, Talvo::PropertyKey>;
+    using IdSet = RecordIdSet;
     // A source as the key of its records: the source's ownership, which no
     // later source shares, compared by owner.
     using SourceKey = boost::weak_ptr<Talvo::Source>;
@@ -91,9 +88,6 @@ public:
     const IdSet& selected(Side side) const { return mSelected[side]; }
     const IdSet& highlighted(Side side) const { return mHighlighted[side]; }
 
-    SubgraphKeys& subgraphKeys() { return mSubgraphKeys; }
-    const SubgraphKeys& subgraphKeys() const { return mSubgraphKeys; }
-
     // The highlight sets from the selections, read through the current
     // pair's hits (null: both sets empty). A side filtered by selection
     // highlights the other side's selection and what it hits; with neither
@@ -127,5 +121,4 @@ private:
     FilterEntry mEntry[2] = {FilterEntry::NoFilter, FilterEntry::NoFilter};
     IdSet mSelected[2];
     IdSet mHighlighted[2];
-    SubgraphKeys mSubgraphKeys;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/KIVMatches.h"
+#include "model/RecordIdSet.h"
 #include "model/RecordLabel.h"
 
 #include <Talvo/Storage/Filter.h>
@@ -8,7 +9,6 @@
 #include <QRegExp>
 #include <QString>
 
-#include <set>
 #include <type_traits>
 
 // Policies of MatixFilterBase. Access: whether the filtered record is a
@@ -43,7 +43,7 @@ template<class Access, class Test, class Result>
 class MatixFilterBase : public Talvo::Storage::Filter
 {
 public:
-    MatixFilterBase(std::set<unsigned int>& selection, const KIVMatches::HitMatrix& hits,
+    MatixFilterBase(RecordIdSet& selection, const KIVMatches::HitMatrix& hits,
         const QString& pattern, LabelKey labelKey)
         : mSelection(selection),
           mHits(hits),
@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    std::set<unsigned int>& mSelection;
+    RecordIdSet& mSelection;
     const KIVMatches::HitMatrix& mHits;
     QRegExp mExpression;
     LabelKey mLabelKey;

@@ -36,7 +36,7 @@ KIVMatchContent::KIVMatchContent(QWidget* parent)
         *this, mSubgraphTab, mCompoundTab, mModel, mHighlighters,
         [this] { slot_select_ext_subgraphs(); }, [this] { slot_select_ext_compounds(); });
     mSides = std::make_unique<MatchSides>(
-        mModel, mHighlighters, std::move(sides.first), std::move(sides.second));
+        mModel, mHighlighters, std::move(sides.first), std::move(sides.second), this);
     mMatcher = std::make_unique<ViewMatcher>(mModel, subgraphs(), compounds(), this);
 
     addContent(mSubgraphTab);

@@ -44,7 +44,6 @@ class KIVMatchContent : public SplitContent
 public:
     using Matches = KIVMatches;
     using IdSet = MatchModel::IdSet;
-    using SubgraphKeys = MatchModel::SubgraphKeys;
     using MatchMap = MatchModel::MatchMap;
 
     explicit KIVMatchContent(QWidget* parent = nullptr);
@@ -54,9 +53,10 @@ public:
     // actions.
     void updateStatus();
 
-    // The keys of the matched atom groups of the highlighted subgraphs, for
-    // the structure highlighter and the hydrogen rule (MatchHighlighters).
-    // With fresh, the keys of an earlier file go first.
+    // The keys of the matched atom groups of the current subgraph file, for
+    // the structure highlighter and the hydrogen rule (MatchHighlighters),
+    // with the classes of the highlighted subgraphs found. With fresh, the
+    // keys follow the current subgraph file.
     void updateSubgraphKeys(bool fresh = true);
 
     void updateSubgraphSelection();

@@ -4,13 +4,11 @@
 #include "components/CSRMLSpecialHydrogenVisible2.h"
 #include "components/CSRMLSubgraphHighlighter.h"
 #include "components/KIVColorTable.h"
-#include "model/CalculatorParameters.h"
+#include "model/SubgraphGroupKeys.h"
 
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
-#include <CSRML/Subgraph.h>
 #include <NexaBase/ExceptionBase.h>
-#include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 
 #include <boost/make_shared.hpp>
@@ -26,40 +24,50 @@ MatchHighlighters::MatchHighlighters() : mColors(KIVColorTable::colors())
 
 MatchHighlighters::~MatchHighlighters() = default;
 
-void MatchHighlighters::updateSubgraphKeys(
-    MatchModel& model, const Talvo::Source* subgraphs, bool fresh)
+std::shared_ptr<SubgraphGroupKeys> MatchHighlighters::keysOf(const Talvo::SharedSource& subgraphs)
 {
-    MatchModel::SubgraphKeys& keys = model.subgraphKeys();
-    if (fresh)
-        keys.clear();
-    if (subgraphs) {
-        Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
-        Talvo::CalculatorDescription description =
-            manager.createCalculatorDescription("CalcJOV", "1.0");
-        setTextParameter(description, "CSRML_FILE", subgraphs->path());
-        for (const unsigned id : model.highlighted(MatchModel::SubgraphSide)) {
-            if (keys.count(id))
-                continue;
-            const boost::shared_ptr<CSRML::Subgraph> subgraph =
-                subgraphs->getRefByURId(id).as<CSRML::Subgraph>();
-            if (!subgraph)
-                continue;
-            setTextParameter(description, "RULE", subgraph->getId());
-            keys[id] = manager.getCalculablePropertyKey("M_JOV_MATCHING_GROUPS", description);
-        }
+    std::shared_ptr<SubgraphGroupKeys> found;
+    auto kept = mKeysOfFiles.begin();
+    for (auto it = mKeysOfFiles.begin(); it != mKeysOfFiles.end(); ++it) {
+        const Talvo::SharedSource source = it->first.lock();
+        if (!source)
+            continue;
+        if (source == subgraphs)
+            found = it->second;
+        *kept++ = std::move(*it);
     }
-    mCompoundHighlighter->setKeys(keys);
-    mHydrogenRule->setKeys(keys);
+    mKeysOfFiles.erase(kept, mKeysOfFiles.end());
+    if (!found) {
+        found = std::make_shared<SubgraphGroupKeys>(subgraphs);
+        mKeysOfFiles.emplace_back(subgraphs, found);
+    }
+    return found;
 }
 
-void MatchHighlighters::refreshSubgraphKeys(
-    MatchModel& model, const Talvo::Source* subgraphs, bool fresh)
+void MatchHighlighters::useKeys(const std::shared_ptr<SubgraphGroupKeys>& keys)
+{
+    mKeys = keys;
+    mCompoundHighlighter->setGroupKeys(keys);
+    mHydrogenRule->setGroupKeys(keys);
+}
+
+void MatchHighlighters::updateSubgraphKeys(const MatchModel& model,
+    const Talvo::SharedSource& subgraphs, bool fresh, const MatchProgress::Idle& idle)
+{
+    if (fresh)
+        useKeys(subgraphs ? keysOf(subgraphs) : nullptr);
+    if (mKeys)
+        mKeys->classify(model.highlighted(MatchModel::SubgraphSide), idle);
+}
+
+void MatchHighlighters::refreshSubgraphKeys(const MatchModel& model,
+    const Talvo::SharedSource& subgraphs, bool fresh, const MatchProgress::Idle& idle)
 {
     try {
-        updateSubgraphKeys(model, subgraphs, fresh);
+        updateSubgraphKeys(model, subgraphs, fresh, idle);
     } catch (const NexaBase::ExceptionBase& e) {
         // Without keys the structures are filtered but not marked.
-        model.subgraphKeys().clear();
+        useKeys(nullptr);
         ZOFDialogs::errorMessage(QStringLiteral("KIV cannot mark the matched atoms."),
             QString::fromStdString(e.what()).toHtmlEscaped());
     }

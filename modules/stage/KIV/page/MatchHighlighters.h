@@ -2,14 +2,20 @@
 
 #include "model/KIVMatches.h"
 #include "model/MatchModel.h"
+#include "model/MatchProgress.h"
 
 #include <Talvo/SharedSource.h>
 
 #include <QColor>
 
 #include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
+#include <memory>
+#include <utility>
 #include <vector>
+
+class SubgraphGroupKeys;
 
 namespace Talvo {
 class Source;
@@ -27,7 +33,7 @@ class CSRMLSubgraphHighlighter;
 // matched atoms of the highlighted structures marked), with the table of
 // subgraph colours they share. They follow the current sources, the
 // highlight sets of the match model, the current pair's record and the
-// matched-group keys of the highlighted subgraphs. Each component takes
+// matched-group keys of the current subgraph file. Each component takes
 // its own lock in its setters. GUI thread only.
 class MatchHighlighters
 {
@@ -55,17 +61,20 @@ public:
         return mHydrogenRule;
     }
 
-    // The keys of the matched atom groups of the model's highlighted
-    // subgraphs of `subgraphs` (null: none), for the structure highlighter
-    // and the hydrogen rule: only those are drawn, and a key is made once
-    // per subgraph of the current file, when the subgraph is first
-    // highlighted (every key stays with the property manager for good).
-    // With fresh, the keys of an earlier file go first. Throws what the
-    // property manager throws.
-    void updateSubgraphKeys(MatchModel& model, const Talvo::Source* subgraphs, bool fresh);
+    // The keys of the matched atom groups of the subgraph file (null:
+    // none), for the structure highlighter and the hydrogen rule: a key is
+    // made when a drawing first asks for it, one per class of alike
+    // subgraphs (SubgraphGroupKeys), never one per highlighted subgraph.
+    // With fresh, the keys follow the file; in any case the classes of the
+    // model's highlighted subgraphs are found now (idle runs meanwhile),
+    // so that drawing finds them at once. Throws what the property manager
+    // throws.
+    void updateSubgraphKeys(const MatchModel& model, const Talvo::SharedSource& subgraphs,
+        bool fresh, const MatchProgress::Idle& idle = {});
     // updateSubgraphKeys; a failure is told in the error box and leaves the
     // structures filtered but not marked.
-    void refreshSubgraphKeys(MatchModel& model, const Talvo::Source* subgraphs, bool fresh);
+    void refreshSubgraphKeys(const MatchModel& model, const Talvo::SharedSource& subgraphs,
+        bool fresh, const MatchProgress::Idle& idle = {});
 
     // The components that follow the side's current source get it.
     void follow(MatchModel::Side side, const Talvo::SharedSource& source);
@@ -75,7 +84,14 @@ public:
     void bind(const KIVMatches* record);
 
 private:
+    // The keys of the file, those found before kept while its source lives.
+    std::shared_ptr<SubgraphGroupKeys> keysOf(const Talvo::SharedSource& subgraphs);
+    void useKeys(const std::shared_ptr<SubgraphGroupKeys>& keys);
+
     std::vector<QColor> mColors;
+    std::shared_ptr<SubgraphGroupKeys> mKeys;
+    std::vector<std::pair<boost::weak_ptr<Talvo::Source>, std::shared_ptr<SubgraphGroupKeys>>>
+        mKeysOfFiles;
     boost::shared_ptr<Graphics::CSRMLSpecialHydrogenVisible2> mHydrogenRule;
     boost::shared_ptr<Graphics::CSRMLSubgraphHighlighter> mSubgraphHighlighter;
     boost::shared_ptr<Graphics::CSRMLCompoundHighlighter2> mCompoundHighlighter;

@@ -13,6 +13,7 @@
 #include <ZOF/Contents/TabContent.h>
 #include <ZOF/Actions/FileOpenAction.h>
 #include <ZOF/Dialogs/LoopInputGuard.h>
+#include <ZOF/Dialogs/ProgressSpan.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <Graphics/CompoundDrawer.h>
@@ -31,6 +32,9 @@
 #include <boost/make_shared.hpp>
 
 namespace {
+
+// Records walked between two calls of a walk's idle.
+constexpr Talvo::URId IdleStep = 65536;
 
 bool isExistingFile(const QString& path)
 {
@@ -149,7 +153,14 @@ ChemContentView* MatchSide::open(
     // refused before the guard goes, so that no click made during the open
     // runs after it.
     LoopInputGuard guard;
-    ChemContentView* const view = openGuarded(path, match);
+    ChemContentView* view = nullptr;
+    {
+        // One progress dialog from the start of the read to the end of the
+        // match, which the user cannot dismiss meanwhile.
+        const ProgressSpan span(mTab, QStringLiteral("Opening File"),
+            QStringLiteral("Opening ") + QFileInfo(path).fileName());
+        view = openGuarded(path, match);
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return view;
 }
@@ -202,13 +213,27 @@ bool MatchSide::dropView(const Content* view)
     return true;
 }
 
-void MatchSide::updateSelection()
+void MatchSide::updateSelection(const MatchProgress::Idle& idle)
 {
     MatchModel::IdSet& selected = mModel.selected(mTraits.side);
     selected.clear();
-    if (sourceValid())
-        selected = mSource->findDataByURId(
-            Talvo::Storage::Equals(mSelectedKey, NexaBase::ScalarAny<bool>(true)));
+    selected.shrinkToFit();
+    if (!sourceValid())
+        return;
+    // Record by record into the array of ids, which takes four bytes an id
+    // where a set of the source's would take a node each: a selection of
+    // millions of records stays within some megabytes.
+    const Talvo::Storage::Equals isSelected(mSelectedKey, NexaBase::ScalarAny<bool>(true));
+    const Talvo::URId last = mSource->maxURId();
+    for (Talvo::URId id = 0; id <= last && id < mSource->base_size(); ++id) {
+        const NexaBase::Any* value = mSource->hasDataByURId(id, mSelectedKey)
+            ? &mSource->getDataByURId(id, mSelectedKey)
+            : nullptr;
+        if (isSelected.test(value))
+            selected.insert(id);
+        if (idle && id % IdleStep == IdleStep - 1)
+            idle();
+    }
 }
 
 void MatchSide::select(Selection selection)
@@ -219,6 +244,13 @@ void MatchSide::select(Selection selection)
         mSource->setData(mSelectedKey, NexaBase::ScalarAny<bool>(selection == SelectAll));
         break;
     case SelectInvert:
+        // With every record shown and all or none selected, the flip is one
+        // value for the whole column, however many records it holds.
+        if (mSource->size() == mSource->base_size() &&
+            (selected().empty() || selected().size() == mSource->base_size())) {
+            mSource->setData(mSelectedKey, NexaBase::ScalarAny<bool>(selected().empty()));
+            break;
+        }
         // Flips the records shown; records outside the filtered view keep
         // theirs. A record the grid never touched counts as unselected.
         for (unsigned position = 0; position < mSource->size(); ++position) {

@@ -2,6 +2,7 @@
 
 #include "model/LabelKey.h"
 #include "model/MatchModel.h"
+#include "model/MatchProgress.h"
 
 #include <Graphics/Component.h>
 #include <Talvo/SharedSource.h>
@@ -139,8 +140,8 @@ public:
     bool dropView(const Content* view);
 
     // The model's selection of the side := the records selected in the
-    // current source.
-    void updateSelection();
+    // current source; idle (when set) runs every some ten thousand records.
+    void updateSelection(const MatchProgress::Idle& idle = {});
     // Changes the "SELECTED" column of the current source.
     void select(Selection selection);
     // Filters the current source by its pattern and entry and redraws.

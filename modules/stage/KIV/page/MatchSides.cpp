@@ -1,6 +1,7 @@
 #include "page/MatchSides.h"
 
 #include "model/MatchModel.h"
+#include "page/MatchCalculationDialogs.h"
 #include "page/MatchHighlighters.h"
 #include "widgets/KIVFilterWidget.h"
 #include "widgets/KIVStatusWidget.h"
@@ -10,12 +11,21 @@
 
 #include <Talvo/Source.h>
 
+namespace {
+
+// The steps of a selection that the progress counts: the column and the
+// selection read, the highlight, the other side, the status.
+constexpr int SelectionSteps = 4;
+
+} // namespace
+
 MatchSides::MatchSides(MatchModel& model, MatchHighlighters& highlighters,
-    std::unique_ptr<MatchSide> subgraphs, std::unique_ptr<MatchSide> compounds)
+    std::unique_ptr<MatchSide> subgraphs, std::unique_ptr<MatchSide> compounds, QWidget* page)
     : mModel(model),
       mHighlighters(highlighters),
       mSubgraphs(std::move(subgraphs)),
-      mCompounds(std::move(compounds))
+      mCompounds(std::move(compounds)),
+      mPage(page)
 { }
 
 MatchSides::~MatchSides() = default;
@@ -69,9 +79,44 @@ void MatchSides::select(MatchSide& side, MatchSide::Selection selection)
 {
     if (!side.sourceValid())
         return;
+    const MatchSide& otherSide = other(side);
+    const std::size_t records = std::size_t(side.source()->base_size()) +
+        (otherSide.sourceValid() ? otherSide.source()->base_size() : 0);
+    if (records < LargeSelection) {
+        selectAndFollow(side, selection, nullptr);
+        return;
+    }
+    // Select all at the subgraph bound walks millions of records: under the
+    // progress dialog, from whose first instant no input reaches the page.
+    const std::unique_ptr<MatchProgress> progress = MatchProgress::open(progressDialogOn(mPage),
+        QStringLiteral("Selecting ") + side.name() + QStringLiteral("s"),
+        QStringLiteral("Highlighting the matches of the selected ") + side.name() +
+            QStringLiteral("s"),
+        SelectionSteps);
+    mIdle = [&progress] { progress->idle(); };
+    try {
+        selectAndFollow(side, selection, progress.get());
+    } catch (...) {
+        mIdle = nullptr;
+        throw;
+    }
+    mIdle = nullptr;
+}
+
+void MatchSides::selectAndFollow(
+    MatchSide& side, MatchSide::Selection selection, MatchProgress* progress)
+{
+    int step = 0;
+    const auto stepDone = [&step, progress] {
+        if (progress)
+            progress->setValue(step++);
+    };
+    stepDone();
     side.select(selection);
-    side.updateSelection();
+    side.updateSelection(mIdle);
+    stepDone();
     updateHighlight();
+    stepDone();
     // The grid redrew its own selection.
     if (selection != MatchSide::SelectedInGrid)
         side.redraw();
@@ -80,6 +125,7 @@ void MatchSides::select(MatchSide& side, MatchSide::Selection selection)
         updateFilter(otherSide);
     else if (!side.filtersBySelection())
         otherSide.redraw();
+    stepDone();
     updateStatus();
 }
 
@@ -131,14 +177,19 @@ void MatchSides::updateStatus()
     mCompounds->updateStatus(record, mSubgraphs->sourceValid());
 }
 
+Talvo::SharedSource MatchSides::currentSubgraphs() const
+{
+    return mSubgraphs->sourceValid() ? mSubgraphs->source() : Talvo::SharedSource();
+}
+
 void MatchSides::updateSubgraphKeys(bool fresh)
 {
-    mHighlighters.updateSubgraphKeys(mModel, mSubgraphs->currentSource(), fresh);
+    mHighlighters.updateSubgraphKeys(mModel, currentSubgraphs(), fresh, mIdle);
 }
 
 void MatchSides::refreshSubgraphKeys(bool fresh)
 {
-    mHighlighters.refreshSubgraphKeys(mModel, mSubgraphs->currentSource(), fresh);
+    mHighlighters.refreshSubgraphKeys(mModel, currentSubgraphs(), fresh, mIdle);
 }
 
 void MatchSides::switchFilters()

@@ -2,6 +2,7 @@
 
 #include "model/FilterEntry.h"
 #include "model/KIVMatches.h"
+#include "model/MatchProgress.h"
 #include "page/MatchSide.h"
 
 #include <memory>
@@ -9,6 +10,7 @@
 class Content;
 class MatchHighlighters;
 class MatchModel;
+class QWidget;
 
 // The two sides of the match page and what ties them: the current pair's
 // record, the highlight and the order in which a change on one side
@@ -19,8 +21,9 @@ class MatchModel;
 class MatchSides
 {
 public:
+    // The page is the parent of the selection's progress dialog.
     MatchSides(MatchModel& model, MatchHighlighters& highlighters,
-        std::unique_ptr<MatchSide> subgraphs, std::unique_ptr<MatchSide> compounds);
+        std::unique_ptr<MatchSide> subgraphs, std::unique_ptr<MatchSide> compounds, QWidget* page);
     ~MatchSides();
 
     MatchSides(const MatchSides&) = delete;
@@ -43,8 +46,13 @@ public:
 
     // A selection slot of the side: the side's "SELECTED" column changed
     // as told, then the selection, the highlight, the redraws, the other
-    // side's filter and the status follow.
+    // side's filter and the status follow. With the sides holding
+    // LargeSelection records or more together, this runs under the
+    // progress dialog, which keeps the user's input from the page, the
+    // window repainting meanwhile.
     void select(MatchSide& side, MatchSide::Selection selection);
+    // Records of both sides from which a selection may take a second.
+    static constexpr unsigned LargeSelection = 200000;
     // A filter entry of the side was chosen: at most one side is filtered
     // by selection at a time.
     void filterChanged(MatchSide& side, FilterEntry entry);
@@ -71,10 +79,17 @@ public:
 private:
     // The components that follow the side's current source get it.
     void followSource(const MatchSide& side);
+    void selectAndFollow(MatchSide& side, MatchSide::Selection selection, MatchProgress* progress);
+    // The current subgraph source while it counts as present, else null.
+    Talvo::SharedSource currentSubgraphs() const;
 
     MatchModel& mModel;
     MatchHighlighters& mHighlighters;
     std::unique_ptr<MatchSide> mSubgraphs;
     std::unique_ptr<MatchSide> mCompounds;
+    QWidget* mPage;
+    // Where a long step lets the window repaint; empty unless a progress
+    // dialog is up.
+    MatchProgress::Idle mIdle;
     bool mSwitched = false;
 };

@@ -5,6 +5,9 @@
 #include "components/CSRMLSubgraphHighlighter.h"
 #include "components/CSRMLSubgraphHydrogenVisible.h"
 #include "components/KIVColorTable.h"
+#include "model/SubgraphGroupKeys.h"
+
+#include "KivTestFiles.h"
 
 #include "TestApplication.h"
 
@@ -15,11 +18,14 @@
 #include <Talvo/GroupContainer.h>
 #include <Talvo/MetaCompound.h>
 #include <Talvo/Modifier2.h>
+#include <CSRML/Subgraph.h>
+#include <NexaBase/AnyDataHolder.h>
 #include <Talvo/PropertyManager.h>
 #include <Talvo/Source.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -303,6 +309,97 @@ TEST(KIVSubgraphHighlighterTest, TintsHighlightedCellsWhileThePageHoldsTheSource
     highlighter.setSource(structureSource());
     highlighter.draw(cell.layer);
     EXPECT_EQ(QColor(Qt::white), cell.image.pixelColor(10, 10));
+}
+
+// The key of one subgraph's own matched groups, as each highlighted
+// subgraph had one.
+Talvo::PropertyKey ownGroupsKey(const std::string& file, const std::string& subgraphId)
+{
+    Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
+    Talvo::CalculatorDescription description =
+        manager.createCalculatorDescription("CalcJOV", "1.0");
+    for (const auto& [name, text] : {std::pair<std::string, std::string>{"CSRML_FILE", file},
+             std::pair<std::string, std::string>{"RULE", subgraphId}})
+        dynamic_cast<NexaBase::AnyDataHolder<std::string>&>(*description.getParameter(name))
+            .value() = text;
+    return manager.getCalculablePropertyKey("M_JOV_MATCHING_GROUPS", description);
+}
+
+// Subgraphs written alike share one key of their class, made when drawn:
+// the structure looks as it did with a key of every subgraph's own, where
+// alike subgraphs meet in one colour and in several, and its hydrogens
+// show alike.
+TEST(KIVCompoundHighlighterTest, AlikeSubgraphsShareAKeyAndDrawAsWithOneEach)
+{
+    testApplication();
+    QTemporaryDir dir;
+    const auto atom = [](const char* id, const char* element) {
+        return std::string("<subgraph id=\"") + id + "\"><structure><atom id=\"a\" element=\"" +
+            element + "\"/></structure></subgraph>";
+    };
+    // Three alike carbons (the third in the first one's colour), an oxygen,
+    // a C-O pair and a hydrogen.
+    const std::string file = writeFile(dir, "alike.csrml",
+        "<csrml>" + atom("c1", "C") + atom("o", "O") + atom("c2", "C") + atom("c3", "C") +
+            "<subgraph id=\"co\"><structure><atom id=\"a\" element=\"C\"/>"
+            "<atom id=\"b\" element=\"O\"/><bond id=\"ab\" atomRefs=\"a b\"/>"
+            "</structure></subgraph>" +
+            atom("h", "H") + "</csrml>")
+                                 .toStdString();
+    Talvo::SharedSource subgraphs(new Talvo::Source);
+    ASSERT_TRUE(subgraphs->append(file));
+    ASSERT_EQ(subgraphs->base_size(), 6u);
+    const std::vector<std::string> ids = {"c1", "o", "c2", "c3", "co", "h"};
+    KIVHighlightedHits::Keys own;
+    for (unsigned k = 0; k < ids.size(); ++k)
+        own[k] = ownGroupsKey(file, ids[k]);
+    KIVMatches record;
+    record.hits.resize(1, 6);
+    for (unsigned c = 0; c < 6; ++c)
+        record.hits.set(0, c, 1);
+    const Talvo::SharedSource source = structureSource();
+    const std::vector<QColor> colours = {QColor(200, 0, 0), QColor(0, 0, 200), QColor(0, 160, 0)};
+
+    // Ethanol with its hydroxy hydrogen and a methyl hydrogen.
+    const std::vector<int> elements = {6, 6, 8, 1, 1};
+    const std::vector<std::pair<unsigned, unsigned>> bonds = {{0, 1}, {1, 2}, {2, 3}, {0, 4}};
+    struct Drawn
+    {
+        QImage image;
+        std::vector<bool> hydrogens;
+    };
+    const auto draw = [&](auto giveKeys) {
+        Cell cell(elements, bonds);
+        Graphics::CSRMLCompoundHighlighter2 highlighter;
+        Graphics::CSRMLSpecialHydrogenVisible2 rule;
+        giveKeys(highlighter);
+        giveKeys(rule);
+        highlighter.setColors(colours);
+        const auto bind = [&](auto& component) {
+            component.setSource(source);
+            component.setMatches(&record);
+            component.setHighlight({0}, {0, 1, 2, 3, 4, 5});
+        };
+        bind(highlighter);
+        bind(rule);
+        highlighter.draw(cell.layer);
+        rule.visible(cell.layer);
+        return Drawn{cell.image.copy(), cell.visible()};
+    };
+    const auto groupKeys = std::make_shared<SubgraphGroupKeys>(subgraphs);
+    const Drawn shared = draw([&](auto& c) { c.setGroupKeys(groupKeys); });
+    const Drawn each = draw([&](auto& c) { c.setKeys(own); });
+
+    EXPECT_EQ(shared.image, each.image);
+    EXPECT_EQ(shared.hydrogens, each.hydrogens);
+    EXPECT_EQ(shared.hydrogens, (std::vector<bool>{false, false, false, true, true}));
+    // The carbons' discs are split between the two colours they are drawn in.
+    EXPECT_NE(shared.image.pixelColor(50, 50), QColor(Qt::white));
+    // One class for the three carbons: four keys for six subgraphs.
+    EXPECT_EQ(groupKeys->classes(), 4u);
+    EXPECT_EQ(groupKeys->classOf(0), groupKeys->classOf(2));
+    EXPECT_EQ(groupKeys->classOf(0), groupKeys->classOf(3));
+    EXPECT_NE(groupKeys->classOf(0), groupKeys->classOf(4));
 }
 
 } // namespace

@@ -1,17 +1,25 @@
 // The user's clicks in the first moments of a long loop, before its
 // progress dialog shows, reach no slot of the page: neither a button of a
 // tab's bar nor the close button of the tab whose view the loop reads.
+// Opening a file shows one progress dialog from the read to the end of the
+// match, which Escape and closing leave in place.
 #include "KIVPageFixture.h"
+#include "ScriptedFingerprint.h"
 
 #include <ZOF/Actions/ActionVocabulary.h>
 #include <ZOF/Controllers/PushButtonController.h>
 #include <ZOF/Dialogs/ProgressDialog.h>
 
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -154,6 +162,60 @@ TEST_F(KIVLoopInputTest, ClicksWhileASubgraphFileIsReadReachNoSlot)
     const KIVMatchContent::Matches& record =
         page->model().matches().at(subgraphs->source()).at(page->compoundSide().matchKey());
     EXPECT_EQ(record.matchedSubgraphs, 3);
+}
+
+// While a subgraph file is read on its thread and matched against slow
+// structures, the window's events are handled every few milliseconds: each
+// time, the test looks for the shown progress dialog and presses Escape on
+// it and closes it. From the first look that finds one to the last, it is
+// the same dialog, shown every time; the file opens and matches whole.
+TEST_F(KIVLoopInputTest, OneDialogFromTheReadToTheMatchThatEscapeLeavesInPlace)
+{
+    ScriptedFingerprintInPlace scripted;
+    ProgressDialog::reset();
+    std::string slow;
+    for (int i = 0; i < 16; ++i)
+        slow += "C Slow\n";
+    page->openCompFile(write("slow.smi", QByteArray::fromStdString(slow)));
+    ASSERT_NE(page->currentCompoundView(), nullptr);
+    // Enough subgraphs that the read lasts beyond the dialog's minimum.
+    std::string subgraphs = "<csrml>\n";
+    for (int i = 0; i < 50000; ++i)
+        subgraphs += "<subgraph><structure><atom element=\"C\"/></structure></subgraph>\n";
+    const QString file = write("many.xml", QByteArray::fromStdString(subgraphs + "</csrml>\n"));
+
+    // What each look found: the dialog shown then, or null.
+    std::vector<QProgressDialog*> looks;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QProgressDialog* shown = nullptr;
+        for (QProgressDialog* dialog : window->findChildren<QProgressDialog*>())
+            if (dialog->isVisible())
+                shown = dialog;
+        looks.push_back(shown);
+        if (shown) {
+            QTest::keyClick(shown, Qt::Key_Escape);
+            shown->close();
+        }
+    });
+    look.start(5);
+    page->openCSRMLFile(file);
+    look.stop();
+
+    const auto first = std::find_if(looks.begin(), looks.end(), [](auto* d) { return d; });
+    ASSERT_NE(first, looks.end()) << "no progress dialog showed";
+    const auto last = std::find_if(looks.rbegin(), looks.rend(), [](auto* d) { return d; });
+    for (auto it = first; it != last.base(); ++it)
+        ASSERT_EQ(*it, *first) << "look " << (it - looks.begin()) << " of " << looks.size();
+    EXPECT_TRUE(window->findChildren<QProgressDialog*>().isEmpty());
+
+    ASSERT_NE(page->currentSubgraphView(), nullptr);
+    EXPECT_EQ(page->currentSubgraphView()->source()->base_size(), 50000u);
+    const KIVMatchContent::Matches* record =
+        page->model().find(page->subgraphSide().matchKey(), page->compoundSide().matchKey());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->matchedStructures, 16);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 } // namespace

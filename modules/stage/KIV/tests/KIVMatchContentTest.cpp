@@ -9,6 +9,7 @@
 #include <ZOF/Controllers/ScrollBarController.h>
 
 #include <QtTalvo/ChemGridView.h>
+#include <Talvo/PropertyManager.h>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,6 +19,8 @@
 #include <QSpinBox>
 #include <QtTest>
 #include <QUrl>
+
+#include <string>
 
 namespace {
 
@@ -268,6 +271,38 @@ TEST_F(KIVPageTest, HighlightFollowsTheFilteredSide)
     page->slot_select_ext_subgraphs();
     EXPECT_EQ((IdSet{2, 3}), page->compoundSide().highlighted());
     EXPECT_EQ((IdSet{1, 2}), page->subgraphSide().highlighted());
+}
+
+// The number of property keys made so far, read from a fresh key's id.
+unsigned keysMade()
+{
+    static int probes = 0;
+    return Talvo::PropertyManager::instance()
+        .getReadPropertyKey("kiv_test_probe_" + std::to_string(++probes))
+        .id();
+}
+
+// Select all in a file of thousands of alike subgraphs, every structure
+// drawn with all of them highlighted, makes a matched-group key for their
+// one class, not one per subgraph.
+TEST_F(KIVPageTest, SelectAllMakesAGroupKeyPerClassOfAlikeSubgraphs)
+{
+    std::string many = "<csrml>";
+    for (int i = 0; i < 3000; ++i)
+        many += "<subgraph><structure><atom element=\"C\"/></structure></subgraph>";
+    page->openCompFile(structureFile);
+    page->openCSRMLFile(write("alike.xml", QByteArray::fromStdString(many + "</csrml>")));
+    window->resize(1200, 800);
+    window->setCurrentContent(page);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    const unsigned before = keysMade();
+    page->slot_select_all_subgraphs();
+    page->currentCompoundView()->gridView()->repaint();
+    EXPECT_EQ(3000u, page->subgraphSide().highlighted().size());
+    EXPECT_EQ((IdSet{0, 1, 2}), page->compoundSide().highlighted());
+    EXPECT_LT(keysMade() - before, 10u);
 }
 
 TEST_F(KIVPageTest, DroppedFilesOpenInTheirTab)

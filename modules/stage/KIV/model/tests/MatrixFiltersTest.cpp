@@ -67,7 +67,7 @@ TEST(MatrixFilters, EightInstancesAgainstTheSelection)
     {
         int entry; // combo index 0..3
         bool structureSide;
-        std::set<unsigned> selection;
+        RecordIdSet selection;
         Ids expected;
     };
     const std::vector<Case> cases = {
@@ -92,7 +92,7 @@ TEST(MatrixFilters, EightInstancesAgainstTheSelection)
         {3, true, {7}, {0, 1}},
     };
     for (const Case& c : cases) {
-        std::set<unsigned> selection = c.selection;
+        RecordIdSet selection = c.selection;
         Ids got;
         const Talvo::SharedSource& side = c.structureSide ? structures : subgraphs;
         const unsigned n = c.structureSide ? 2 : 3;
@@ -126,12 +126,12 @@ TEST(MatrixFilters, EightInstancesAgainstTheSelection)
     }
 
     // The name test comes first; a pair without a record reads 0 everywhere.
-    std::set<unsigned> none;
+    RecordIdSet none;
     MatixFilterBase<MatrixAccessRow, MatrixOpEqual, MatrixResultFalse> named(
         none, f.hits, "pEnT", key);
     EXPECT_EQ(kept(named, structures, 2), (Ids{1}));
     const KIVMatches::HitMatrix empty;
-    std::set<unsigned> some = {0};
+    RecordIdSet some = {0};
     MatixFilterBase<MatrixAccessRow, MatrixOpNotEqual, MatrixResultFalse> noRecord(
         some, empty, "", key);
     EXPECT_EQ(kept(noRecord, structures, 2), (Ids{0, 1}));

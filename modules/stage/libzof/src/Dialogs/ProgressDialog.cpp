@@ -1,26 +1,36 @@
 #include <ZOF/Dialogs/ProgressDialog.h>
 
 #include <ZOF/Dialogs/LoopInputGuard.h>
+#include <ZOF/Dialogs/ProgressSpan.h>
+
+#include "Dialogs/SteadyProgressDialog.h"
 
 #include <QElapsedTimer>
-#include <QProgressDialog>
 
 namespace {
 
 // A loop may report every record of a file of millions: the dialog takes
 // the newest label and value a few dozen times a second, since each change
-// it takes lays the dialog out and handles the window's events.
+// it takes lays the dialog out and handles the window's events. Inside a
+// ProgressSpan the loop's dialog is the span's; else it is the loop's own.
 class RealProgressDialog : public ProgressDialog
 {
 public:
     RealProgressDialog(QWidget* parent, const QString& title, const QString& label,
         const QString& cancelText, int maximum)
-        : mDialog(label, cancelText, 0, maximum, parent)
+        : mSpan(ProgressSpan::current()), mMaximum(maximum)
     {
-        mDialog.setWindowTitle(title);
-        mDialog.setWindowModality(Qt::WindowModal);
-        mDialog.setCancelButton(nullptr);
-        mDialog.setMinimumDuration(100);
+        // No cancel button: the text is not shown.
+        (void)cancelText;
+        if (mSpan)
+            mSpan->beginLoop(title, label, maximum);
+        else
+            mDialog = std::make_unique<SteadyProgressDialog>(parent, title, label, maximum);
+    }
+    ~RealProgressDialog() override
+    {
+        if (mSpan)
+            mSpan->endLoop();
     }
     // Until the first value the texts go through at once; then the newest
     // goes with the next value that is due.
@@ -36,23 +46,32 @@ public:
         // The first value goes through at once: it starts the dialog's clock
         // for its minimum duration. The maximum always goes through, so that
         // the dialog closes and shows its last text when the work is done.
-        if (mSince.isValid() && mSince.elapsed() < Interval && value < mDialog.maximum())
+        if (mSince.isValid() && mSince.elapsed() < Interval && value < mMaximum)
             return;
         takeLabel();
-        mDialog.setValue(value);
+        if (mSpan)
+            mSpan->setValue(value);
+        else
+            mDialog->setValue(value);
         mSince.start();
     }
 
 private:
     void takeLabel()
     {
-        if (mLabelPending)
-            mDialog.setLabelText(mLabel);
+        if (mLabelPending) {
+            if (mSpan)
+                mSpan->setLabelText(mLabel);
+            else
+                mDialog->setLabelText(mLabel);
+        }
         mLabelPending = false;
     }
 
     static constexpr qint64 Interval = 40; // milliseconds
-    QProgressDialog mDialog;
+    ProgressSpan* const mSpan;
+    const int mMaximum;
+    std::unique_ptr<SteadyProgressDialog> mDialog;
     QString mLabel;
     bool mLabelPending = false;
     QElapsedTimer mSince;

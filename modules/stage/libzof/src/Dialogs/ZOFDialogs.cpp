@@ -1,5 +1,7 @@
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
+#include <ZOF/Dialogs/ProgressSpan.h>
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -19,6 +21,7 @@ QString asRichText(const QString& text)
 
 void realErrorMessage(const QString& text, const QString& informativeText)
 {
+    ProgressSpan::stepAside();
     QMessageBox box;
     box.setWindowTitle(QStringLiteral("KIV"));
     box.setIcon(QMessageBox::Warning);
@@ -32,6 +35,7 @@ void realErrorMessage(const QString& text, const QString& informativeText)
 
 bool realYesCancelQuestion(const QString& text)
 {
+    ProgressSpan::stepAside();
     QMessageBox box;
     box.setWindowTitle(QStringLiteral("KIV"));
     box.setIcon(QMessageBox::Question);

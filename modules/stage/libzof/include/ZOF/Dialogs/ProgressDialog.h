@@ -11,8 +11,10 @@ class QWidget;
 // The progress dialog of a long loop that runs inside a slot: window-modal
 // to its parent, without a cancel button, shown only when the loop lasts
 // longer than 100 milliseconds. The loop's routine makes one through
-// create(), updates label and value, and drops it when it returns. Tests
-// put their own factory in place to read the texts without a display.
+// create(), updates label and value, and drops it when it returns; the user
+// cannot dismiss it meanwhile (Escape and closing it are ignored). Inside a
+// ProgressSpan the real dialog of every loop is the span's one dialog.
+// Tests put their own factory in place to read the texts without a display.
 //
 // Every progress dialog, whatever factory made it, holds a LoopInputGuard
 // for its lifetime: from the loop's first instant, before the dialog shows,
