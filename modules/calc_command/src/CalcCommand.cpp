@@ -6,6 +6,7 @@
 #include <NexaBase/Any.h>
 #include <NexaBase/Command.h>
 #include <NexaBase/ExceptionBase.h>
+#include <NexaBase/QuotedText.h>
 #include <Talvo/CalculatorDescription.h>
 #include <Talvo/ChemObj.h>
 #include <Talvo/PropertyKey.h>
@@ -33,6 +34,15 @@ namespace {
 // the output keeps file order while the threads share the work.
 constexpr std::size_t Window = 4096;
 constexpr unsigned MaxThreads = 1024;
+// Characters shown of a library's account that may quote a value given.
+constexpr std::size_t AccountAtMost = 300;
+
+// A word or value of the command line as a message quotes it: a long one is
+// cut, so that a message line stays short.
+std::string quoted(const std::string& text)
+{
+    return NexaBase::QuotedText::quoted(text);
+}
 
 enum Exit {
     OK = 0,
@@ -92,22 +102,23 @@ bool setParameters(Talvo::CalculatorDescription& description,
     for (const std::string& a : assignments) {
         const std::size_t eq = a.find('=');
         if (eq == std::string::npos || eq == 0) {
-            err << "talvo calc: \"" << a << "\" is no parameter setting NAME=VALUE.\n"
+            err << "talvo calc: " << quoted(a) << " is no parameter setting NAME=VALUE.\n"
                 << CalcCommand::usage();
             return false;
         }
         const std::string name = a.substr(0, eq);
         NexaBase::Any* value = description.getParameter(name);
         if (!value) {
-            err << "talvo calc: the calculator \"" << description.name() << "\" has no parameter \""
-                << name << "\" (parameters: " << joined(description.parameterNames()) << ").\n";
+            err << "talvo calc: the calculator \"" << description.name() << "\" has no parameter "
+                << quoted(name) << " (parameters: " << joined(description.parameterNames())
+                << ").\n";
             return false;
         }
         try {
             value->fromString(a.substr(eq + 1), NexaBase::Any::SEPARATOR);
         } catch (const NexaBase::ExceptionBase& e) {
-            err << "talvo calc: bad value for the parameter \"" << name << "\": " << e.what()
-                << "\n";
+            err << "talvo calc: bad value for the parameter \"" << name
+                << "\": " << NexaBase::QuotedText::excerpt(e.what(), AccountAtMost) << "\n";
             return false;
         }
     }
@@ -165,7 +176,7 @@ int checkParameters(const Talvo::CalculatorEntry& entry,
                                : i + 1 == p.choices.size() ? " or "
                                                            : ", ")
                     << '"' << p.choices[i] << '"';
-            err << ", not \"" << text << "\".\n";
+            err << ", not " << quoted(text) << ".\n";
             return USAGE_ERROR;
         }
         if (p.isFile && text.empty()) {
@@ -241,8 +252,8 @@ bool takeThreads(std::vector<std::string>& args, unsigned& threads, std::ostream
         if (digits)
             n = std::stoul(value);
         if (!digits || n < 1 || n > MaxThreads) {
-            err << "talvo calc: --threads takes a whole number from 1 to " << MaxThreads
-                << ", not \"" << value << "\".\n";
+            err << "talvo calc: --threads takes a whole number from 1 to " << MaxThreads << ", not "
+                << quoted(value) << ".\n";
             return false;
         }
         threads = unsigned(n);
@@ -267,15 +278,15 @@ int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
 
     Talvo::PropertyManager& manager = Talvo::PropertyManager::instance();
     if (!manager.hasCalculatorCreator(calculator)) {
-        err << "talvo calc: unknown calculator \"" << calculator << "\".\n";
+        err << "talvo calc: unknown calculator " << quoted(calculator) << ".\n";
         return UNKNOWN_CALCULATOR;
     }
     // A calculator the library describes names the properties it writes.
     if (const Talvo::CalculatorEntry* entry = manager.calculatorEntry(calculator)) {
         std::vector<std::string> properties(entry->properties.begin(), entry->properties.end());
         if (std::find(properties.begin(), properties.end(), property) == properties.end()) {
-            err << "talvo calc: the calculator \"" << calculator << "\" computes no property \""
-                << property << "\" (properties: " << joined(properties) << ").\n";
+            err << "talvo calc: the calculator \"" << calculator << "\" computes no property "
+                << quoted(property) << " (properties: " << joined(properties) << ").\n";
             return USAGE_ERROR;
         }
     }

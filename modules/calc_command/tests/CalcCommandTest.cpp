@@ -201,6 +201,28 @@ TEST(CalcCommand, RefusesParameterValuesTheCalculatorDoesNotKnow)
     EXPECT_EQ(lines(r.out).size(), 3u) << r.out;
 }
 
+// A word given on the command line is quoted cut, with its length: the
+// error stream does not grow with what was typed.
+TEST(CalcCommand, QuotedWordsAreCutWithTheirLength)
+{
+    const std::string huge(1 << 20, 'x');
+    const std::vector<std::string> calls[] = {
+        {huge, "M_MDLKEYS"},
+        {"CalcMDLKeys", huge},
+        {"CalcMDLKeys", "M_MDLKEYS", "Bitlength=" + huge},
+        {"CalcMDLKeys", "M_MDLKEYS", huge},
+        {"CalcMDLKeys", "M_MDLKEYS", huge + "=1"},
+    };
+    for (std::vector<std::string> args : calls) {
+        args.push_back(fixture("calc.sdf"));
+        const CalcRun r = calc(args);
+        EXPECT_NE(r.code, 0);
+        EXPECT_NE(r.err.find("...\" (1,048,576 characters)"), std::string::npos)
+            << r.err.substr(0, 300);
+        EXPECT_EQ(r.err.find(std::string(101, 'x')), std::string::npos) << r.err.substr(0, 300);
+    }
+}
+
 TEST(CalcCommand, EscapesRecordNamesThatWouldBreakTheLine)
 {
     const std::string record =

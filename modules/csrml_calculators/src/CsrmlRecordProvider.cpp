@@ -1,6 +1,7 @@
 #include "CsrmlRecordProvider.h"
 
 #include <CSRML/FileCache.h>
+#include <Talvo/Storage/FileRefusedException.h>
 
 #include <NexaBase/Logging.h>
 #include <NexaBase/RuntimeException.h>
@@ -18,10 +19,13 @@ std::unique_ptr<RecordProvider> CsrmlRecordProvider::open(const std::string& pat
     // is shown and matched is read once and its warnings are logged once.
     std::string error;
     bool readNow = false;
+    bool refused = false;
     const boost::shared_ptr<const CSRML::CompiledFile> file =
-        CSRML::FileCache::instance().get(path, &error, &readNow);
+        CSRML::FileCache::instance().get(path, &error, &readNow, &refused);
     if (!file) {
         NexaBase::Logging::warning() << "CSRML file " << path << ": " << error;
+        if (refused)
+            throw FileRefusedException(error);
         throw NexaBase::RuntimeException(error);
     }
     if (readNow)

@@ -1,5 +1,8 @@
 #include <CSRML/CompiledFile.h>
 
+#include <NexaBase/QuotedText.h>
+#include <NexaBase/ThousandsGrouping.h>
+
 #include <GraphMol/RWMol.h>
 
 #include <unordered_map>
@@ -51,9 +54,14 @@ CompiledFile::CompiledFile(boost::shared_ptr<const Document> document, std::size
             (tooLarge == 1 ? " subgraph has" : " subgraphs have") + " more than " +
             std::to_string(SubgraphQuery::MaxQueryAtoms) + " atoms and never matches.");
     if (!ignored.empty()) {
+        // The first few keys name the kind; the rest are counted.
+        const std::size_t listed = 10;
         std::string keys;
-        for (const std::string& k : ignored)
-            keys += (keys.empty() ? "\"" : ", \"") + k + "\"";
+        std::size_t n = 0;
+        for (auto k = ignored.begin(); k != ignored.end() && n < listed; ++k, ++n)
+            keys += (keys.empty() ? "" : ", ") + NexaBase::QuotedText::quoted(*k);
+        if (ignored.size() > listed)
+            keys += " and " + NexaBase::groupedThousands(ignored.size() - listed) + " more";
         mWarnings.push_back(
             "Matching ignores these feature keys of atoms and bonds: " + keys + ".");
     }

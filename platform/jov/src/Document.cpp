@@ -54,10 +54,17 @@ Subgraph& Document::addSubgraph(Subgraph subgraph)
 void Document::setError(const std::string& error)
 {
     mError = error;
+    mRefused = false;
     std::vector<Subgraph>().swap(mSubgraphs);
     std::vector<std::uint32_t>().swap(mSubgraphOrder);
     mTextBlocks.clear();
     mTextBlockUsed = mTextBlockSize = 0;
+}
+
+void Document::setRefusal(const std::string& reason)
+{
+    setError(reason);
+    mRefused = true;
 }
 
 void Document::indexSubgraphs()

@@ -4,6 +4,8 @@
 #include "LimitScan.h"
 #include "SafeDomParser.h"
 
+#include <NexaBase/QuotedText.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -20,7 +22,12 @@ namespace {
 
 std::string quoted(const std::string& text)
 {
-    return "\"" + text + "\"";
+    return NexaBase::QuotedText::quoted(text);
+}
+
+std::string elementName(const std::string& name)
+{
+    return NexaBase::QuotedText::quoted(name, '<', '>');
 }
 
 std::vector<std::string> splitWhitespace(const std::string& text)
@@ -291,8 +298,8 @@ void DocumentBuilder::assignUniqueIds()
 
 void DocumentBuilder::unknownElement(const DOMElement& element, const std::string& where)
 {
-    mTally.add(
-        "Elements unknown to CSRML, skipped", "<" + xml::localName(element) + "> in " + where);
+    mTally.add("Elements unknown to CSRML, skipped",
+        elementName(xml::localName(element)) + " in " + where);
 }
 
 } // namespace CSRML

@@ -15,10 +15,12 @@ FileCache& FileCache::instance()
 }
 
 boost::shared_ptr<const CompiledFile> FileCache::get(
-    const std::string& path, std::string* error, bool* readNow)
+    const std::string& path, std::string* error, bool* readNow, bool* refused)
 {
     if (readNow)
         *readNow = false;
+    if (refused)
+        *refused = false;
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) {
         if (error)
@@ -39,6 +41,8 @@ boost::shared_ptr<const CompiledFile> FileCache::get(
             mEntries.splice(mEntries.begin(), mEntries, it);
             if (!it->file && error)
                 *error = it->error;
+            if (refused)
+                *refused = it->refused;
             return it->file;
         }
         mEntries.erase(it);
@@ -51,12 +55,15 @@ boost::shared_ptr<const CompiledFile> FileCache::get(
     if (!document->getError().empty()) {
         if (error)
             *error = document->getError();
+        if (refused)
+            *refused = document->isRefused();
     } else {
         file.reset(new CompiledFile(document));
         if (readNow)
             *readNow = true;
     }
-    mEntries.push_front(Entry{path, modified, size, file, document->getError()});
+    mEntries.push_front(
+        Entry{path, modified, size, file, document->getError(), document->isRefused()});
     if (mEntries.size() > Capacity)
         mEntries.pop_back();
     return file;

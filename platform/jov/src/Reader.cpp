@@ -5,6 +5,8 @@
 #include "SafeDomParser.h"
 #include "XercesSupport.h"
 
+#include <NexaBase/QuotedText.h>
+
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -28,6 +30,9 @@ namespace CSRML {
 namespace {
 
 constexpr int MaxDepth = SafeDomParser::MaxDepth;
+// Characters shown of the parser's account of a file that is not
+// well-formed.
+constexpr std::size_t ParserAccountAtMost = 300;
 
 std::string megabytes(std::size_t bytes)
 {
@@ -72,10 +77,34 @@ std::string nulByte(const char* data, std::size_t size)
         std::to_string(offset - lineStart + 1) + ".";
 }
 
-boost::shared_ptr<const Document> failed(const std::string& path, const std::string& why)
+// Why a file is not read: the sentence, and whether the file was refused
+// for a bound or a construct rather than found empty or unreadable. An
+// empty sentence: nothing against the file.
+struct Problem
+{
+    std::string why;
+    bool refused = false;
+
+    bool none() const { return why.empty(); }
+};
+
+Problem unreadable(std::string why)
+{
+    return Problem{std::move(why), false};
+}
+
+Problem refusal(std::string why)
+{
+    return Problem{std::move(why), true};
+}
+
+boost::shared_ptr<const Document> failed(const std::string& path, const Problem& problem)
 {
     boost::shared_ptr<Document> doc(new Document(path));
-    doc->setError(why);
+    if (problem.refused)
+        doc->setRefusal(problem.why);
+    else
+        doc->setError(problem.why);
     return doc;
 }
 
@@ -97,8 +126,8 @@ bool isEntity(const XMLCh* localName)
 }
 
 // One parse of the file, handing the children of its root to the builder as
-// the pass says. Empty when the file was read, else why not.
-std::string parse(const InputSource& source, Pass pass, DocumentBuilder& builder)
+// the pass says. None when the file was read, else why not.
+Problem parse(const InputSource& source, Pass pass, DocumentBuilder& builder)
 {
     bool otherChildSeen = false;
     SafeDomParser parser(
@@ -127,22 +156,26 @@ std::string parse(const InputSource& source, Pass pass, DocumentBuilder& builder
     try {
         parser.parse(source);
     } catch (const LimitExceeded& e) {
-        return e.what();
+        return refusal(e.what());
     } catch (const DoctypeRefused&) {
-        return "The file has a DOCTYPE declaration; CSRML files with a DOCTYPE are not read.";
+        return refusal(
+            "The file has a DOCTYPE declaration; CSRML files with a DOCTYPE are not read.");
     } catch (const SAXParseException&) {
         // Reported through the parser's first error below.
     }
+    // The parser's account quotes names from the file.
     if (!parser.firstError().empty())
-        return "The file is not well-formed XML (" + parser.firstError() + ").";
+        return unreadable("The file is not well-formed XML (" +
+            NexaBase::QuotedText::excerpt(parser.firstError(), ParserAccountAtMost) + ").");
     const DOMDocument* dom = parser.getDocument();
     const DOMElement* root = dom ? dom->getDocumentElement() : nullptr;
     if (!root)
-        return "The file holds no XML element.";
+        return unreadable("The file holds no XML element.");
     const std::string rootName = xml::localName(*root);
     if (rootName != "csrml")
-        return "The root element is <" + rootName + ">, not <csrml>.";
-    return std::string();
+        return unreadable("The root element is " +
+            NexaBase::QuotedText::quoted(rootName, '<', '>') + ", not <csrml>.");
+    return Problem();
 }
 
 // The document of a file that passed the checks on its bytes. Most files
@@ -153,19 +186,19 @@ boost::shared_ptr<const Document> readChildren(
     try {
         boost::shared_ptr<Document> doc(new Document(path));
         DocumentBuilder builder(*doc, maxSubgraphs);
-        const std::string error = parse(source, Pass::AllInOrder, builder);
-        if (!error.empty())
-            return failed(path, error);
+        const Problem problem = parse(source, Pass::AllInOrder, builder);
+        if (!problem.none())
+            return failed(path, problem);
         builder.finish();
         return doc;
     } catch (const EntityAfterOtherChildren&) { }
     boost::shared_ptr<Document> doc(new Document(path));
     DocumentBuilder builder(*doc, maxSubgraphs);
-    std::string error = parse(source, Pass::EntitiesOnly, builder);
-    if (error.empty())
-        error = parse(source, Pass::OthersOnly, builder);
-    if (!error.empty())
-        return failed(path, error);
+    Problem problem = parse(source, Pass::EntitiesOnly, builder);
+    if (problem.none())
+        problem = parse(source, Pass::OthersOnly, builder);
+    if (!problem.none())
+        return failed(path, problem);
     builder.finish();
     return doc;
 }
@@ -211,22 +244,28 @@ private:
     XMLSize_t mSize;
 };
 
-// Why bytes cannot be read as a CSRML file before they are parsed, or "".
-std::string checkBytes(
+Problem tooLarge(std::size_t maxBytes)
+{
+    return refusal("The file is larger than " + megabytes(maxBytes) +
+        "; CSRML files of that size are not read.");
+}
+
+// Why bytes cannot be read as a CSRML file before they are parsed, or none.
+Problem checkBytes(
     const char* data, std::size_t size, std::size_t maxBytes, std::size_t maxSubgraphs)
 {
     if (size > maxBytes)
-        return "The file is larger than " + megabytes(maxBytes) +
-            "; CSRML files of that size are not read.";
+        return tooLarge(maxBytes);
     if (size == 0)
-        return "The file is empty.";
+        return unreadable("The file is empty.");
     const std::string nul = nulByte(data, size);
     if (!nul.empty())
-        return nul;
+        return unreadable(nul);
     // Elements past the limits, and subgraphs past their number, are refused
     // before the parser spends time and memory on them; the parser and the
     // builder check the same limits for what this pass skips.
-    return LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes, maxSubgraphs);
+    return refusal(
+        LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes, maxSubgraphs));
 }
 
 boost::shared_ptr<const Document> readSource(
@@ -235,13 +274,19 @@ boost::shared_ptr<const Document> readSource(
     try {
         return readChildren(source, path, maxSubgraphs);
     } catch (const OutOfMemoryException&) {
-        return failed(path, "The file is too large to be read into memory.");
+        return failed(path, unreadable("The file is too large to be read into memory."));
     } catch (const XMLException& e) {
-        return failed(path, "The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
+        return failed(path,
+            unreadable("The file cannot be read: " +
+                NexaBase::QuotedText::excerpt(xml::toUtf8(e.getMessage()), ParserAccountAtMost) +
+                "."));
     } catch (const DOMException& e) {
-        return failed(path, "The file cannot be read: " + xml::toUtf8(e.getMessage()) + ".");
+        return failed(path,
+            unreadable("The file cannot be read: " +
+                NexaBase::QuotedText::excerpt(xml::toUtf8(e.getMessage()), ParserAccountAtMost) +
+                "."));
     } catch (const std::bad_alloc&) {
-        return failed(path, "The file is too large to be read into memory.");
+        return failed(path, unreadable("The file is too large to be read into memory."));
     }
 }
 
@@ -250,15 +295,14 @@ boost::shared_ptr<const Document> readSource(
 boost::shared_ptr<const Document> Reader::readFile(
     const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs)
 {
-    auto fail = [&](const std::string& why) { return failed(path, why); };
+    auto fail = [&](const std::string& why) { return failed(path, unreadable(why)); };
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
         return fail("The file cannot be opened: " + std::string(std::strerror(errno)) + ".");
     if (!S_ISREG(info.st_mode))
         return fail("The path does not name a file.");
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)
-        return fail("The file is larger than " + megabytes(maxBytes) +
-            "; CSRML files of that size are not read.");
+        return failed(path, tooLarge(maxBytes));
     std::size_t size = 0;
     {
         // The checks look at the whole file; the copy is gone before the
@@ -270,9 +314,9 @@ boost::shared_ptr<const Document> Reader::readFile(
         std::vector<char> data(static_cast<std::size_t>(info.st_size));
         if (!data.empty() && !in.read(data.data(), static_cast<std::streamsize>(data.size())))
             return fail("The file cannot be read.");
-        const std::string problem = checkBytes(data.data(), data.size(), maxBytes, maxSubgraphs);
-        if (!problem.empty())
-            return fail(problem);
+        const Problem problem = checkBytes(data.data(), data.size(), maxBytes, maxSubgraphs);
+        if (!problem.none())
+            return failed(path, problem);
         size = data.size();
     }
     // Only the bytes checked are parsed, should the file grow meanwhile.
@@ -284,8 +328,8 @@ boost::shared_ptr<const Document> Reader::readFile(
 boost::shared_ptr<const Document> Reader::readMemory(const char* data, std::size_t size,
     const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs)
 {
-    const std::string problem = checkBytes(data, size, maxBytes, maxSubgraphs);
-    if (!problem.empty())
+    const Problem problem = checkBytes(data, size, maxBytes, maxSubgraphs);
+    if (!problem.none())
         return failed(path, problem);
     xml::ensureInitialized();
     const MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), size, "csrml", false);

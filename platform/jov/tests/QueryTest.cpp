@@ -334,8 +334,18 @@ TEST(FileCache, RemembersAFileThatFailedUntilItChanges)
     EXPECT_FALSE(readNow);
     EXPECT_NE(error.find("not well-formed"), std::string::npos);
     std::string again;
-    EXPECT_FALSE(cache.get(path, &again, &readNow));
+    bool refused = true;
+    EXPECT_FALSE(cache.get(path, &again, &readNow, &refused));
     EXPECT_EQ(again, error);
+    EXPECT_FALSE(refused);
+
+    // A refusal is remembered as one.
+    std::ofstream(path) << "<!DOCTYPE csrml><csrml/>";
+    for (int call = 0; call < 2; ++call) {
+        refused = false;
+        EXPECT_FALSE(cache.get(path, nullptr, nullptr, &refused));
+        EXPECT_TRUE(refused) << call;
+    }
 
     std::ofstream(path) << "<csrml><subgraph id=\"a\" nick=\"mended\"><structure>"
                            "<atom id=\"1\" element=\"N\"/></structure></subgraph></csrml>";

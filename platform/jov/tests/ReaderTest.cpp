@@ -183,6 +183,7 @@ struct BadFile
 {
     const char* file;
     const char* error; // a part of the expected error text
+    bool refused; // for a construct, rather than empty or unreadable
 };
 
 class BadInput : public ::testing::TestWithParam<BadFile>
@@ -194,20 +195,24 @@ TEST_P(BadInput, GivesAnEmptyDocumentAndAClearError)
     const auto doc = Reader::readFile(fixture(std::string("bad/") + GetParam().file));
     EXPECT_TRUE(doc->getSubgraphs().empty());
     EXPECT_NE(doc->getError().find(GetParam().error), std::string::npos) << doc->getError();
+    EXPECT_EQ(doc->isRefused(), GetParam().refused);
     // Nothing is fetched: a network DTD would take a connection's time-out
     // (minutes); the bound is generous so that a loaded machine passes.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadInput,
-    ::testing::Values(BadFile{"malformed.xml", "not well-formed XML (line 6"},
-        BadFile{"doctype_external_entity.xml", "DOCTYPE"},
-        BadFile{"doctype_network_dtd.xml", "DOCTYPE"}, BadFile{"entity_expansion.xml", "DOCTYPE"},
-        BadFile{"undeclared_entity.xml", "not well-formed XML"},
-        BadFile{"no_subgraphs.xml", "holds no subgraph"},
-        BadFile{"wrong_root.xml", "<molecules>, not <csrml>"}, BadFile{"empty.xml", "empty"},
-        BadFile{"binary.xml", "holds a NUL byte (binary data)"},
-        BadFile{"does_not_exist.xml", "cannot be opened"}, BadFile{"", "does not name a file"}));
+    ::testing::Values(BadFile{"malformed.xml", "not well-formed XML (line 6", false},
+        BadFile{"doctype_external_entity.xml", "DOCTYPE", true},
+        BadFile{"doctype_network_dtd.xml", "DOCTYPE", true},
+        BadFile{"entity_expansion.xml", "DOCTYPE", true},
+        BadFile{"undeclared_entity.xml", "not well-formed XML", false},
+        BadFile{"no_subgraphs.xml", "holds no subgraph", false},
+        BadFile{"wrong_root.xml", "<molecules>, not <csrml>", false},
+        BadFile{"empty.xml", "empty", false},
+        BadFile{"binary.xml", "holds a NUL byte (binary data)", false},
+        BadFile{"does_not_exist.xml", "cannot be opened", false},
+        BadFile{"", "does not name a file", false}));
 
 // The XML parser ends its input at a NUL byte; the reader says what the
 // byte is and where it stands, except in UTF-16 and UTF-32, where NUL bytes
@@ -288,6 +293,7 @@ TEST(Reader, RefusesFilesAboveTheSizeLimitAndDeepNesting)
     const auto big = Reader::readFile(fixture("patterns.xml"), 1000);
     EXPECT_TRUE(big->getSubgraphs().empty());
     EXPECT_NE(big->getError().find("larger than"), std::string::npos);
+    EXPECT_TRUE(big->isRefused());
 
     std::string deep = "<csrml><subgraph id=\"a\">";
     for (int i = 0; i < 2000; ++i)
@@ -298,6 +304,7 @@ TEST(Reader, RefusesFilesAboveTheSizeLimitAndDeepNesting)
     const auto nested = readText(deep);
     EXPECT_TRUE(nested->getSubgraphs().empty());
     EXPECT_NE(nested->getError().find("deeper than"), std::string::npos) << nested->getError();
+    EXPECT_TRUE(nested->isRefused());
 }
 
 TEST(Reader, RefusesFilesAboveTheSubgraphLimit)
@@ -320,6 +327,7 @@ TEST(Reader, RefusesFilesAboveTheSubgraphLimit)
                 EXPECT_TRUE(doc->getSubgraphs().empty());
                 EXPECT_EQ(doc->getError(),
                     "The file holds more than 2 subgraphs; CSRML files with more are not read.");
+                EXPECT_TRUE(doc->isRefused());
             }
         }
     // The bound is written with its thousands grouped, as the default's
@@ -508,7 +516,9 @@ TEST(Reader, LimitsSeeOnlyMarkupAndHoldInEveryEncoding)
             "more than 1000 attributes"},
     };
     for (const auto& c : cases) {
-        const std::string error = readText(c.text)->getError();
+        const auto doc = readText(c.text);
+        const std::string error = doc->getError();
+        EXPECT_EQ(doc->isRefused(), c.error != nullptr) << c.what;
         if (c.error)
             EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
         else
@@ -701,4 +711,39 @@ TEST(Reader, FaultyRecordsStayAlignedWithOneWarningPerKind)
     EXPECT_EQ(count("unknown annotation entity"), 1u);
     EXPECT_EQ(count("not numbers"), 1u);
     EXPECT_EQ(w.size(), 5u);
+}
+
+// A file's texts (ids, feature keys, element names) quoted in a warning, a
+// subgraph's problem or the reader's error are cut, with their length: no
+// line grows with what the file holds.
+TEST(Reader, QuotedTextsAreCutWithTheirLength)
+{
+    const std::string huge(1 << 20, 'i');
+    const std::string cut = "\"" + std::string(100, 'i') + "...\" (1,048,576 characters)";
+    const std::string text = "<csrml><subgraph id=\"" + huge +
+        "\"><structure><atom id=\"a1\" element=\"C\"/>"
+        "<bond atomRefs=\"a1 " +
+        huge + "\"/></structure></subgraph><subgraph id=\"" + huge + "\"/><" + huge +
+        "/><subgraph id=\"s\"><structure><atom id=\"a\" element=\"C\"><annotation entity=\"" +
+        huge + "\"/></atom></structure></subgraph></csrml>";
+    const auto doc = readText(text);
+    ASSERT_EQ(doc->getError(), "");
+    ASSERT_EQ(doc->getSubgraphs().size(), 3u);
+    EXPECT_EQ(doc->getSubgraphs()[0].getProblem(), "bond \"\" names the unknown atom " + cut);
+    const std::vector<std::string>& warnings = doc->getWarnings();
+    ASSERT_EQ(warnings.size(), 4u);
+    for (const std::string& line : warnings) {
+        EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+        EXPECT_NE(line.find("(1,048,576 characters)"), std::string::npos) << line;
+    }
+    EXPECT_NE(warnings[0].find("(first: subgraph " + cut + ": bond"), std::string::npos)
+        << warnings[0];
+
+    const auto root = readText("<" + huge + "/>");
+    EXPECT_EQ(root->getError(),
+        "The root element is <" + std::string(100, 'i') +
+            "...> (1,048,576 characters), not <csrml>.");
+    // The parser's account quotes the name too.
+    const std::string unclosed = readText("<csrml><" + huge + "></csrml>")->getError();
+    EXPECT_LT(unclosed.size(), 400u) << unclosed.substr(0, 400);
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 #include "NexaBase/Command.h"
+#include "NexaBase/QuotedText.h"
 #include "NexaBase/Startup.h"
 #include "NexaBase/System.h"
 
@@ -67,8 +68,8 @@ int Core::startup(int argc, char** argv, std::ostream* outStream, std::ostream* 
     if (!mHelp) {
         const DeclaredModule* module = mCatalogue.commandModule(mWordText);
         if (!module) {
-            err() << "talvo: unknown command \"" << mWordText
-                  << "\". Run \"talvo help\" for the list of commands." << std::endl;
+            err() << "talvo: unknown command " << QuotedText::quoted(mWordText)
+                  << ". Run \"talvo help\" for the list of commands." << std::endl;
             return 2;
         }
         mCommandModule = *module;

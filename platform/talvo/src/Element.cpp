@@ -1,5 +1,6 @@
 #include <Talvo/Element.h>
 
+#include <NexaBase/QuotedText.h>
 #include <NexaBase/OutOfBoundException.h>
 #include <NexaBase/RuntimeException.h>
 
@@ -58,7 +59,8 @@ const Element& Element::BySymbol(const std::string& symbol)
     const Table& t = table();
     auto it = t.bySymbol.find(symbol);
     if (it == t.bySymbol.end())
-        throw NexaBase::RuntimeException("Unknown element symbol '" + symbol + "'");
+        throw NexaBase::RuntimeException(
+            "Unknown element symbol " + NexaBase::QuotedText::quoted(symbol, '\''));
     return t.elements[it->second];
 }
 

@@ -10,6 +10,7 @@
 #include "SmilesDiagnosis.h"
 #include "TextBuffer.h"
 
+#include <NexaBase/QuotedText.h>
 #include <NexaBase/RuntimeException.h>
 
 #include <GraphMol/FileParsers/FileParsers.h>
@@ -29,14 +30,6 @@
 namespace Talvo {
 
 namespace {
-
-// The SMILES text as an error quotes it: the reasons of invalid records are
-// kept, so a long text is cut.
-std::string quoted(const std::string& smiles)
-{
-    const std::size_t shown = 200;
-    return smiles.size() <= shown ? smiles : smiles.substr(0, shown) + "...";
-}
 
 // "1, 2, 3": atom numbers as a Mol block counts them, from 1; a long list
 // is cut after the first ten ("and 1,190 more").
@@ -178,9 +171,11 @@ void RecordParser::readSmiles(
             if (!mol) {
                 // The text, and why where the text shows it.
                 const std::string why = SmilesDiagnosis::why(smiles);
+                // The reasons of invalid records are kept: a long text is cut.
+                const std::string text = NexaBase::QuotedText::quoted(smiles, '\'');
                 throw NexaBase::RuntimeException(why.empty()
-                        ? "Not a readable SMILES text: '" + quoted(smiles) + "'"
-                        : "Not a readable SMILES text '" + quoted(smiles) + "': " + why);
+                        ? "Not a readable SMILES text: " + text
+                        : "Not a readable SMILES text " + text + ": " + why);
             }
             CumuleneStereo::readDirections(smiles, *mol);
             use(*mol);

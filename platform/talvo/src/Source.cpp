@@ -5,6 +5,7 @@
 #include <Talvo/Storage/Filter.h>
 #include <Talvo/Storage/Operator.h>
 
+#include <Talvo/Storage/FileRefusedException.h>
 #include <Talvo/Storage/RecordProvider.h>
 
 #include <NexaBase/Any.h>
@@ -270,16 +271,24 @@ Source::Source() : d(new Impl) { }
 
 Source::~Source() { }
 
-bool Source::append(const std::string& path, std::string* reason)
+bool Source::append(const std::string& path, std::string* reason, AppendFailure* failure)
 {
     if (reason)
         reason->clear();
+    if (failure)
+        *failure = AppendFailure::Unreadable;
     Storage::RecordProviderFactory factory = Storage::recordProviderFor(suffixOf(path));
     if (factory == nullptr)
         return false;
     std::unique_ptr<Storage::RecordProvider> provider;
     try {
         provider = factory(path);
+    } catch (const Storage::FileRefusedException& e) {
+        provider.reset();
+        if (reason)
+            *reason = e.what();
+        if (failure)
+            *failure = AppendFailure::Refused;
     } catch (const std::exception& e) {
         provider.reset();
         if (reason)

@@ -253,8 +253,10 @@ TEST(BadInputFiles, ARecordRDKitRefusesSaysWhyInOurWords)
         {"smi", "[Uuo][se][13CH3+][C@@H]1[nH]C open\n",
             "Not a readable SMILES text '[Uuo][se][13CH3+][C@@H]1[nH]C': ring bond 1 is never "
             "closed"},
-        // A fault the walk does not name: the text itself.
+        // A fault the walk does not name: the text itself, a long one cut.
         {"smi", "C!C odd\n", "Not a readable SMILES text: 'C!C'"},
+        {"smi", "C!" + std::string(5000, 'C') + " long\n",
+            "Not a readable SMILES text: 'C!" + std::string(98, 'C') + "...' (5,002 characters)"},
         // A long list of atoms names the first ten.
         {"smi", "c1cccccccccccc1 thirteen\n",
             "Not a valid structure: the aromatic atoms 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 3 more "

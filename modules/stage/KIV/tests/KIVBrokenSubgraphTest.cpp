@@ -107,6 +107,45 @@ TEST_F(KIVPageTest, BrokenSubgraphFilesAndInvalidSubgraphsSayWhy)
     }
 }
 
+// A file refused for a bound or a construct is neither empty nor
+// unreadable: its box gives the reason alone.
+TEST_F(KIVPageTest, RefusedSubgraphFilesGiveTheirReasonAlone)
+{
+    std::string nested = "<csrml>";
+    for (int level = 0; level < 65; ++level)
+        nested += "<x>";
+    struct Refused
+    {
+        const char* what;
+        std::string text; // "" for a file past the size bound
+        const char* reason;
+    } const cases[] = {
+        {"a DOCTYPE", "<?xml version=\"1.0\"?><!DOCTYPE csrml><csrml/>",
+            "The file has a DOCTYPE declaration; CSRML files with a DOCTYPE are not read."},
+        {"nested 65 levels", nested, "The file nests elements deeper than 64 levels."},
+        {"over 256 MiB", "",
+            "The file is larger than 256 MiB; CSRML files of that size are not read."},
+    };
+    int file = 0;
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        const QString path =
+            writeFile(files, QStringLiteral("refused%1.csrml").arg(++file), c.text);
+        if (c.text.empty()) {
+            // Sparse: the size alone refuses it, before a byte is read.
+            QFile large(path);
+            ASSERT_TRUE(large.resize((qint64(256) << 20) + 1));
+        }
+        page->openCSRMLFile(path);
+        ASSERT_EQ(1, errors.size());
+        EXPECT_EQ(QStringLiteral("KIV cannot open this file:<br>") + path + QStringLiteral(" | ") +
+                QString::fromLatin1(c.reason),
+            errors[0]);
+        EXPECT_EQ(0, page->subgraphSide().tab()->count());
+    }
+}
+
 // The grid, the name pattern and the saved names give a subgraph without a
 // nick the same name: its place in the file.
 TEST_F(KIVPageTest, ASubgraphWithoutNickIsShownFoundAndSavedByOneName)

@@ -193,6 +193,46 @@ TEST_F(KIVPageTest, StatusLinesAndEnableRules)
         page->subgraphSide().statusFrame()->text());
 }
 
+// The status lines keep their height when counts appear and change: no box
+// above them moves, so that a second click lands where the first did.
+TEST_F(KIVPageTest, NoControlMovesWhenTheCountsAppearOrChange)
+{
+    window->resize(1200, 800);
+    window->show();
+    page->openCSRMLFile(HELP_DIR "/kiv_sample_csrml.xml");
+    page->openCompFile(HELP_DIR "/kiv_sample_structures.sdf");
+    const MatchSide* const sides[] = {&page->subgraphSide(), &page->compoundSide()};
+    auto boxes = [&] {
+        // A new text's layout takes more than one pass of the events.
+        for (int pass = 0; pass < 5; ++pass) {
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+        std::vector<QRect> rects;
+        for (const MatchSide* side : sides)
+            for (QWidget* box : std::initializer_list<QWidget*>{side->patternFrame()->lineEdit(),
+                     side->filterFrame()->comboBox(), side->statusFrame()})
+                rects.emplace_back(box->mapTo(window.get(), QPoint()), box->size());
+        return rects;
+    };
+    const std::vector<QRect> before = boxes();
+    for (const MatchSide* side : sides)
+        ASSERT_FALSE(side->statusFrame()->text().contains(QStringLiteral("Matched"))) << side;
+
+    // A subgraph name pattern and a selected subgraph: both sides count the
+    // records they show.
+    QTest::keyClicks(page->subgraphSide().patternFrame()->lineEdit(), QStringLiteral("o"));
+    select(page->subgraphSide().source(), {1});
+    page->slot_select_ext_subgraphs();
+    for (const MatchSide* side : sides)
+        EXPECT_TRUE(side->statusFrame()->text().contains(QStringLiteral("Matched"))) << side;
+    EXPECT_EQ(before, boxes());
+
+    select(page->subgraphSide().source(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    page->slot_select_ext_subgraphs();
+    EXPECT_EQ(before, boxes());
+}
+
 TEST_F(KIVPageTest, InvertRightAfterOpeningSelectsEverything)
 {
     page->openCompFile(structureFile);

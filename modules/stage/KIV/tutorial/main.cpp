@@ -102,12 +102,15 @@ void writeTutorial(KIVTutorialSession& session, KIVTutorialDocument& doc)
     doc.addText(
         QStringLiteral(
             "<p>Click a cell to select it; Ctrl+click adds a cell to the selection or takes it "
-            "away, Shift+click selects the cells from the one clicked last to this one (when a "
-            "filter has hidden that one since, from the current cell, framed by a dashed "
-            "line). The arrow keys, Page Up, Page Down, Home and End move the current cell "
-            "and select it; with Shift they select from the cell clicked last, as Shift+click "
-            "does, and with Ctrl they only move. Space selects or unselects the current cell, "
-            "Ctrl+A selects every cell shown. Here <i>Phenol</i> and <i>Carboxylic Acid</i> are "
+            "away. Either click makes that cell the starting point of a range, and Shift+click "
+            "selects the cells from the starting point to the one clicked (when a filter has "
+            "hidden the starting point since, from the current cell, framed by a dashed "
+            "line). The arrow keys, Page Up, Page Down, Home and End move the current cell, "
+            "select it alone and make it the starting point; with Shift they select the cells "
+            "from the starting point to the cell they reach, as Shift+click does, and leave the "
+            "starting point where it is; with Ctrl they only move the current cell. Space "
+            "selects or unselects the current cell and makes it the starting point, Ctrl+A "
+            "selects every cell shown. Here <i>Phenol</i> and <i>Carboxylic Acid</i> are "
             "selected: their cells take their own colour.</p>"
             "<p>The box <b>Filter Structures</b> below the subgraphs decides which structures "
             "are shown for the selected subgraphs:</p><ul>") +

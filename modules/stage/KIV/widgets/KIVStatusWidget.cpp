@@ -3,8 +3,11 @@
 #include "widgets/KIVStyle.h"
 #include <ZOF/Window/ZOF.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <limits>
 
 KIVStatusWidget::KIVStatusWidget(QWidget* parent, const QString& name, const QString& other)
     : QFrame(parent), mName(name), mLabel(nullptr)
@@ -17,6 +20,11 @@ KIVStatusWidget::KIVStatusWidget(QWidget* parent, const QString& name, const QSt
     mLabel->setWordWrap(true);
     mLabel->setTextFormat(Qt::RichText);
     layout->addWidget(mLabel);
+    mRuler = new QLabel(this);
+    mRuler->setWordWrap(true);
+    mRuler->setTextFormat(Qt::RichText);
+    mRuler->hide();
+    mLabel->installEventFilter(this);
     setStatus(0, 0, 0, 0);
 }
 
@@ -27,7 +35,33 @@ void KIVStatusWidget::setStatus(int loaded, int selected, int matched, int cover
         return;
     }
     mLabel->setText(statusText(mName, loaded, selected, matched, coverage));
+    if (loaded != mLoaded) {
+        mLoaded = loaded;
+        fitHeight();
+    }
     show();
+}
+
+bool KIVStatusWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mLabel && event->type() == QEvent::Resize)
+        fitHeight();
+    return QFrame::eventFilter(watched, event);
+}
+
+void KIVStatusWidget::fitHeight()
+{
+    // Every count shown is at most the number loaded; the fullest line
+    // writes each with as many digits as the largest count of a file of up
+    // to 10 million records, or of the file loaded when it holds more.
+    int widest = 9999999;
+    while (widest < mLoaded && widest <= (std::numeric_limits<int>::max() - 9) / 10)
+        widest = widest * 10 + 9;
+    mRuler->setText(statusText(mName, widest, widest, widest, widest));
+    mRuler->ensurePolished();
+    const int height = mRuler->heightForWidth(mLabel->width());
+    if (height > 0 && (height != mLabel->minimumHeight() || height != mLabel->maximumHeight()))
+        mLabel->setFixedHeight(height);
 }
 
 QString KIVStatusWidget::statusText(

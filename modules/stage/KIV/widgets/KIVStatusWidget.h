@@ -7,7 +7,7 @@ class QLabel;
 
 // The status line of one side: how many records are loaded, selected,
 // shown under a filter and matched by the other side. Hidden while nothing
-// is loaded.
+// is loaded. Its height stays that of the fullest line at its width.
 class KIVStatusWidget : public QFrame
 {
     Q_OBJECT
@@ -24,7 +24,18 @@ public:
     static QString statusText(
         const QString& name, int loaded, int selected, int matched, int coverage);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Gives the label the height of the fullest line at its width, so that
+    // the line keeps its height whatever it shows and nothing above it
+    // moves when counts appear or change.
+    void fitHeight();
+
     QString mName;
     QLabel* mLabel;
+    // Lays out the fullest line, never shown.
+    QLabel* mRuler;
+    int mLoaded = 0;
 };

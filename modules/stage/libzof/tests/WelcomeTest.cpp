@@ -80,6 +80,12 @@ TEST_F(WelcomeTest, HistoryListShowsTheSixNewestWithElidedPathsAndFullTooltips)
         ZOF::history()->add(paths.last());
         QThread::msleep(2);
     }
+    // A page opens them, so their tooltips offer to open them.
+    auto* page = new WidgetContent(window);
+    auto* open = new FileOpenAction(nullptr);
+    open->addFileType("txt", "Text Files");
+    page->addContentAction(open);
+    window->addContent(page);
     auto* welcome = new Welcome(window);
     window->insertContent(0, welcome);
     flushDeletes();
@@ -160,4 +166,41 @@ TEST_F(WelcomeTest, ARecentFileThatIsGoneIsToldInABox)
     EXPECT_EQ(errors,
         QStringList{"KIV cannot open this file:<br>" + gone.toHtmlEscaped() +
             " | The file seems to be missing."});
+}
+
+// A recent file of a kind no page opens: its tooltip offers no "Open" and
+// says so, and choosing it shows the box.
+TEST_F(WelcomeTest, ARecentFileNoPageOpensSaysSo)
+{
+    auto* page = new WidgetContent(window);
+    page->setContentLabel("Texts");
+    auto* open = new FileOpenAction(nullptr);
+    open->addFileType("txt", "Text Files");
+    page->addContentAction(open);
+    window->addContent(page);
+    const QString data = QFileInfo(writeFile("data.dat", "CCO ethanol\n")).absoluteFilePath();
+    const QString notes = QFileInfo(writeFile("notes.txt", "x")).absoluteFilePath();
+    ZOF::history()->add(data);
+    QThread::msleep(2); // two entries, not one replaced in the same millisecond
+    ZOF::history()->add(notes);
+    auto* welcome = new Welcome(window);
+    window->insertContent(0, welcome);
+    window->setCurrentIndex(0);
+    window->show();
+    flushDeletes();
+
+    const auto items = welcome->historyList()->items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0]->toolTip().startsWith("Open<br><b>" + notes.toHtmlEscaped() + "</b>"))
+        << items[0]->toolTip().toStdString();
+    EXPECT_TRUE(
+        items[1]->toolTip().startsWith("<b>" + data.toHtmlEscaped() + "</b><br>last accessed "))
+        << items[1]->toolTip().toStdString();
+    EXPECT_TRUE(items[1]->toolTip().endsWith("<br>No page opens .dat files."))
+        << items[1]->toolTip().toStdString();
+
+    QTest::mousePress(items[1]->button(), Qt::LeftButton);
+    EXPECT_EQ(errors,
+        QStringList{"KIV cannot open this file:<br>" + data.toHtmlEscaped() +
+            " | No page opens .dat files. The pages open .txt files."});
 }

@@ -33,6 +33,12 @@ public:
 
     // Empty when the file was read; else why it was not.
     const std::string& getError() const { return mError; }
+    // True when the file was refused for the bound or the construct its
+    // error names (its size, its number of subgraphs, its nesting, an
+    // element's attributes, a DOCTYPE); false when it was read, or is empty
+    // or cannot be read as a CSRML file (missing, binary, not well-formed,
+    // another root, no subgraph).
+    bool isRefused() const { return mRefused; }
     // One line per kind of problem found in the file (not one per record).
     const std::vector<std::string>& getWarnings() const { return mWarnings; }
 
@@ -47,6 +53,8 @@ public:
     Subgraph& addSubgraph(Subgraph subgraph);
     Subgraph& subgraph(std::size_t position) { return mSubgraphs[position]; }
     void setError(const std::string& error);
+    // setError for a file refused (isRefused()).
+    void setRefusal(const std::string& reason);
     void addWarning(const std::string& warning) { mWarnings.push_back(warning); }
     void indexSubgraphs();
     // A copy of the text that stays where it is while the document lives:
@@ -67,6 +75,7 @@ private:
     std::size_t mTextBlockUsed = 0;
     std::size_t mTextBlockSize = 0;
     std::string mError;
+    bool mRefused = false;
     std::vector<std::string> mWarnings;
 };
 

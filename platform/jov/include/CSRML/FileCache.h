@@ -21,11 +21,12 @@ public:
     static FileCache& instance();
 
     // The compiled file, or null when it cannot be read or holds no
-    // subgraph; error then tells why. A file that failed is not read again
-    // until it changes. readNow tells whether this call read the file (so
-    // that its warnings are reported once).
-    boost::shared_ptr<const CompiledFile> get(
-        const std::string& path, std::string* error = nullptr, bool* readNow = nullptr);
+    // subgraph; error then tells why, and refused whether the reader
+    // refused it for a bound or a construct (Document::isRefused). A file
+    // that failed is not read again until it changes. readNow tells whether
+    // this call read the file (so that its warnings are reported once).
+    boost::shared_ptr<const CompiledFile> get(const std::string& path, std::string* error = nullptr,
+        bool* readNow = nullptr, bool* refused = nullptr);
 
     void clear();
 
@@ -40,6 +41,7 @@ private:
         std::int64_t size;
         boost::shared_ptr<const CompiledFile> file; // null when the file failed
         std::string error;
+        bool refused;
     };
 
     std::mutex mMutex;

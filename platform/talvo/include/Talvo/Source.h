@@ -98,8 +98,14 @@ public:
     // its records can be read (a binary file). A text file with damaged
     // records opens; those records are invalid in their places. When it
     // returns false, reason (if given) receives the reader's own account of
-    // why, or "" when the reader gave none.
-    bool append(const std::string& path, std::string* reason = nullptr);
+    // why, or "" when the reader gave none, and failure (if given) what
+    // kind of account it is.
+    enum class AppendFailure {
+        Unreadable, // the file is empty, cannot be read or holds no record
+        Refused, // its reader refused it for the bound or construct named
+    };
+    bool append(
+        const std::string& path, std::string* reason = nullptr, AppendFailure* failure = nullptr);
     // True once a file of the source was changed on disk after append().
     bool fileChanged() const;
     // The path of the last file appended ("" before).

@@ -45,12 +45,15 @@ struct WaitCursor
 
 typedef RefSlotReturnValueAdapter<ChemGridView, int> GridValue;
 
+using AppendFailure = Talvo::Source::AppendFailure;
+
 // Appends the file to the source and says why not when it cannot, as
 // Source::append does; a reader's exception is its reason.
-bool appendFile(Talvo::Source& source, const std::string& path, std::string& reason)
+bool appendFile(
+    Talvo::Source& source, const std::string& path, std::string& reason, AppendFailure& failure)
 {
     try {
-        return source.append(path, &reason);
+        return source.append(path, &reason, &failure);
     } catch (const std::exception& e) {
         reason = e.what();
     } catch (...) { }
@@ -66,7 +69,7 @@ bool appendFile(Talvo::Source& source, const std::string& path, std::string& rea
 // thread touches the source alone, no Qt object. Without a thread to be
 // had the file is read on the calling thread.
 bool appendOffGuiThread(Talvo::Source& source, const std::string& path, std::string& reason,
-    QWidget* parent, const QString& fileName)
+    AppendFailure& failure, QWidget* parent, const QString& fileName)
 {
     const std::unique_ptr<ProgressDialog> progress = ProgressDialog::create(parent,
         QStringLiteral("Opening File"), QStringLiteral("Reading ") + fileName, QString(), 0);
@@ -77,13 +80,13 @@ bool appendOffGuiThread(Talvo::Source& source, const std::string& path, std::str
     std::thread reader;
     try {
         reader = std::thread([&] {
-            appended = appendFile(source, path, reason);
+            appended = appendFile(source, path, reason, failure);
             const std::lock_guard<std::mutex> lock(mutex);
             done = true;
             finished.notify_one();
         });
     } catch (const std::system_error&) {
-        return appendFile(source, path, reason);
+        return appendFile(source, path, reason, failure);
     }
     if (progress)
         progress->setValue(0);
@@ -258,19 +261,28 @@ void ChemContentView::openFileIntoGrid(const QString& path)
 
     Talvo::SharedSource source(new Talvo::Source);
     std::string reason;
+    AppendFailure failure = AppendFailure::Unreadable;
     // The file system's own encoding, so that any file name opens. A
     // reader's failure is its reason, shown as one it gave; a source it
     // left half filled is not shown.
-    if (!appendOffGuiThread(*source, QFile::encodeName(path).toStdString(), reason, this,
+    if (!appendOffGuiThread(*source, QFile::encodeName(path).toStdString(), reason, failure, this,
             QFileInfo(path).fileName()))
         source.reset(new Talvo::Source);
     mGrid->setSource(source);
 
     if (source->empty()) {
-        // The reader's own account follows on a line of its own, when it gave one.
-        QString informative = QStringLiteral("The file seems to be empty or not readable.");
-        if (!reason.empty())
-            informative += "<br>" + QString::fromStdString(reason).toHtmlEscaped();
+        // A file refused for a bound or a construct is neither empty nor
+        // unreadable: its reason alone. Otherwise the reader's own account
+        // follows on a line of its own, when it gave one.
+        const QString why = QString::fromStdString(reason).toHtmlEscaped();
+        QString informative;
+        if (failure == AppendFailure::Refused && !why.isEmpty()) {
+            informative = why;
+        } else {
+            informative = QStringLiteral("The file seems to be empty or not readable.");
+            if (!why.isEmpty())
+                informative += "<br>" + why;
+        }
         ZOFDialogs::errorMessage(
             "KIV cannot open this file:<br>" + path.toHtmlEscaped(), informative);
         return;

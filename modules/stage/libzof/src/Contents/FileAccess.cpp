@@ -1,6 +1,10 @@
 #include "Contents/FileAccess.h"
 
+#include <ZOF/Actions/FileOpenAction.h>
+#include <ZOF/Controllers/Controller.h>
+
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -16,6 +20,13 @@ QString cannotBeOpened(int error)
 {
     return QStringLiteral("The file cannot be opened: %1.")
         .arg(QString::fromLocal8Bit(std::strerror(error)).toHtmlEscaped());
+}
+
+// ".dat files", as the sentences name a kind of file.
+QString filesOfKind(const QString& suffix)
+{
+    return suffix.isEmpty() ? QStringLiteral("files without a suffix")
+                            : QStringLiteral(".%1 files").arg(suffix.toHtmlEscaped());
 }
 
 // Where a link points, as written in the link.
@@ -55,6 +66,51 @@ QString whyNotReadable(const QString& path)
         return cannotBeOpened(errno);
     ::close(fd);
     return QString();
+}
+
+std::set<FileOpenAction*> openActions(const Controller& controller)
+{
+    std::set<FileOpenAction*> found;
+    for (Action* action : controller.actions())
+        if (auto* open = dynamic_cast<FileOpenAction*>(action))
+            found.insert(open);
+    return found;
+}
+
+bool opensSuffix(const std::set<FileOpenAction*>& actions, const QString& suffix)
+{
+    for (FileOpenAction* action : actions)
+        if (action->canHandleSuffix(suffix))
+            return true;
+    return false;
+}
+
+QString noPageOpens(const QString& suffix)
+{
+    return QStringLiteral("No page opens %1.").arg(filesOfKind(suffix));
+}
+
+QString kindNotOpened(
+    const QString& suffix, const std::set<FileOpenAction*>& actions, bool anywhere)
+{
+    std::set<QString> opened;
+    for (FileOpenAction* action : actions)
+        for (const auto& type : action->fileTypes())
+            for (const QString& known : type.second)
+                opened.insert(QLatin1Char('.') + known.toLower().toHtmlEscaped());
+    QStringList names(opened.begin(), opened.end());
+    const QString last = names.isEmpty() ? QString() : names.takeLast();
+    const QString list = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + " and " + last;
+    QString sentence = anywhere
+        ? noPageOpens(suffix)
+        : QStringLiteral("%1 are not opened here.").arg(filesOfKind(suffix));
+    sentence[0] = sentence[0].toUpper();
+    if (list.isEmpty())
+        return sentence;
+    return sentence +
+        (anywhere ? QStringLiteral(" The pages open %1 files.")
+                  : QStringLiteral(" Here %1 files open."))
+            .arg(list);
 }
 
 } // namespace FileAccess

@@ -54,14 +54,8 @@ const char* FileOpenSignalAdapter::slot_signature() const
 
 std::set<FileOpenAction*> FileOpenSignalAdapter::candidates() const
 {
-    ActionSet found;
     auto* controller = dynamic_cast<Controller*>(sender().hub());
-    if (!controller)
-        return found;
-    for (Action* action : controller->actions())
-        if (auto* open = dynamic_cast<FileOpenAction*>(action))
-            found.insert(open);
-    return found;
+    return controller ? FileAccess::openActions(*controller) : ActionSet();
 }
 
 void FileOpenSignalAdapter::adapter_slot(const QString& path)
@@ -97,6 +91,15 @@ void FileOpenSignalAdapter::adapter_slot(const QString& path)
 
     // The content of the controller that the path came from.
     Content* home = controller->content();
+    // A readable file of a kind that nothing here opens (an SD file named
+    // data.dat) is told too; on the main window no page opens it.
+    if (active.empty() && inactive.empty()) {
+        ZOFDialogs::errorMessage(
+            QStringLiteral("KIV cannot open this file:<br>") + path.toHtmlEscaped(),
+            FileAccess::kindNotOpened(
+                suffix, all, dynamic_cast<FileOpenPageChoice*>(home) != nullptr));
+        return;
+    }
     FileOpenAction* chosen = nullptr;
     if (home) {
         chosen = searchActive(home, active);

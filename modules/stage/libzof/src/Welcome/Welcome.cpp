@@ -103,6 +103,7 @@ QWidget* Welcome::createStack1()
         for (Controller* controller : window->contentControllers()) {
             if (auto* opener = dynamic_cast<FileOpenController*>(controller)) {
                 opener->addDefaultSignal(mHistory, SIGNAL(triggered(QString)));
+                mHistory->setOpener(opener);
                 break;
             }
         }
