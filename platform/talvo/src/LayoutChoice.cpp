@@ -2,6 +2,8 @@
 
 #include "CoordGenHeap.h"
 
+#include <Talvo/Element.h>
+
 #include <GraphMol/Depictor/DepictUtils.h>
 #include <GraphMol/RWMol.h>
 
@@ -54,14 +56,14 @@ std::vector<char> shownAtoms(const RDKit::ROMol& mol)
 }
 
 double closestPair(const std::vector<RDGeom::Point3D>& at, const std::vector<unsigned>& shown,
-    std::vector<char>& hidden)
+    double unit, std::vector<char>& hidden)
 {
     std::vector<unsigned> order = shown;
     // Sorted along x, a closer pair than the one looked for lies within its
     // distance along x.
     std::sort(order.begin(), order.end(),
         [&](unsigned a, unsigned b) { return at[a].x < at[b].x || (at[a].x == at[b].x && a < b); });
-    const double piled = OnOneAnother * RDDepict::BOND_LEN;
+    const double piled = OnOneAnother * unit;
     double best = std::numeric_limits<double>::infinity();
     for (std::size_t k = 0; k < order.size(); ++k)
         for (std::size_t m = k + 1; m < order.size(); ++m) {
@@ -78,9 +80,9 @@ double closestPair(const std::vector<RDGeom::Point3D>& at, const std::vector<uns
 
 // Shown atoms within OnABond of a bond they are not part of.
 void atomsOnBonds(const std::vector<RDGeom::Point3D>& at, const std::vector<unsigned>& shown,
-    const std::vector<Segment>& bonds, std::vector<char>& hidden)
+    const std::vector<Segment>& bonds, double unit, std::vector<char>& hidden)
 {
-    const double limit = OnABond * RDDepict::BOND_LEN;
+    const double limit = OnABond * unit;
     for (const Segment& s : bonds) {
         const RDGeom::Point3D& p = at[s.from];
         const RDGeom::Point3D& q = at[s.to];
@@ -262,6 +264,10 @@ bool LayoutChoice::Clarity::clearerThan(const Clarity& other) const
         return hidden + lost < other.hidden + other.lost;
     if (lost != other.lost)
         return lost < other.lost;
+    const double myWorst = std::max(spread, LayoutChoice::Uneven),
+                 theirWorst = std::max(other.spread, LayoutChoice::Uneven);
+    if (std::fabs(myWorst - theirWorst) > 0.1 * std::min(myWorst, theirWorst))
+        return myWorst < theirWorst;
     if (crossings != other.crossings)
         return crossings < other.crossings;
     const double mine = std::max(spread, Even), theirs = std::max(other.spread, Even);
@@ -284,26 +290,52 @@ LayoutChoice::Clarity LayoutChoice::clarity(const RDKit::ROMol& mol)
         if (isShown[a])
             shown.push_back(a);
     std::vector<Segment> bonds;
-    double shortest = std::numeric_limits<double>::infinity(), longest = 0.0;
+    std::vector<double> lengths;
+    std::vector<char> metal;
     for (const RDKit::Bond* b : mol.bonds()) {
         const unsigned p = b->getBeginAtomIdx(), q = b->getEndAtomIdx();
         if (!isShown[p] || !isShown[q])
             continue;
         bonds.push_back({p, q});
-        const double len = std::hypot(at[p].x - at[q].x, at[p].y - at[q].y);
+        lengths.push_back(std::hypot(at[p].x - at[q].x, at[p].y - at[q].y));
+        metal.push_back(toMetal(*b));
+    }
+    const double unit = bondUnit(lengths);
+    double shortest = std::numeric_limits<double>::infinity(), longest = 0.0;
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        // A bond to a metal may reach twice as far as the others.
+        const double len =
+            metal[k] && lengths[k] > unit ? std::max(unit, 0.5 * lengths[k]) : lengths[k];
         shortest = std::min(shortest, len);
         longest = std::max(longest, len);
     }
     std::vector<char> hidden(n, 0);
-    result.closest = closestPair(at, shown, hidden) / RDDepict::BOND_LEN;
-    atomsOnBonds(at, shown, bonds, hidden);
+    result.closest = closestPair(at, shown, unit, hidden) / unit;
+    atomsOnBonds(at, shown, bonds, unit, hidden);
     result.hidden = unsigned(std::count(hidden.begin(), hidden.end(), 1));
     result.crossings = crossings(at, bonds);
-    result.spread = bonds.empty() ? 1.0
-        : shortest > 1e-9         ? longest / shortest
-                                  : std::numeric_limits<double>::infinity();
+    result.spread = longest <= 0.0 ? 1.0
+        : shortest > 1e-9          ? longest / shortest
+                                   : std::numeric_limits<double>::infinity();
     result.lost = lostGeometries(mol);
     return result;
+}
+
+double LayoutChoice::bondUnit(std::vector<double> lengths)
+{
+    lengths.erase(
+        std::remove_if(lengths.begin(), lengths.end(), [](double l) { return l <= 1e-9; }),
+        lengths.end());
+    if (lengths.empty())
+        return RDDepict::BOND_LEN;
+    std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
+    return lengths[lengths.size() / 2];
+}
+
+bool LayoutChoice::toMetal(const RDKit::Bond& b)
+{
+    return Element(int(b.getBeginAtom()->getAtomicNum())).isMetal() ||
+        Element(int(b.getEndAtom()->getAtomicNum())).isMetal();
 }
 
 bool LayoutChoice::coordGen(RDKit::RWMol& mol)

@@ -5,8 +5,10 @@
 
 #include "CumuleneStereo.h"
 #include "LayoutChoice.h"
+#include "LayoutRelax.h"
 #include "LayoutTurn.h"
 #include "LinearCentres.h"
+#include "LongBonds.h"
 #include "RDKitGuard.h"
 #include "RingBridges.h"
 #include "RingPerception.h"
@@ -301,7 +303,8 @@ void giveGeometry(RDKit::RWMol& mol, const Compound& c, const std::vector<int>& 
 }
 
 // The steps after a layout is made: parts piled up on each other are moved
-// apart, bridges drawn on one another unfolded, linear centres straightened.
+// apart, bridges drawn on one another unfolded, linear centres straightened,
+// a ring closed by a long line bent round.
 void tidy(RDKit::ROMol& mol)
 {
     // Branched centres (four phenyls on two carbons, metal complexes)
@@ -314,6 +317,8 @@ void tidy(RDKit::ROMol& mol)
     RingBridges::unfold(mol);
     // Where the layout bent a linear centre to clear a crowded part.
     LinearCentres::straighten(mol);
+    // Where a macrocycle came out as a chain closed across the drawing.
+    LongBonds::shorten(mol);
 }
 
 // Puts the positions of `from` into the molecule's conformer.
@@ -324,18 +329,23 @@ void setPositions(RDKit::ROMol& mol, const RDKit::Conformer& from)
         conf.setAtomPos(a, from.getAtomPos(a));
 }
 
-// Tidies the molecule's layout where that leaves it no less clear, and
-// gives the clarity of the layout kept.
+// Tidies the molecule's layout where that leaves it no less clear, then,
+// where the layout kept still hides atoms (a bridge laid over the others) or
+// keeps bonds more than 3 times unequal (a cage drawn flat), evens it out
+// (LayoutRelax); gives the clarity of the layout kept.
 LayoutChoice::Clarity tidiedWhereClearer(RDKit::ROMol& mol)
 {
     const LayoutChoice::Clarity untidied = LayoutChoice::clarity(mol);
     const RDKit::Conformer before(mol.getConformer());
     tidy(mol);
-    const LayoutChoice::Clarity tidied = LayoutChoice::clarity(mol);
-    if (!untidied.clearerThan(tidied))
-        return tidied;
-    setPositions(mol, before);
-    return untidied;
+    LayoutChoice::Clarity kept = LayoutChoice::clarity(mol);
+    if (untidied.clearerThan(kept)) {
+        setPositions(mol, before);
+        kept = untidied;
+    }
+    if (kept.hidden > 0 || kept.spread > LayoutChoice::Uneven)
+        LayoutRelax::relax(mol, kept);
+    return kept;
 }
 
 // The depictor's layout after its own search: it flips the parts about

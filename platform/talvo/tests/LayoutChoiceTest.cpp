@@ -168,6 +168,116 @@ TEST(LayoutChoice, NoLessClearThanTheDepictor)
     }
 }
 
+// Hard layouts (cages, propellanes, macrocycles, metal complexes, natural
+// products of many fused rings): the drawing hides no more atoms than the
+// better of the depictor's layout and CoordGen's, no layout of either hides
+// no more atoms and crosses fewer bonds, and its longest bond is at most 3
+// times its shortest unless neither engine draws it more evenly.
+TEST(LayoutChoice, HardLayoutsHideNoMoreThanTheBetterEngine)
+{
+    struct Case
+    {
+        const char* what;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"[2.2.2]propellane", "C1CC23CCC12CC3"},
+        {"[4.4.4]propellane", "C1CCC23CCCCC2(C1)CCCC3"},
+        {"basketene", "C1=CC2C3C4C1C5C4C3C25"},
+        {"tetrodotoxin", "C(C1(C2C3C(N=C(NC34C(C1OC(C4O)(O2)O)O)N)O)O)O"},
+        {"[9]helicene", "c1ccc2c(c1)ccc1ccc3ccc4ccc5ccc6ccc7ccc8ccccc8c7c6c5c4c3c12"},
+        {"[7]circulene", "c1cc2ccc3ccc4ccc5ccc6ccc7ccc1c1c2c3c4c5c6c71"},
+        {"[8]cycloparaphenylene",
+            "c1cc2ccc1-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc-"
+            "2cc1"},
+        {"cucurbit[6]uril",
+            "O=C1N2CN3C(=O)N4CN5C(=O)N6CN7C(=O)N8CN9C(=O)N%10CN%11C(=O)N%12CN1C1C2N2CN%13C(=O)N(CN%"
+            "14C(=O)N(CN%15C(=O)N(CN%16C(=O)N(CN%17C(=O)N(CN1C2=O)C%12C%11%17)C%10C9%16)C8C7%15)"
+            "C6C5%14)C4C3%13"},
+        {"Rh2(OAc)4 paddlewheel", "CC1=[O+][Rh-2]234OC(C)=[O+][Rh-2]2(O1)(OC(C)=[O+]3)[O+]=C(C)O4"},
+        {"Grubbs I",
+            "Cl[Ru](Cl)(=Cc1ccccc1)([P](C2CCCCC2)(C3CCCCC3)C4CCCCC4)[P](C5CCCCC5)(C6CCCCC6)"
+            "C7CCCCC7"},
+        {"Hoveyda-Grubbs II",
+            "CC(C)[O+]1[Ru-](Cl)(Cl)(=C2N(c3c(C)cc(C)cc3C)CCN2c2c(C)cc(C)cc2C)=Cc2ccccc21"},
+        {"ferrocene eta5", "[CH]12[CH]3[CH]4[CH]5[CH]1[Fe]23451678[CH]2[CH]6[CH]7[CH]8[CH]12"},
+        {"Co(III)-EDTA", "O=C1C[N+]23CC[N+]45CC(=O)O[Co-3]24(O1)(OC(=O)C3)OC(=O)C5"},
+        {"strychnine",
+            "O=C7N2c1ccccc1[C@@]64[C@@H]2[C@@H]3[C@@H](OC/C=C5\\[C@@H]3C[C@@H]6N(CC4)C5)C7"},
+        {"buprenorphine", "CC(C)(C)C(C)(C1CC23CCC1(C4C25CCN(C3CC6=C5C(=C(C=C6)O)O4)CC7CC7)OC)O"},
+        {"dextromethorphan", "COc1ccc2C[C@H]3N(C)CC[C@@]4(CCCC[C@@H]34)c2c1"},
+        {"huperzine A", "C/C=C1/[C@@H]2Cc3[nH]c(=O)ccc3[C@]1(N)CC(C)=C2"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        auto mol = depicted(t.smiles);
+        ASSERT_TRUE(mol);
+        const LayoutChoice::Clarity depictor = LayoutChoice::clarity(*mol);
+        // Without a heap of its own CoordGen's layouts depend on what was
+        // laid out before: the bound is then the depictor's alone.
+        const LayoutChoice::Clarity coordGen = [&] {
+            RDKit::RWMol other(*mol);
+            if (!CoordGenHeap::available() || !LayoutChoice::coordGen(other))
+                return depictor;
+            return LayoutChoice::clarity(other);
+        }();
+        auto c = Compound::fromSmiles(t.smiles);
+        ASSERT_TRUE(c);
+        takeLayout(*c, *mol);
+        const LayoutChoice::Clarity ours = LayoutChoice::clarity(*mol);
+        auto counts = [](const LayoutChoice::Clarity& k) {
+            return std::to_string(k.hidden) + " hidden, " + std::to_string(k.crossings) +
+                " crossings, spread " + std::to_string(k.spread);
+        };
+        const std::string all = "ours: " + counts(ours) + "; depictor: " + counts(depictor) +
+            "; CoordGen: " + counts(coordGen);
+        EXPECT_LE(ours.hidden, std::min(depictor.hidden, coordGen.hidden)) << all;
+        for (const LayoutChoice::Clarity* engine : {&depictor, &coordGen})
+            EXPECT_FALSE(engine->hidden <= ours.hidden && engine->crossings < ours.crossings)
+                << all;
+        EXPECT_LE(ours.spread,
+            (1.0 + 1e-9) *
+                std::max(LayoutChoice::Uneven, std::min(depictor.spread, coordGen.spread)))
+            << all;
+    }
+}
+
+// Drawings that read as another compound where a layout engine draws them as
+// it does: [2.2.2]propellane with one bridge on the others (a
+// bicyclo[2.2.0]hexane), a cycloparaphenylene or a cyclodextrin as a chain
+// closed by one line across the drawing.
+TEST(LayoutChoice, CagesShowEveryBridgeAndMacrocyclesTheirRing)
+{
+    struct Case
+    {
+        const char* what;
+        const char* smiles;
+    };
+    const Case cases[] = {
+        {"[2.2.2]propellane", "C1CC23CCC12CC3"},
+        {"[8]cycloparaphenylene",
+            "c1cc2ccc1-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc-"
+            "2cc1"},
+        {"[12]cycloparaphenylene",
+            "c1cc2ccc1-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)"
+            "-c1ccc(cc1)-c1ccc(cc1)-c1ccc(cc1)-c1ccc-2cc1"},
+        {"beta-cyclodextrin",
+            "OCC1OC2OC3C(CO)OC(OC4C(CO)OC(OC5C(CO)OC(OC6C(CO)OC(OC7C(CO)OC(OC8C(CO)OC(OC1C(O)C2O)"
+            "C(O)C8O)C(O)C7O)C(O)C6O)C(O)C5O)C(O)C4O)C(O)C3O"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        auto mol = depicted(t.smiles);
+        ASSERT_TRUE(mol);
+        auto c = Compound::fromSmiles(t.smiles);
+        ASSERT_TRUE(c);
+        takeLayout(*c, *mol);
+        const LayoutChoice::Clarity ours = LayoutChoice::clarity(*mol);
+        EXPECT_EQ(ours.hidden, 0u);
+        EXPECT_LE(ours.spread, 3.0);
+    }
+}
+
 // A record laid out by CoordGen is laid out the same alone, after others in
 // either order, and on another thread: positions compare exactly.
 TEST(LayoutChoice, LayoutsDoNotDependOnWhatCameBefore)
