@@ -379,12 +379,13 @@ void keepWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept, const RDKi
     kept = clarity;
 }
 
-// CoordGen's layout in place of the molecule's where it is clearer; true
-// when it was kept.
-bool coordGenWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept)
+// The layout that layOut makes on a copy of the molecule, tidied, in place
+// of the molecule's where it is clearer; true when it was kept.
+bool layoutWhereClearer(
+    RDKit::RWMol& mol, LayoutChoice::Clarity& kept, bool (*layOut)(RDKit::RWMol&))
 {
     RDKit::RWMol other(mol);
-    if (!LayoutChoice::coordGen(other))
+    if (!layOut(other))
         return false;
     const LayoutChoice::Clarity drawn = tidiedWhereClearer(other);
     if (!drawn.clearerThan(kept))
@@ -394,20 +395,18 @@ bool coordGenWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept)
     return true;
 }
 
+// CoordGen's layout in place of the molecule's where it is clearer.
+bool coordGenWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept)
+{
+    return layoutWhereClearer(mol, kept, &LayoutChoice::coordGen);
+}
+
 // A ring drawn so that it keeps its stated double-bond geometries
 // (StatedRingLayout) in place of the molecule's layout where that is
-// clearer; true when it was kept.
+// clearer.
 bool statedRingsWhereClearer(RDKit::RWMol& mol, LayoutChoice::Clarity& kept)
 {
-    RDKit::RWMol other(mol);
-    if (!StatedRingLayout::layOut(other))
-        return false;
-    const LayoutChoice::Clarity drawn = tidiedWhereClearer(other);
-    if (!drawn.clearerThan(kept))
-        return false;
-    setPositions(mol, other.getConformer());
-    kept = drawn;
-    return true;
+    return layoutWhereClearer(mol, kept, &StatedRingLayout::layOut);
 }
 
 // Lays out the skeleton by what a reader sees (LayoutChoice): the
