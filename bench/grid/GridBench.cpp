@@ -24,8 +24,8 @@
 #include <Talvo/Source.h>
 #include <Talvo/StereoMarks.h>
 
-#include "LayoutChoice.h"
-#include "RDKitBridge.h"
+#include "Layout/LayoutChoice.h"
+#include "Layout/RDKitBridge.h"
 
 #include <NexaBase/Any.h>
 

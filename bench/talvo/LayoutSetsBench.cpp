@@ -24,8 +24,8 @@
 #include <Talvo/Element.h>
 #include <Talvo/PropertyManager.h>
 
-#include "LayoutChoice.h"
-#include "RDKitBridge.h"
+#include "Layout/LayoutChoice.h"
+#include "Layout/RDKitBridge.h"
 
 #include <NexaBase/Any.h>
 

@@ -2,8 +2,8 @@
 // as an SD file and as a SMILES file. Anything but an orderly NexaBase
 // exception (a crash, a memory error, another exception) is a finding.
 
-#include "CompoundBuilder.h"
-#include "RecordScanner.h"
+#include "Records/CompoundBuilder.h"
+#include "Records/RecordScanner.h"
 
 #include <Talvo/GroupContainer.h>
 #include <Talvo/PropertyManager.h>

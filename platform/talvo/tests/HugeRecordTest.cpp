@@ -5,10 +5,10 @@
 // their ids and stay readable.
 
 #include "HugeRecords.h"
-#include "RecordLimits.h"
-#include "RecordScanner.h"
+#include "Records/RecordLimits.h"
+#include "Records/RecordScanner.h"
 #include "RingRecords.h"
-#include "RingSystems.h"
+#include "Perception/RingSystems.h"
 #include "TestSupport.h"
 
 #include <Talvo/Source.h>

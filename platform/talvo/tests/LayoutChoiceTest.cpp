@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "CoordGenHeap.h"
-#include "LayoutChoice.h"
-#include "RDKitBridge.h"
+#include "Layout/CoordGenHeap.h"
+#include "Layout/LayoutChoice.h"
+#include "Layout/RDKitBridge.h"
 
 #include <Talvo/Compound.h>
 

@@ -2,7 +2,7 @@
 // counts line through "M  END", without carriage returns, ending in a line
 // end, whatever the record's line ends and whatever follows the block.
 
-#include "RecordScanner.h"
+#include "Records/RecordScanner.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // it, and give the name its compound carries (also when the name is read
 // from the text alone), on every kind of title and every kind of damage.
 
-#include "RecordLimits.h"
+#include "Records/RecordLimits.h"
 #include "RingRecords.h"
 #include "TestSupport.h"
 

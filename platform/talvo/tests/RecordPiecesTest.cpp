@@ -3,8 +3,8 @@
 // pieces, "$$$$" lines and line ends at a piece's edge, CRLF line ends, a
 // file without a final line end, SMILES lines.
 
-#include "RecordFile.h"
-#include "RecordScanner.h"
+#include "Files/RecordFile.h"
+#include "Records/RecordScanner.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

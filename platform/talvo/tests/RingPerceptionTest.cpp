@@ -1,9 +1,9 @@
 // Rings found one ring system at a time are the rings RDKit finds in the
 // whole molecule, and the ring systems and their rings are counted right.
 
-#include "RingPerception.h"
+#include "Perception/RingPerception.h"
 #include "RingRecords.h"
-#include "RingSystems.h"
+#include "Perception/RingSystems.h"
 
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
