@@ -24,8 +24,8 @@
 #include <Talvo/Source.h>
 #include <Talvo/StereoMarks.h>
 
+#include "Layout/CompoundLayout.h"
 #include "Layout/LayoutChoice.h"
-#include "Layout/RDKitBridge.h"
 
 #include <NexaBase/Any.h>
 
@@ -139,7 +139,7 @@ void nciLayouts()
         // Our layout alone.
         bool tried = false;
         Clock::time_point const start = Clock::now();
-        coordGenKept += Talvo::RDKitBridge::computePositions(*c, &tried);
+        coordGenKept += Talvo::CompoundLayout::computePositions(*c, &tried);
         const double ms = msSince(start);
         (tried ? searchedCost : cleanCost) += ms;
         searched += tried;

@@ -24,8 +24,8 @@
 #include <Talvo/Element.h>
 #include <Talvo/PropertyManager.h>
 
+#include "Layout/CompoundLayout.h"
 #include "Layout/LayoutChoice.h"
-#include "Layout/RDKitBridge.h"
 
 #include <NexaBase/Any.h>
 
@@ -159,7 +159,7 @@ bool ours(const std::string& smi, RDKit::RWMol& mol, Measure& out, double& ms)
     if (!c || c->atoms().empty() || c->layoutTooLarge() || c->nAtom() < mol.getNumAtoms())
         return false;
     const Clock::time_point start = Clock::now();
-    Talvo::RDKitBridge::computePositions(*c);
+    Talvo::CompoundLayout::computePositions(*c);
     ms = msSince(start);
     RDKit::Conformer& conf = mol.getConformer();
     for (unsigned a = 0; a < mol.getNumAtoms(); ++a) {

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
+#include "Layout/CompoundLayout.h"
 #include "Layout/CoordGenHeap.h"
 #include "Layout/LayoutChoice.h"
-#include "Layout/RDKitBridge.h"
 
 #include <Talvo/Compound.h>
 
@@ -101,7 +101,7 @@ std::vector<double> laidOut(const std::string& smiles)
     auto c = Compound::fromSmiles(smiles);
     if (!c)
         return at;
-    RDKitBridge::computePositions(*c);
+    CompoundLayout::computePositions(*c);
     for (const Atom* a : c->atoms()) {
         const XY p = xy(*a);
         at.push_back(p.x);
@@ -292,7 +292,7 @@ TEST(LayoutChoice, LayoutsDoNotDependOnWhatCameBefore)
     {
         auto c = Compound::fromSmiles(chromium);
         ASSERT_TRUE(c);
-        ASSERT_TRUE(RDKitBridge::computePositions(*c)) << "not laid out by CoordGen";
+        ASSERT_TRUE(CompoundLayout::computePositions(*c)) << "not laid out by CoordGen";
     }
     const std::vector<double> alone = laidOut(chromium);
     const std::vector<double> cobaltAlone = laidOut(cobalt);

@@ -57,9 +57,11 @@ protected:
     bool computeOwnProperty(const PropertyKey& key) const override;
 
 private:
+    friend class AddedHydrogens;
     friend class Compound;
     friend class CompoundBuilder;
-    friend class RDKitBridge;
+    friend class CompoundLayout;
+    friend class CompoundPerception;
     friend class RDKitMolecule;
     friend class StereoMarks;
     // `whole` is the compound again, as the object its atoms ask for the

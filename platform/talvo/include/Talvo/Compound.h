@@ -71,9 +71,11 @@ protected:
     void doWholeWork(WholeWork work) const override;
 
 private:
+    friend class AddedHydrogens;
     friend class CompoundBuilder;
+    friend class CompoundLayout;
+    friend class CompoundPerception;
     friend class Modifier2;
-    friend class RDKitBridge;
     friend class StereoMarks;
     void copyFrom(const Compound& other);
     void destroy();

@@ -48,7 +48,7 @@ protected:
 private:
     friend class Compound;
     friend class CompoundBuilder;
-    friend class RDKitBridge;
+    friend class CompoundPerception;
     friend class RDKitMolecule;
     friend class StereoMarks;
     // `whole` is the compound again, as the object its bonds ask for the

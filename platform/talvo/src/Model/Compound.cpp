@@ -5,7 +5,6 @@
 
 #include "Properties/BuiltinProperty.h"
 #include "Model/Complexity.h"
-#include "Layout/RDKitBridge.h"
 
 #include <NexaBase/AnyDataHolder.h>
 #include <NexaBase/OutOfBoundException.h>
@@ -223,14 +222,6 @@ SigmaSys& Compound::addSigmaSys(Atom& first, Atom& second, int order, bool aroma
     return *b;
 }
 
-void Compound::ensurePerception() const
-{
-    if (mPerceived)
-        return;
-    RDKitBridge::perceive(const_cast<Compound&>(*this));
-    mPerceived = true;
-}
-
 void Compound::doWholeWork(WholeWork work) const
 {
     if (work == WholeWork::Perception)
@@ -262,17 +253,6 @@ unsigned Compound::heavyAtomCount() const
 bool Compound::layoutTooLarge() const
 {
     return heavyAtomCount() > MaxLaidOutAtoms && needsLayout();
-}
-
-void Compound::ensurePositions() const
-{
-    if (mPositioned)
-        return;
-    if (needsLayout() && heavyAtomCount() <= MaxLaidOutAtoms) {
-        RDKitBridge::computePositions(const_cast<Compound&>(*this));
-        mLayoutComputed = true;
-    }
-    mPositioned = true;
 }
 
 bool Compound::computeOwnProperty(const PropertyKey& key) const
@@ -327,6 +307,9 @@ bool Compound::computeOwnProperty(const PropertyKey& key) const
 }
 
 // fromSmiles and fromMolBlock stand with the reader they call
-// (CompoundBuilder.cpp): the object model includes no reader.
+// (Records/CompoundBuilder.cpp), ensurePerception and ensurePositions with
+// the work they run (Perception/CompoundPerception.cpp,
+// Layout/CompoundLayout.cpp): the object model includes no reader and no
+// RDKit work.
 
 } // namespace Talvo

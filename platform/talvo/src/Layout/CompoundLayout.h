@@ -1,8 +1,9 @@
 #pragma once
 
-// RDKit work on a compound that already exists: ring and aromaticity
-// perception for compounds built by hand, and 2D positions for compounds
-// whose file had none.
+// 2D positions for a compound whose file had none: the compound's skeleton
+// laid out by what a reader sees (ClearestLayout), with the record's stated
+// double-bond geometry, then its added hydrogens placed around their atoms
+// (AddedHydrogens).
 
 #include <memory>
 #include <vector>
@@ -16,10 +17,9 @@ namespace Talvo {
 
 class Compound;
 
-class RDKitBridge
+class CompoundLayout
 {
 public:
-    static void perceive(Compound& compound);
     // Lays out the compound's atoms in 2D; true when CoordGen's layout was
     // kept in place of the depictor's, which hid atoms, crossed bonds, lost
     // a stated double-bond geometry or drew bonds of unequal length, and
@@ -29,17 +29,13 @@ public:
     static bool computePositions(Compound& compound, bool* searched = nullptr);
 
 private:
-    // The steps of computePositions: which hydrogens are placed after the
-    // layout rather than laid out (1 per such atom), the molecule laid out
-    // without them, the laid-out atoms' positions taken from its layout,
-    // and the others placed around their atoms.
-    static std::vector<char> addedHydrogens(const Compound& compound);
+    // The steps of computePositions: the molecule laid out without the
+    // added hydrogens, and the laid-out atoms' positions taken from its
+    // layout.
     static std::unique_ptr<RDKit::RWMol> skeleton(
         const Compound& compound, const std::vector<char>& added, bool anyAdded);
     static void takePositions(
         const RDKit::Conformer& layout, const std::vector<unsigned>& laidOut, Compound& compound);
-    static void placeAddedHydrogens(
-        Compound& compound, const std::vector<char>& added, const std::vector<unsigned>& laidOut);
 };
 
 } // namespace Talvo
