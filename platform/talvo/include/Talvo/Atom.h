@@ -62,8 +62,10 @@ private:
     friend class CompoundBuilder;
     friend class CompoundLayout;
     friend class CompoundPerception;
+    friend class DrawnMolecule;
+    friend class GeometryMarks;
     friend class RDKitMolecule;
-    friend class StereoMarks;
+    friend class ShownHydrogens;
     // `whole` is the compound again, as the object its atoms ask for the
     // work on the whole structure (this header knows it by name only).
     Atom(Compound* compound, const ChemObj* whole, unsigned index, Element element);

@@ -72,10 +72,13 @@ protected:
 
 private:
     friend class AddedHydrogens;
+    friend class CentreWedges;
     friend class CompoundBuilder;
     friend class CompoundLayout;
     friend class CompoundPerception;
+    friend class DrawnMolecule;
     friend class Modifier2;
+    friend class ShownHydrogens;
     friend class StereoMarks;
     void copyFrom(const Compound& other);
     void destroy();

@@ -49,8 +49,10 @@ private:
     friend class Compound;
     friend class CompoundBuilder;
     friend class CompoundPerception;
+    friend class DrawnMolecule;
+    friend class GeometryMarks;
     friend class RDKitMolecule;
-    friend class StereoMarks;
+    friend class ShownHydrogens;
     // `whole` is the compound again, as the object its bonds ask for the
     // work on the whole structure (this header knows it by name only).
     SigmaSys(Compound* compound, const ChemObj* whole, unsigned index, Atom* first, Atom* second,

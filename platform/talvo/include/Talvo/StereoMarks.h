@@ -45,9 +45,6 @@ public:
     // caller holds the compound alone. Throws NexaBase::RuntimeException
     // when RDKit fails.
     static std::vector<Mark> forDrawing(const Compound& compound, const std::vector<bool>& hidden);
-
-private:
-    struct Detail;
 };
 
 } // namespace Talvo
