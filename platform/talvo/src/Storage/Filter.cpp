@@ -23,4 +23,31 @@ void Filter::exec()
 }
 
 } // namespace Storage
+
+// A source runs a filter here, beside the filter's own run, so that the
+// source includes no filter.
+void Source::applyFilter(Storage::Filter& filter)
+{
+    SharedSource self;
+    bool owned = true;
+    try {
+        self = shared_from_this();
+    } catch (const boost::bad_weak_ptr&) {
+        // A source that no shared pointer holds: hand the filter a
+        // non-owning pointer for the time of the run only.
+        self = SharedSource(this, [](Source*) {});
+        owned = false;
+    }
+    filter.setSource(self);
+    try {
+        filter.exec();
+    } catch (...) {
+        if (!owned)
+            filter.setSource(SharedSource());
+        throw;
+    }
+    if (!owned)
+        filter.setSource(SharedSource());
+}
+
 } // namespace Talvo
