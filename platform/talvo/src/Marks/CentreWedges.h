@@ -20,6 +20,10 @@ public:
     // The author's wedges, where the author's layout is drawn.
     static void authorsWedges(const Compound& c, std::vector<Mark>& marks);
 
+    // RDKit's wedges for the stereocentres at the drawn positions. A ring
+    // junction shows its hydrogen with the wedge where the hydrogen has
+    // room, and so does a centre left without a wedge, after which the
+    // wedges are chosen once more; `hidden` loses the hydrogens shown.
     static void wedgeCentres(
         const Compound& c, std::vector<Mark>& marks, std::vector<char>& hidden);
 
