@@ -4,8 +4,8 @@
 // that its time and peak resident memory are its own. Prints per run the
 // time, the processor time and the peak, the peak per extra thread, the
 // speed-up of 8 threads over 1, and whether the outputs are byte-identical;
-// then the reading of the CSRML file alone (on one thread, whatever
-// --threads), the part of each run that more threads cannot shorten.
+// then the reading and compiling of the CSRML file alone, on 1 and 8
+// threads (most of each run at this size), and the machine's load.
 // Goals: at 8 threads within 2.3 GB and a few MB per thread more than at 1,
 // and at least 3 times faster than 1 thread.
 //
@@ -71,14 +71,19 @@ int main(int argc, char** argv)
             o.answer.c_str());
         runs.push_back({threads, o});
     }
-    const ChildOutcome read = inChild([&] {
-        std::string error;
-        return CSRML::FileCache::instance().get(file.string(), &error) ? std::string("read")
-                                                                       : error;
-    });
-    std::printf("the CSRML file read and compiled alone: %.1f s (processor time %.1f s), peak "
-                "%.0f MB\n",
-        read.seconds, read.processorSeconds, double(read.peakKB) / 1024);
+    for (unsigned threads : {1u, 8u}) {
+        const ChildOutcome read = inChild([&] {
+            std::string error;
+            return CSRML::FileCache::instance().get(
+                       file.string(), &error, nullptr, nullptr, threads)
+                ? std::string("read")
+                : error;
+        });
+        std::printf("the CSRML file read and compiled alone on %u thread%s: %.1f s (processor "
+                    "time %.1f s), peak %.0f MB\n",
+            threads, threads == 1 ? "" : "s", read.seconds, read.processorSeconds,
+            double(read.peakKB) / 1024);
+    }
     fs::remove_all(dir);
 
     const ChildOutcome& one = runs.front().outcome;

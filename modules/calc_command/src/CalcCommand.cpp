@@ -342,6 +342,8 @@ int runCalc(std::vector<std::string> args, std::ostream& out, std::ostream& err)
     unsigned threads = Talvo::defaultWorkerCount();
     if (!takeThreads(args, threads, err))
         return USAGE_ERROR;
+    // A file the calculator reads once for all records is read on as many.
+    Talvo::setCalculationThreads(threads);
     if (args.size() < 3) {
         err << CalcCommand::usage();
         return USAGE_ERROR;

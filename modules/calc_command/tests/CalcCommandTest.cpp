@@ -508,3 +508,42 @@ TEST(CalcCommand, ReportsOutputThatCannotBeWritten)
 }
 
 } // namespace
+
+// A subgraph file large enough to be read on several threads gives the
+// lines and the warnings of one thread, byte for byte.
+TEST(CalcCommand, ALargeSubgraphFileReadsAlikeOnEveryThreadCount)
+{
+    std::string csrml = "<csrml><annotationEntity id=\"AR\" featureKey=\"aromaticAtom\"/>\n";
+    for (int i = 0; csrml.size() < (std::size_t(5) << 20); ++i) {
+        const std::string id = i % 4 == 0 ? "" : " id=\"s" + std::to_string(i % 1000) + "\"";
+        const char* element = i % 3 == 0 ? "C" : i % 3 == 1 ? "O" : "N";
+        csrml += "<subgraph" + id + "><structure><atom id=\"a\" element=\"" + element +
+            "\"><annotation entity=\"AR\" negation=\"" + (i % 7 ? "true" : "maybe") +
+            "\"/></atom>" + (i % 1001 == 5 ? "<bond atomRefs=\"a x\"/>" : "") +
+            "</structure></subgraph>\n";
+    }
+    const std::string file = writeFile("large.csrml", csrml + "</csrml>\n");
+    std::string first;
+    for (const char* threads : {"1", "4"}) {
+        SCOPED_TRACE(threads);
+        const std::string outPath = writeFile(std::string("large.") + threads + ".out", "");
+        const int outFd = open(outPath.c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(outFd, 0);
+        const SpawnRun run =
+            runWithOutput({"calc", "--threads", threads, "CalcFingerprint", "M_FINGERPRINT",
+                              "CSRML_FILE=" + file, fixture("calc.sdf")},
+                outFd, false);
+        close(outFd);
+        ASSERT_EQ(run.code, 0) << run.err;
+        std::ifstream in(outPath);
+        std::stringstream out;
+        out << in.rdbuf();
+        const std::string whole = out.str() + run.err;
+        EXPECT_NE(run.err.find("Invalid subgraphs, which never match"), std::string::npos)
+            << run.err;
+        if (first.empty())
+            first = whole;
+        else
+            EXPECT_TRUE(whole == first) << run.err;
+    }
+}

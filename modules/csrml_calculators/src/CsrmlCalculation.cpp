@@ -2,6 +2,7 @@
 
 #include <Talvo/CalculationFailedException.h>
 #include <Talvo/Calculator.h>
+#include <Talvo/RecordWorkers.h>
 
 #include <CSRML/FileCache.h>
 
@@ -47,7 +48,7 @@ boost::shared_ptr<const CSRML::CompiledFile> CsrmlCalculation::cachedFile(
 {
     bool readNow = false;
     boost::shared_ptr<const CSRML::CompiledFile> file =
-        CSRML::FileCache::instance().get(path, &error, &readNow);
+        CSRML::FileCache::instance().get(path, &error, &readNow, nullptr, calculationThreads());
     if (file && readNow)
         for (const std::string& warning : file->warnings())
             logger.warning() << "CSRML file " << path << ": " << warning;

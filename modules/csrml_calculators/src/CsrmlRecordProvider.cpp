@@ -1,6 +1,7 @@
 #include "CsrmlRecordProvider.h"
 
 #include <CSRML/FileCache.h>
+#include <Talvo/RecordWorkers.h>
 #include <Talvo/Storage/FileRefusedException.h>
 
 #include <NexaBase/Logging.h>
@@ -21,7 +22,7 @@ std::unique_ptr<RecordProvider> CsrmlRecordProvider::open(const std::string& pat
     bool readNow = false;
     bool refused = false;
     const boost::shared_ptr<const CSRML::CompiledFile> file =
-        CSRML::FileCache::instance().get(path, &error, &readNow, &refused);
+        CSRML::FileCache::instance().get(path, &error, &readNow, &refused, calculationThreads());
     if (!file) {
         NexaBase::Logging::warning() << "CSRML file " << path << ": " << error;
         if (refused)

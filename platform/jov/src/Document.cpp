@@ -1,11 +1,17 @@
 #include <CSRML/Document.h>
 
+#include "ParallelWork.h"
+
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace CSRML {
 
-Document::Document(std::string path) : mPath(std::move(path)) { }
+Document::Document(std::string path) : mPath(std::move(path))
+{
+    mEntities.emplace_back(new std::deque<AnnotationEntity>());
+}
 
 namespace {
 
@@ -30,10 +36,19 @@ boost::shared_ptr<const Subgraph> Document::shareSubgraph(
     return boost::shared_ptr<const Subgraph>(document, &document->mSubgraphs[position]);
 }
 
+std::vector<const AnnotationEntity*> Document::getAnnotationEntities() const
+{
+    std::vector<const AnnotationEntity*> all;
+    for (const auto& block : mEntities)
+        for (const AnnotationEntity& entity : *block)
+            all.push_back(&entity);
+    return all;
+}
+
 const AnnotationEntity* Document::addEntity(const std::string& id, const std::string& featureKey)
 {
-    mEntities.emplace_back(id, featureKey);
-    const AnnotationEntity* entity = &mEntities.back();
+    mEntities.back()->emplace_back(id, featureKey);
+    const AnnotationEntity* entity = &mEntities.back()->back();
     if (!id.empty())
         mEntityIndex.emplace(id, entity);
     return entity;
@@ -67,15 +82,43 @@ void Document::setRefusal(const std::string& reason)
     mRefused = true;
 }
 
-void Document::indexSubgraphs()
+void Document::indexSubgraphs(unsigned threads)
 {
     mSubgraphOrder.resize(mSubgraphs.size());
     for (std::size_t i = 0; i < mSubgraphs.size(); ++i)
         mSubgraphOrder[i] = static_cast<std::uint32_t>(i);
-    std::stable_sort(
-        mSubgraphOrder.begin(), mSubgraphOrder.end(), [this](std::uint32_t a, std::uint32_t b) {
-            return mSubgraphs[a].getId() < mSubgraphs[b].getId();
-        });
+    stableSortOnThreads(mSubgraphOrder, threads, [this](std::uint32_t a, std::uint32_t b) {
+        return mSubgraphs[a].getId() < mSubgraphs[b].getId();
+    });
+}
+
+void Document::resizeSubgraphs(std::size_t count, unsigned threads)
+{
+    mSubgraphs.reserve(count);
+    // The room's pages are taken from the system on every thread at once,
+    // rather than one at a time as the subgraphs are placed in it.
+    const std::size_t bytes = (mSubgraphs.capacity() - mSubgraphs.size()) * sizeof(Subgraph);
+    auto* room = reinterpret_cast<unsigned char*>(mSubgraphs.data() + mSubgraphs.size());
+    const std::size_t pieces = bytes >> 24;
+    forEachOnThreads(pieces, threads, [&](std::size_t k) {
+        const std::size_t begin = bytes * k / pieces;
+        std::memset(room + begin, 0, bytes * (k + 1) / pieces - begin);
+    });
+    while (mSubgraphs.size() < count)
+        mSubgraphs.emplace_back(std::string(), std::string());
+}
+
+void Document::adoptRest(Document& part)
+{
+    // A part's texts and entities are reached by pointers from its
+    // subgraphs: the blocks move, what they hold stays.
+    for (auto& block : part.mTextBlocks)
+        mTextBlocks.insert(mTextBlocks.end() - (mTextBlocks.empty() ? 0 : 1), std::move(block));
+    part.mTextBlocks.clear();
+    for (auto& block : part.mEntities)
+        if (!block->empty())
+            mEntities.push_back(std::move(block));
+    part.mEntities.clear();
 }
 
 const char* Document::keepText(const std::string& text)

@@ -2,6 +2,7 @@
 #include "XercesSupport.h"
 
 #include "LimitScan.h"
+#include "ParallelWork.h"
 #include "SafeDomParser.h"
 
 #include <NexaBase/QuotedText.h>
@@ -59,7 +60,17 @@ void forEachChild(const DOMElement& parent, F f)
 } // namespace
 
 DocumentBuilder::DocumentBuilder(Document& document, std::size_t maxSubgraphs)
-    : mDocument(document), mMaxSubgraphs(maxSubgraphs)
+    : mDocument(document), mEntities(document), mMaxSubgraphs(maxSubgraphs)
+{ }
+
+DocumentBuilder::DocumentBuilder(
+    Document& part, Document& file, std::size_t maxSubgraphs, std::size_t firstPosition)
+    : mDocument(part),
+      mEntities(file),
+      mPlaces(&file),
+      mMaxSubgraphs(maxSubgraphs),
+      mFirstPosition(firstPosition),
+      mPosition(firstPosition)
 { }
 
 void DocumentBuilder::readEntity(const DOMElement& element)
@@ -83,19 +94,21 @@ void DocumentBuilder::readChild(const DOMElement& element)
     if (xml::hasLocalName(element, "subgraph")) {
         if (mPosition == mMaxSubgraphs)
             throw LimitExceeded(LimitScan::tooManySubgraphs(mMaxSubgraphs));
+        if (mPlaces && mPosition == mPlaces->getSubgraphs().size())
+            throw LimitExceeded("more subgraphs than places for them");
         readSubgraph(element, mPosition++);
     } else
         unknownElement(element, "<csrml>");
 }
 
-void DocumentBuilder::finish()
+void DocumentBuilder::finish(unsigned threads)
 {
     if (mDocument.getSubgraphs().empty()) {
         mDocument.setError("The file holds no subgraph.");
         return;
     }
-    assignUniqueIds();
-    mDocument.indexSubgraphs();
+    assignUniqueIds(threads);
+    mDocument.indexSubgraphs(threads);
     for (const std::string& line : mTally.lines())
         mDocument.addWarning(line);
 }
@@ -125,7 +138,10 @@ void DocumentBuilder::readSubgraph(const DOMElement& element, std::size_t positi
     const std::string& xml = mWriter.write(element);
     subgraph.setXml(mDocument.keepText(xml), xml.size());
     subgraph.finishStructures();
-    mDocument.addSubgraph(std::move(subgraph));
+    if (mPlaces)
+        mPlaces->subgraph(position) = std::move(subgraph);
+    else
+        mDocument.addSubgraph(std::move(subgraph));
 }
 
 Structure DocumentBuilder::readStructure(const DOMElement& element, const std::string& where)
@@ -179,7 +195,7 @@ void DocumentBuilder::readAnnotations(
             mTally.add("Negations that are neither true nor false, read as false", where);
         const AnnotationEntity* entity = nullptr;
         if (hasEntity) {
-            entity = mDocument.findEntity(entityId);
+            entity = mEntities.findEntity(entityId);
             if (!entity) {
                 mTally.add("Annotations naming an unknown annotation entity, ignored",
                     quoted(entityId) + " in " + where);
@@ -249,7 +265,7 @@ std::string DocumentBuilder::checkStructure(const Structure& structure)
     return std::string();
 }
 
-void DocumentBuilder::assignUniqueIds()
+void DocumentBuilder::assignUniqueIds(unsigned threads)
 {
     // The subgraphs ordered by id, those of one id in file order: the first
     // of each id keeps it. Ids are compared where they stand, without a copy
@@ -260,8 +276,8 @@ void DocumentBuilder::assignUniqueIds()
     for (std::size_t i = 0; i < n; ++i)
         byId[i] = static_cast<std::uint32_t>(i);
     const auto idOf = [&](std::uint32_t s) -> const std::string& { return subgraphs[s].getId(); };
-    std::stable_sort(byId.begin(), byId.end(),
-        [&](std::uint32_t a, std::uint32_t b) { return idOf(a) < idOf(b); });
+    stableSortOnThreads(
+        byId, threads, [&](std::uint32_t a, std::uint32_t b) { return idOf(a) < idOf(b); });
     std::vector<bool> keep(n, false);
     std::vector<std::uint32_t> kept; // ordered by id
     for (std::size_t k = 0; k < n; ++k) {
@@ -280,20 +296,36 @@ void DocumentBuilder::assignUniqueIds()
     // A new id is "subgraph_" and the position, with "_2", "_3", ... after
     // it while a kept id has that text; new ids of different positions
     // never meet, so only the kept ids are looked at, and a subgraph is
-    // renamed at once: no kept id changes.
-    for (std::size_t i = 0; i < n; ++i) {
-        if (keep[i])
-            continue;
-        const std::string base = "subgraph_" + std::to_string(i + 1);
-        std::string id = base;
-        for (int k = 2; isKept(id); ++k)
-            id = base + "_" + std::to_string(k);
-        const std::string& old = subgraphs[i].getId();
-        mTally.add("Subgraphs with a missing or repeated id, given a unique one",
-            "subgraph " + std::to_string(i + 1) +
-                (old.empty() ? std::string() : " " + quoted(old)) + " is now " + quoted(id));
-        mDocument.subgraph(i).setId(id);
+    // renamed at once: no kept id changes. Runs of positions are renamed
+    // at once; the first renamed subgraph is the example.
+    const std::size_t runs = std::min<std::size_t>(std::max(1u, threads) * 4, n / 65536 + 1);
+    std::vector<std::size_t> renamed(runs, 0);
+    std::vector<std::string> firstRenamed(runs);
+    forEachOnThreads(runs, threads, [&](std::size_t r) {
+        for (std::size_t i = n * r / runs; i < n * (r + 1) / runs; ++i) {
+            if (keep[i])
+                continue;
+            const std::string base = "subgraph_" + std::to_string(i + 1);
+            std::string id = base;
+            for (int k = 2; isKept(id); ++k)
+                id = base + "_" + std::to_string(k);
+            if (renamed[r]++ == 0) {
+                const std::string& old = subgraphs[i].getId();
+                firstRenamed[r] = "subgraph " + std::to_string(i + 1) +
+                    (old.empty() ? std::string() : " " + quoted(old)) + " is now " + quoted(id);
+            }
+            mDocument.subgraph(i).setId(id);
+        }
+    });
+    std::size_t all = 0;
+    const std::string* example = nullptr;
+    for (std::size_t r = 0; r < runs; ++r) {
+        if (!example && renamed[r] > 0)
+            example = &firstRenamed[r];
+        all += renamed[r];
     }
+    if (example)
+        mTally.add("Subgraphs with a missing or repeated id, given a unique one", *example, all);
 }
 
 void DocumentBuilder::unknownElement(const DOMElement& element, const std::string& where)

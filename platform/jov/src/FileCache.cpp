@@ -15,7 +15,7 @@ FileCache& FileCache::instance()
 }
 
 boost::shared_ptr<const CompiledFile> FileCache::get(
-    const std::string& path, std::string* error, bool* readNow, bool* refused)
+    const std::string& path, std::string* error, bool* readNow, bool* refused, unsigned threads)
 {
     if (readNow)
         *readNow = false;
@@ -50,7 +50,8 @@ boost::shared_ptr<const CompiledFile> FileCache::get(
     }
     // A file that cannot be read is remembered as well, so that matching
     // many structures against it does not read and parse it for each one.
-    boost::shared_ptr<const Document> document = Reader::readFile(path);
+    boost::shared_ptr<const Document> document =
+        Reader::readFile(path, Reader::DefaultMaxBytes, Reader::DefaultMaxSubgraphs, threads);
     boost::shared_ptr<const CompiledFile> file;
     if (!document->getError().empty()) {
         if (error)
@@ -59,6 +60,7 @@ boost::shared_ptr<const CompiledFile> FileCache::get(
             *refused = document->isRefused();
     } else {
         file.reset(new CompiledFile(document));
+
         if (readNow)
             *readNow = true;
     }

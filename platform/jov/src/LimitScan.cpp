@@ -96,8 +96,9 @@ std::string LimitScan::tooManyAttributes(std::size_t maxAttributes)
 }
 
 std::string LimitScan::check(const char* data, std::size_t size, int maxDepth,
-    std::size_t maxAttributes, std::size_t maxSubgraphs)
+    std::size_t maxAttributes, std::size_t maxSubgraphs, Layout* layout, std::size_t pieceBytes)
 {
+    Layout found;
     if (!asciiCompatible(data, size))
         return std::string();
     // Open elements: the ancestors of the next element.
@@ -105,6 +106,10 @@ std::string LimitScan::check(const char* data, std::size_t size, int maxDepth,
     // Whether the root is <csrml>, and the <subgraph> children it has so far.
     bool csrmlRoot = false;
     std::size_t subgraphs = 0;
+    // What rules out reading the children in pieces; where the root ends.
+    bool inPieces = layout != nullptr;
+    bool rootSeen = false;
+    std::size_t rootClosed = 0;
     std::size_t i = 0;
     while (i < size) {
         const void* open = std::memchr(data + i, '<', size - i);
@@ -121,15 +126,44 @@ std::string LimitScan::check(const char* data, std::size_t size, int maxDepth,
             return std::string(); // a DOCTYPE, or markup for the parser to refuse
         else if (startsWith(data, size, i, "</")) {
             --depth;
+            const std::size_t tag = i;
             i = after(data, size, i, ">");
+            if (inPieces && depth == 0 && i != std::string::npos) {
+                // The root's end tag: its name, then blanks at most.
+                const std::string& name = found.rootName;
+                std::size_t k = tag + 2;
+                inPieces = startsWith(data, size, k, name.c_str());
+                for (k += name.size(); inPieces && k + 1 < i; ++k)
+                    inPieces = data[k] != 0 && std::strchr(" \t\r\n", data[k]) != nullptr;
+                found.contentEnd = tag;
+                rootClosed = i;
+            } else if (depth < 0) {
+                inPieces = false;
+            }
         } else {
             if (depth > maxDepth)
                 return tooDeep(maxDepth);
+            const bool subgraph =
+                depth == 1 && csrmlRoot && hasLocalName(data, size, i, "subgraph");
             if (depth == 0)
                 csrmlRoot = hasLocalName(data, size, i, "csrml");
-            else if (depth == 1 && csrmlRoot && hasLocalName(data, size, i, "subgraph") &&
-                ++subgraphs > maxSubgraphs)
+            else if (subgraph && ++subgraphs > maxSubgraphs)
                 return tooManySubgraphs(maxSubgraphs);
+            if (inPieces && depth == 0) {
+                inPieces = !rootSeen && csrmlRoot;
+                rootSeen = true;
+                std::size_t end = i + 1;
+                while (end < size && !std::strchr(" \t\r\n/>", data[end]))
+                    ++end;
+                found.rootName.assign(data + i + 1, end - i - 1);
+            } else if (inPieces && depth == 1) {
+                const bool entity = hasLocalName(data, size, i, "annotationEntity");
+                if (entity && !found.pieces.empty())
+                    inPieces = false;
+                else if (!entity &&
+                    (found.pieces.empty() || i - found.pieces.back().begin >= pieceBytes))
+                    found.pieces.push_back(Layout::Piece{i, subgraphs - (subgraph ? 1 : 0)});
+            }
             // A start tag: one '=' outside quotes per attribute.
             std::size_t attributes = 0;
             char quote = 0;
@@ -150,14 +184,34 @@ std::string LimitScan::check(const char* data, std::size_t size, int maxDepth,
                     return std::string(); // not well-formed: the parser says where
                 }
             }
-            if (j >= size)
+            if (j >= size) {
+                inPieces = false;
                 break;
+            }
             if (data[j - 1] != '/')
                 ++depth;
+            else if (depth == 0)
+                inPieces = false; // an empty root
+            if (depth == 1 && inPieces && found.rootEnd == 0)
+                found.rootEnd = j + 1;
             i = j + 1;
         }
-        if (i == std::string::npos)
+        if (i == std::string::npos) {
+            inPieces = false;
             break;
+        }
+    }
+    if (inPieces && rootClosed > 0 && !found.pieces.empty()) {
+        // Nothing but blanks after the root.
+        std::size_t k = rootClosed;
+        while (k < size && std::strchr(" \t\r\n", data[k]) && data[k] != 0)
+            ++k;
+        if (k == size) {
+            found.usable = true;
+            found.othersBegin = found.pieces.front().begin;
+            found.subgraphs = subgraphs;
+            *layout = std::move(found);
+        }
     }
     return std::string();
 }

@@ -4,10 +4,31 @@ namespace CSRML {
 
 void ProblemTally::add(const std::string& kind, const std::string& example)
 {
+    add(kind, example, 1);
+}
+
+void ProblemTally::add(const std::string& kind, const std::string& example, std::size_t count)
+{
+    if (count == 0)
+        return;
     Entry& e = mEntries[kind];
-    if (e.count++ == 0) {
+    if (e.count == 0) {
         e.example = example;
         mOrder.push_back(kind);
+    }
+    e.count += count;
+}
+
+void ProblemTally::addAll(const ProblemTally& later)
+{
+    for (const std::string& kind : later.mOrder) {
+        const Entry& theirs = later.mEntries.at(kind);
+        Entry& e = mEntries[kind];
+        if (e.count == 0) {
+            e.example = theirs.example;
+            mOrder.push_back(kind);
+        }
+        e.count += theirs.count;
     }
 }
 

@@ -14,6 +14,11 @@ public:
     // kind: what is wrong; each line gives it with the count and the first
     // example.
     void add(const std::string& kind, const std::string& example);
+    // A number of problems of a kind at once, the example the first's.
+    void add(const std::string& kind, const std::string& example, std::size_t count);
+    // Adds what another tally counted after this one's problems: the same
+    // as if its problems had been added here one by one.
+    void addAll(const ProblemTally& later);
     std::vector<std::string> lines() const;
 
 private:

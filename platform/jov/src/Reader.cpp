@@ -1,6 +1,9 @@
 #include <CSRML/Reader.h>
 
 #include "DocumentBuilder.h"
+#include "ParallelWork.h"
+#include "PieceReader.h"
+#include "RootParse.h"
 #include "LimitScan.h"
 #include "SafeDomParser.h"
 #include "XercesSupport.h"
@@ -15,12 +18,16 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 XERCES_CPP_NAMESPACE_USE
@@ -30,9 +37,6 @@ namespace CSRML {
 namespace {
 
 constexpr int MaxDepth = SafeDomParser::MaxDepth;
-// Characters shown of the parser's account of a file that is not
-// well-formed.
-constexpr std::size_t ParserAccountAtMost = 300;
 
 std::string megabytes(std::size_t bytes)
 {
@@ -57,15 +61,20 @@ bool wideEncoding(const unsigned char* data, std::size_t size)
 
 // Where the first NUL byte of a file in a byte encoding stands, or "" when
 // it holds none. The XML parser would take it for the end of the input.
-std::string nulByte(const char* data, std::size_t size)
+// firstNul: where the first NUL byte stands (size when there is none), when
+// the caller looked already.
+std::string nulByte(const char* data, std::size_t size, std::size_t firstNul)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     if (wideEncoding(bytes, size))
         return std::string();
-    const void* nul = std::memchr(data, 0, size);
-    if (!nul)
+    if (firstNul == std::string::npos) {
+        const void* nul = std::memchr(data, 0, size);
+        firstNul = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - data) : size;
+    }
+    if (firstNul >= size)
         return std::string();
-    const std::size_t offset = static_cast<std::size_t>(static_cast<const char*>(nul) - data);
+    const std::size_t offset = firstNul;
     std::size_t line = 1;
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < offset; ++i)
@@ -77,28 +86,7 @@ std::string nulByte(const char* data, std::size_t size)
         std::to_string(offset - lineStart + 1) + ".";
 }
 
-// Why a file is not read: the sentence, and whether the file was refused
-// for a bound or a construct rather than found empty or unreadable. An
-// empty sentence: nothing against the file.
-struct Problem
-{
-    std::string why;
-    bool refused = false;
-
-    bool none() const { return why.empty(); }
-};
-
-Problem unreadable(std::string why)
-{
-    return Problem{std::move(why), false};
-}
-
-Problem refusal(std::string why)
-{
-    return Problem{std::move(why), true};
-}
-
-boost::shared_ptr<const Document> failed(const std::string& path, const Problem& problem)
+boost::shared_ptr<const Document> failed(const std::string& path, const ReadProblem& problem)
 {
     boost::shared_ptr<Document> doc(new Document(path));
     if (problem.refused)
@@ -106,76 +94,6 @@ boost::shared_ptr<const Document> failed(const std::string& path, const Problem&
     else
         doc->setError(problem.why);
     return doc;
-}
-
-// Which children of the root one parse hands to the builder.
-enum class Pass {
-    AllInOrder, // every child as it comes; ends when an entity follows other children
-    EntitiesOnly,
-    OthersOnly
-};
-
-// Ends a parse of every child in order: the entities of the file have to be
-// read before the other children, so the file is read again in two passes.
-struct EntityAfterOtherChildren
-{ };
-
-bool isEntity(const XMLCh* localName)
-{
-    return xml::equals(localName, "annotationEntity");
-}
-
-// One parse of the file, handing the children of its root to the builder as
-// the pass says. None when the file was read, else why not.
-Problem parse(const InputSource& source, Pass pass, DocumentBuilder& builder)
-{
-    bool otherChildSeen = false;
-    SafeDomParser parser(
-        [&](const DOMElement& root, const XMLCh* localName) {
-            if (!xml::hasLocalName(root, "csrml"))
-                return false;
-            switch (pass) {
-            case Pass::EntitiesOnly:
-                return isEntity(localName);
-            case Pass::OthersOnly:
-                return !isEntity(localName);
-            default:
-                return true;
-            }
-        },
-        [&](const DOMElement& child) {
-            if (!isEntity(child.getLocalName())) {
-                otherChildSeen = true;
-                builder.readChild(child);
-            } else if (pass == Pass::AllInOrder && otherChildSeen) {
-                throw EntityAfterOtherChildren();
-            } else {
-                builder.readEntity(child);
-            }
-        });
-    try {
-        parser.parse(source);
-    } catch (const LimitExceeded& e) {
-        return refusal(e.what());
-    } catch (const DoctypeRefused&) {
-        return refusal(
-            "The file has a DOCTYPE declaration; CSRML files with a DOCTYPE are not read.");
-    } catch (const SAXParseException&) {
-        // Reported through the parser's first error below.
-    }
-    // The parser's account quotes names from the file.
-    if (!parser.firstError().empty())
-        return unreadable("The file is not well-formed XML (" +
-            NexaBase::QuotedText::excerpt(parser.firstError(), ParserAccountAtMost) + ").");
-    const DOMDocument* dom = parser.getDocument();
-    const DOMElement* root = dom ? dom->getDocumentElement() : nullptr;
-    if (!root)
-        return unreadable("The file holds no XML element.");
-    const std::string rootName = xml::localName(*root);
-    if (rootName != "csrml")
-        return unreadable("The root element is " +
-            NexaBase::QuotedText::quoted(rootName, '<', '>') + ", not <csrml>.");
-    return Problem();
 }
 
 // The document of a file that passed the checks on its bytes. Most files
@@ -186,7 +104,7 @@ boost::shared_ptr<const Document> readChildren(
     try {
         boost::shared_ptr<Document> doc(new Document(path));
         DocumentBuilder builder(*doc, maxSubgraphs);
-        const Problem problem = parse(source, Pass::AllInOrder, builder);
+        const ReadProblem problem = parseRoot(source, ReadPass::AllInOrder, builder);
         if (!problem.none())
             return failed(path, problem);
         builder.finish();
@@ -194,9 +112,9 @@ boost::shared_ptr<const Document> readChildren(
     } catch (const EntityAfterOtherChildren&) { }
     boost::shared_ptr<Document> doc(new Document(path));
     DocumentBuilder builder(*doc, maxSubgraphs);
-    Problem problem = parse(source, Pass::EntitiesOnly, builder);
+    ReadProblem problem = parseRoot(source, ReadPass::EntitiesOnly, builder);
     if (problem.none())
-        problem = parse(source, Pass::OthersOnly, builder);
+        problem = parseRoot(source, ReadPass::OthersOnly, builder);
     if (!problem.none())
         return failed(path, problem);
     builder.finish();
@@ -244,28 +162,84 @@ private:
     XMLSize_t mSize;
 };
 
-Problem tooLarge(std::size_t maxBytes)
+// Reads the size bytes of a file, on up to `threads` threads at once, each
+// a part, and finds its first NUL byte (firstNul, size when none); false
+// when the file holds fewer bytes or cannot be read.
+bool readWhole(int file, char* data, std::size_t size, unsigned threads, std::size_t& firstNul)
+{
+    const std::size_t parts = std::max<std::size_t>(1, size >> 24);
+    std::atomic<bool> whole{true};
+    std::vector<std::size_t> nulOf(parts, size);
+    forEachOnThreads(parts, threads, [&](std::size_t k) {
+        std::size_t at = size * k / parts;
+        const std::size_t end = size * (k + 1) / parts;
+        while (at < end && whole) {
+            const ssize_t n = ::pread(file, data + at, end - at, off_t(at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                whole = false;
+            else
+                at += std::size_t(n);
+        }
+        const std::size_t begin = size * k / parts;
+        if (at != end)
+            return;
+        if (const void* nul = std::memchr(data + begin, 0, end - begin))
+            nulOf[k] = std::size_t(static_cast<const char*>(nul) - data);
+    });
+    firstNul = *std::min_element(nulOf.begin(), nulOf.end());
+    return whole;
+}
+
+ReadProblem tooLarge(std::size_t maxBytes)
 {
     return refusal("The file is larger than " + megabytes(maxBytes) +
         "; CSRML files of that size are not read.");
 }
 
-// Why bytes cannot be read as a CSRML file before they are parsed, or none.
-Problem checkBytes(
-    const char* data, std::size_t size, std::size_t maxBytes, std::size_t maxSubgraphs)
+// How a file is read on several threads: in pieces of at least the given
+// bytes, some for each thread so that a slow piece holds none up for long.
+struct PiecePlan
+{
+    unsigned threads;
+    std::size_t pieceBytes;
+    LimitScan::Layout layout;
+    std::string head;
+
+    std::size_t bytesFor(std::size_t size) const
+    {
+        return std::max(pieceBytes, size / (std::size_t(threads) * 4));
+    }
+    // Whether the file is read in pieces; the head is then kept.
+    bool inPieces(const char* data)
+    {
+        if (threads < 2 || !layout.usable || layout.pieces.size() < 2 ||
+            layout.rootEnd > PieceReader::MaxHead)
+            return false;
+        head.assign(data, layout.rootEnd);
+        return true;
+    }
+};
+
+// Why bytes cannot be read as a CSRML file before they are parsed, or none;
+// the layout of the root's children for a plan with more than one thread.
+ReadProblem checkBytes(const char* data, std::size_t size, std::size_t maxBytes,
+    std::size_t maxSubgraphs, PiecePlan& plan, std::size_t firstNul = std::string::npos)
 {
     if (size > maxBytes)
         return tooLarge(maxBytes);
     if (size == 0)
         return unreadable("The file is empty.");
-    const std::string nul = nulByte(data, size);
+    const std::string nul = nulByte(data, size, firstNul);
     if (!nul.empty())
         return unreadable(nul);
+
     // Elements past the limits, and subgraphs past their number, are refused
     // before the parser spends time and memory on them; the parser and the
     // builder check the same limits for what this pass skips.
-    return refusal(
-        LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes, maxSubgraphs));
+    return refusal(LimitScan::check(data, size, MaxDepth, SafeDomParser::MaxAttributes,
+        maxSubgraphs, plan.threads > 1 ? &plan.layout : nullptr, plan.bytesFor(size)));
 }
 
 boost::shared_ptr<const Document> readSource(
@@ -292,8 +266,8 @@ boost::shared_ptr<const Document> readSource(
 
 } // namespace
 
-boost::shared_ptr<const Document> Reader::readFile(
-    const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs)
+boost::shared_ptr<const Document> Reader::readFile(const std::string& path, std::size_t maxBytes,
+    std::size_t maxSubgraphs, unsigned threads, std::size_t pieceBytes)
 {
     auto fail = [&](const std::string& why) { return failed(path, unreadable(why)); };
     struct stat info;
@@ -304,34 +278,50 @@ boost::shared_ptr<const Document> Reader::readFile(
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)
         return failed(path, tooLarge(maxBytes));
     std::size_t size = 0;
+    PiecePlan plan{threads, pieceBytes, {}, {}};
+    bool inPieces = false;
     {
         // The checks look at the whole file; the copy is gone before the
         // parser reads the file again in pieces, so that the file and its
         // document are not held at once.
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
+        const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in < 0)
             return fail("The file cannot be opened: " + std::string(std::strerror(errno)) + ".");
-        std::vector<char> data(static_cast<std::size_t>(info.st_size));
-        if (!data.empty() && !in.read(data.data(), static_cast<std::streamsize>(data.size())))
+        size = static_cast<std::size_t>(info.st_size);
+        std::unique_ptr<char[]> data(new char[size]);
+        std::size_t firstNul = size;
+        const bool whole = readWhole(in, data.get(), size, threads, firstNul);
+        ::close(in);
+        if (!whole)
             return fail("The file cannot be read.");
-        const Problem problem = checkBytes(data.data(), data.size(), maxBytes, maxSubgraphs);
+        const ReadProblem problem =
+            checkBytes(data.get(), size, maxBytes, maxSubgraphs, plan, firstNul);
         if (!problem.none())
             return failed(path, problem);
-        size = data.size();
+        inPieces = plan.inPieces(data.get());
     }
     // Only the bytes checked are parsed, should the file grow meanwhile.
     xml::ensureInitialized();
+    if (inPieces)
+        if (auto doc =
+                PieceReader::read(plan.layout, plan.head, nullptr, path, maxSubgraphs, threads))
+            return doc;
     const FileSource source(path, size);
     return readSource(source, path, maxSubgraphs);
 }
 
 boost::shared_ptr<const Document> Reader::readMemory(const char* data, std::size_t size,
-    const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs)
+    const std::string& path, std::size_t maxBytes, std::size_t maxSubgraphs, unsigned threads,
+    std::size_t pieceBytes)
 {
-    const Problem problem = checkBytes(data, size, maxBytes, maxSubgraphs);
+    PiecePlan plan{threads, pieceBytes, {}, {}};
+    const ReadProblem problem = checkBytes(data, size, maxBytes, maxSubgraphs, plan);
     if (!problem.none())
         return failed(path, problem);
     xml::ensureInitialized();
+    if (plan.inPieces(data))
+        if (auto doc = PieceReader::read(plan.layout, plan.head, data, path, maxSubgraphs, threads))
+            return doc;
     const MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), size, "csrml", false);
     return readSource(source, path, maxSubgraphs);
 }

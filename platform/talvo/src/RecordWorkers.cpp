@@ -17,6 +17,24 @@ unsigned defaultWorkerCount()
     return n == 0 ? 1 : n;
 }
 
+namespace {
+
+// 0 while no number was given.
+std::atomic<unsigned> mCalculationThreads{0};
+
+} // namespace
+
+unsigned calculationThreads()
+{
+    const unsigned n = mCalculationThreads.load();
+    return n == 0 ? defaultWorkerCount() : n;
+}
+
+void setCalculationThreads(unsigned threads)
+{
+    mCalculationThreads.store(threads);
+}
+
 void forEachIndex(std::size_t count, unsigned workers, const std::function<void(std::size_t)>& work,
     const std::function<void(std::size_t, const std::string&)>& failed)
 {

@@ -26,7 +26,9 @@ public:
 
     const std::string& getPath() const { return mPath; }
     const std::vector<Subgraph>& getSubgraphs() const { return mSubgraphs; }
-    const std::deque<AnnotationEntity>& getAnnotationEntities() const { return mEntities; }
+    // Every annotation entity, in the order the reader made them: those the
+    // file defines, then those of annotations that name a feature key alone.
+    std::vector<const AnnotationEntity*> getAnnotationEntities() const;
 
     // Position of the subgraph with this identifier, or -1.
     int findSubgraph(const std::string& id) const;
@@ -56,15 +58,25 @@ public:
     // setError for a file refused (isRefused()).
     void setRefusal(const std::string& reason);
     void addWarning(const std::string& warning) { mWarnings.push_back(warning); }
-    void indexSubgraphs();
+    void indexSubgraphs(unsigned threads = 1);
     // A copy of the text that stays where it is while the document lives:
     // the texts of all subgraphs are kept in a few large blocks rather than
     // one allocation each.
     const char* keepText(const std::string& text);
+    // Places for a number of subgraphs, empty ones until the reader of a
+    // part of the file fills them (subgraph(position)); their memory is
+    // first touched on up to `threads` threads.
+    void resizeSubgraphs(std::size_t count, unsigned threads = 1);
+    // Takes over the texts and entities that the reader of a part of the
+    // same file kept in a document of its own for that part's subgraphs;
+    // they stay where they are. Parts are taken over in file order.
+    void adoptRest(Document& part);
 
 private:
     std::string mPath;
-    std::deque<AnnotationEntity> mEntities;
+    // Blocks of entities; an entity is added to the last. Blocks of parts
+    // are taken over whole, so that no entity moves.
+    std::vector<std::unique_ptr<std::deque<AnnotationEntity>>> mEntities;
     std::map<std::string, const AnnotationEntity*> mEntityIndex;
     std::vector<Subgraph> mSubgraphs;
     // Positions of the subgraphs ordered by identifier.

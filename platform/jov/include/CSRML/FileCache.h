@@ -25,8 +25,10 @@ public:
     // refused it for a bound or a construct (Document::isRefused). A file
     // that failed is not read again until it changes. readNow tells whether
     // this call read the file (so that its warnings are reported once).
+    // A file read now is read and compiled on up to `threads` threads
+    // (Reader::readFile), with the same result for any number.
     boost::shared_ptr<const CompiledFile> get(const std::string& path, std::string* error = nullptr,
-        bool* readNow = nullptr, bool* refused = nullptr);
+        bool* readNow = nullptr, bool* refused = nullptr, unsigned threads = 1);
 
     void clear();
 

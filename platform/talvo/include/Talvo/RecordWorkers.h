@@ -18,6 +18,12 @@ namespace Talvo {
 // The number of processors of the machine (at least 1).
 unsigned defaultWorkerCount();
 
+// The threads a calculation may use for the work it does once for all
+// records (reading and compiling a file it uses): the number the process
+// was given (talvo calc --threads), else defaultWorkerCount().
+unsigned calculationThreads();
+void setCalculationThreads(unsigned threads);
+
 // Runs work(i) for every i in [0, count) on up to `workers` threads, the
 // calling thread among them, and returns when every index is done. An
 // exception that escapes work(i) is caught on the thread that ran it and
