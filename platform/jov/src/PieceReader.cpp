@@ -144,19 +144,28 @@ boost::shared_ptr<Document> PieceReader::read(const LimitScan::Layout& layout,
     const std::string& head, const char* data, const std::string& path, std::size_t maxSubgraphs,
     unsigned threads)
 {
+    try {
+        return readPieces(layout, head, data, path, maxSubgraphs, threads);
+    } catch (...) {
+        // Memory the pieces cannot have, a piece's failure: one parse then
+        // reads the file, and says what it cannot.
+        return boost::shared_ptr<Document>();
+    }
+}
+
+boost::shared_ptr<Document> PieceReader::readPieces(const LimitScan::Layout& layout,
+    const std::string& head, const char* data, const std::string& path, std::size_t maxSubgraphs,
+    unsigned threads)
+{
     xml::ensureInitialized();
     const std::string tail = "</" + layout.rootName + ">";
     boost::shared_ptr<Document> doc(new Document(path));
     DocumentBuilder builder(*doc, maxSubgraphs);
-    try {
-        // The entities first, in one parse, as a single parse reads them.
-        if (layout.othersBegin > layout.rootEnd) {
-            const PieceSource entities(head, data, path, layout.rootEnd, layout.othersBegin, tail);
-            if (!parseRoot(entities, ReadPass::EntitiesAlone, builder).none())
-                return boost::shared_ptr<Document>();
-        }
-    } catch (...) {
-        return boost::shared_ptr<Document>();
+    // The entities first, in one parse, as a single parse reads them.
+    if (layout.othersBegin > layout.rootEnd) {
+        const PieceSource entities(head, data, path, layout.rootEnd, layout.othersBegin, tail);
+        if (!parseRoot(entities, ReadPass::EntitiesAlone, builder).none())
+            return boost::shared_ptr<Document>();
     }
     doc->resizeSubgraphs(layout.subgraphs, threads);
 

@@ -32,6 +32,11 @@ public:
     static boost::shared_ptr<Document> read(const LimitScan::Layout& layout,
         const std::string& head, const char* data, const std::string& path,
         std::size_t maxSubgraphs, unsigned threads);
+
+private:
+    static boost::shared_ptr<Document> readPieces(const LimitScan::Layout& layout,
+        const std::string& head, const char* data, const std::string& path,
+        std::size_t maxSubgraphs, unsigned threads);
 };
 
 } // namespace CSRML

@@ -1,10 +1,10 @@
 #include <CSRML/Reader.h>
 
 #include "DocumentBuilder.h"
+#include "LimitScan.h"
 #include "ParallelWork.h"
 #include "PieceReader.h"
 #include "RootParse.h"
-#include "LimitScan.h"
 #include "SafeDomParser.h"
 #include "XercesSupport.h"
 
@@ -209,7 +209,7 @@ struct PiecePlan
 
     std::size_t bytesFor(std::size_t size) const
     {
-        return std::max(pieceBytes, size / (std::size_t(threads) * 4));
+        return std::max(pieceBytes, size / (std::max<std::size_t>(threads, 1) * 4));
     }
     // Whether the file is read in pieces; the head is then kept.
     bool inPieces(const char* data)
@@ -234,7 +234,6 @@ ReadProblem checkBytes(const char* data, std::size_t size, std::size_t maxBytes,
     const std::string nul = nulByte(data, size, firstNul);
     if (!nul.empty())
         return unreadable(nul);
-
     // Elements past the limits, and subgraphs past their number, are refused
     // before the parser spends time and memory on them; the parser and the
     // builder check the same limits for what this pass skips.

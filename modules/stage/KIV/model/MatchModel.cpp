@@ -8,6 +8,7 @@
 #include <CSRML/Subgraph.h>
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
+#include <Talvo/Storage/Equals.h>
 #include <Talvo/Storage/NoFilter.h>
 
 #include <exception>
@@ -16,6 +17,9 @@
 #include <utility>
 
 namespace {
+
+// Records walked between two calls of a walk's idle.
+constexpr Talvo::URId IdleStep = 65536;
 
 // Structures hit by some subgraph of the set.
 MatchModel::IdSet structuresHitBy(
@@ -46,6 +50,11 @@ MatchModel::IdSet subgraphsHitting(
 }
 
 } // namespace
+
+MatchModel::MatchModel()
+{
+    mSides[CompoundSide].entry = FilterEntry::ContainingAll;
+}
 
 MatchModel::Side MatchModel::otherSide(Side side)
 {
@@ -135,19 +144,191 @@ void MatchModel::writeSubgraphLabels(Talvo::Source& subgraphs, const MatchProgre
         std::rethrow_exception(failure);
 }
 
-void MatchModel::updateHighlight(
-    const KIVMatches* current, FilterEntry subgraphEntry, FilterEntry compoundEntry)
+void MatchModel::setCurrent(Side side, const Talvo::SharedSource& source)
+{
+    SideState& state = mSides[side];
+    state.source = source;
+    state.present = source != nullptr;
+    state.selectedKey = source ? Talvo::Source::getDataKey("SELECTED") : nullptr;
+    state.labelKey = source ? LabelKey::column() : LabelKey();
+}
+
+void MatchModel::dropCurrent(Side side)
+{
+    mSides[side].present = false;
+}
+
+Talvo::SharedSource MatchModel::currentSource(Side side) const
+{
+    const SideState& state = mSides[side];
+    return state.present && state.source && state.source.use_count() > 0 ? state.source
+                                                                         : Talvo::SharedSource();
+}
+
+Talvo::SharedSource MatchModel::matchKey(Side side) const
+{
+    return mSides[side].present ? mSides[side].source : Talvo::SharedSource();
+}
+
+const KIVMatches* MatchModel::current() const
+{
+    return find(matchKey(SubgraphSide), matchKey(CompoundSide));
+}
+
+bool MatchModel::filtersBySelection(Side side) const
+{
+    return ::filtersBySelection(mSides[side].entry);
+}
+
+void MatchModel::activate(Side side, const Talvo::SharedSource& source)
+{
+    setCurrent(side, source);
+    updateContext();
+    updateSelection(side);
+    if (mDisplay)
+        mDisplay->followSource(side);
+    updateHighlight();
+    updateFilter(side);
+    updateFilter(otherSide(side));
+    updateStatus();
+}
+
+void MatchModel::close(Side side, const Talvo::SharedSource& source, bool wasCurrent)
+{
+    // Until the tab activates its next view no component may read the
+    // record that goes now.
+    if (wasCurrent) {
+        dropCurrent(side);
+        updateContext();
+    }
+    forget(side, source);
+}
+
+void MatchModel::select(
+    Side side, Selection selection, MatchProgress* progress, const MatchProgress::Idle& idle)
+{
+    if (!currentSource(side))
+        return;
+    int step = 0;
+    const auto stepDone = [&step, progress] {
+        if (progress)
+            progress->setValue(step++);
+    };
+    stepDone();
+    changeSelection(side, selection);
+    updateSelection(side, idle);
+    stepDone();
+    updateHighlight();
+    stepDone();
+    // The grid redrew its own selection.
+    if (selection != SelectedInGrid && mDisplay)
+        mDisplay->redraw(side);
+    const Side other = otherSide(side);
+    if (filtersBySelection(other))
+        updateFilter(other);
+    else if (!filtersBySelection(side) && mDisplay)
+        mDisplay->redraw(other);
+    stepDone();
+    updateStatus();
+}
+
+void MatchModel::changeSelection(Side side, Selection selection)
+{
+    const Talvo::SharedSource source = currentSource(side);
+    void* const key = mSides[side].selectedKey;
+    const IdSet& selectedIds = mSides[side].selected;
+    switch (selection) {
+    case SelectAll:
+    case SelectNone:
+        source->setData(key, NexaBase::ScalarAny<bool>(selection == SelectAll));
+        break;
+    case SelectInvert:
+        // With every record shown and all or none selected, the flip is one
+        // value for the whole column, however many records it holds.
+        if (source->size() == source->base_size() &&
+            (selectedIds.empty() || selectedIds.size() == source->base_size())) {
+            source->setData(key, NexaBase::ScalarAny<bool>(selectedIds.empty()));
+            break;
+        }
+        // Flips the records shown; records outside the filtered view keep
+        // theirs. A record the grid never touched counts as unselected.
+        for (unsigned position = 0; position < source->size(); ++position) {
+            const bool selected =
+                source->hasData(position, key) && source->getData(position, key).toBool();
+            source->setData(position, key, NexaBase::ScalarAny<bool>(!selected));
+        }
+        break;
+    case SelectedInGrid:
+        break;
+    }
+}
+
+void MatchModel::chooseEntry(Side side, FilterEntry entry)
+{
+    setEntry(side, entry);
+    // A selection filter was chosen: the other side stops filtering by
+    // selection.
+    const Side other = otherSide(side);
+    if (::filtersBySelection(entry) && filtersBySelection(other)) {
+        setEntry(other, FilterEntry::NoFilter);
+        if (mDisplay)
+            mDisplay->showEntry(other);
+        updateHighlight();
+        updateFilter(other);
+    }
+    updateFilter(side);
+    updateStatus();
+}
+
+void MatchModel::changePattern(Side side, const QString& pattern)
+{
+    setPattern(side, pattern);
+    updateFilter(side);
+    updateStatus();
+}
+
+void MatchModel::updateContext()
+{
+    if (mDisplay)
+        mDisplay->bindRecord();
+}
+
+void MatchModel::updateSelection(Side side, const MatchProgress::Idle& idle)
+{
+    IdSet& selected = mSides[side].selected;
+    selected.clear();
+    selected.shrinkToFit();
+    const Talvo::SharedSource source = currentSource(side);
+    if (!source)
+        return;
+    // Record by record into the array of ids, which takes four bytes an id
+    // where a set of the source's would take a node each: a selection of
+    // millions of records stays within some megabytes.
+    void* const key = mSides[side].selectedKey;
+    const Talvo::Storage::Equals isSelected(key, NexaBase::ScalarAny<bool>(true));
+    const Talvo::URId last = source->maxURId();
+    for (Talvo::URId id = 0; id <= last && id < source->base_size(); ++id) {
+        const NexaBase::Any* value =
+            source->hasDataByURId(id, key) ? &source->getDataByURId(id, key) : nullptr;
+        if (isSelected.test(value))
+            selected.insert(id);
+        if (idle && id % IdleStep == IdleStep - 1)
+            idle();
+    }
+}
+
+void MatchModel::updateHighlight()
 {
     IdSet subgraphs;
     IdSet compounds;
-    if (current) {
-        const KIVMatches::HitMatrix& hits = current->hits;
-        const IdSet& selectedSubgraphs = mSelected[SubgraphSide];
-        const IdSet& selectedCompounds = mSelected[CompoundSide];
-        if (filtersBySelection(compoundEntry)) {
+    if (const KIVMatches* record = current()) {
+        const KIVMatches::HitMatrix& hits = record->hits;
+        const IdSet& selectedSubgraphs = mSides[SubgraphSide].selected;
+        const IdSet& selectedCompounds = mSides[CompoundSide].selected;
+        if (filtersBySelection(CompoundSide)) {
             subgraphs = selectedSubgraphs;
             compounds = structuresHitBy(hits, subgraphs);
-        } else if (filtersBySelection(subgraphEntry)) {
+        } else if (filtersBySelection(SubgraphSide)) {
             compounds = selectedCompounds;
             subgraphs = subgraphsHitting(hits, compounds);
         } else {
@@ -157,30 +338,65 @@ void MatchModel::updateHighlight(
             subgraphs.merge(subgraphsHitting(hits, selectedCompounds));
         }
     }
-    mHighlighted[SubgraphSide] = std::move(subgraphs);
-    mHighlighted[CompoundSide] = std::move(compounds);
+    mSides[SubgraphSide].highlighted = std::move(subgraphs);
+    mSides[CompoundSide].highlighted = std::move(compounds);
+    if (mDisplay)
+        mDisplay->showHighlight();
 }
 
-std::unique_ptr<Talvo::Storage::Filter> MatchModel::filter(Side side, FilterEntry entry,
-    const QString& pattern, const KIVMatches* current, LabelKey labelKey)
+void MatchModel::updateFilter(Side side)
+{
+    const Talvo::SharedSource source = currentSource(side);
+    if (!source)
+        return;
+    source->applyFilter(*filter(side));
+    if (mDisplay)
+        mDisplay->showFilter(side);
+}
+
+void MatchModel::updateStatus()
+{
+    if (mDisplay)
+        mDisplay->showStatus();
+}
+
+std::unique_ptr<Talvo::Storage::Filter> MatchModel::filter(Side side)
 {
     static const KIVMatches::HitMatrix noHits;
-    const KIVMatches::HitMatrix& hits = current ? current->hits : noHits;
-    IdSet& other = mSelected[otherSide(side)];
+    const KIVMatches* record = current();
+    const KIVMatches::HitMatrix& hits = record ? record->hits : noHits;
+    const SideState& state = mSides[side];
+    IdSet& other = mSides[otherSide(side)].selected;
     // An empty selection acts as "No Filter".
-    if (filtersBySelection(entry) && !other.empty()) {
-        const FilterEntryRow::Policy& policy = filterEntryRow(entry).policy;
+    if (::filtersBySelection(state.entry) && !other.empty()) {
+        const FilterEntryRow::Policy& policy = filterEntryRow(state.entry).policy;
         return (side == SubgraphSide ? policy.subgraphs : policy.compounds)(
-            other, hits, pattern, labelKey);
+            other, hits, state.pattern, state.labelKey);
     }
-    if (pattern.isEmpty())
+    if (state.pattern.isEmpty())
         return std::make_unique<Talvo::Storage::NoFilter>();
-    return std::make_unique<PatternFilter>(pattern, labelKey);
+    return std::make_unique<PatternFilter>(state.pattern, state.labelKey);
 }
 
-bool MatchModel::filtered(Side side, FilterEntry entry, const QString& pattern) const
+bool MatchModel::filtered(Side side) const
 {
-    return (filtersBySelection(entry) && !mSelected[otherSide(side)].empty()) || !pattern.isEmpty();
+    return (filtersBySelection(side) && !mSides[otherSide(side)].selected.empty()) ||
+        !mSides[side].pattern.isEmpty();
+}
+
+MatchModel::Status MatchModel::status(Side side) const
+{
+    Status status;
+    const Talvo::SharedSource source = currentSource(side);
+    if (!source)
+        return status;
+    status.present = true;
+    status.loaded = int(source->base_size());
+    status.selected = int(mSides[side].selected.size());
+    status.shown = int(source->size());
+    status.matched = filtered(side) ? status.shown : -1;
+    status.coverage = currentSource(otherSide(side)) ? coverage(side, current()) : -1;
+    return status;
 }
 
 int MatchModel::coverage(Side side, const KIVMatches* current)

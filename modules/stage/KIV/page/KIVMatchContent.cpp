@@ -100,7 +100,7 @@ bool KIVMatchContent::filtersSwitched() const
 
 void KIVMatchContent::updateStatus()
 {
-    mSides->updateStatus();
+    mModel.updateStatus();
 }
 
 void KIVMatchContent::updateSubgraphKeys(bool fresh)
@@ -110,12 +110,12 @@ void KIVMatchContent::updateSubgraphKeys(bool fresh)
 
 void KIVMatchContent::updateHighlight()
 {
-    mSides->updateHighlight();
+    mModel.updateHighlight();
 }
 
 void KIVMatchContent::updateContext()
 {
-    mSides->updateContext();
+    mModel.updateContext();
 }
 
 void KIVMatchContent::switch_selection_filters()
@@ -127,22 +127,22 @@ void KIVMatchContent::switch_selection_filters()
 
 void KIVMatchContent::updateSubgraphSelection()
 {
-    subgraphs().updateSelection();
+    mModel.updateSelection(MatchModel::SubgraphSide);
 }
 
 void KIVMatchContent::updateCompoundSelection()
 {
-    compounds().updateSelection();
+    mModel.updateSelection(MatchModel::CompoundSide);
 }
 
 void KIVMatchContent::updateSubgraphFilter()
 {
-    mSides->updateFilter(subgraphs());
+    mModel.updateFilter(MatchModel::SubgraphSide);
 }
 
 void KIVMatchContent::updateCompoundFilter()
 {
-    mSides->updateFilter(compounds());
+    mModel.updateFilter(MatchModel::CompoundSide);
 }
 
 bool KIVMatchContent::currentSubgraphSourceValid() const
@@ -167,12 +167,12 @@ bool KIVMatchContent::compoundsFilteredBySubgraphSelection() const
 
 void KIVMatchContent::subgraph_filter_changed(int filter)
 {
-    mSides->filterChanged(subgraphs(), KIVFilterWidget::entryOf(filter));
+    mModel.chooseEntry(MatchModel::SubgraphSide, KIVFilterWidget::entryOf(filter));
 }
 
 void KIVMatchContent::compound_filter_changed(int filter)
 {
-    mSides->filterChanged(compounds(), KIVFilterWidget::entryOf(filter));
+    mModel.chooseEntry(MatchModel::CompoundSide, KIVFilterWidget::entryOf(filter));
 }
 
 void KIVMatchContent::subgraph_pattern_changed(const QString&)
@@ -187,42 +187,42 @@ void KIVMatchContent::compound_pattern_changed(const QString&)
 
 void KIVMatchContent::slot_select_all_subgraphs()
 {
-    mSides->select(subgraphs(), MatchSide::SelectAll);
+    mSides->select(subgraphs(), MatchModel::SelectAll);
 }
 
 void KIVMatchContent::slot_select_non_subgraphs()
 {
-    mSides->select(subgraphs(), MatchSide::SelectNone);
+    mSides->select(subgraphs(), MatchModel::SelectNone);
 }
 
 void KIVMatchContent::slot_select_inv_subgraphs()
 {
-    mSides->select(subgraphs(), MatchSide::SelectInvert);
+    mSides->select(subgraphs(), MatchModel::SelectInvert);
 }
 
 void KIVMatchContent::slot_select_ext_subgraphs()
 {
-    mSides->select(subgraphs(), MatchSide::SelectedInGrid);
+    mSides->select(subgraphs(), MatchModel::SelectedInGrid);
 }
 
 void KIVMatchContent::slot_select_all_compounds()
 {
-    mSides->select(compounds(), MatchSide::SelectAll);
+    mSides->select(compounds(), MatchModel::SelectAll);
 }
 
 void KIVMatchContent::slot_select_non_compounds()
 {
-    mSides->select(compounds(), MatchSide::SelectNone);
+    mSides->select(compounds(), MatchModel::SelectNone);
 }
 
 void KIVMatchContent::slot_select_inv_compounds()
 {
-    mSides->select(compounds(), MatchSide::SelectInvert);
+    mSides->select(compounds(), MatchModel::SelectInvert);
 }
 
 void KIVMatchContent::slot_select_ext_compounds()
 {
-    mSides->select(compounds(), MatchSide::SelectedInGrid);
+    mSides->select(compounds(), MatchModel::SelectedInGrid);
 }
 
 // Opening files and following the tabs' views.

@@ -30,13 +30,14 @@ class QDropEvent;
 // hold record ids of the sources, never positions in a filtered view.
 //
 // The page is a thin view over the match session (MatchModel: the records,
-// the selection and highlight sets, the filters, the calculations) and its
-// two sides (MatchSide: a tab, its current view and source, its frames and
-// drawers; MatchSides: what ties the two). Each slot is a short call into
-// them. What the page builds is MatchPageActions' and MatchSideTraits',
-// what it draws with MatchHighlighters', what a new view is matched with
-// ViewMatcher's, and what it writes and opens MatchSaving's, HelpFiles'
-// and FileDrop's.
+// the current pair, each side's entry, pattern, keys, selection and
+// highlight sets, the filters, the calculations and the order of every
+// update) and its two sides (MatchSide: a tab, its current view, its
+// frames and drawers bound to the model; MatchSides: the model's steps
+// shown on both). Each slot is a short call into them. What the page
+// builds is MatchPageActions' and MatchSideTraits', what it draws with
+// MatchHighlighters', what a new view is matched with ViewMatcher's, and
+// what it writes and opens MatchSaving's, HelpFiles' and FileDrop's.
 class KIVMatchContent : public SplitContent
 {
     Q_OBJECT

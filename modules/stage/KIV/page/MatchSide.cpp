@@ -18,23 +18,19 @@
 
 #include <Graphics/CompoundDrawer.h>
 #include <NexaBase/ExceptionBase.h>
-#include <NexaBase/ScalarAny.h>
 #include <QtTalvo/ChemGridView.h>
 #include <Talvo/Source.h>
-#include <Talvo/Storage/Equals.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <boost/make_shared.hpp>
 
 namespace {
-
-// Records walked between two calls of a walk's idle.
-constexpr Talvo::URId IdleStep = 65536;
 
 bool isExistingFile(const QString& path)
 {
@@ -85,8 +81,11 @@ MatchSide::MatchSide(TabContent* tab, MatchModel& model, Traits traits, Frames f
       mFilter(frames.filter),
       mStatus(frames.status)
 {
-    mFilter->setEntry(mTraits.startEntry);
-    mModel.setEntry(mTraits.side, mTraits.startEntry);
+    mFilter->setEntry(mModel.entry(mTraits.side));
+    // The model's pattern is the frame's text, whoever changes it.
+    mModel.setPattern(mTraits.side, mPattern->pattern());
+    QObject::connect(mPattern->lineEdit(), &QLineEdit::textChanged, mPattern,
+        [&model, side = mTraits.side](const QString& text) { model.setPattern(side, text); });
     for (QWidget* frame : {static_cast<QWidget*>(mPattern), static_cast<QWidget*>(mFilter),
              static_cast<QWidget*>(mStatus)})
         tab->addContentControllerWidget(
@@ -97,33 +96,6 @@ MatchSide::MatchSide(TabContent* tab, MatchModel& model, Traits traits, Frames f
 }
 
 MatchSide::~MatchSide() = default;
-
-bool MatchSide::sourceValid() const
-{
-    return mView && mSource && mSource.use_count() > 0;
-}
-
-FilterEntry MatchSide::filterEntry() const
-{
-    return mModel.entry(mTraits.side);
-}
-
-void MatchSide::setFilterEntry(FilterEntry entry)
-{
-    mModel.setEntry(mTraits.side, entry);
-}
-
-bool MatchSide::filtersBySelection() const
-{
-    return ::filtersBySelection(filterEntry());
-}
-
-void MatchSide::resetFilter()
-{
-    const QSignalBlocker block(mFilter);
-    mFilter->setEntry(FilterEntry::NoFilter);
-    mModel.setEntry(mTraits.side, FilterEntry::NoFilter);
-}
 
 void MatchSide::dress(ChemContentView& view) const
 {
@@ -190,19 +162,11 @@ ChemContentView* MatchSide::openGuarded(
     return view;
 }
 
-void MatchSide::takeCurrentView()
+Talvo::SharedSource MatchSide::takeCurrentView()
 {
     mView = mTraits.viewOf(mTab->currentContent());
-    if (mView) {
-        mSource = mView->source();
-        mSelectedKey = Talvo::Source::getDataKey("SELECTED");
-        mLabelKey = LabelKey::column();
-    } else {
-        mSource.reset();
-        mSelectedKey = nullptr;
-        mLabelKey = LabelKey();
-    }
     mPattern->setEnabled(mView != nullptr);
+    return mView ? mView->source() : Talvo::SharedSource();
 }
 
 bool MatchSide::dropView(const Content* view)
@@ -213,67 +177,16 @@ bool MatchSide::dropView(const Content* view)
     return true;
 }
 
-void MatchSide::updateSelection(const MatchProgress::Idle& idle)
+void MatchSide::showFilter()
 {
-    MatchModel::IdSet& selected = mModel.selected(mTraits.side);
-    selected.clear();
-    selected.shrinkToFit();
-    if (!sourceValid())
-        return;
-    // Record by record into the array of ids, which takes four bytes an id
-    // where a set of the source's would take a node each: a selection of
-    // millions of records stays within some megabytes.
-    const Talvo::Storage::Equals isSelected(mSelectedKey, NexaBase::ScalarAny<bool>(true));
-    const Talvo::URId last = mSource->maxURId();
-    for (Talvo::URId id = 0; id <= last && id < mSource->base_size(); ++id) {
-        const NexaBase::Any* value = mSource->hasDataByURId(id, mSelectedKey)
-            ? &mSource->getDataByURId(id, mSelectedKey)
-            : nullptr;
-        if (isSelected.test(value))
-            selected.insert(id);
-        if (idle && id % IdleStep == IdleStep - 1)
-            idle();
-    }
-}
-
-void MatchSide::select(Selection selection)
-{
-    switch (selection) {
-    case SelectAll:
-    case SelectNone:
-        mSource->setData(mSelectedKey, NexaBase::ScalarAny<bool>(selection == SelectAll));
-        break;
-    case SelectInvert:
-        // With every record shown and all or none selected, the flip is one
-        // value for the whole column, however many records it holds.
-        if (mSource->size() == mSource->base_size() &&
-            (selected().empty() || selected().size() == mSource->base_size())) {
-            mSource->setData(mSelectedKey, NexaBase::ScalarAny<bool>(selected().empty()));
-            break;
-        }
-        // Flips the records shown; records outside the filtered view keep
-        // theirs. A record the grid never touched counts as unselected.
-        for (unsigned position = 0; position < mSource->size(); ++position) {
-            const bool selected = mSource->hasData(position, mSelectedKey) &&
-                mSource->getData(position, mSelectedKey).toBool();
-            mSource->setData(position, mSelectedKey, NexaBase::ScalarAny<bool>(!selected));
-        }
-        break;
-    case SelectedInGrid:
-        break;
-    }
-}
-
-void MatchSide::updateFilter(const KIVMatches* current)
-{
-    if (!sourceValid())
-        return;
-    const QString pattern = mPattern->pattern();
-    const std::unique_ptr<Talvo::Storage::Filter> filter =
-        mModel.filter(mTraits.side, filterEntry(), pattern, current, mLabelKey);
-    mSource->applyFilter(*filter);
-    mLabels->setPattern(pattern);
+    mLabels->setPattern(mModel.pattern(mTraits.side));
     mView->updateView();
+}
+
+void MatchSide::showEntry()
+{
+    const QSignalBlocker block(mFilter);
+    mFilter->setEntry(mModel.entry(mTraits.side));
 }
 
 void MatchSide::bindCounts(const KIVMatches* current)
@@ -282,35 +195,23 @@ void MatchSide::bindCounts(const KIVMatches* current)
         mHitNumbers->setContext(Talvo::SharedSource(), nullptr);
         return;
     }
-    mHitNumbers->setContext(mSource,
+    mHitNumbers->setContext(source(),
         mTraits.side == MatchModel::SubgraphSide ? &current->subgraphHitCounts
                                                  : &current->structureHitCounts);
 }
 
-void MatchSide::updateStatus(const KIVMatches* current, bool otherValid)
+void MatchSide::showStatus()
 {
-    Action* all = mTab->action(QString::fromLatin1(ActionType::SELECT_ALL), false);
-    Action* none = mTab->action(QString::fromLatin1(ActionType::SELECT_NONE), false);
-    Action* invert = mTab->action(QString::fromLatin1(ActionType::SELECT_INVERT), false);
-    const std::vector<Action*>& saves = mTraits.saveActions;
-    if (!sourceValid()) {
-        mStatus->setStatus(0, 0, 0, 0);
-        for (Action* a : {all, none, invert})
-            enableAction(a, false);
-        for (Action* a : saves)
-            enableAction(a, false);
-        return;
-    }
-    const int coverage = otherValid ? MatchModel::coverage(mTraits.side, current) : -1;
-    const bool filtered = mModel.filtered(mTraits.side, filterEntry(), mPattern->pattern());
-    const int shown = int(mSource->size());
-    const int selectedCount = int(selected().size());
-    mStatus->setStatus(int(mSource->base_size()), selectedCount, filtered ? shown : -1, coverage);
-    enableAction(all, selectedCount < shown);
-    enableAction(none, selectedCount != 0);
-    enableAction(invert, true);
-    for (Action* a : saves)
-        enableAction(a, shown != 0);
+    const MatchModel::Status status = mModel.status(mTraits.side);
+    mStatus->setStatus(status.loaded, status.selected, status.matched, status.coverage);
+    enableAction(
+        mTab->action(QString::fromLatin1(ActionType::SELECT_ALL), false), status.canSelectAll());
+    enableAction(
+        mTab->action(QString::fromLatin1(ActionType::SELECT_NONE), false), status.canSelectNone());
+    enableAction(
+        mTab->action(QString::fromLatin1(ActionType::SELECT_INVERT), false), status.canInvert());
+    for (Action* save : mTraits.saveActions)
+        enableAction(save, status.canSave());
 }
 
 void MatchSide::redraw() const
@@ -321,10 +222,10 @@ void MatchSide::redraw() const
 
 std::string MatchSide::label(int position) const
 {
-    return mTraits.label(sourceValid() ? mSource.get() : nullptr, position, mLabelKey);
+    return mTraits.label(mModel.currentSource(mTraits.side).get(), position, labelKey());
 }
 
 std::string MatchSide::text(int position) const
 {
-    return mTraits.text(sourceValid() ? mSource.get() : nullptr, position);
+    return mTraits.text(mModel.currentSource(mTraits.side).get(), position);
 }

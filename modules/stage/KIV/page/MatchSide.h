@@ -29,14 +29,15 @@ class CSRMLLabelDrawer;
 } // namespace Graphics
 
 // One side of the match page: its tab with the views of one kind of file,
-// the current view with its source and its "SELECTED" and "LABEL" keys, the
-// side's filter, pattern and status frames, and the hit-number and label
-// drawers that every view of the side draws through. The filter entry and
-// the selection and highlight sets live in the match model under the
-// side's name; what the two sides do differently is the side's Traits.
+// the current view, the side's filter, pattern and status frames, and the
+// hit-number and label drawers that every view of the side draws through,
+// each bound to the side's state in the match model: the current source
+// with its keys, the filter entry and pattern, the selection and highlight
+// sets live there under the side's name, and the model orders the steps of
+// every update. What the two sides do differently is the side's Traits.
 // The side knows nothing of the page: MatchSideTraits makes the frames and
 // the views bound to the page's slots and puts the copy overlay on a new
-// view, and MatchSides carries a change on one side over to the other.
+// view, and MatchSides shows the model's steps on both sides.
 //
 // A current source counts as present while the current view is set and
 // the source is held. GUI thread only.
@@ -48,8 +49,6 @@ public:
         MatchModel::Side side;
         // The side's name in the frames' and the dialogs' texts.
         QString name;
-        // The filter frame's entry at construction.
-        FilterEntry startEntry;
         // The grid's note while the filter hides every record.
         QString filteredEmptyNote;
         // Components of a view's drawer list 0 that the side's own replace.
@@ -80,12 +79,9 @@ public:
         KIVStatusWidget* status;
     };
 
-    // How a selection slot changes the "SELECTED" column: all records, none,
-    // the shown ones flipped, or not at all (the grid changed it).
-    enum Selection { SelectAll, SelectNone, SelectInvert, SelectedInGrid };
-
     // Puts the side's frames below the tab's pages (pattern, filter,
-    // status) and builds its drawers.
+    // status), the filter frame showing the model's entry and the model
+    // following the pattern frame's text, and builds its drawers.
     MatchSide(TabContent* tab, MatchModel& model, Traits traits, Frames frames);
     ~MatchSide();
 
@@ -96,30 +92,24 @@ public:
     const QString& name() const { return mTraits.name; }
     TabContent* tab() const { return mTab; }
     ChemContentView* view() const { return mView; }
-    const Talvo::SharedSource& source() const { return mSource; }
-    // The current source while it counts as present (sourceValid), else
-    // null.
-    const Talvo::Source* currentSource() const { return sourceValid() ? mSource.get() : nullptr; }
+    // The model's source of the side (also while a removed view's source
+    // is held).
+    const Talvo::SharedSource& source() const { return mModel.heldSource(side()); }
     // The current view's source as the key of its match records; null
     // without a current view (also while a removed view's source is held).
-    Talvo::SharedSource matchKey() const { return mView ? mSource : Talvo::SharedSource(); }
-    LabelKey labelKey() const { return mLabelKey; }
-    void setLabelKey(LabelKey key) { mLabelKey = key; }
+    Talvo::SharedSource matchKey() const { return mModel.matchKey(side()); }
+    LabelKey labelKey() const { return mModel.labelKey(side()); }
     KIVFilterWidget* filterFrame() const { return mFilter; }
     KIVFilterPatternWidget* patternFrame() const { return mPattern; }
     KIVStatusWidget* statusFrame() const { return mStatus; }
-    const MatchModel::IdSet& selected() const { return mModel.selected(mTraits.side); }
-    const MatchModel::IdSet& highlighted() const { return mModel.highlighted(mTraits.side); }
+    const MatchModel::IdSet& selected() const { return mModel.selected(side()); }
+    const MatchModel::IdSet& highlighted() const { return mModel.highlighted(side()); }
 
-    bool sourceValid() const;
+    bool sourceValid() const { return mModel.currentSource(side()) != nullptr; }
     // The side's filter entry (the model's, which the filter frame shows),
     // and whether it filters by selection.
-    FilterEntry filterEntry() const;
-    // The user chose the entry in the filter frame.
-    void setFilterEntry(FilterEntry entry);
-    bool filtersBySelection() const;
-    // "No Filter", without a signal of the frame.
-    void resetFilter();
+    FilterEntry filterEntry() const { return mModel.entry(side()); }
+    bool filtersBySelection() const { return mModel.filtersBySelection(side()); }
 
     // Opens an existing file in a new view of the side: dressed with the
     // side's components, matched by `match` (which leaves no record of the
@@ -131,26 +121,23 @@ public:
     // dialog showed, and never reaches the page afterwards.
     ChemContentView* open(const QString& path, const std::function<void(ChemContentView&)>& match);
 
-    // The tab's current view of the side becomes the side's, with its source
-    // and keys (null without one); the pattern frame follows.
-    void takeCurrentView();
+    // The tab's current view of the side becomes the side's (null without
+    // one); the pattern frame follows. Returns its source (null without).
+    Talvo::SharedSource takeCurrentView();
     // The content as a view of the side, or null.
     ChemContentView* viewOf(Content* content) const { return mTraits.viewOf(content); }
     // Forgets the view when it is the current one; true then.
     bool dropView(const Content* view);
 
-    // The model's selection of the side := the records selected in the
-    // current source; idle (when set) runs every some ten thousand records.
-    void updateSelection(const MatchProgress::Idle& idle = {});
-    // Changes the "SELECTED" column of the current source.
-    void select(Selection selection);
-    // Filters the current source by its pattern and entry and redraws.
-    void updateFilter(const KIVMatches* current);
-    // The hit-number drawer reads the side's counts of the record (null: none).
+    // What the side shows of the model's steps: the pattern of the label
+    // drawer and the redrawn view after a filter, the filter frame's entry
+    // (without its signal), the record's counts in the hit-number drawer
+    // (null: none), the status line with the enabled state of the side's
+    // selection and save actions, the view redrawn.
+    void showFilter();
+    void showEntry();
     void bindCounts(const KIVMatches* current);
-    // The status line and the enabled state of the side's selection and
-    // save actions.
-    void updateStatus(const KIVMatches* current, bool otherValid);
+    void showStatus();
     void redraw() const;
 
     // The name and the text of the record at a position of the current view.
@@ -166,9 +153,6 @@ private:
     MatchModel& mModel;
     Traits mTraits;
     ChemContentView* mView = nullptr;
-    Talvo::SharedSource mSource;
-    void* mSelectedKey = nullptr;
-    LabelKey mLabelKey;
     KIVFilterPatternWidget* mPattern = nullptr;
     KIVFilterWidget* mFilter = nullptr;
     KIVStatusWidget* mStatus = nullptr;

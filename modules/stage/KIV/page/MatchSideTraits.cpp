@@ -73,7 +73,6 @@ MatchSide::Traits MatchSideTraits::subgraphs(
     MatchSide::Traits traits;
     traits.side = MatchModel::SubgraphSide;
     traits.name = QStringLiteral("Subgraph");
-    traits.startEntry = FilterEntry::NoFilter;
     traits.filteredEmptyNote = QStringLiteral("No subgraphs match the filter");
     // The label drawer writes the name; the default one would write it twice.
     traits.replacedDrawers = {"CompoundSelectionDrawer", "CompoundNameDrawer"};
@@ -102,7 +101,6 @@ MatchSide::Traits MatchSideTraits::compounds(
     MatchSide::Traits traits;
     traits.side = MatchModel::CompoundSide;
     traits.name = QStringLiteral("Structure");
-    traits.startEntry = FilterEntry::ContainingAll;
     traits.filteredEmptyNote = QStringLiteral("No structures match the filter");
     traits.replacedDrawers = {"CompoundNameDrawer"};
     traits.saveActions = {MatchPageActions::saveAction(page, KIVActionCategory::COMPOUNDS),

@@ -11,8 +11,8 @@ class MatchModel;
 class TabContent;
 
 // The two sides of the match page as the page builds them: what tells the
-// subgraph side and the structure side apart (their names, start entries,
-// notes, drawers, save actions, views, copy overlays and names), and their
+// subgraph side and the structure side apart (their names, notes, drawers,
+// save actions, views, copy overlays and record names), and their
 // frames, bound to the page's slots of the window's protocol
 // (subgraph_pattern_changed, subgraph_filter_changed,
 // switch_selection_filters, copy_subgraph and their structure twins).

@@ -1,8 +1,8 @@
 #include "page/MatchSides.h"
 
-#include "model/MatchModel.h"
 #include "page/MatchCalculationDialogs.h"
 #include "page/MatchHighlighters.h"
+#include "widgets/KIVFilterPatternWidget.h"
 #include "widgets/KIVFilterWidget.h"
 #include "widgets/KIVStatusWidget.h"
 
@@ -11,14 +11,6 @@
 
 #include <Talvo/Source.h>
 
-namespace {
-
-// The steps of a selection that the progress counts: the column and the
-// selection read, the highlight, the other side, the status.
-constexpr int SelectionSteps = 4;
-
-} // namespace
-
 MatchSides::MatchSides(MatchModel& model, MatchHighlighters& highlighters,
     std::unique_ptr<MatchSide> subgraphs, std::unique_ptr<MatchSide> compounds, QWidget* page)
     : mModel(model),
@@ -26,41 +18,27 @@ MatchSides::MatchSides(MatchModel& model, MatchHighlighters& highlighters,
       mSubgraphs(std::move(subgraphs)),
       mCompounds(std::move(compounds)),
       mPage(page)
-{ }
-
-MatchSides::~MatchSides() = default;
-
-MatchSide& MatchSides::other(const MatchSide& side)
 {
-    return &side == mSubgraphs.get() ? *mCompounds : *mSubgraphs;
+    mModel.setDisplay(this);
 }
 
-const KIVMatches* MatchSides::currentMatches() const
+MatchSides::~MatchSides()
 {
-    return mModel.find(mSubgraphs->matchKey(), mCompounds->matchKey());
+    mModel.setDisplay(nullptr);
+}
+
+MatchSide& MatchSides::side(MatchModel::Side side)
+{
+    return side == MatchModel::SubgraphSide ? *mSubgraphs : *mCompounds;
 }
 
 void MatchSides::activate(MatchSide& side)
 {
-    side.takeCurrentView();
+    const Talvo::SharedSource source = side.takeCurrentView();
     const bool both = mSubgraphs->view() && mCompounds->view();
     mSubgraphs->filterFrame()->setEnabled(both);
     mCompounds->filterFrame()->setEnabled(both);
-
-    updateContext();
-    side.updateSelection();
-    followSource(side);
-    updateHighlight();
-    updateFilter(side);
-    updateFilter(other(side));
-    updateStatus();
-}
-
-void MatchSides::followSource(const MatchSide& side)
-{
-    if (&side == mSubgraphs.get())
-        refreshSubgraphKeys(true);
-    mHighlighters.follow(side.side(), side.source());
+    mModel.activate(side.side(), source);
 }
 
 void MatchSides::removed(MatchSide& side, Content* content)
@@ -68,22 +46,19 @@ void MatchSides::removed(MatchSide& side, Content* content)
     ChemContentView* const view = side.viewOf(content);
     if (!view)
         return;
-    // The tab activates the next page afterwards; until then no component
-    // may read the record that goes now.
-    if (side.dropView(content))
-        updateContext();
-    mModel.forget(side.side(), view->source());
+    const bool wasCurrent = side.dropView(content);
+    mModel.close(side.side(), view->source(), wasCurrent);
 }
 
-void MatchSides::select(MatchSide& side, MatchSide::Selection selection)
+void MatchSides::select(MatchSide& side, MatchModel::Selection selection)
 {
     if (!side.sourceValid())
         return;
-    const MatchSide& otherSide = other(side);
+    const MatchSide& otherSide = this->side(MatchModel::otherSide(side.side()));
     const std::size_t records = std::size_t(side.source()->base_size()) +
         (otherSide.sourceValid() ? otherSide.source()->base_size() : 0);
     if (records < LargeSelection) {
-        selectAndFollow(side, selection, nullptr);
+        mModel.select(side.side(), selection);
         return;
     }
     // Select all at the subgraph bound walks millions of records: under the
@@ -92,10 +67,10 @@ void MatchSides::select(MatchSide& side, MatchSide::Selection selection)
         QStringLiteral("Selecting ") + side.name() + QStringLiteral("s"),
         QStringLiteral("Highlighting the matches of the selected ") + side.name() +
             QStringLiteral("s"),
-        SelectionSteps);
+        MatchModel::SelectionSteps);
     mIdle = [&progress] { progress->idle(); };
     try {
-        selectAndFollow(side, selection, progress.get());
+        mModel.select(side.side(), selection, progress.get(), mIdle);
     } catch (...) {
         mIdle = nullptr;
         throw;
@@ -103,93 +78,63 @@ void MatchSides::select(MatchSide& side, MatchSide::Selection selection)
     mIdle = nullptr;
 }
 
-void MatchSides::selectAndFollow(
-    MatchSide& side, MatchSide::Selection selection, MatchProgress* progress)
-{
-    int step = 0;
-    const auto stepDone = [&step, progress] {
-        if (progress)
-            progress->setValue(step++);
-    };
-    stepDone();
-    side.select(selection);
-    side.updateSelection(mIdle);
-    stepDone();
-    updateHighlight();
-    stepDone();
-    // The grid redrew its own selection.
-    if (selection != MatchSide::SelectedInGrid)
-        side.redraw();
-    MatchSide& otherSide = other(side);
-    if (otherSide.filtersBySelection())
-        updateFilter(otherSide);
-    else if (!side.filtersBySelection())
-        otherSide.redraw();
-    stepDone();
-    updateStatus();
-}
-
-void MatchSides::filterChanged(MatchSide& side, FilterEntry entry)
-{
-    side.setFilterEntry(entry);
-    // A selection filter was chosen: the other side stops filtering by
-    // selection.
-    MatchSide& otherSide = other(side);
-    if (filtersBySelection(entry) && otherSide.filtersBySelection()) {
-        otherSide.resetFilter();
-        updateHighlight();
-        updateFilter(otherSide);
-    }
-    updateFilter(side);
-    updateStatus();
-}
-
 void MatchSides::patternChanged(MatchSide& side)
 {
-    updateFilter(side);
-    updateStatus();
+    mModel.changePattern(side.side(), side.patternFrame()->pattern());
 }
 
-void MatchSides::updateFilter(MatchSide& side)
+void MatchSides::bindRecord()
 {
-    side.updateFilter(currentMatches());
-}
-
-void MatchSides::updateHighlight()
-{
-    mModel.updateHighlight(currentMatches(), mSubgraphs->filterEntry(), mCompounds->filterEntry());
-    refreshSubgraphKeys(false);
-    mHighlighters.show(mModel);
-}
-
-void MatchSides::updateContext()
-{
-    const KIVMatches* record = currentMatches();
+    const KIVMatches* record = mModel.current();
     mSubgraphs->bindCounts(record);
     mCompounds->bindCounts(record);
     mHighlighters.bind(record);
 }
 
-void MatchSides::updateStatus()
+void MatchSides::followSource(MatchModel::Side side)
 {
-    const KIVMatches* record = currentMatches();
-    mSubgraphs->updateStatus(record, mCompounds->sourceValid());
-    mCompounds->updateStatus(record, mSubgraphs->sourceValid());
+    if (side == MatchModel::SubgraphSide)
+        refreshSubgraphKeys(true);
+    mHighlighters.follow(side, mModel.heldSource(side));
 }
 
-Talvo::SharedSource MatchSides::currentSubgraphs() const
+void MatchSides::showHighlight()
 {
-    return mSubgraphs->sourceValid() ? mSubgraphs->source() : Talvo::SharedSource();
+    refreshSubgraphKeys(false);
+    mHighlighters.show(mModel);
+}
+
+void MatchSides::showFilter(MatchModel::Side side)
+{
+    this->side(side).showFilter();
+}
+
+void MatchSides::redraw(MatchModel::Side side)
+{
+    this->side(side).redraw();
+}
+
+void MatchSides::showEntry(MatchModel::Side side)
+{
+    this->side(side).showEntry();
+}
+
+void MatchSides::showStatus()
+{
+    mSubgraphs->showStatus();
+    mCompounds->showStatus();
 }
 
 void MatchSides::updateSubgraphKeys(bool fresh)
 {
-    mHighlighters.updateSubgraphKeys(mModel, currentSubgraphs(), fresh, mIdle);
+    mHighlighters.updateSubgraphKeys(
+        mModel, mModel.currentSource(MatchModel::SubgraphSide), fresh, mIdle);
 }
 
 void MatchSides::refreshSubgraphKeys(bool fresh)
 {
-    mHighlighters.refreshSubgraphKeys(mModel, currentSubgraphs(), fresh, mIdle);
+    mHighlighters.refreshSubgraphKeys(
+        mModel, mModel.currentSource(MatchModel::SubgraphSide), fresh, mIdle);
 }
 
 void MatchSides::switchFilters()

@@ -39,13 +39,14 @@ void ViewMatcher::calculate_matches(
         return;
     const QString base = subgraphView->contentLabel() + QStringLiteral(" versus ") +
         compoundView->contentLabel() + QStringLiteral("\n");
-    mModel.calculate(subgraphView->source(), compoundView->source(), base, mCompounds.labelKey(),
-        progressDialogOn(mPage));
+    mModel.calculate(subgraphView->source(), compoundView->source(), base,
+        mModel.labelKey(MatchModel::CompoundSide), progressDialogOn(mPage));
 }
 
 void ViewMatcher::persist_compound_names(const Talvo::SharedSource& source)
 {
-    MatchModel::nameCompounds(source, mCompounds.labelKey(), progressDialogOn(mPage));
+    MatchModel::nameCompounds(
+        source, mModel.labelKey(MatchModel::CompoundSide), progressDialogOn(mPage));
 }
 
 void ViewMatcher::matchSubgraphView(ChemContentView& opened)
@@ -64,7 +65,7 @@ void ViewMatcher::matchSubgraphView(ChemContentView& opened)
 void ViewMatcher::matchCompoundView(ChemContentView& opened)
 {
     auto& view = static_cast<CompoundContentView&>(opened);
-    mCompounds.setLabelKey(LabelKey::column());
+    mModel.setLabelKey(MatchModel::CompoundSide, LabelKey::column());
     try {
         const std::vector<CSRMLContentView*> subgraphViews =
             viewsOf<CSRMLContentView>(mSubgraphs.tab());

@@ -1,12 +1,14 @@
 #include "model/MatchModel.h"
 
 #include "KivTestFiles.h"
+#include "MatchProgressRecord.h"
 #include "model/PatternFilter.h"
 #include "model/RecordLabel.h"
 
 #include <NexaBase/ScalarAny.h>
 #include <Talvo/Source.h>
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,11 +84,22 @@ protected:
         return shownIds(s);
     }
 
+    // The two sources as the current pair, whose record is the one given.
+    void pair(const Talvo::SharedSource& subgraphs, const Talvo::SharedSource& structures,
+        const KIVMatches& record)
+    {
+        model.record(subgraphs, structures) = record;
+        model.setCurrent(MatchModel::SubgraphSide, subgraphs);
+        model.setCurrent(MatchModel::CompoundSide, structures);
+    }
+
     // The ids a side shows after the model's filter for entry and pattern.
     Ids shown(MatchModel::Side side, FilterEntry entry, const QString& pattern,
-        const KIVMatches* record, const Talvo::SharedSource& s)
+        const Talvo::SharedSource& s)
     {
-        s->applyFilter(*model.filter(side, entry, pattern, record, labelKey()));
+        model.setEntry(side, entry);
+        model.setPattern(side, pattern);
+        s->applyFilter(*model.filter(side));
         return shownIds(s);
     }
 
@@ -95,13 +108,103 @@ protected:
     MatchModel model;
 };
 
+// Writes down the steps the model tells, each with what it shows then:
+// the shown ids of a filtered side, the highlight sets, the status lines.
+class StepRecord : public MatchModel::Display
+{
+public:
+    explicit StepRecord(const MatchModel& model) : mModel(model) { }
+
+    QStringList steps;
+
+    void bindRecord() override { steps << (mModel.current() ? "record" : "no record"); }
+    void followSource(MatchModel::Side side) override { steps << "follow " + name(side); }
+    void showHighlight() override
+    {
+        steps << "highlight " + ids(mModel.highlighted(MatchModel::SubgraphSide)) + " " +
+                ids(mModel.highlighted(MatchModel::CompoundSide));
+    }
+    void showFilter(MatchModel::Side side) override
+    {
+        const Talvo::SharedSource s = mModel.currentSource(side);
+        MatchModel::IdSet shown;
+        for (unsigned p = 0; p < s->size(); ++p) {
+            Talvo::URId id = 0;
+            if (s->convertIndexToURId(p, id))
+                shown.insert(id);
+        }
+        steps << "filter " + name(side) + " " + ids(shown);
+    }
+    void redraw(MatchModel::Side side) override { steps << "redraw " + name(side); }
+    void showEntry(MatchModel::Side side) override
+    {
+        steps << "entry " + name(side) + " " + QString::number(int(mModel.entry(side)));
+    }
+    void showStatus() override
+    {
+        QString line = "status";
+        for (MatchModel::Side side : {MatchModel::SubgraphSide, MatchModel::CompoundSide}) {
+            const MatchModel::Status st = mModel.status(side);
+            line += QString(" %1/%2/%3/%4")
+                        .arg(st.loaded)
+                        .arg(st.selected)
+                        .arg(st.matched)
+                        .arg(st.coverage);
+        }
+        steps << line;
+    }
+
+private:
+    static QString name(MatchModel::Side side)
+    {
+        return side == MatchModel::SubgraphSide ? "S" : "C";
+    }
+    static QString ids(const MatchModel::IdSet& set)
+    {
+        QStringList out;
+        for (unsigned id : set)
+            out << QString::number(id);
+        return "{" + out.join(",") + "}";
+    }
+
+    const MatchModel& mModel;
+};
+
+// The model with a current pair of three subgraphs and two structures
+// (threeByTwo), its steps recorded.
+class MatchModelStepsTest : public MatchModelTest
+{
+protected:
+    void SetUp() override
+    {
+        subgraphs = source({"ring", "chain", "ether"});
+        structures = source({"Propane", "PENTANE"});
+        model.record(subgraphs, structures) = threeByTwo();
+        model.setDisplay(&record);
+        model.activate(MatchModel::SubgraphSide, subgraphs);
+        model.activate(MatchModel::CompoundSide, structures);
+        record.steps.clear();
+    }
+
+    static void markSelected(const Talvo::SharedSource& s, const Ids& ids)
+    {
+        for (unsigned id : ids)
+            s->setDataByURId(
+                id, Talvo::Source::getDataKey("SELECTED"), NexaBase::ScalarAny<bool>(true));
+    }
+
+    Talvo::SharedSource subgraphs;
+    Talvo::SharedSource structures;
+    StepRecord record{model};
+};
+
 } // namespace
 
 TEST_F(MatchModelTest, FilterFollowsTheEntryTheOtherSelectionAndThePattern)
 {
-    const KIVMatches record = threeByTwo();
     const Talvo::SharedSource structures = source({"Propane", "PENTANE"});
     const Talvo::SharedSource subgraphs = source({"ring", "chain", "ether"});
+    pair(subgraphs, structures, threeByTwo());
     struct Case
     {
         MatchModel::Side side;
@@ -131,7 +234,7 @@ TEST_F(MatchModelTest, FilterFollowsTheEntryTheOtherSelectionAndThePattern)
     for (const Case& c : cases) {
         model.selected(MatchModel::otherSide(c.side)) = c.otherSelection;
         const Talvo::SharedSource& s = c.side == S ? subgraphs : structures;
-        EXPECT_EQ(c.expected, shown(c.side, c.entry, c.pattern, &record, s))
+        EXPECT_EQ(c.expected, shown(c.side, c.entry, c.pattern, s))
             << c.side << " entry " << int(c.entry) << " pattern " << c.pattern.toStdString();
     }
 }
@@ -139,14 +242,16 @@ TEST_F(MatchModelTest, FilterFollowsTheEntryTheOtherSelectionAndThePattern)
 TEST_F(MatchModelTest, FilterWithoutARecordReadsNoHits)
 {
     const Talvo::SharedSource structures = source({"Propane", "PENTANE"});
+    model.setCurrent(MatchModel::CompoundSide, structures);
     model.selected(MatchModel::SubgraphSide) = {0};
-    EXPECT_EQ(Ids{}, shown(MatchModel::CompoundSide, Or, "", nullptr, structures));
-    EXPECT_EQ((Ids{0, 1}), shown(MatchModel::CompoundSide, NotOr, "", nullptr, structures));
+    EXPECT_EQ(Ids{}, shown(MatchModel::CompoundSide, Or, "", structures));
+    EXPECT_EQ((Ids{0, 1}), shown(MatchModel::CompoundSide, NotOr, "", structures));
 }
 
 TEST_F(MatchModelTest, HighlightFollowsTheSideFilteredBySelection)
 {
-    const KIVMatches record = threeByTwo();
+    const Talvo::SharedSource subgraphs = source({"ring", "chain", "ether"});
+    pair(subgraphs, source({"Propane", "PENTANE"}), threeByTwo());
     struct Case
     {
         FilterEntry subgraphEntry;
@@ -169,12 +274,16 @@ TEST_F(MatchModelTest, HighlightFollowsTheSideFilteredBySelection)
     for (const Case& c : cases) {
         model.selected(MatchModel::SubgraphSide) = c.subgraphs;
         model.selected(MatchModel::CompoundSide) = c.compounds;
-        model.updateHighlight(&record, c.subgraphEntry, c.compoundEntry);
+        model.setEntry(MatchModel::SubgraphSide, c.subgraphEntry);
+        model.setEntry(MatchModel::CompoundSide, c.compoundEntry);
+        model.updateHighlight();
         EXPECT_EQ(c.highlightedSubgraphs, model.highlighted(MatchModel::SubgraphSide));
         EXPECT_EQ(c.highlightedCompounds, model.highlighted(MatchModel::CompoundSide));
     }
     // Without the current pair's record nothing is highlighted.
-    model.updateHighlight(nullptr, None, None);
+    model.selected(MatchModel::SubgraphSide) = {0};
+    model.dropCurrent(MatchModel::SubgraphSide);
+    model.updateHighlight();
     EXPECT_TRUE(model.highlighted(MatchModel::SubgraphSide).empty());
     EXPECT_TRUE(model.highlighted(MatchModel::CompoundSide).empty());
 }
@@ -182,12 +291,17 @@ TEST_F(MatchModelTest, HighlightFollowsTheSideFilteredBySelection)
 TEST_F(MatchModelTest, StatusCountsFilteredAndCoverage)
 {
     const KIVMatches record = threeByTwo();
-    EXPECT_FALSE(model.filtered(MatchModel::CompoundSide, And, ""));
-    EXPECT_TRUE(model.filtered(MatchModel::CompoundSide, None, "x"));
+    const auto filtered = [this](MatchModel::Side side, FilterEntry entry, const QString& pattern) {
+        model.setEntry(side, entry);
+        model.setPattern(side, pattern);
+        return model.filtered(side);
+    };
+    EXPECT_FALSE(filtered(MatchModel::CompoundSide, And, ""));
+    EXPECT_TRUE(filtered(MatchModel::CompoundSide, None, "x"));
     model.selected(MatchModel::SubgraphSide) = {1};
-    EXPECT_TRUE(model.filtered(MatchModel::CompoundSide, And, ""));
-    EXPECT_FALSE(model.filtered(MatchModel::CompoundSide, None, ""));
-    EXPECT_FALSE(model.filtered(MatchModel::SubgraphSide, And, ""));
+    EXPECT_TRUE(filtered(MatchModel::CompoundSide, And, ""));
+    EXPECT_FALSE(filtered(MatchModel::CompoundSide, None, ""));
+    EXPECT_FALSE(filtered(MatchModel::SubgraphSide, And, ""));
 
     EXPECT_EQ(2, MatchModel::coverage(MatchModel::SubgraphSide, &record));
     EXPECT_EQ(0, MatchModel::coverage(MatchModel::CompoundSide, nullptr));
@@ -288,4 +402,141 @@ TEST_F(MatchModelTest, WithoutALabelColumnNoRecordHasAName)
     EXPECT_EQ(Ids{}, shownUnder(LabelKey(), QStringLiteral("Al"), s));
     EXPECT_EQ((Ids{0, 1}), shownUnder(LabelKey(), QString(), s));
     EXPECT_EQ(Ids{0}, shownUnder(labelKey(), QStringLiteral("Al"), s));
+}
+
+TEST_F(MatchModelStepsTest, ANewCurrentSourceReachesBothSidesInOrder)
+{
+    // The subgraph side comes first, its selection read from its column.
+    markSelected(subgraphs, {2});
+    model.activate(MatchModel::SubgraphSide, subgraphs);
+    EXPECT_EQ((QStringList{"record", "follow S", "highlight {2} {0,1}", "filter S {0,1,2}",
+                  "filter C {0,1}", "status 3/1/-1/2 2/0/2/2"}),
+        record.steps);
+    EXPECT_EQ(&model.record(subgraphs, structures), model.current());
+
+    // A structure view without a record: nothing is matched or highlighted.
+    record.steps.clear();
+    const Talvo::SharedSource other = source({"Water"});
+    model.activate(MatchModel::CompoundSide, other);
+    EXPECT_EQ((QStringList{"no record", "follow C", "highlight {} {}", "filter C {}",
+                  "filter S {0,1,2}", "status 3/1/-1/0 1/0/0/0"}),
+        record.steps);
+
+    // No current view on the structure side: its filter and status rest.
+    record.steps.clear();
+    model.activate(MatchModel::CompoundSide, Talvo::SharedSource());
+    EXPECT_EQ((QStringList{"no record", "follow C", "highlight {} {}", "filter S {0,1,2}",
+                  "status 3/1/-1/-1 0/0/0/0"}),
+        record.steps);
+    EXPECT_FALSE(model.labelKey(MatchModel::CompoundSide).isSet());
+    EXPECT_EQ(LabelKey::column(), model.labelKey(MatchModel::SubgraphSide));
+}
+
+TEST_F(MatchModelStepsTest, ASelectionReachesTheOtherSideAsItIsFiltered)
+{
+    const MatchModel::Side S = MatchModel::SubgraphSide;
+    const MatchModel::Side C = MatchModel::CompoundSide;
+    struct Case
+    {
+        const char* what;
+        MatchModel::Side side;
+        FilterEntry subgraphEntry;
+        FilterEntry compoundEntry;
+        MatchModel::Selection selection;
+        QStringList steps;
+    };
+    // Subgraph 2 or structure 1 selected in the grid; select all on either
+    // side selects every record.
+    const std::vector<Case> cases = {
+        {"structures filtered", S, None, And, MatchModel::SelectedInGrid,
+            {"highlight {2} {0,1}", "filter C {0,1}", "status 3/1/-1/2 2/0/2/2"}},
+        {"structures filtered, select all", S, None, And, MatchModel::SelectAll,
+            {"highlight {0,1,2} {0,1}", "redraw S", "filter C {}", "status 3/3/-1/2 2/0/0/2"}},
+        {"neither filtered", S, None, None, MatchModel::SelectedInGrid,
+            {"highlight {2} {0,1}", "redraw C", "status 3/1/-1/2 2/0/-1/2"}},
+        {"neither filtered, a structure", C, None, None, MatchModel::SelectedInGrid,
+            {"highlight {2} {1}", "redraw S", "status 3/0/-1/2 2/1/-1/2"}},
+        {"the selecting side filtered", C, None, And, MatchModel::SelectedInGrid,
+            {"highlight {} {}", "status 3/0/-1/2 2/1/-1/2"}},
+        {"subgraphs filtered, select none", C, Or, None, MatchModel::SelectNone,
+            {"highlight {} {}", "redraw C", "filter S {0,1,2}", "status 3/0/-1/2 2/0/-1/2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Talvo::SharedSource& s : {subgraphs, structures})
+            s->setData(Talvo::Source::getDataKey("SELECTED"), NexaBase::ScalarAny<bool>(false));
+        markSelected(c.side == S ? subgraphs : structures, c.side == S ? Ids{2} : Ids{1});
+        model.updateSelection(S);
+        model.updateSelection(C);
+        model.setEntry(S, c.subgraphEntry);
+        model.setEntry(C, c.compoundEntry);
+        record.steps.clear();
+        model.select(c.side, c.selection);
+        EXPECT_EQ(c.steps, record.steps);
+    }
+}
+
+TEST_F(MatchModelStepsTest, ALongSelectionCountsItsStepsAndWithoutASourceNothingRuns)
+{
+    MatchProgressRecord progress;
+    RecordingMatchProgress counts(progress);
+    int idles = 0;
+    model.select(
+        MatchModel::CompoundSide, MatchModel::SelectInvert, &counts, [&idles] { ++idles; });
+    EXPECT_EQ(MatchModel::SelectionSteps - 1, progress.lastValue);
+    EXPECT_EQ((IdSet{0, 1}), model.selected(MatchModel::CompoundSide));
+    EXPECT_EQ(0, idles);
+
+    record.steps.clear();
+    model.activate(MatchModel::CompoundSide, Talvo::SharedSource());
+    record.steps.clear();
+    model.select(MatchModel::CompoundSide, MatchModel::SelectAll);
+    EXPECT_TRUE(record.steps.empty());
+}
+
+TEST_F(MatchModelStepsTest, AnEntryOrAPatternReachesTheOtherSideInOrder)
+{
+    // Structures filtered by the selected subgraph 2 at the start.
+    markSelected(subgraphs, {2});
+    model.updateSelection(MatchModel::SubgraphSide);
+
+    // A selection filter on the subgraph side ends the structures'.
+    markSelected(structures, {1});
+    model.updateSelection(MatchModel::CompoundSide);
+    model.chooseEntry(MatchModel::SubgraphSide, Or);
+    EXPECT_EQ((QStringList{"entry C 4", "highlight {2} {1}", "filter C {0,1}", "filter S {2}",
+                  "status 3/1/1/2 2/1/-1/2"}),
+        record.steps);
+    EXPECT_EQ(None, model.entry(MatchModel::CompoundSide));
+
+    // An entry that filters by no selection leaves the other side as it is.
+    record.steps.clear();
+    model.chooseEntry(MatchModel::SubgraphSide, None);
+    EXPECT_EQ((QStringList{"filter S {0,1,2}", "status 3/1/-1/2 2/1/-1/2"}), record.steps);
+
+    record.steps.clear();
+    model.changePattern(MatchModel::CompoundSide, QStringLiteral("pen"));
+    EXPECT_EQ((QStringList{"filter C {1}", "status 3/1/-1/2 2/1/1/2"}), record.steps);
+    EXPECT_EQ(QStringLiteral("pen"), model.pattern(MatchModel::CompoundSide));
+}
+
+TEST_F(MatchModelStepsTest, ClosingTheCurrentViewLeavesThePairAndItsRecord)
+{
+    const Talvo::SharedSource other = source({"Water"});
+    model.record(subgraphs, other);
+
+    // Another structure view closes: its record goes, the pair stays.
+    model.close(MatchModel::CompoundSide, other, false);
+    EXPECT_TRUE(record.steps.empty());
+    EXPECT_EQ(nullptr, model.find(subgraphs, other));
+    ASSERT_NE(nullptr, model.current());
+
+    model.close(MatchModel::CompoundSide, structures, true);
+    EXPECT_EQ((QStringList{"no record"}), record.steps);
+    EXPECT_EQ(nullptr, model.current());
+    EXPECT_EQ(nullptr, model.find(subgraphs, structures));
+    // The closed view's source is held until the next one is current.
+    EXPECT_EQ(structures, model.heldSource(MatchModel::CompoundSide));
+    EXPECT_EQ(nullptr, model.currentSource(MatchModel::CompoundSide));
+    EXPECT_EQ(nullptr, model.matchKey(MatchModel::CompoundSide));
 }
