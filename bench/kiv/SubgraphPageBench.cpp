@@ -11,10 +11,16 @@
 // it (a click on the first subgraph, Ctrl+A in the subgraph grid, drawn),
 // the bar's "Select All Subgraphs" after "Unselect All Subgraphs", and
 // "Invert Subgraph Selection" twice, each with its time, the window's peak
-// and whether the progress dialog showed.
+// and whether the progress dialog showed; then, with every subgraph and
+// every structure selected, the filter gestures as a user makes them: a
+// letter typed in the subgraphs' pattern box, a second one, the pattern
+// cleared, each entry of the subgraphs' filter box, then each entry of the
+// structures' one, each with its time, the window's peak, whether the
+// progress dialog showed and the records then shown on each side.
 // Goals: 4,000,000 subgraphs within 3 GB and 3 minutes; select all there
-// within 3 GB and a minute, under the progress dialog; the refusal within
-// 5 s and 500 MB above the page.
+// within 3 GB and a minute, under the progress dialog; each filter gesture
+// there within 3 GB, and within a second or under the progress dialog; the
+// refusal within 5 s and 500 MB above the page.
 //
 //   kiv_subgraph_page_bench [TMPDIR]   (writes about 500 MB of files there)
 //   kiv_subgraph_page_bench --one STRUCTURES SUBGRAPHS
@@ -28,7 +34,10 @@
 #include "page/CSRMLContentView.h"
 #include "page/KIVMatchContent.h"
 #include "page/MatchSide.h"
+#include "widgets/KIVFilterPatternWidget.h"
+#include "widgets/KIVFilterWidget.h"
 
+#include <ZOF/Contents/CompoundContentView.h>
 #include <ZOF/Window/ZOF.h>
 #include <ZOF/Dialogs/ZOFDialogs.h>
 
@@ -39,8 +48,10 @@
 #include <Talvo/Source.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QString>
@@ -139,6 +150,73 @@ std::string selectionGesture(KIVMatchContent& page, const std::function<void()>&
     return answer.str();
 }
 
+// One filter gesture: its seconds, the window's peak during it and after
+// it, whether the progress dialog showed, and the subgraphs and structures
+// then shown.
+std::string filterGesture(KIVMatchContent& page, const std::function<void()>& gesture)
+{
+    DialogWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const auto start = std::chrono::steady_clock::now();
+    gesture();
+    page.window()->repaint();
+    QCoreApplication::processEvents();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    CSRMLContentView* subgraphs = page.currentSubgraphView();
+    CompoundContentView* compounds = page.currentCompoundView();
+    std::ostringstream answer;
+    answer << seconds << ' ' << statusKb("VmHWM") << ' ' << statusKb("VmRSS") << ' '
+           << (watch.shown ? 1 : 0) << ' '
+           << (subgraphs && subgraphs->source() ? subgraphs->source()->size() : 0) << ' '
+           << (compounds && compounds->source() ? compounds->source()->size() : 0);
+    return answer.str();
+}
+
+// A key typed in a pattern box, as the keyboard sends it.
+void typeKey(QLineEdit* edit, int key, const QString& text, Qt::KeyboardModifiers modifiers = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(edit, &press);
+    QApplication::sendEvent(edit, &release);
+}
+
+// An entry chosen in a filter box, as a click in its list chooses it.
+void chooseEntry(KIVFilterWidget* frame, int index)
+{
+    QComboBox* combo = frame->comboBox();
+    combo->setCurrentIndex(index);
+    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+}
+
+// The number of filter gestures filters() makes.
+constexpr int FilterGestures = 3 + 2 * 5;
+
+// With every subgraph and structure selected: a letter, a second, the
+// pattern cleared; each subgraph filter entry; each structure filter entry.
+std::string filters(KIVMatchContent& page)
+{
+    page.slot_select_all_compounds();
+    QCoreApplication::processEvents();
+    QLineEdit* edit = page.subgraphSide().patternFrame()->lineEdit();
+    edit->setFocus();
+    std::string answer = filterGesture(page, [edit] { typeKey(edit, Qt::Key_1, "1"); });
+    answer += ' ' + filterGesture(page, [edit] { typeKey(edit, Qt::Key_2, "2"); });
+    answer += ' ' + filterGesture(page, [edit] {
+        typeKey(edit, Qt::Key_A, QString(), Qt::ControlModifier);
+        typeKey(edit, Qt::Key_Backspace, QString());
+    });
+    for (KIVFilterWidget* frame :
+        {page.subgraphSide().filterFrame(), page.compoundSide().filterFrame()}) {
+        for (int index = 0; index < 5; ++index)
+            answer += ' ' + filterGesture(page, [frame, index] { chooseEntry(frame, index); });
+    }
+    return answer;
+}
+
 // Select all as the user makes it, then through the bar's buttons.
 std::string selectAll(KIVMatchContent& page)
 {
@@ -210,7 +288,7 @@ std::string openOnPage(const std::string& structures, const std::string& subgrap
            << (error.isEmpty() ? "-" : "box") << ' ' << watch.dialogs.size() << ' '
            << watch.firstShown << ' ' << withoutDialog;
     if (shown)
-        answer << ' ' << selectAll(*page);
+        answer << ' ' << selectAll(*page) << ' ' << filters(*page);
     // The page and the window are left to the process's end.
     (void)window.release();
     return answer.str();
@@ -252,6 +330,40 @@ bool printSelections(std::istream& in, unsigned subgraphs)
                 met ? "met" : "MISSED");
         }
         allMet = allMet && met;
+    }
+    return allMet;
+}
+
+// The filter gestures' figures of one case; false when a goal is missed.
+bool printFilters(std::istream& in, unsigned subgraphs)
+{
+    const char* const gestures[FilterGestures] = {"pattern \"1\" typed", "pattern \"12\" typed",
+        "pattern cleared", "subgraph filter: containing all", "subgraph filter: containing any",
+        "subgraph filter: not containing all", "subgraph filter: not containing any",
+        "subgraph filter: none", "structure filter: containing all",
+        "structure filter: containing any", "structure filter: not containing all",
+        "structure filter: not containing any", "structure filter: none"};
+    bool allMet = true;
+    for (const char* gesture : gestures) {
+        double seconds = 0;
+        long peak = 0, after = 0;
+        int dialog = 0;
+        unsigned shownSubgraphs = 0, shownCompounds = 0;
+        if (!(in >> seconds >> peak >> after >> dialog >> shownSubgraphs >> shownCompounds)) {
+            std::printf("  %s: FAILED (no figures)\n", gesture);
+            return false;
+        }
+        std::printf("  %s: %.2f s, window peak %.0f MB, %.0f MB after, %u subgraphs and %u "
+                    "structures shown, progress dialog %s\n",
+            gesture, seconds, double(peak) / 1024, double(after) / 1024, shownSubgraphs,
+            shownCompounds, dialog ? "shown" : "not shown");
+        if (subgraphs == 4000000) {
+            const bool met = double(peak) / 1024 < 3072 && (dialog || seconds < 1);
+            std::printf("    goal: within 3 GB, within a second or under the progress dialog: "
+                        "%s\n",
+                met ? "met" : "MISSED");
+            allMet = allMet && met;
+        }
     }
     return allMet;
 }
@@ -325,6 +437,7 @@ int main(int argc, char** argv)
             allMet = allMet && met && oneDialog;
         }
         allMet = printSelections(in, c.subgraphs) && allMet;
+        allMet = printFilters(in, c.subgraphs) && allMet;
     }
     std::printf("load at the end: %s\n", loadAverage().c_str());
     fs::remove_all(dir);
