@@ -21,6 +21,39 @@ namespace {
 // Records walked between two calls of a walk's idle.
 constexpr Talvo::URId IdleStep = 65536;
 
+// A filter that asks another one about every record and runs idle every
+// IdleStep records, so that the window repaints while millions of records
+// are filtered.
+class IdleFilter : public Talvo::Storage::Filter
+{
+public:
+    IdleFilter(Talvo::Storage::Filter& inner, const MatchProgress::Idle& idle)
+        : mInner(inner), mIdle(idle)
+    { }
+    void exec() override
+    {
+        mInner.setSource(mSource);
+        try {
+            Filter::exec();
+        } catch (...) {
+            mInner.setSource({});
+            throw;
+        }
+        mInner.setSource({});
+    }
+    bool apply(unsigned int id) override
+    {
+        if (++mAsked % IdleStep == 0)
+            mIdle();
+        return mInner.apply(id);
+    }
+
+private:
+    Talvo::Storage::Filter& mInner;
+    const MatchProgress::Idle& mIdle;
+    Talvo::URId mAsked = 0;
+};
+
 // Structures hit by some subgraph of the set.
 MatchModel::IdSet structuresHitBy(
     const KIVMatches::HitMatrix& hits, const MatchModel::IdSet& subgraphs)
@@ -263,8 +296,11 @@ void MatchModel::changeSelection(Side side, Selection selection)
     }
 }
 
-void MatchModel::chooseEntry(Side side, FilterEntry entry)
+void MatchModel::chooseEntry(
+    Side side, FilterEntry entry, MatchProgress* progress, const MatchProgress::Idle& idle)
 {
+    if (progress)
+        progress->setValue(0);
     setEntry(side, entry);
     // A selection filter was chosen: the other side stops filtering by
     // selection.
@@ -274,16 +310,27 @@ void MatchModel::chooseEntry(Side side, FilterEntry entry)
         if (mDisplay)
             mDisplay->showEntry(other);
         updateHighlight();
-        updateFilter(other);
+        updateFilter(other, idle);
     }
-    updateFilter(side);
+    if (progress)
+        progress->setValue(1);
+    updateFilter(side, idle);
+    if (progress)
+        progress->setValue(2);
     updateStatus();
 }
 
-void MatchModel::changePattern(Side side, const QString& pattern)
+void MatchModel::changePattern(
+    Side side, const QString& pattern, MatchProgress* progress, const MatchProgress::Idle& idle)
 {
+    if (progress)
+        progress->setValue(0);
     setPattern(side, pattern);
-    updateFilter(side);
+    if (progress)
+        progress->setValue(1);
+    updateFilter(side, idle);
+    if (progress)
+        progress->setValue(2);
     updateStatus();
 }
 
@@ -344,12 +391,18 @@ void MatchModel::updateHighlight()
         mDisplay->showHighlight();
 }
 
-void MatchModel::updateFilter(Side side)
+void MatchModel::updateFilter(Side side, const MatchProgress::Idle& idle)
 {
     const Talvo::SharedSource source = currentSource(side);
     if (!source)
         return;
-    source->applyFilter(*filter(side));
+    const std::unique_ptr<Talvo::Storage::Filter> chosen = filter(side);
+    if (idle && !dynamic_cast<Talvo::Storage::NoFilter*>(chosen.get())) {
+        IdleFilter paced(*chosen, idle);
+        source->applyFilter(paced);
+    } else {
+        source->applyFilter(*chosen);
+    }
     if (mDisplay)
         mDisplay->showFilter(side);
 }

@@ -193,10 +193,15 @@ public:
     // The user chose the side's entry: a selection filter resets the other
     // side's selection filter to "No Filter" (then the highlight and the
     // other side's filter follow); the side is filtered, the status shown.
-    void chooseEntry(Side side, FilterEntry entry);
+    // progress (when set) counts FilterSteps steps; idle (when set) runs
+    // every some ten thousand records filtered.
+    void chooseEntry(Side side, FilterEntry entry, MatchProgress* progress = nullptr,
+        const MatchProgress::Idle& idle = {});
     // The user edited the side's pattern: the side is filtered, the status
-    // shown.
-    void changePattern(Side side, const QString& pattern);
+    // shown; progress and idle as for chooseEntry.
+    void changePattern(Side side, const QString& pattern, MatchProgress* progress = nullptr,
+        const MatchProgress::Idle& idle = {});
+    static constexpr int FilterSteps = 3;
 
     // The steps on their own.
     // The record rebinds.
@@ -211,8 +216,9 @@ public:
     // other side's selection hits.
     void updateHighlight();
     // The side's current source filtered by filter(side), shown; nothing
-    // without a current source.
-    void updateFilter(Side side);
+    // without a current source. idle (when set) runs every some ten
+    // thousand records filtered.
+    void updateFilter(Side side, const MatchProgress::Idle& idle = {});
     // The status shown.
     void updateStatus();
 

@@ -167,12 +167,12 @@ bool KIVMatchContent::compoundsFilteredBySubgraphSelection() const
 
 void KIVMatchContent::subgraph_filter_changed(int filter)
 {
-    mModel.chooseEntry(MatchModel::SubgraphSide, KIVFilterWidget::entryOf(filter));
+    mSides->chooseEntry(subgraphs(), KIVFilterWidget::entryOf(filter));
 }
 
 void KIVMatchContent::compound_filter_changed(int filter)
 {
-    mModel.chooseEntry(MatchModel::CompoundSide, KIVFilterWidget::entryOf(filter));
+    mSides->chooseEntry(compounds(), KIVFilterWidget::entryOf(filter));
 }
 
 void KIVMatchContent::subgraph_pattern_changed(const QString&)

@@ -54,33 +54,55 @@ void MatchSides::select(MatchSide& side, MatchModel::Selection selection)
 {
     if (!side.sourceValid())
         return;
-    const MatchSide& otherSide = this->side(MatchModel::otherSide(side.side()));
-    const std::size_t records = std::size_t(side.source()->base_size()) +
-        (otherSide.sourceValid() ? otherSide.source()->base_size() : 0);
-    if (records < LargeSelection) {
-        mModel.select(side.side(), selection);
-        return;
-    }
-    // Select all at the subgraph bound walks millions of records: under the
-    // progress dialog, from whose first instant no input reaches the page.
-    const std::unique_ptr<MatchProgress> progress = MatchProgress::open(progressDialogOn(mPage),
-        QStringLiteral("Selecting ") + side.name() + QStringLiteral("s"),
+    // Select all at the subgraph bound walks millions of records.
+    underProgress(QStringLiteral("Selecting ") + side.name() + QStringLiteral("s"),
         QStringLiteral("Highlighting the matches of the selected ") + side.name() +
             QStringLiteral("s"),
-        MatchModel::SelectionSteps);
+        MatchModel::SelectionSteps,
+        [&](MatchProgress* progress) { mModel.select(side.side(), selection, progress, mIdle); });
+}
+
+void MatchSides::patternChanged(MatchSide& side)
+{
+    const QString pattern = side.patternFrame()->pattern();
+    underProgress(QStringLiteral("Filtering ") + side.name() + QStringLiteral("s"),
+        QStringLiteral("Filtering the ") + side.name() + QStringLiteral("s by name"),
+        MatchModel::FilterSteps, [&](MatchProgress* progress) {
+            mModel.changePattern(side.side(), pattern, progress, mIdle);
+        });
+}
+
+void MatchSides::chooseEntry(MatchSide& side, FilterEntry entry)
+{
+    underProgress(QStringLiteral("Filtering ") + side.name() + QStringLiteral("s"),
+        QStringLiteral("Filtering the ") + side.name() + QStringLiteral("s"),
+        MatchModel::FilterSteps,
+        [&](MatchProgress* progress) { mModel.chooseEntry(side.side(), entry, progress, mIdle); });
+}
+
+void MatchSides::underProgress(const QString& title, const QString& label, int steps,
+    const std::function<void(MatchProgress*)>& step)
+{
+    std::size_t records = 0;
+    for (const MatchSide* side : {mSubgraphs.get(), mCompounds.get()})
+        if (side->sourceValid())
+            records += side->source()->base_size();
+    if (records < LargeSelection) {
+        step(nullptr);
+        return;
+    }
+    // From the dialog's first instant no input reaches the page; the window
+    // repaints while the step walks the records.
+    const std::unique_ptr<MatchProgress> progress =
+        MatchProgress::open(progressDialogOn(mPage), title, label, steps);
     mIdle = [&progress] { progress->idle(); };
     try {
-        mModel.select(side.side(), selection, progress.get(), mIdle);
+        step(progress.get());
     } catch (...) {
         mIdle = nullptr;
         throw;
     }
     mIdle = nullptr;
-}
-
-void MatchSides::patternChanged(MatchSide& side)
-{
-    mModel.changePattern(side.side(), side.patternFrame()->pattern());
 }
 
 void MatchSides::bindRecord()

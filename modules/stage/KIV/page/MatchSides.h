@@ -4,6 +4,7 @@
 #include "model/MatchProgress.h"
 #include "page/MatchSide.h"
 
+#include <functional>
 #include <memory>
 
 class Content;
@@ -50,7 +51,10 @@ public:
     // Records of both sides from which a selection may take a second.
     static constexpr unsigned LargeSelection = 200000;
     // The side's name pattern was edited: the model takes the frame's text.
+    // The user chose an entry in the side's filter frame: the model takes
+    // it. Both run under the progress dialog as select() does.
     void patternChanged(MatchSide& side);
+    void chooseEntry(MatchSide& side, FilterEntry entry);
 
     // MatchHighlighters::updateSubgraphKeys for the current subgraphs; the
     // refresh tells a failure in the error box.
@@ -62,6 +66,12 @@ public:
     bool filtersSwitched() const { return mSwitched; }
 
 private:
+    // Runs step, with the sides holding LargeSelection records or more
+    // together under the progress dialog (its title and text, steps its
+    // maximum), else without one.
+    void underProgress(const QString& title, const QString& label, int steps,
+        const std::function<void(MatchProgress*)>& step);
+
     // The model's steps.
     void bindRecord() override;
     void followSource(MatchModel::Side side) override;
