@@ -86,7 +86,8 @@ std::string LimitScan::tooManySubgraphs(std::size_t maxSubgraphs)
 
 std::string LimitScan::tooDeep(int maxDepth)
 {
-    return "The file nests elements deeper than " + std::to_string(maxDepth) + " levels.";
+    return "The file nests elements deeper than " + std::to_string(maxDepth) +
+        " levels; CSRML files nested deeper are not read.";
 }
 
 std::string LimitScan::tooManyAttributes(std::size_t maxAttributes)

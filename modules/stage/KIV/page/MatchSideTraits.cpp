@@ -20,6 +20,18 @@
 
 namespace {
 
+// The names of the two sides, as their frames, notes and status lines write
+// them.
+QString subgraphName()
+{
+    return QStringLiteral("Subgraph");
+}
+
+QString structureName()
+{
+    return QStringLiteral("Structure");
+}
+
 std::string subgraphLabel(const Talvo::Source* source, int position, LabelKey)
 {
     return KIVSave::subgraphLabel(source, position);
@@ -46,19 +58,15 @@ std::pair<std::unique_ptr<MatchSide>, std::unique_ptr<MatchSide>> MatchSideTrait
     MatchSide::Frames subgraphFrames;
     MatchSide::Frames compoundFrames;
     subgraphFrames.pattern = new KIVFilterPatternWidget(
-        subgraphTab, QStringLiteral("Subgraph"), &page, SLOT(subgraph_pattern_changed(QString)));
+        subgraphTab, subgraphName(), &page, SLOT(subgraph_pattern_changed(QString)));
     compoundFrames.pattern = new KIVFilterPatternWidget(
-        compoundTab, QStringLiteral("Structure"), &page, SLOT(compound_pattern_changed(QString)));
-    subgraphFrames.filter =
-        new KIVFilterWidget(subgraphTab, QStringLiteral("Subgraph"), QStringLiteral("Structure"),
-            &page, SLOT(subgraph_filter_changed(int)), SLOT(switch_selection_filters()));
-    compoundFrames.filter =
-        new KIVFilterWidget(compoundTab, QStringLiteral("Structure"), QStringLiteral("Subgraph"),
-            &page, SLOT(compound_filter_changed(int)), SLOT(switch_selection_filters()));
-    subgraphFrames.status =
-        new KIVStatusWidget(subgraphTab, QStringLiteral("Subgraph"), QStringLiteral("Structure"));
-    compoundFrames.status =
-        new KIVStatusWidget(compoundTab, QStringLiteral("Structure"), QStringLiteral("Subgraph"));
+        compoundTab, structureName(), &page, SLOT(compound_pattern_changed(QString)));
+    subgraphFrames.filter = new KIVFilterWidget(subgraphTab, subgraphName(), structureName(), &page,
+        SLOT(subgraph_filter_changed(int)), SLOT(switch_selection_filters()));
+    compoundFrames.filter = new KIVFilterWidget(compoundTab, structureName(), subgraphName(), &page,
+        SLOT(compound_filter_changed(int)), SLOT(switch_selection_filters()));
+    subgraphFrames.status = new KIVStatusWidget(subgraphTab, subgraphName(), structureName());
+    compoundFrames.status = new KIVStatusWidget(compoundTab, structureName(), subgraphName());
 
     auto subgraphSide = std::make_unique<MatchSide>(
         subgraphTab, model, subgraphs(page, highlighters, subgraphsSelected), subgraphFrames);
@@ -72,7 +80,7 @@ MatchSide::Traits MatchSideTraits::subgraphs(
 {
     MatchSide::Traits traits;
     traits.side = MatchModel::SubgraphSide;
-    traits.name = QStringLiteral("Subgraph");
+    traits.name = subgraphName();
     traits.filteredEmptyNote = QStringLiteral("No subgraphs match the filter");
     // The label drawer writes the name; the default one would write it twice.
     traits.replacedDrawers = {"CompoundSelectionDrawer", "CompoundNameDrawer"};
@@ -100,7 +108,7 @@ MatchSide::Traits MatchSideTraits::compounds(
 {
     MatchSide::Traits traits;
     traits.side = MatchModel::CompoundSide;
-    traits.name = QStringLiteral("Structure");
+    traits.name = structureName();
     traits.filteredEmptyNote = QStringLiteral("No structures match the filter");
     traits.replacedDrawers = {"CompoundNameDrawer"};
     traits.saveActions = {MatchPageActions::saveAction(page, KIVActionCategory::COMPOUNDS),

@@ -122,7 +122,9 @@ TEST_F(KIVPageTest, RefusedSubgraphFilesGiveTheirReasonAlone)
     } const cases[] = {
         {"a DOCTYPE", "<?xml version=\"1.0\"?><!DOCTYPE csrml><csrml/>",
             "The file has a DOCTYPE declaration; CSRML files with a DOCTYPE are not read."},
-        {"nested 65 levels", nested, "The file nests elements deeper than 64 levels."},
+        {"nested 65 levels", nested,
+            "The file nests elements deeper than 64 levels; CSRML files nested deeper are not "
+            "read."},
         {"over 256 MiB", "",
             "The file is larger than 256 MiB; CSRML files of that size are not read."},
     };
