@@ -175,13 +175,18 @@ std::string filterGesture(KIVMatchContent& page, const std::function<void()>& ge
     return answer.str();
 }
 
-// A key typed in a pattern box, as the keyboard sends it.
-void typeKey(QLineEdit* edit, int key, const QString& text, Qt::KeyboardModifiers modifiers = {})
+// A key typed, as the keyboard sends it: to the widget with the focus (a
+// letter typed after a progress dialog went reaches the pattern box only
+// when the box got its focus back).
+void typeKey(int key, const QString& text, Qt::KeyboardModifiers modifiers = {})
 {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return;
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(edit, &press);
-    QApplication::sendEvent(edit, &release);
+    QApplication::sendEvent(focus, &press);
+    QApplication::sendEvent(focus, &release);
 }
 
 // An entry chosen in a filter box, as a click in its list chooses it.
@@ -202,12 +207,14 @@ std::string filters(KIVMatchContent& page)
     page.slot_select_all_compounds();
     QCoreApplication::processEvents();
     QLineEdit* edit = page.subgraphSide().patternFrame()->lineEdit();
+    page.window()->activateWindow();
     edit->setFocus();
-    std::string answer = filterGesture(page, [edit] { typeKey(edit, Qt::Key_1, "1"); });
-    answer += ' ' + filterGesture(page, [edit] { typeKey(edit, Qt::Key_2, "2"); });
-    answer += ' ' + filterGesture(page, [edit] {
-        typeKey(edit, Qt::Key_A, QString(), Qt::ControlModifier);
-        typeKey(edit, Qt::Key_Backspace, QString());
+    QCoreApplication::processEvents();
+    std::string answer = filterGesture(page, [] { typeKey(Qt::Key_1, "1"); });
+    answer += ' ' + filterGesture(page, [] { typeKey(Qt::Key_2, "2"); });
+    answer += ' ' + filterGesture(page, [] {
+        typeKey(Qt::Key_A, QString(), Qt::ControlModifier);
+        typeKey(Qt::Key_Backspace, QString());
     });
     for (KIVFilterWidget* frame :
         {page.subgraphSide().filterFrame(), page.compoundSide().filterFrame()}) {

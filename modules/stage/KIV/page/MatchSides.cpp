@@ -11,6 +11,10 @@
 
 #include <Talvo/Source.h>
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
 MatchSides::MatchSides(MatchModel& model, MatchHighlighters& highlighters,
     std::unique_ptr<MatchSide> subgraphs, std::unique_ptr<MatchSide> compounds, QWidget* page)
     : mModel(model),
@@ -92,17 +96,29 @@ void MatchSides::underProgress(const QString& title, const QString& label, int s
         return;
     }
     // From the dialog's first instant no input reaches the page; the window
-    // repaints while the step walks the records.
-    const std::unique_ptr<MatchProgress> progress =
+    // repaints while the step walks the records. The dialog takes the focus
+    // while it shows: the widget that had it (the pattern box the user
+    // types in, the grid) gets it back when the dialog goes, so that the
+    // next key reaches it.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    std::unique_ptr<MatchProgress> progress =
         MatchProgress::open(progressDialogOn(mPage), title, label, steps);
     mIdle = [&progress] { progress->idle(); };
+    const auto done = [&] {
+        mIdle = nullptr;
+        progress.reset();
+        if (focus) {
+            focus->activateWindow();
+            focus->setFocus();
+        }
+    };
     try {
         step(progress.get());
     } catch (...) {
-        mIdle = nullptr;
+        done();
         throw;
     }
-    mIdle = nullptr;
+    done();
 }
 
 void MatchSides::bindRecord()

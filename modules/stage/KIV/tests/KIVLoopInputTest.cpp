@@ -10,6 +10,8 @@
 #include <ZOF/Controllers/PushButtonController.h>
 #include <ZOF/Dialogs/ProgressDialog.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -215,6 +217,54 @@ TEST_F(KIVLoopInputTest, OneDialogFromTheReadToTheMatchThatEscapeLeavesInPlace)
         page->model().find(page->subgraphSide().matchKey(), page->compoundSide().matchKey());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->matchedStructures, 16);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// At the subgraph bound's scale (200,000 records on the sides together) a
+// letter typed in the pattern box and an entry chosen in a filter frame
+// filter under the progress dialog; when the dialog goes, the focus is back
+// in the box, so that the next letter typed reaches it.
+TEST_F(KIVLoopInputTest, APatternOrEntryOverManyRecordsFiltersUnderTheDialogAndKeepsTheFocus)
+{
+    std::string subgraphs = "<csrml>\n";
+    for (int i = 0; i < 200000; ++i)
+        subgraphs += "<subgraph><structure><atom element=\"C\"/></structure></subgraph>\n";
+    page->openCompFile(structureFile);
+    page->openCSRMLFile(write("many.xml", QByteArray::fromStdString(subgraphs + "</csrml>\n")));
+    ASSERT_NE(page->currentSubgraphView(), nullptr);
+    ASSERT_EQ(page->currentSubgraphView()->source()->base_size(), 200000u);
+
+    // The real dialog, shown at once as when the loop lasts beyond its
+    // minimum, which takes the focus.
+    QStringList titles;
+    const ProgressDialog::Factory real = ProgressDialog::create;
+    ProgressDialog::create = [&](QWidget* parent, const QString& title, const QString& label,
+                                 const QString& cancel, int maximum) {
+        titles << title;
+        std::unique_ptr<ProgressDialog> dialog = real(parent, title, label, cancel, maximum);
+        for (QProgressDialog* shown : window->findChildren<QProgressDialog*>())
+            shown->show();
+        return dialog;
+    };
+    QLineEdit* box = page->subgraphSide().patternFrame()->lineEdit();
+    window->activateWindow();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 60000));
+    for (const char* letter : {"1", "2"}) {
+        SCOPED_TRACE(letter);
+        // The window takes the focus back as its events come in.
+        ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 60000));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(letter));
+    }
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    EXPECT_EQ(page->model().pattern(MatchModel::SubgraphSide), QStringLiteral("12"));
+    EXPECT_EQ(titles, QStringList({"Filtering Subgraphs", "Filtering Subgraphs"}));
+    EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }, 60000));
+
+    titles.clear();
+    choose(page->compoundSide().filterFrame(), filterEntryIndex(FilterEntry::ContainingAny));
+    EXPECT_EQ(titles, QStringList({"Filtering Structures"}));
+    EXPECT_TRUE(window->findChildren<QProgressDialog*>().isEmpty());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
