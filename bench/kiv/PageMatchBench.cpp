@@ -15,16 +15,13 @@
 #include "BzrStructures.h"
 #include "CalcRun.h"
 #include "ChildRun.h"
+#include "PageInWindow.h"
 #include "VariedSubgraphs.h"
 
 #include "page/CSRMLContentView.h"
 #include "page/KIVMatchContent.h"
 
-#include <ZOF/Dialogs/ZOFDialogs.h>
-#include <ZOF/Window/ZOF.h>
-
 #include <CsrmlCalculators/CsrmlCalculators.h>
-#include <QtApplication.h>
 #include <Talvo/RecordWorkers.h>
 #include <Talvo/Source.h>
 
@@ -52,24 +49,9 @@ namespace fs = std::filesystem;
 // <error box>".
 std::string openOnPage(const std::string& structures, const std::string& subgraphs)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     RDLog::LogStateSetter quiet;
-    QtApplication* application = QtApplication::instance();
-    application->initIcons(":/icons/default/zof");
-    Talvo::registerCsrmlCalculators();
-    QString error;
-    ZOFDialogs::errorMessage = [&error](const QString& text, const QString& info) {
-        error = text + " " + info;
-    };
-    auto window = std::make_unique<ZOF>();
-    auto* page = new KIVMatchContent(nullptr);
-    window->addContent(page);
-    window->resize(1200, 800);
-    window->setCurrentContent(page);
-    window->show();
-    QCoreApplication::processEvents();
-    page->openCompFile(QString::fromStdString(structures));
-    QCoreApplication::processEvents();
+    PageInWindow inWindow(structures);
+    KIVMatchContent* page = &inWindow.page();
 
     const auto start = std::chrono::steady_clock::now();
     page->openCSRMLFile(QString::fromStdString(subgraphs));
@@ -79,9 +61,7 @@ std::string openOnPage(const std::string& structures, const std::string& subgrap
     CSRMLContentView* view = page->currentSubgraphView();
     const unsigned shown = view && view->source() ? view->source()->base_size() : 0;
     std::ostringstream answer;
-    answer << seconds << ' ' << shown << ' ' << (error.isEmpty() ? "-" : "box");
-    // The page and the window are left to the process's end.
-    (void)window.release();
+    answer << seconds << ' ' << shown << ' ' << (inWindow.error().isEmpty() ? "-" : "box");
     return answer.str();
 }
 

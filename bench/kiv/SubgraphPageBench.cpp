@@ -28,6 +28,7 @@
 //                                      memory profiler), its figures as above
 
 #include "ChildRun.h"
+#include "PageInWindow.h"
 #include "OneAtomSubgraphs.h"
 #include "ProcessMemory.h"
 
@@ -38,13 +39,10 @@
 #include "widgets/KIVFilterWidget.h"
 
 #include <ZOF/Contents/CompoundContentView.h>
-#include <ZOF/Window/ZOF.h>
-#include <ZOF/Dialogs/ZOFDialogs.h>
 
 #include <QtTalvo/ChemGridView.h>
 
 #include <CsrmlCalculators/CsrmlCalculators.h>
-#include <QtApplication.h>
 #include <Talvo/Source.h>
 
 #include <QApplication>
@@ -128,17 +126,16 @@ struct DialogWatch : QObject
     }
 };
 
-// One gesture of selection: its seconds, the window's peak during it and
-// after it, whether the progress dialog showed, and the subgraphs then
-// selected.
-std::string selectionGesture(KIVMatchContent& page, const std::function<void()>& gesture)
+// One gesture made and drawn (both grids painted with what it changed),
+// the window's peak counted from its start: "<seconds> <peak kB> <kB after>
+// <dialog shown>".
+std::string timedGesture(KIVMatchContent& page, const std::function<void()>& gesture)
 {
     DialogWatch watch;
     QCoreApplication::instance()->installEventFilter(&watch);
     std::ofstream("/proc/self/clear_refs") << "5";
     const auto start = std::chrono::steady_clock::now();
     gesture();
-    // Drawn: both grids painted with the new highlight.
     page.window()->repaint();
     QCoreApplication::processEvents();
     const double seconds =
@@ -146,32 +143,27 @@ std::string selectionGesture(KIVMatchContent& page, const std::function<void()>&
     QCoreApplication::instance()->removeEventFilter(&watch);
     std::ostringstream answer;
     answer << seconds << ' ' << statusKb("VmHWM") << ' ' << statusKb("VmRSS") << ' '
-           << (watch.shown ? 1 : 0) << ' ' << page.subgraphSide().selected().size();
+           << (watch.shown ? 1 : 0);
     return answer.str();
 }
 
-// One filter gesture: its seconds, the window's peak during it and after
-// it, whether the progress dialog showed, and the subgraphs and structures
-// then shown.
+// One gesture of selection: its figures, and the subgraphs then selected.
+std::string selectionGesture(KIVMatchContent& page, const std::function<void()>& gesture)
+{
+    const std::string timed = timedGesture(page, gesture);
+    return timed + ' ' + std::to_string(page.subgraphSide().selected().size());
+}
+
+// One filter gesture: its figures, and the subgraphs and structures then
+// shown.
 std::string filterGesture(KIVMatchContent& page, const std::function<void()>& gesture)
 {
-    DialogWatch watch;
-    QCoreApplication::instance()->installEventFilter(&watch);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const auto start = std::chrono::steady_clock::now();
-    gesture();
-    page.window()->repaint();
-    QCoreApplication::processEvents();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    QCoreApplication::instance()->removeEventFilter(&watch);
+    const std::string timed = timedGesture(page, gesture);
     CSRMLContentView* subgraphs = page.currentSubgraphView();
     CompoundContentView* compounds = page.currentCompoundView();
     std::ostringstream answer;
-    answer << seconds << ' ' << statusKb("VmHWM") << ' ' << statusKb("VmRSS") << ' '
-           << (watch.shown ? 1 : 0) << ' '
-           << (subgraphs && subgraphs->source() ? subgraphs->source()->size() : 0) << ' '
-           << (compounds && compounds->source() ? compounds->source()->size() : 0);
+    answer << timed << ' ' << (subgraphs && subgraphs->source() ? subgraphs->source()->size() : 0)
+           << ' ' << (compounds && compounds->source() ? compounds->source()->size() : 0);
     return answer.str();
 }
 
@@ -256,23 +248,8 @@ std::string selectAll(KIVMatchContent& page)
 // gesture, "<seconds> <peak kB> <kB after> <dialog shown> <selected>".
 std::string openOnPage(const std::string& structures, const std::string& subgraphs)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QtApplication* application = QtApplication::instance();
-    application->initIcons(":/icons/default/zof");
-    Talvo::registerCsrmlCalculators();
-    QString error;
-    ZOFDialogs::errorMessage = [&error](const QString& text, const QString& info) {
-        error = text + " " + info;
-    };
-    auto window = std::make_unique<ZOF>();
-    auto* page = new KIVMatchContent(nullptr);
-    window->addContent(page);
-    window->resize(1200, 800);
-    window->setCurrentContent(page);
-    window->show();
-    QCoreApplication::processEvents();
-    page->openCompFile(QString::fromStdString(structures));
-    QCoreApplication::processEvents();
+    PageInWindow inWindow(structures);
+    KIVMatchContent* page = &inWindow.page();
 
     std::ofstream("/proc/self/clear_refs") << "5";
     const long before = statusKb("VmRSS");
@@ -292,12 +269,10 @@ std::string openOnPage(const std::string& structures, const std::string& subgrap
     const unsigned shown = view && view->source() ? view->source()->base_size() : 0;
     std::ostringstream answer;
     answer << seconds << ' ' << before << ' ' << after << ' ' << peak << ' ' << shown << ' '
-           << (error.isEmpty() ? "-" : "box") << ' ' << watch.dialogs.size() << ' '
+           << (inWindow.error().isEmpty() ? "-" : "box") << ' ' << watch.dialogs.size() << ' '
            << watch.firstShown << ' ' << withoutDialog;
     if (shown)
         answer << ' ' << selectAll(*page) << ' ' << filters(*page);
-    // The page and the window are left to the process's end.
-    (void)window.release();
     return answer.str();
 }
 
