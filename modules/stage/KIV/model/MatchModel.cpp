@@ -312,12 +312,7 @@ void MatchModel::chooseEntry(
         updateHighlight();
         updateFilter(other, idle);
     }
-    if (progress)
-        progress->setValue(1);
-    updateFilter(side, idle);
-    if (progress)
-        progress->setValue(2);
-    updateStatus();
+    refilter(side, progress, idle);
 }
 
 void MatchModel::changePattern(
@@ -326,6 +321,11 @@ void MatchModel::changePattern(
     if (progress)
         progress->setValue(0);
     setPattern(side, pattern);
+    refilter(side, progress, idle);
+}
+
+void MatchModel::refilter(Side side, MatchProgress* progress, const MatchProgress::Idle& idle)
+{
     if (progress)
         progress->setValue(1);
     updateFilter(side, idle);

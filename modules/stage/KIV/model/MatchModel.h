@@ -221,6 +221,10 @@ public:
     void updateFilter(Side side, const MatchProgress::Idle& idle = {});
     // The status shown.
     void updateStatus();
+    // The last steps of a change to how a side filters: the side filtered
+    // again and the status shown, told to progress (when set) as steps 1
+    // and 2 of a change's three.
+    void refilter(Side side, MatchProgress* progress, const MatchProgress::Idle& idle);
 
     // The filter of one side for its filter entry and name pattern: a
     // selection filter over the current pair's hits while the entry filters
